@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtTest>
+
+#include <QDateTime>
+#include <QList>
+#include <QUrl>
+
+#include "common/text/CmnClock.h"
+#include "common/text/CmnUrlOpener.h"
+
+namespace VorlinTest
+{
+// Creates the private HOME and XDG folders that CTest names for this test, so that
+// the settings store and the standard paths never touch the real user's files.
+void PrepareEnvironment();
+
+// The folder of checked-in test data files (tests/data).
+QString DataDir();
+}
+
+// Like QTEST_MAIN, after preparing the private test environment.
+#define VORLIN_TEST_MAIN(TestObject)          \
+    int main(int argc, char* argv[])          \
+    {                                         \
+        VorlinTest::PrepareEnvironment();     \
+        QTEST_MAIN_IMPL(TestObject)           \
+    }
+
+// A clock fixed at a given moment while it lives.
+class CTestClock : public CCmnClock
+{
+public:
+    explicit CTestClock(const QDateTime& now);
+    explicit CTestClock(const QDate& today);
+    ~CTestClock() override;
+    QDateTime CurrentDateTime() const override;
+    void Set(const QDateTime& now) { m_now = now; }
+
+private:
+    QDateTime m_now;
+};
+
+// Records the URLs the program asks the desktop to open, instead of opening them.
+class CTestUrlOpener : public CCmnUrlOpener
+{
+public:
+    CTestUrlOpener();
+    ~CTestUrlOpener() override;
+    bool OpenUrl(const QUrl& url) override;
+
+    QList<QUrl> opened;
+    bool result = true;
+};

@@ -1,0 +1,60 @@
+#include "support/VorlinTest.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace VorlinTest
+{
+void PrepareEnvironment()
+{
+    const QByteArray home = qgetenv("VORLIN_TEST_HOME");
+    if (home.isEmpty())
+        return; // run by hand: the caller's environment stands
+    const QString base = QString::fromLocal8Bit(home);
+    for (const char* sub : {"", "/.config", "/.local/share", "/.cache", "/.runtime"})
+        QDir().mkpath(base + QLatin1String(sub));
+    QFile::setPermissions(base + QStringLiteral("/.runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+QString DataDir()
+{
+    const QByteArray dir = qgetenv("VORLIN_TEST_DATA");
+    return dir.isEmpty() ? QStringLiteral("tests/data") : QString::fromLocal8Bit(dir);
+}
+}
+
+CTestClock::CTestClock(const QDateTime& now) : m_now(now)
+{
+    CCmnClock::Install(this);
+}
+
+CTestClock::CTestClock(const QDate& today) : CTestClock(QDateTime(today, QTime(12, 0)))
+{
+}
+
+CTestClock::~CTestClock()
+{
+    CCmnClock::Install(nullptr);
+}
+
+QDateTime CTestClock::CurrentDateTime() const
+{
+    return m_now;
+}
+
+CTestUrlOpener::CTestUrlOpener()
+{
+    CCmnUrlOpener::Install(this);
+}
+
+CTestUrlOpener::~CTestUrlOpener()
+{
+    CCmnUrlOpener::Install(nullptr);
+}
+
+bool CTestUrlOpener::OpenUrl(const QUrl& url)
+{
+    opened.append(url);
+    return result;
+}

@@ -1,0 +1,105 @@
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+CTestMessageBoxAnswerer::CTestMessageBoxAnswerer()
+{
+    CCmnMessageBoxPresenter::Install(this);
+}
+
+CTestMessageBoxAnswerer::~CTestMessageBoxAnswerer()
+{
+    CCmnMessageBoxPresenter::Install(nullptr);
+}
+
+void CTestMessageBoxAnswerer::Answer(QMessageBox::StandardButton button, bool tick)
+{
+    m_answers.enqueue({button, tick});
+}
+
+int CTestMessageBoxAnswerer::Exec(QMessageBox& box)
+{
+    Shown s;
+    s.title = box.windowTitle();
+    s.text = box.text();
+    s.informativeText = box.informativeText();
+    s.icon = box.icon();
+    s.buttons = box.standardButtons();
+    if (box.defaultButton())
+        s.defaultButton = box.standardButton(box.defaultButton());
+    if (box.checkBox())
+        s.checkBoxText = box.checkBox()->text();
+    shown.append(s);
+
+    if (m_answers.isEmpty())
+    {
+        ++unexpected;
+        qWarning("Unexpected message box: %s", qPrintable(s.text));
+        // What Escape would give: the box's escape button, else Cancel, else No,
+        // else its only button (as the toolkit decides when the box is shown).
+        if (QAbstractButton* escape = box.escapeButton())
+            return int(box.standardButton(escape));
+        for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::No})
+            if (box.standardButtons() & b)
+                return int(b);
+        return box.buttons().size() == 1 ? int(box.standardButton(box.buttons().at(0))) : int(QMessageBox::NoButton);
+    }
+    const Pending answer = m_answers.dequeue();
+    if (answer.tick && box.checkBox())
+        box.checkBox()->setChecked(true);
+    if (QAbstractButton* b = box.button(answer.button))
+        b->click(); // lets the box record clickedButton() as exec() would
+    return int(answer.button);
+}
+
+CTestDialogDriver::CTestDialogDriver()
+{
+    CCmnDialogRunner::Install(this);
+}
+
+CTestDialogDriver::~CTestDialogDriver()
+{
+    CCmnDialogRunner::Install(nullptr);
+}
+
+void CTestDialogDriver::Then(Handler handler)
+{
+    m_handlers.enqueue(std::move(handler));
+}
+
+int CTestDialogDriver::Exec(QDialog& dialog)
+{
+    dialogClasses.append(QString::fromLatin1(dialog.metaObject()->className()));
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    QApplication::processEvents();
+    int result = QDialog::Rejected;
+    if (m_handlers.isEmpty())
+    {
+        ++unexpected;
+        qWarning("Unexpected dialog: %s", dialog.metaObject()->className());
+        dialog.reject();
+    }
+    else
+    {
+        result = m_handlers.dequeue()(dialog);
+    }
+    dialog.hide();
+    return result;
+}
+
+int CTestDialogDriver::Accept(QDialog& dialog)
+{
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    return dialog.result();
+}
+
+int CTestDialogDriver::Reject(QDialog& dialog)
+{
+    dialog.reject();
+    return dialog.result();
+}

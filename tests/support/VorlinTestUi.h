@@ -1,0 +1,74 @@
+#pragma once
+
+#include "support/VorlinTest.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+#include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnMessageBoxPresenter.h"
+
+// Answers message boxes in place of the user while it lives. Tests queue the
+// answers; every box shown is recorded. A box with no queued answer is answered
+// with its escape button and counted in `unexpected`.
+class CTestMessageBoxAnswerer : public CCmnMessageBoxPresenter
+{
+public:
+    struct Shown
+    {
+        QString title;
+        QString text;
+        QString informativeText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString checkBoxText; // empty when the box had no check box
+    };
+
+    CTestMessageBoxAnswerer();
+    ~CTestMessageBoxAnswerer() override;
+    int Exec(QMessageBox& box) override;
+
+    // Queues an answer; with tick, the box's check box is ticked before answering.
+    void Answer(QMessageBox::StandardButton button, bool tick = false);
+
+    QList<Shown> shown;
+    int unexpected = 0;
+
+private:
+    struct Pending
+    {
+        QMessageBox::StandardButton button;
+        bool tick;
+    };
+    QQueue<Pending> m_answers;
+};
+
+// Runs modal dialogs in place of the user while it lives. Each queued handler
+// gets the next dialog, shown but not modal, and returns its result code; with no
+// handler left the dialog is rejected and counted in `unexpected`.
+class CTestDialogDriver : public CCmnDialogRunner
+{
+public:
+    using Handler = std::function<int(QDialog&)>;
+
+    CTestDialogDriver();
+    ~CTestDialogDriver() override;
+    int Exec(QDialog& dialog) override;
+
+    void Then(Handler handler);
+
+    // Presses OK: accept() runs the dialog's own checks; returns the result code,
+    // which stays Rejected when the dialog refused to close.
+    static int Accept(QDialog& dialog);
+    static int Reject(QDialog& dialog);
+
+    QStringList dialogClasses;
+    int unexpected = 0;
+
+private:
+    QQueue<Handler> m_handlers;
+};
