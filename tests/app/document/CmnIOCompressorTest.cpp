@@ -1,0 +1,245 @@
+#include "support/VorlinTest.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+#include "app/document/CmnIOCompressor.h"
+
+Q_DECLARE_METATYPE(ECmnIOCompressorFormat)
+
+namespace
+{
+QByteArray Compress(const QByteArray& plain, ECmnIOCompressorFormat format)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    CCmnIOCompressor compressor(&buffer);
+    compressor.SetStreamFormat(format);
+    if (!compressor.open(QIODevice::WriteOnly))
+        return QByteArray("open failed");
+    compressor.write(plain);
+    compressor.close();
+    return out;
+}
+
+QByteArray Decompress(const QByteArray& packed, ECmnIOCompressorFormat format, bool* failed = nullptr)
+{
+    QByteArray in = packed;
+    QBuffer buffer(&in);
+    CCmnIOCompressor compressor(&buffer);
+    compressor.SetStreamFormat(format);
+    if (!compressor.open(QIODevice::ReadOnly))
+        return QByteArray("open failed");
+    const QByteArray result = compressor.readAll();
+    if (failed)
+        *failed = compressor.HasFailed();
+    return result;
+}
+
+QByteArray SampleData(int size)
+{
+    // Half text that compresses well, half noise that does not.
+    QByteArray data;
+    data.reserve(size);
+    QRandomGenerator random(42);
+    while (data.size() < size)
+    {
+        if ((data.size() / 1000) % 2 == 0)
+            data.append("Sire: Bramble of Elderhay, Dam: Lark\n");
+        else
+            data.append(char(random.bounded(256)));
+    }
+    data.truncate(size);
+    return data;
+}
+
+// A device that accepts a few bytes and then fails every write, like a full disk.
+class CFailingDevice : public QIODevice
+{
+public:
+    explicit CFailingDevice(qint64 capacity) : m_capacity(capacity) {}
+    qint64 written = 0;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override
+    {
+        if (written + size > m_capacity)
+        {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        written += size;
+        return size;
+    }
+
+private:
+    qint64 m_capacity;
+};
+}
+
+class CCmnIOCompressorTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void plainZlibReadsOurStream();
+    void nothingWrittenWritesNothing();
+    void emptyDeviceReadsEmpty();
+    void openMisuse();
+    void deviceStandsAfterStream();
+    void corruptStreamFailsForGood();
+    void truncatedStreamEndsEarly();
+    void failingDeviceIsReported();
+    void gzipSupportByVersion_data();
+    void gzipSupportByVersion();
+};
+
+void CCmnIOCompressorTest::roundTrip_data()
+{
+    QTest::addColumn<ECmnIOCompressorFormat>("format");
+    QTest::addColumn<int>("size");
+    const QList<QPair<ECmnIOCompressorFormat, QString>> formats = {
+        {Zlib, QStringLiteral("zlib")}, {Gzip, QStringLiteral("gzip")}, {RawDeflate, QStringLiteral("raw")}};
+    for (const auto& f : formats)
+        for (int size : {1, 1000, 65499, 65500, 65501, 300000})
+            QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(f.second).arg(size))) << f.first << size;
+}
+
+void CCmnIOCompressorTest::roundTrip()
+{
+    QFETCH(ECmnIOCompressorFormat, format);
+    QFETCH(int, size);
+    const QByteArray plain = SampleData(size);
+    const QByteArray packed = Compress(plain, format);
+    if (format == Zlib)
+        QCOMPARE(packed.left(2), QByteArray::fromHex("789c"));
+    if (format == Gzip)
+        QCOMPARE(packed.left(2), QByteArray::fromHex("1f8b"));
+    bool failed = true;
+    QCOMPARE(Decompress(packed, format, &failed), plain);
+    QVERIFY(!failed);
+}
+
+void CCmnIOCompressorTest::plainZlibReadsOurStream()
+{
+    const QByteArray plain = SampleData(200000);
+    const QByteArray packed = Compress(plain, Zlib);
+    QByteArray out(plain.size(), '\0');
+    uLongf outSize = uLongf(out.size());
+    QCOMPARE(uncompress(reinterpret_cast<Bytef*>(out.data()), &outSize,
+                        reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size())),
+             Z_OK);
+    QCOMPARE(int(outSize), plain.size());
+    QCOMPARE(out, plain);
+}
+
+void CCmnIOCompressorTest::nothingWrittenWritesNothing()
+{
+    QCOMPARE(Compress(QByteArray(), Zlib), QByteArray());
+}
+
+void CCmnIOCompressorTest::emptyDeviceReadsEmpty()
+{
+    bool failed = true;
+    QCOMPARE(Decompress(QByteArray(), Zlib, &failed), QByteArray());
+    QVERIFY(!failed);
+}
+
+void CCmnIOCompressorTest::openMisuse()
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    CCmnIOCompressor compressor(&buffer);
+    QTest::ignoreMessage(QtWarningMsg, "CCmnIOCompressor::open: CCmnIOCompressor can only be opened in the ReadOnly or WriteOnly modes");
+    QVERIFY(!compressor.open(QIODevice::ReadWrite));
+    QVERIFY(!compressor.isOpen());
+    QVERIFY(compressor.open(QIODevice::WriteOnly));
+    QTest::ignoreMessage(QtWarningMsg, "CCmnIOCompressor::open: device already open");
+    QVERIFY(!compressor.open(QIODevice::WriteOnly));
+    compressor.close();
+
+    QBuffer readOnly(&data);
+    readOnly.open(QIODevice::ReadOnly);
+    CCmnIOCompressor writer(&readOnly);
+    QTest::ignoreMessage(QtWarningMsg, "CCmnIOCompressor::open: underlying device must be open in one of the ReadOnly or WriteOnly modes");
+    QVERIFY(!writer.open(QIODevice::WriteOnly));
+}
+
+void CCmnIOCompressorTest::deviceStandsAfterStream()
+{
+    QByteArray file = Compress(SampleData(5000), Zlib) + QByteArray("TRAILER");
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnIOCompressor compressor(&buffer);
+    QVERIFY(compressor.open(QIODevice::ReadOnly));
+    QCOMPARE(compressor.readAll(), SampleData(5000));
+    QCOMPARE(compressor.State(), CCmnIOCompressor::EndOfStream);
+    QCOMPARE(buffer.readAll(), QByteArray("TRAILER"));
+}
+
+void CCmnIOCompressorTest::corruptStreamFailsForGood()
+{
+    QByteArray packed = Compress(SampleData(5000), Zlib);
+    packed[1] = char(0x00); // a header check that zlib refuses
+    QByteArray in = packed;
+    QBuffer buffer(&in);
+    CCmnIOCompressor compressor(&buffer);
+    QVERIFY(compressor.open(QIODevice::ReadOnly));
+    char chunk[64];
+    QCOMPARE(compressor.read(chunk, sizeof chunk), qint64(-1));
+    QVERIFY(compressor.errorString().startsWith(QStringLiteral("Internal zlib error when decompressing: ")));
+    QCOMPARE(compressor.read(chunk, sizeof chunk), qint64(-1));
+    QVERIFY(compressor.HasFailed());
+}
+
+void CCmnIOCompressorTest::truncatedStreamEndsEarly()
+{
+    const QByteArray plain = SampleData(3000);
+    const QByteArray packed = Compress(plain, Zlib);
+    for (int cut = 0; cut < packed.size(); ++cut)
+    {
+        const QByteArray got = Decompress(packed.left(cut), Zlib);
+        // Without its 4-byte checksum the data itself may be complete.
+        if (cut < packed.size() - 4)
+            QVERIFY2(got.size() < plain.size(), qPrintable(QStringLiteral("cut %1").arg(cut)));
+        QVERIFY2(plain.startsWith(got), qPrintable(QStringLiteral("cut %1").arg(cut)));
+    }
+}
+
+void CCmnIOCompressorTest::failingDeviceIsReported()
+{
+    CFailingDevice device(100);
+    device.open(QIODevice::WriteOnly);
+    CCmnIOCompressor compressor(&device, 6, 64);
+    QVERIFY(compressor.open(QIODevice::WriteOnly));
+    compressor.write(SampleData(100000));
+    compressor.close();
+    QVERIFY(compressor.HasFailed());
+    QCOMPARE(compressor.errorString(), QStringLiteral("Error writing to underlying device: No space left on device"));
+}
+
+void CCmnIOCompressorTest::gzipSupportByVersion_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("supported");
+    QTest::newRow("1.2.13") << QByteArray("1.2.13") << true;
+    QTest::newRow("1.1.4") << QByteArray("1.1.4") << false;
+    QTest::newRow("1.0.9") << QByteArray("1.0.9") << false;
+    QTest::newRow("0.9") << QByteArray("0.95") << false;
+    QTest::newRow("short") << QByteArray("1.") << false;
+    QTest::newRow("2.0") << QByteArray("2.0.0") << true;
+}
+
+void CCmnIOCompressorTest::gzipSupportByVersion()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, supported);
+    QCOMPARE(CCmnIOCompressor::IsGzipSupported(version.constData()), supported);
+}
+
+VORLIN_TEST_MAIN(CCmnIOCompressorTest)
+#include "CmnIOCompressorTest.moc"
