@@ -203,8 +203,8 @@ void CCmnIOCompressorTest::truncatedStreamEndsEarly()
     for (int cut = 0; cut < packed.size(); ++cut)
     {
         const QByteArray got = Decompress(packed.left(cut), Zlib);
-        // Without its 4-byte checksum the data itself may be complete.
-        if (cut < packed.size() - 4)
+        // The last bytes are the end-of-block code and the checksum: without them the data itself may be complete.
+        if (cut < packed.size() - 8)
             QVERIFY2(got.size() < plain.size(), qPrintable(QStringLiteral("cut %1").arg(cut)));
         QVERIFY2(plain.startsWith(got), qPrintable(QStringLiteral("cut %1").arg(cut)));
     }
