@@ -1,0 +1,112 @@
+#include "common/text/CmnAppStartup.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMetaType>
+
+#include "common/text/CmnApplicationDescriptor.h"
+
+namespace
+{
+QString& DefaultDateEntryPattern()
+{
+    static QString pattern;
+    return pattern;
+}
+
+QList<CmnVariantTypeRegistration>& Registrations()
+{
+    static QList<CmnVariantTypeRegistration> registrations;
+    return registrations;
+}
+
+CmnBookmarkStoreExchange& BookmarkStoreExchange()
+{
+    static CmnBookmarkStoreExchange exchange = nullptr;
+    return exchange;
+}
+}
+
+void CmnAppStartup(const CCmnApplicationDescriptor& given)
+{
+    CCmnApplicationDescriptor descriptor = given;
+    if (descriptor.webSiteAddress.isEmpty())
+    {
+        descriptor.webSiteAddress = QStringLiteral("www.%1/%2").arg(descriptor.webDomain, descriptor.WebPath());
+        if (descriptor.webSiteUrl.isEmpty())
+            descriptor.webSiteUrl = QStringLiteral("https://") + descriptor.webSiteAddress;
+    }
+    CmnPublishAppDescriptor(descriptor);
+
+    DefaultDateEntryPattern() = CmnDateEntryPatternForFormat(CmnSystemLocale().dateFormat(QLocale::ShortFormat));
+
+    QCoreApplication::setOrganizationName(descriptor.organizationName);
+    QCoreApplication::setOrganizationDomain(descriptor.webDomain);
+    QCoreApplication::setApplicationName(descriptor.ApplicationName());
+    QCoreApplication::setApplicationVersion(descriptor.fullVersion);
+
+    for (const CmnVariantTypeRegistration registerType : Registrations())
+        registerType();
+    for (const QString& name : CmnUnregisteredVariantTypes())
+        qWarning("Start-up: the variant type %s is not registered; values of it cannot be read or stored",
+                 qPrintable(name));
+
+    // The bookmark store reads the settings store, which needs the names above.
+    if (BookmarkStoreExchange())
+        BookmarkStoreExchange()(false);
+}
+
+void CmnAppShutdown()
+{
+    if (BookmarkStoreExchange())
+        BookmarkStoreExchange()(true);
+}
+
+const QString& CmnDefaultDateEntryPattern()
+{
+    return DefaultDateEntryPattern();
+}
+
+QString CmnDateEntryPatternForFormat(const QString& shortDateFormat)
+{
+    for (const QChar c : shortDateFormat)
+    {
+        const QChar upper = c.toUpper();
+        if (upper == QLatin1Char('M'))
+            return QStringLiteral("[mm/[dd/]]yyyy");
+        if (upper == QLatin1Char('D'))
+            break;
+    }
+    return QStringLiteral("[[dd/]mm/]yyyy");
+}
+
+const QLocale& CmnSystemLocale()
+{
+    static const QLocale locale = QLocale::system();
+    return locale;
+}
+
+void CmnAddVariantTypeRegistration(CmnVariantTypeRegistration registerType)
+{
+    if (registerType)
+        Registrations().append(registerType);
+}
+
+QStringList CmnRequiredVariantTypes()
+{
+    return {QStringLiteral("CCmnDate"), QStringLiteral("CCmnHighlight")};
+}
+
+QStringList CmnUnregisteredVariantTypes()
+{
+    QStringList missing;
+    for (const QString& name : CmnRequiredVariantTypes())
+        if (QMetaType::type(name.toLatin1().constData()) == QMetaType::UnknownType)
+            missing.append(name);
+    return missing;
+}
+
+void CmnSetBookmarkStoreExchange(CmnBookmarkStoreExchange exchange)
+{
+    BookmarkStoreExchange() = exchange;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class CCmnApplicationDescriptor;
+
+// Start-up publication. main calls CmnAppStartup once, before the application
+// object and any settings object exist, and CmnAppShutdown once at exit, after the
+// settings have been written and before the application object goes.
+//
+// Layers above this library take part through hooks that main installs before
+// CmnAppStartup: the registrations of the value types that travel inside variants
+// (the date and the highlight style) and the security-scoped bookmark store.
+
+// Publishes the descriptor, picks the date-entry pattern from the system locale,
+// publishes the organisation and application names, runs the variant type
+// registrations and loads the bookmark store, in that order.
+void CmnAppStartup(const CCmnApplicationDescriptor& descriptor);
+// Saves the bookmark store.
+void CmnAppShutdown();
+
+// The date-entry pattern the system settings start from; empty until start-up.
+const QString& CmnDefaultDateEntryPattern();
+// "[mm/[dd/]]yyyy" when the first M or D (either case) of the short date format is
+// an M, else "[[dd/]mm/]yyyy".
+QString CmnDateEntryPatternForFormat(const QString& shortDateFormat);
+
+// The system locale, captured at the first call and never refreshed.
+const QLocale& CmnSystemLocale();
+
+// ---- Hooks --------------------------------------------------------------
+
+using CmnVariantTypeRegistration = void (*)();
+// Adds a function that registers a type with the variant system (name and stream
+// operators); start-up runs them in the order added.
+void CmnAddVariantTypeRegistration(CmnVariantTypeRegistration registerType);
+// The types that must be registered by the end of start-up: "CCmnDate" and
+// "CCmnHighlight". Start-up logs a warning for each one that is still unknown.
+QStringList CmnRequiredVariantTypes();
+// The required types the variant system does not know (yet).
+QStringList CmnUnregisteredVariantTypes();
+
+using CmnBookmarkStoreExchange = void (*)(bool fSave);
+// The loader and saver of the security-scoped bookmark store (false = load).
+void CmnSetBookmarkStoreExchange(CmnBookmarkStoreExchange exchange);
