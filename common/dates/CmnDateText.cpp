@@ -1,0 +1,502 @@
+// Date patterns: the fixed lists the user chooses from, the expansion of optional
+// parts, the parser and the formatter.
+
+#include "common/dates/CmnDate.h"
+
+#include <climits>
+
+#include "common/dates/CmnDatePrivate.h"
+#include "common/dates/CmnFrenchRepublicanCalendar.h"
+#include "common/dates/CmnGregorianCalendar.h"
+#include "common/dates/CmnHebrewCalendar.h"
+#include "common/text/CmnClock.h"
+#include "common/text/CmnString.h"
+
+namespace
+{
+const char* const g_basePatterns[24] = {
+    "[mm/[dd/]]yyyy",   "[m/[d/]]yyyy",    "[mmm/[dd/]]yyyy", "[mmm/[d/]]yyyy", "[mmmm/[dd/]]yyyy",
+    "[mmmm/[d/]]yyyy",  "[mm/[dd/]]yy",    "[m/[d/]]yy",      "[mmm/[dd/]]yy",  "[mmm/[d/]]yy",
+    "[mmmm/[dd/]]yy",   "[mmmm/[d/]]yy",   "[[dd/]mm/]yyyy",  "[[d/]m/]yyyy",   "[[d/]mmm/]yyyy",
+    "[[dd/]mmm/]yyyy",  "[[d/]mmmm/]yyyy", "[[dd/]mmmm/]yyyy", "[[dd/]mm/]yy",  "[[d/]m/]yy",
+    "[[d/]mmm/]yy",     "[[dd/]mmm/]yy",   "[[d/]mmmm/]yy",   "[[dd/]mmmm/]yy"};
+
+// A pattern of many optional groups expands into very many concrete formats (each
+// group doubles them); a pattern from a damaged settings file must not hang the
+// program, so expansion stops at this many formats and this depth of nesting.
+constexpr int MaxConcreteFormats = 256;
+constexpr int MaxExpansionDepth = 32;
+
+// The B.C. suffix the formatter writes after a year.
+const QLatin1String g_bcSuffix("B.C.");
+
+void ExpandInto(const QString& pattern, QStringList& out, int depth)
+{
+    if (out.size() >= MaxConcreteFormats)
+        return;
+    const int open = pattern.indexOf(QLatin1Char('['));
+    if (open < 0 || depth >= MaxExpansionDepth) {
+        out.append(pattern);
+        return;
+    }
+    int level = 0;
+    int close = -1;
+    for (int i = open; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('[')) {
+            ++level;
+        } else if (c == QLatin1Char(']')) {
+            if (level == 1) {
+                close = i;
+                break;
+            }
+            --level;
+        }
+    }
+    const QString before = pattern.left(open);
+    if (close < 0) {
+        ExpandInto(before + pattern.mid(open + 1), out, depth + 1);
+        ExpandInto(before, out, depth + 1);
+        return;
+    }
+    const QString inside = pattern.mid(open + 1, close - open - 1);
+    const QString after = pattern.mid(close + 1);
+    ExpandInto(before + inside + after, out, depth + 1);
+    ExpandInto(before + after, out, depth + 1);
+}
+
+// ---- Parsing --------------------------------------------------------------------------
+
+struct CPiece
+{
+    bool token = false;
+    QString text;
+};
+
+QVector<CPiece> SplitFormat(const QString& format)
+{
+    QVector<CPiece> pieces;
+    int i = 0;
+    const int n = format.size();
+    while (i < n) {
+        CPiece piece;
+        piece.token = format.at(i).isLetterOrNumber();
+        while (i < n && format.at(i).isLetterOrNumber() == piece.token) {
+            const QChar c = format.at(i);
+            // Runs of white space in a separator collapse to their first character.
+            if (!piece.token && c.isSpace() && !piece.text.isEmpty() && piece.text.back().isSpace()) {
+                ++i;
+                continue;
+            }
+            piece.text.append(c);
+            ++i;
+        }
+        if (!piece.token && i < n) {
+            piece.text = piece.text.trimmed();
+            if (piece.text.isEmpty())
+                piece.text = QStringLiteral(" ");
+        }
+        pieces.append(piece);
+    }
+    return pieces;
+}
+
+int DigitRun(const QString& text, int k)
+{
+    int end = k;
+    while (end < text.size() && text.at(end).isDigit())
+        ++end;
+    return end - k;
+}
+
+// The value of decimal digits read as ASCII digits: a run holding any other decimal
+// digit is worth 0.
+int DigitsValue(const QString& text, int k, int length)
+{
+    bool ok = false;
+    const int value = text.mid(k, length).toInt(&ok, 10);
+    if (!ok)
+        return 0;
+    for (int i = k; i < k + length; ++i) {
+        if (text.at(i).unicode() > 0x7F)
+            return 0;
+    }
+    return value;
+}
+
+bool StartsWithBc(const QString& text, int k)
+{
+    return text.midRef(k, g_bcSuffix.size()).compare(g_bcSuffix, Qt::CaseInsensitive) == 0;
+}
+
+// The year of a two-digit year value. In the Gregorian and Julian calendars the value
+// falls in the hundred years that end with the current year. Years of the other
+// calendars are counted differently, so that a two-digit year written by the program
+// in those calendars reads back as the same year: Hebrew years fall in the hundred
+// Hebrew years that end with the current Hebrew year, and the French republican years
+// (1 to 14) are their own two digits.
+int TwoDigitYear(int value, ECmnCalendar calendar)
+{
+    const QDate today = CmnToday();
+    if (calendar == ECmnCalendar::FrenchRepublican)
+        return value;
+    if (calendar == ECmnCalendar::Hebrew) {
+        int d = 0, m = 0, hebrewYear = 0;
+        CCmnHebrewCalendar::FromDayNumber(CmnDatePrivate::GregorianDayNumber(today.day(), today.month(), today.year()),
+                                          d, m, hebrewYear);
+        const int current = hebrewYear % 100;
+        const int base = hebrewYear - current;
+        return value <= current ? base + value : base - 100 + value;
+    }
+    const int current = today.year() % 100;
+    return value <= current ? 2000 + value : 1900 + value;
+}
+
+int MonthOfWord(ECmnCalendar calendar, const QString& word, bool longForm)
+{
+    switch (calendar) {
+    case ECmnCalendar::Hebrew: return CCmnHebrewCalendar::ParseMonthName(word, true, longForm);
+    case ECmnCalendar::FrenchRepublican: return CCmnFrenchRepublicanCalendar::ParseMonthName(word, true, longForm);
+    default: return CCmnGregorianCalendar::ParseMonthName(word, true, longForm);
+    }
+}
+
+// Reads a year at k for the token "yy" or "yyyy"; 0 when there is none.
+int ReadYear(const QString& text, int& k, bool fourDigits, ECmnCalendar calendar, bool allowDualYear)
+{
+    const int run = DigitRun(text, k);
+    if (run == 0 || run > 7)
+        return 0;
+    const int value = DigitsValue(text, k, run);
+    const int afterRun = k + run;
+
+    // A dual year as the formatter writes it, 1749/50: the later year, when the two
+    // digits after the "/" are that year's last two.
+    if (allowDualYear && afterRun + 2 < text.size() && text.at(afterRun) == QLatin1Char('/')
+        && DigitRun(text, afterRun + 1) == 2) {
+        const int later = value + 1;
+        if (DigitsValue(text, afterRun + 1, 2) == later % 100 && later >= 1) {
+            k = afterRun + 3;
+            return later;
+        }
+    }
+
+    if (!fourDigits) {
+        if (run != 2 || value < 1)
+            return 0;
+        if (StartsWithBc(text, afterRun)) {
+            k = afterRun + g_bcSuffix.size();
+            return -value;
+        }
+        k = afterRun;
+        return TwoDigitYear(value, calendar);
+    }
+    if (run == 2) {
+        k = afterRun;
+        return TwoDigitYear(value, calendar);
+    }
+    // Four digits; longer runs are the program's own five- and six-digit years.
+    if (run < 4 || value < 1)
+        return 0;
+    if (StartsWithBc(text, afterRun)) {
+        k = afterRun + g_bcSuffix.size();
+        return -value;
+    }
+    k = afterRun;
+    return value;
+}
+
+CCmnDate ParseConcrete(const QString& text, const QString& format, ECmnCalendar calendar, bool allowDualYear)
+{
+    const QVector<CPiece> pieces = SplitFormat(format);
+    const int n = text.size();
+    int k = 0;
+    int day = 0, month = 0, year = 0;
+    for (const CPiece& piece : pieces) {
+        if (!piece.token) {
+            for (const QChar c : piece.text) {
+                if (k >= n)
+                    return CCmnDate();
+                if (c.isSpace()) {
+                    if (!text.at(k).isSpace())
+                        return CCmnDate();
+                    while (k < n && text.at(k).isSpace())
+                        ++k;
+                } else {
+                    if (text.at(k) != c)
+                        return CCmnDate();
+                    ++k;
+                }
+            }
+            continue;
+        }
+        const QString& token = piece.text;
+        if (token == QLatin1String("dd") || token == QLatin1String("d") || token == QLatin1String("mm")
+            || token == QLatin1String("m")) {
+            const int run = qMin(DigitRun(text, k), 2);
+            const int value = run > 0 ? DigitsValue(text, k, run) : 0;
+            if (value < 1)
+                return CCmnDate();
+            k += run;
+            (token.at(0) == QLatin1Char('d') ? day : month) = value;
+        } else if (token == QLatin1String("mmm") || token == QLatin1String("mmmm")) {
+            int end = k;
+            while (end < n && text.at(end).isLetterOrNumber())
+                ++end;
+            const QString word = text.mid(k, end - k).toUpper();
+            const bool longForm = token.size() == 4;
+            int value = MonthOfWord(calendar, word, longForm);
+            if (value == 0 && longForm && calendar == ECmnCalendar::FrenchRepublican
+                && word == QLatin1String("JOUR")) {
+                // The long name of the complementary days is two words; the formatter
+                // writes them with their space.
+                int next = end;
+                while (next < n && text.at(next).isSpace())
+                    ++next;
+                int wordEnd = next;
+                while (wordEnd < n && text.at(wordEnd).isLetterOrNumber())
+                    ++wordEnd;
+                if (next > end && text.mid(next, wordEnd - next).toUpper() == QLatin1String("COMPLEMENTAIRS")) {
+                    value = 13;
+                    end = wordEnd;
+                }
+            }
+            if (value == 0)
+                return CCmnDate();
+            month = value;
+            k = end;
+        } else if (token == QLatin1String("yy") || token == QLatin1String("yyyy")) {
+            year = ReadYear(text, k, token.size() == 4, calendar, allowDualYear);
+            if (year == 0)
+                return CCmnDate();
+        } else {
+            return CCmnDate();
+        }
+    }
+    if (year == 0 || k != n || (day != 0 && month == 0))
+        return CCmnDate();
+    return CCmnDate::FromDayMonthYear(calendar, day, month, year);
+}
+
+// ---- Formatting -----------------------------------------------------------------------
+
+struct CRenderContext
+{
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    bool hasMonth = false;
+    bool isDay = false;
+    bool dualYear = false;
+    QString shortName;
+    QString longName;
+};
+
+bool IsAllLowerCase(const QString& token)
+{
+    for (const QChar c : token) {
+        if (c.isUpper())
+            return false;
+    }
+    return true;
+}
+
+QString RenderToken(const QString& token, const CRenderContext& ctx)
+{
+    if (token == QLatin1String("dd"))
+        return ctx.isDay ? CmnIntToStringZeroPadded(ctx.day, 2) : QString();
+    if (token == QLatin1String("d"))
+        return ctx.isDay ? CmnIntToString(ctx.day) : QString();
+    const QString lower = token.toLower();
+    if (lower == QLatin1String("mm"))
+        return ctx.hasMonth ? CmnIntToStringZeroPadded(ctx.month, 2) : QString();
+    if (lower == QLatin1String("m"))
+        return ctx.hasMonth ? CmnIntToString(ctx.month) : QString();
+    if (lower == QLatin1String("mmm") || lower == QLatin1String("mmmm")) {
+        if (!ctx.hasMonth)
+            return QString();
+        const QString& name = lower.size() == 3 ? ctx.shortName : ctx.longName;
+        return IsAllLowerCase(token) ? name : name.toUpper();
+    }
+    if (lower == QLatin1String("yy"))
+        return CCmnDate::YearText(ctx.year, 2, ctx.dualYear);
+    if (lower == QLatin1String("yyyy"))
+        return CCmnDate::YearText(ctx.year, 4, ctx.dualYear);
+    return QString();
+}
+
+QString ExpandToText(const QString& pattern, bool optional, const CRenderContext& ctx)
+{
+    QString out;
+    QString token;
+    QString inside;
+    int depth = 0;
+    bool skip = false;
+    for (const QChar c : pattern) {
+        if (depth == 0) {
+            if (c.isLetter()) {
+                token.append(c);
+                skip = false;
+            } else if (c == QLatin1Char('[')) {
+                if (!token.isEmpty()) {
+                    out += RenderToken(token, ctx);
+                    token.clear();
+                }
+                depth = 1;
+                inside.clear();
+            } else if (!token.isEmpty()) {
+                const QString rendered = RenderToken(token, ctx);
+                token.clear();
+                out += rendered;
+                skip = optional && rendered.isEmpty();
+                if (!skip)
+                    out.append(c);
+                optional = false;
+            } else if (!skip) {
+                out.append(c);
+            }
+        } else if (c == QLatin1Char('[')) {
+            ++depth;
+            inside.append(c);
+        } else if (c == QLatin1Char(']')) {
+            --depth;
+            if (depth == 0)
+                out += ExpandToText(inside, true, ctx);
+            else
+                inside.append(c);
+        } else {
+            inside.append(c);
+        }
+    }
+    if (!token.isEmpty())
+        out += RenderToken(token, ctx);
+    // A group left open at the end of the pattern is shown as if it were closed.
+    if (depth > 0)
+        out += ExpandToText(inside, true, ctx);
+    return out;
+}
+}
+
+const QStringList& CCmnDate::InputFormats()
+{
+    static const QStringList formats = [] {
+        QStringList list;
+        for (const char* base : g_basePatterns) {
+            const QString pattern = QLatin1String(base);
+            list << pattern;
+            for (const QChar separator : {QLatin1Char(':'), QLatin1Char('-'), QLatin1Char(' ')})
+                list << QString(pattern).replace(QLatin1Char('/'), separator);
+        }
+        return list;
+    }();
+    return formats;
+}
+
+const QStringList& CCmnDate::OutputFormats()
+{
+    static const QStringList formats = [] {
+        QStringList list;
+        for (const QString& pattern : InputFormats()) {
+            list << pattern;
+            if (pattern.contains(QLatin1String("mmmm")))
+                list << QString(pattern).replace(QLatin1String("mmmm"), QLatin1String("MMMM"));
+            else if (pattern.contains(QLatin1String("mmm")))
+                list << QString(pattern).replace(QLatin1String("mmm"), QLatin1String("MMM"));
+        }
+        return list;
+    }();
+    return formats;
+}
+
+QString CCmnDate::FormatDisplayText(const QString& pattern)
+{
+    QString text = pattern;
+    text.remove(QLatin1Char('['));
+    text.remove(QLatin1Char(']'));
+    return text;
+}
+
+void CCmnDate::ExpandFormat(const QString& pattern, QStringList& out)
+{
+    QStringList formats;
+    ExpandInto(pattern, formats, 0);
+    out += formats;
+}
+
+CCmnDate CCmnDate::ParseWithFormat(const QString& text, const QString& format, ECmnCalendar calendar)
+{
+    if (calendar == ECmnCalendar::GregorianDualYear) {
+        // A dual year such as 1749/50 is what the formatter writes in this calendar; if
+        // reading it as one fails, the text is read as plain years.
+        const CCmnDate date = ParseConcrete(text, format, calendar, true);
+        if (!date.IsEmpty())
+            return date;
+    }
+    return ParseConcrete(text, format, calendar, false);
+}
+
+CCmnDate CCmnDate::Parse(const QString& text, const QString& pattern, ECmnCalendar calendar)
+{
+    QStringList formats;
+    ExpandFormat(pattern.toLower(), formats);
+    const QString trimmed = text.trimmed();
+    for (const QString& format : formats) {
+        const CCmnDate date = ParseWithFormat(trimmed, format.trimmed(), calendar);
+        if (!date.IsEmpty())
+            return date;
+    }
+    return CCmnDate();
+}
+
+QString CCmnDate::ToString(const QString& pattern, ECmnCalendar calendar) const
+{
+    if (IsEmpty() || pattern.isEmpty())
+        return QString();
+    CRenderContext ctx;
+    DayNumberToDmy(calendar, LastDayNumber(), ctx.day, ctx.month, ctx.year);
+    // A day outside the calendar (before the Hebrew epoch, outside the French
+    // republican years) has no text in it.
+    if (ctx.year == 0)
+        return QString();
+    ctx.hasMonth = HasMonth();
+    ctx.isDay = IsSingleDay();
+    ctx.dualYear = calendar == ECmnCalendar::GregorianDualYear;
+    if (ctx.hasMonth)
+        MonthNames(calendar, ctx.month, ctx.shortName, ctx.longName);
+    return ExpandToText(pattern, false, ctx);
+}
+
+QString CCmnDate::YearText(int year, int width, bool dualYear)
+{
+    const qint64 y = year;
+    if (y < 0) {
+        // B.C. years are never written as dual years.
+        return YearText(int(qMin<qint64>(-y, INT_MAX)), width, false) + g_bcSuffix;
+    }
+    if (dualYear)
+        return CmnInt64ToString(y - 1) + QLatin1Char('/') + CmnIntToStringZeroPadded(int(y % 100), 2);
+    if (width == 4 && y > 999)
+        return CmnInt64ToString(y);
+    if (width == 2 && y > 999)
+        return CmnIntToStringZeroPadded(int(y % 100), 2);
+    return CmnIntToStringZeroPadded(y, 4).right(qMax(width, 0));
+}
+
+QString CCmnDate::ToPhrase(const QString& pattern, ECmnCalendar calendar) const
+{
+    return (IsSingleDay() && !IsEmpty() ? QStringLiteral("on ") : QStringLiteral("in ")) + ToString(pattern, calendar);
+}
+
+QString CCmnDate::ToIsoText(ECmnCalendar calendar) const
+{
+    if (IsEmpty())
+        return QString();
+    int d = 0, m = 0, y = 0;
+    DayNumberToDmy(calendar, LastDayNumber(), d, m, y);
+    QString text = YearText(y, 4, calendar == ECmnCalendar::GregorianDualYear);
+    if (HasMonth())
+        text += QLatin1Char('-') + CmnIntToStringZeroPadded(m, 2);
+    if (IsSingleDay())
+        text += QLatin1Char('-') + CmnIntToStringZeroPadded(d, 2) + QStringLiteral("T00:00:00.000");
+    return text;
+}
