@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/text/CmnSandbox.h"
+#include "common/text/CmnSettingsExchanger.h"
 
 namespace
 {
@@ -33,6 +34,25 @@ void CCmnMappedFolderSettings::SetGlobal(const CCmnMappedFolderSettings& setting
 {
     if (g_mappedFolders)
         *g_mappedFolders = settings;
+}
+
+void CCmnMappedFolderSettings::Exchange(CCmnSettingsExchanger& exchanger)
+{
+    if (g_mappedFolders)
+        g_mappedFolders->ExchangeValues(exchanger, CCmnMappedFolderSettings());
+}
+
+void CCmnMappedFolderSettings::ExchangeValues(CCmnSettingsExchanger& exchanger, const CCmnMappedFolderSettings& defaults)
+{
+    exchanger.ExchangeStringList(QStringLiteral("srcdirs"), m_sourceFolders, defaults.m_sourceFolders);
+    exchanger.ExchangeStringList(QStringLiteral("destdirs"), m_destinationFolders, defaults.m_destinationFolders);
+    if (!exchanger.fSave) {
+        // Only pairs mean anything; the lists are kept in step from here on.
+        const int n = std::min(m_sourceFolders.size(), m_destinationFolders.size());
+        m_sourceFolders = m_sourceFolders.mid(0, n);
+        m_destinationFolders = m_destinationFolders.mid(0, n);
+        m_prepared = false;
+    }
 }
 
 void CCmnMappedFolderSettings::Clear()
@@ -99,6 +119,18 @@ void CCmnSecurityScopedBookmarkedFolderSettings::Destroy()
 {
     delete g_bookmarkedFolders;
     g_bookmarkedFolders = nullptr;
+}
+
+void CCmnSecurityScopedBookmarkedFolderSettings::Exchange(CCmnSettingsExchanger& exchanger)
+{
+    if (g_bookmarkedFolders)
+        g_bookmarkedFolders->ExchangeValues(exchanger, CCmnSecurityScopedBookmarkedFolderSettings());
+}
+
+void CCmnSecurityScopedBookmarkedFolderSettings::ExchangeValues(CCmnSettingsExchanger& exchanger,
+                                                                const CCmnSecurityScopedBookmarkedFolderSettings& defaults)
+{
+    exchanger.ExchangeStringList(QStringLiteral("folders"), m_folders, defaults.m_folders);
 }
 
 CCmnSecurityScopedBookmarkedFolderSettings* CCmnSecurityScopedBookmarkedFolderSettings::Get()

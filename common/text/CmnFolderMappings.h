@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class CCmnSettingsExchanger;
+
 // Folder mappings redirect stored paths whose files have moved, typically photos
 // that lay in a folder of an earlier computer: a path that begins with a source
 // folder is opened below the destination folder instead. Mappings never move,
@@ -19,6 +21,12 @@ public:
     static void Destroy();
     static CCmnMappedFolderSettings* Get();
     static void SetGlobal(const CCmnMappedFolderSettings& settings);
+
+    // The global instance in the settings group of the exchanger.
+    static void Exchange(CCmnSettingsExchanger& exchanger);
+    // "srcdirs" and "destdirs" as string lists. Lists of different lengths (settings
+    // edited by hand) are cut to their pairs when loading.
+    void ExchangeValues(CCmnSettingsExchanger& exchanger, const CCmnMappedFolderSettings& defaults);
 
     const QStringList& SourceFolders() const { return m_sourceFolders; }
     const QStringList& DestinationFolders() const { return m_destinationFolders; }
@@ -58,6 +66,10 @@ public:
     static void Destroy();
     static CCmnSecurityScopedBookmarkedFolderSettings* Get();
     static void SetGlobal(const CCmnSecurityScopedBookmarkedFolderSettings& settings);
+
+    static void Exchange(CCmnSettingsExchanger& exchanger);
+    // The string list "folders".
+    void ExchangeValues(CCmnSettingsExchanger& exchanger, const CCmnSecurityScopedBookmarkedFolderSettings& defaults);
 
     const QStringList& Folders() const { return m_folders; }
     void SetFolders(const QStringList& folders) { m_folders = folders; }

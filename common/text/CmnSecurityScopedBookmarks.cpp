@@ -1,9 +1,11 @@
 #include "common/text/CmnSecurityScopedBookmarks.h"
 
 #include <QHash>
+#include <QSettings>
 #include <QStringList>
 
 #include "common/text/CmnSandbox.h"
+#include "common/text/CmnSettingsExchanger.h"
 
 namespace
 {
@@ -33,6 +35,13 @@ CCmnResolvedSecurityScopedBookmark::~CCmnResolvedSecurityScopedBookmark()
         CCmnSandbox::Instance().StopAccess(m_location);
         m_accessing = false;
     }
+}
+
+void CmnExchangeSecurityScopedBookmarks(bool save)
+{
+    CCmnSettingsExchanger exchanger(save, QStringLiteral("securityscopedbookmarks"), QSharedPointer<QSettings>());
+    // A store never saved before loads as empty.
+    exchanger.ExchangeByteArrayHashAsList(QStringLiteral("bm"), Store(), QHash<QString, QByteArray>());
 }
 
 QString CmnCreateSecurityScopedBookmark(const QString& path)

@@ -41,6 +41,10 @@ private:
     QString m_location;
 };
 
+// Loads (save false) or saves (save true) the store in the settings group
+// "securityscopedbookmarks" of the default settings store, as the list "bm".
+void CmnExchangeSecurityScopedBookmarks(bool save);
+
 // Makes and stores the bookmark of a path the user has just chosen, replacing any
 // earlier one; a path in an always-accessible folder needs none. Returns "" on
 // success or when no bookmark is needed, else an error text. A failure still stores

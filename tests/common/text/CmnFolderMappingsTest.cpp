@@ -1,7 +1,11 @@
 // Folder mappings: which stored paths are redirected where, and the global stores.
 #include "support/VorlinTest.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "common/text/CmnFolderMappings.h"
+#include "common/text/CmnSettingsExchanger.h"
 
 class CCmnFolderMappingsTest : public QObject
 {
@@ -13,7 +17,27 @@ private slots:
     void copyKeepsMappings();
     void globalStores();
     void listContainsIgnoringCase();
+    void mappingsSurviveSaveAndLoad();
+    void loadingWithoutStoredListsGivesNoMappings();
+    void unpairedStoredEntriesAreDropped();
+    void globalStoresInTheirGroups();
 };
+
+namespace
+{
+// A settings file of its own for each case.
+class CSettingsFile
+{
+public:
+    CSettingsFile() : m_store(new QSettings(m_dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat)) {}
+    CCmnSettingsExchanger Exchanger(bool save) { return CCmnSettingsExchanger(save, QStringLiteral("group"), m_store); }
+    QSettings& Store() { return *m_store; }
+
+private:
+    QTemporaryDir m_dir;
+    QSharedPointer<QSettings> m_store;
+};
+}
 
 using Mappings = QList<QPair<QString, QString>>;
 Q_DECLARE_METATYPE(Mappings)
@@ -141,6 +165,100 @@ void CCmnFolderMappingsTest::listContainsIgnoringCase()
     QVERIFY(CmnListContainsIgnoringCase(list, QStringLiteral("/USERS/ANN")));
     QVERIFY(!CmnListContainsIgnoringCase(list, QStringLiteral("/Volumes")));
     QVERIFY(!CmnListContainsIgnoringCase(QStringList(), QString()));
+}
+
+void CCmnFolderMappingsTest::mappingsSurviveSaveAndLoad()
+{
+    CSettingsFile file;
+    CCmnMappedFolderSettings saved;
+    saved.AddMapping(QStringLiteral("/Old/Pics"), QStringLiteral("/Volumes/New"));
+    saved.AddMapping(QStringLiteral("C:/Hunde"), QStringLiteral("/home/ann/Hunde"));
+    auto saving = file.Exchanger(true);
+    saved.ExchangeValues(saving, CCmnMappedFolderSettings());
+    QCOMPARE(file.Store().value("group/srcdirs_count").toInt(), 2);
+    QCOMPARE(file.Store().value("group/srcdirs_1").toString(), QStringLiteral("/Old/Pics"));
+    QCOMPARE(file.Store().value("group/srcdirs_2").toString(), QStringLiteral("C:/Hunde"));
+    QCOMPARE(file.Store().value("group/destdirs_count").toInt(), 2);
+    QCOMPARE(file.Store().value("group/destdirs_2").toString(), QStringLiteral("/home/ann/Hunde"));
+
+    CCmnMappedFolderSettings loaded;
+    loaded.AddMapping(QStringLiteral("/Old/Pics"), QStringLiteral("/Elsewhere"));
+    QCOMPARE(loaded.MapPath(QStringLiteral("/Old/Pics/a.jpg")), QStringLiteral("/Elsewhere/a.jpg"));
+    auto loading = file.Exchanger(false);
+    loaded.ExchangeValues(loading, CCmnMappedFolderSettings());
+    QCOMPARE(loaded.SourceFolders(), saved.SourceFolders());
+    QCOMPARE(loaded.DestinationFolders(), saved.DestinationFolders());
+    QCOMPARE(loaded.MapPath(QStringLiteral("/Old/Pics/a.jpg")), QStringLiteral("/Volumes/New/a.jpg"));
+}
+
+void CCmnFolderMappingsTest::loadingWithoutStoredListsGivesNoMappings()
+{
+    CSettingsFile file;
+    CCmnMappedFolderSettings loaded;
+    loaded.AddMapping(QStringLiteral("/A"), QStringLiteral("/X"));
+    auto loading = file.Exchanger(false);
+    loaded.ExchangeValues(loading, CCmnMappedFolderSettings());
+    QVERIFY(loaded.SourceFolders().isEmpty());
+    QVERIFY(loaded.DestinationFolders().isEmpty());
+    QCOMPARE(loaded.MapPath(QStringLiteral("/A/c.jpg")), QStringLiteral("/A/c.jpg"));
+}
+
+void CCmnFolderMappingsTest::unpairedStoredEntriesAreDropped()
+{
+    CSettingsFile file;
+    file.Store().setValue("group/srcdirs_count", 3);
+    file.Store().setValue("group/srcdirs_1", "/A");
+    file.Store().setValue("group/srcdirs_2", "/B");
+    file.Store().setValue("group/srcdirs_3", "/C");
+    file.Store().setValue("group/destdirs_count", 2);
+    file.Store().setValue("group/destdirs_1", "/X");
+    file.Store().setValue("group/destdirs_2", "/Y");
+    CCmnMappedFolderSettings loaded;
+    auto loading = file.Exchanger(false);
+    loaded.ExchangeValues(loading, CCmnMappedFolderSettings());
+    QCOMPARE(loaded.SourceFolders(), (QStringList{"/A", "/B"}));
+    QCOMPARE(loaded.DestinationFolders(), (QStringList{"/X", "/Y"}));
+    QCOMPARE(loaded.MapPath(QStringLiteral("/C/c.jpg")), QStringLiteral("/C/c.jpg"));
+    QCOMPARE(loaded.MapPath(QStringLiteral("/B/c.jpg")), QStringLiteral("/Y/c.jpg"));
+}
+
+void CCmnFolderMappingsTest::globalStoresInTheirGroups()
+{
+    CSettingsFile file;
+    {
+        // Without global instances there is nothing to exchange.
+        auto saving = file.Exchanger(true);
+        CCmnMappedFolderSettings::Exchange(saving);
+        CCmnSecurityScopedBookmarkedFolderSettings::Exchange(saving);
+        QVERIFY(file.Store().allKeys().isEmpty());
+    }
+    CCmnMappedFolderSettings::Create();
+    CCmnSecurityScopedBookmarkedFolderSettings::Create();
+    CCmnMappedFolderSettings::Get()->AddMapping(QStringLiteral("/A"), QStringLiteral("/X"));
+    CCmnSecurityScopedBookmarkedFolderSettings folders;
+    folders.SetFolders({QStringLiteral("/Volumes/Pics"), QStringLiteral("/Users/ann/Fotos")});
+    CCmnSecurityScopedBookmarkedFolderSettings::SetGlobal(folders);
+    {
+        auto saving = file.Exchanger(true);
+        CCmnMappedFolderSettings::Exchange(saving);
+        CCmnSecurityScopedBookmarkedFolderSettings::Exchange(saving);
+    }
+    QCOMPARE(file.Store().value("group/folders_count").toInt(), 2);
+    QCOMPARE(file.Store().value("group/folders_2").toString(), QStringLiteral("/Users/ann/Fotos"));
+    CCmnMappedFolderSettings::Destroy();
+    CCmnSecurityScopedBookmarkedFolderSettings::Destroy();
+
+    CCmnMappedFolderSettings::Create();
+    CCmnSecurityScopedBookmarkedFolderSettings::Create();
+    {
+        auto loading = file.Exchanger(false);
+        CCmnMappedFolderSettings::Exchange(loading);
+        CCmnSecurityScopedBookmarkedFolderSettings::Exchange(loading);
+    }
+    QCOMPARE(CCmnMappedFolderSettings::Get()->MapPath(QStringLiteral("/a/c.jpg")), QStringLiteral("/X/c.jpg"));
+    QCOMPARE(CCmnSecurityScopedBookmarkedFolderSettings::Get()->Folders(), folders.Folders());
+    CCmnMappedFolderSettings::Destroy();
+    CCmnSecurityScopedBookmarkedFolderSettings::Destroy();
 }
 
 VORLIN_TEST_MAIN(CCmnFolderMappingsTest)

@@ -3,12 +3,17 @@
 #include "support/VorlinTest.h"
 #include "support/VorlinTestSandbox.h"
 
+#include <QSettings>
+
 #include "common/text/CmnSecurityScopedBookmarks.h"
 
 class CCmnSecurityScopedBookmarksTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
+
     void bookmarkIsKeyedByPathIgnoringCase();
     void failedCreationLeavesAnEntryThatDoesNotResolve_data();
     void failedCreationLeavesAnEntryThatDoesNotResolve();
@@ -19,7 +24,38 @@ private slots:
     void emptyPath();
     void bookmarkOfThisPlatformResolvesToThePath();
     void alwaysAccessibleFolders();
+
+    void storeSurvivesSaveAndLoad();
+    void shorterSaveLeavesOldEntriesThatLoadIgnores();
+    void loadingWithoutOrWithZeroCountEmptiesTheStore();
 };
+
+namespace
+{
+const QString g_group = QStringLiteral("securityscopedbookmarks");
+
+// Empties the process-wide store: a stored count of 0 loads as an empty store.
+void EmptyStore()
+{
+    {
+        QSettings settings;
+        settings.remove(g_group);
+        settings.setValue(g_group + QStringLiteral("/bm_count"), 0);
+    }
+    CmnExchangeSecurityScopedBookmarks(false);
+}
+}
+
+void CCmnSecurityScopedBookmarksTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Vorlin Tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("Bookmarks"));
+}
+
+void CCmnSecurityScopedBookmarksTest::init()
+{
+    EmptyStore();
+}
 
 void CCmnSecurityScopedBookmarksTest::bookmarkIsKeyedByPathIgnoringCase()
 {
@@ -164,6 +200,75 @@ void CCmnSecurityScopedBookmarksTest::alwaysAccessibleFolders()
     const QString inside = QStringLiteral("/Volumes/Pics/2016/b.jpg");
     QCOMPARE(CmnCreateSecurityScopedBookmark(inside), QString());
     QVERIFY(!CmnHasSecurityScopedBookmark(inside));
+}
+
+void CCmnSecurityScopedBookmarksTest::storeSurvivesSaveAndLoad()
+{
+    CTestSandbox sandbox;
+    QCOMPARE(CmnCreateSecurityScopedBookmark(QStringLiteral("/Users/e/Goats.vor")), QString());
+    QCOMPARE(CmnCreateSecurityScopedBookmark(QStringLiteral("/Volumes/Fotos")), QString());
+    sandbox.noUrl.insert(QStringLiteral("/Volumes/Gone"));
+    CmnCreateSecurityScopedBookmark(QStringLiteral("/Volumes/Gone"));
+    CmnExchangeSecurityScopedBookmarks(true);
+    {
+        QSettings settings;
+        QCOMPARE(settings.value(g_group + QStringLiteral("/bm_count")).toInt(), 3);
+        QStringList keys;
+        for (int i = 1; i <= 3; ++i)
+            keys << settings.value(g_group + QStringLiteral("/bm_%1_key").arg(i)).toString();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"/USERS/E/GOATS.VOR", "/VOLUMES/FOTOS", "/VOLUMES/GONE"}));
+    }
+
+    CmnRemoveSecurityScopedBookmark(QStringLiteral("/Users/e/Goats.vor"));
+    CmnCreateSecurityScopedBookmark(QStringLiteral("/Users/e/Sheep.vor"));
+    CmnExchangeSecurityScopedBookmarks(false);
+    QVERIFY(CmnHasSecurityScopedBookmark(QStringLiteral("/users/e/goats.vor")));
+    QVERIFY(!CmnHasSecurityScopedBookmark(QStringLiteral("/Users/e/Sheep.vor")));
+    QVERIFY(CmnResolveSecurityScopedBookmark(QStringLiteral("/Volumes/Fotos"))->IsAccessing());
+    // The failed bookmark came back as empty bytes: it still does not resolve.
+    QVERIFY(CmnHasSecurityScopedBookmark(QStringLiteral("/Volumes/Gone")));
+    QVERIFY(!CmnResolveSecurityScopedBookmark(QStringLiteral("/Volumes/Gone"))->IsAccessing());
+}
+
+void CCmnSecurityScopedBookmarksTest::shorterSaveLeavesOldEntriesThatLoadIgnores()
+{
+    CTestSandbox sandbox;
+    for (int i = 1; i <= 5; ++i)
+        CmnCreateSecurityScopedBookmark(QStringLiteral("/Users/f/%1.vor").arg(i));
+    CmnExchangeSecurityScopedBookmarks(true);
+    for (int i = 1; i <= 5; ++i)
+        CmnRemoveSecurityScopedBookmark(QStringLiteral("/Users/f/%1.vor").arg(i));
+    for (int i = 1; i <= 3; ++i)
+        CmnCreateSecurityScopedBookmark(QStringLiteral("/Users/g/%1.vor").arg(i));
+    CmnExchangeSecurityScopedBookmarks(true);
+    {
+        QSettings settings;
+        QCOMPARE(settings.value(g_group + QStringLiteral("/bm_count")).toInt(), 3);
+        QVERIFY(settings.contains(g_group + QStringLiteral("/bm_4_key")));
+        QVERIFY(settings.contains(g_group + QStringLiteral("/bm_5_value")));
+    }
+    CmnExchangeSecurityScopedBookmarks(false);
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(CmnHasSecurityScopedBookmark(QStringLiteral("/Users/f/%1.vor").arg(i)), false);
+        QCOMPARE(CmnHasSecurityScopedBookmark(QStringLiteral("/Users/g/%1.vor").arg(i)), i <= 3);
+    }
+}
+
+void CCmnSecurityScopedBookmarksTest::loadingWithoutOrWithZeroCountEmptiesTheStore()
+{
+    CTestSandbox sandbox;
+    CmnCreateSecurityScopedBookmark(QStringLiteral("/Users/h/Pigs.vor"));
+    EmptyStore();
+    QVERIFY(!CmnHasSecurityScopedBookmark(QStringLiteral("/Users/h/Pigs.vor")));
+
+    CmnCreateSecurityScopedBookmark(QStringLiteral("/Users/h/Pigs.vor"));
+    {
+        QSettings settings;
+        settings.remove(g_group);
+    }
+    CmnExchangeSecurityScopedBookmarks(false);
+    QVERIFY(!CmnHasSecurityScopedBookmark(QStringLiteral("/Users/h/Pigs.vor")));
 }
 
 VORLIN_TEST_MAIN(CCmnSecurityScopedBookmarksTest)
