@@ -1,0 +1,368 @@
+#include "common/printing/CmnPicture.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmapCache>
+#include <QTransform>
+
+#include <cmath>
+#include <limits>
+
+#include "common/text/CmnAccessiblePath.h"
+#include "common/text/CmnSandbox.h"
+
+namespace
+{
+constexpr qint8 PictureTag = 10;
+constexpr qint8 PictureVersion = 1;
+
+enum EPictureFlags : quint8
+{
+    FlagFileName = 1,
+    FlagImageBytes = 2,
+    FlagGamma = 4,
+    FlagBrightness = 8,
+    FlagContrast = 16,
+};
+
+// ---- Channel tables -------------------------------------------------------
+
+int Clamp255(qint64 v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : int(v));
+}
+
+// The products are taken in 64 bits, so settings far outside the control's ranges
+// (only damaged data holds them) saturate instead of overflowing.
+int BrightnessStep(int v, int brightness)
+{
+    return Clamp255(qint64(v) + qint64(brightness) * 255 / 100);
+}
+
+int ContrastStep(int v, int contrast)
+{
+    return Clamp255((qint64(v) - 127) * contrast / 100 + 127);
+}
+
+int GammaStep(int v, int gamma)
+{
+    // Gamma 0 or below never comes from the control; its exponent is taken as
+    // infinite or negative, and a result outside int32 counts as the smallest
+    // int32, which clamps to 0.
+    const double exponent = gamma == 0 ? std::numeric_limits<double>::infinity() : 100.0 / gamma;
+    const double g = std::pow(v / 255.0, exponent) * 255;
+    if (!(g >= double(std::numeric_limits<qint32>::min()) && g <= double(std::numeric_limits<qint32>::max())))
+        return 0;
+    return Clamp255(qint64(std::trunc(g)));
+}
+
+struct SChannelTable
+{
+    int value[256];
+};
+
+SChannelTable MakeTable(int brightness, int contrast, int gamma)
+{
+    SChannelTable table;
+    for (int i = 0; i < 256; ++i) {
+        int v = i;
+        if (brightness != 0)
+            v = BrightnessStep(v, brightness);
+        if (contrast != 100)
+            v = ContrastStep(v, contrast);
+        if (gamma != 100)
+            v = GammaStep(v, gamma);
+        table.value[i] = v;
+    }
+    return table;
+}
+
+QRgb MapOpaque(const SChannelTable& table, QRgb c)
+{
+    return qRgb(table.value[qRed(c)], table.value[qGreen(c)], table.value[qBlue(c)]);
+}
+
+QImage ApplyTable(const QImage& source, const SChannelTable& table)
+{
+    if (source.isNull())
+        return source;
+    if (source.colorCount() > 0) {
+        // Indexed and mono images keep their pixels; only the colours change.
+        QImage result = source.copy();
+        QVector<QRgb> colors = result.colorTable();
+        for (QRgb& c : colors)
+            c = MapOpaque(table, c);
+        result.setColorTable(colors);
+        return result;
+    }
+    QImage result = source.format() == QImage::Format_RGB32 ? source.copy() : source.convertToFormat(QImage::Format_RGB32);
+    const int width = result.width();
+    for (int y = 0; y < result.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = MapOpaque(table, line[x]);
+    }
+    return result;
+}
+
+// ---- Decoding with limits ---------------------------------------------------
+
+// Decodes the image the reader is set up for, refusing images whose size is
+// unknown or above the pixel limit before any pixel is decoded. On failure the
+// image is null and *reason says why when there is more to say than "cannot load".
+QImage DecodeWithinLimits(QImageReader& reader, QString* reason)
+{
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        // A format the reader cannot identify also lands here; only a readable
+        // format without a size header deserves its own explanation.
+        if (reader.canRead())
+            *reason = QStringLiteral("the image size cannot be determined");
+        return QImage();
+    }
+    if (qint64(size.width()) * size.height() > CCmnPicture::MaxPixels) {
+        *reason = QStringLiteral("the image is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
+        return QImage();
+    }
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
+QString PictureCacheKey(const QString& source, const CCmnPicture& picture)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+               .arg(source)
+               .arg(picture.brightness)
+               .arg(picture.contrast)
+               .arg(picture.gamma)
+        + QLatin1Char(',') + QLatin1Char(picture.flipVertical ? '1' : '0') + QLatin1Char(',')
+        + QLatin1Char(picture.flipHorizontal ? '1' : '0') + QLatin1Char(',') + QString::number(picture.rotation);
+}
+} // namespace
+
+// ---- CCmnPicture ------------------------------------------------------------
+
+CCmnPicture::CCmnPicture() = default;
+
+void CCmnPicture::SetFileName(const QString& name)
+{
+    fileName = name;
+    imageBytes.clear();
+    ForgetRendering();
+}
+
+void CCmnPicture::Clear()
+{
+    *this = CCmnPicture();
+}
+
+void CCmnPicture::ForgetRendering()
+{
+    pixmap = QPixmap();
+    errorText.clear();
+}
+
+bool CCmnPicture::HasNeutralSettings() const
+{
+    return gamma == 100 && brightness == 0 && contrast == 100 && !flipVertical && !flipHorizontal
+        && rotation == 0;
+}
+
+void CCmnPicture::Load()
+{
+    if (!pixmap.isNull() || !errorText.isEmpty())
+        return;
+
+    if (!imageBytes.isEmpty()) {
+        QBuffer buffer(&imageBytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QString reason;
+        const QImage image = DecodeWithinLimits(reader, &reason);
+        if (image.isNull()) {
+            // Remembered, so that a broken embedded photo is not decoded on every paint.
+            errorText = QStringLiteral("cannot load embedded image");
+            if (!reason.isEmpty())
+                errorText += QStringLiteral(", ") + reason;
+            return;
+        }
+        ApplyAdjustments(image);
+        return;
+    }
+
+    if (fileName.isEmpty())
+        return;
+
+    if (fileName.startsWith(QLatin1Char(':'))) {
+        const QString key = PictureCacheKey(fileName, *this);
+        if (QPixmapCache::find(key, &pixmap))
+            return;
+        QImageReader reader(fileName);
+        QString reason;
+        const QImage image = DecodeWithinLimits(reader, &reason);
+        if (image.isNull()) {
+            errorText = QStringLiteral("INTERNAL ERROR: failed to load image '%1'").arg(fileName);
+            return;
+        }
+        ApplyAdjustments(image);
+        QPixmapCache::insert(key, pixmap);
+        return;
+    }
+
+    // A photo file named in the data file: outside input. Only a regular file
+    // below the size limit is opened (never a FIFO or a device, which could block
+    // or never end), and its pixel count is checked before it is decoded.
+    const CCmnAccessiblePath source(fileName);
+    const QString path = source.MappedPath();
+    const QString key = PictureCacheKey(CmnIsFileSystemCaseSensitive() ? path : path.toUpper(), *this);
+    if (QPixmapCache::find(key, &pixmap))
+        return;
+
+    QString reason;
+    QImage image;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        reason = QStringLiteral("not a regular file");
+    } else if (info.isFile() && info.size() > MaxFileBytes) {
+        reason = QStringLiteral("the file is too large (more than %1 MB)").arg(MaxFileBytes / (1024 * 1024));
+    } else {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QImageReader reader(&file, info.suffix().toLatin1());
+            image = DecodeWithinLimits(reader, &reason);
+        }
+    }
+    if (image.isNull()) {
+        errorText = source.ErrorDetails(QStringLiteral("cannot load image"), reason);
+        return;
+    }
+    ApplyAdjustments(image);
+    QPixmapCache::insert(key, pixmap);
+}
+
+void CCmnPicture::ApplyAdjustments(const QImage& image)
+{
+    QImage result = CmnAdjustImage(image, brightness, contrast, gamma);
+    if (flipVertical || flipHorizontal)
+        result = result.mirrored(flipHorizontal, flipVertical);
+    if (rotation >= 1 && rotation <= 3) {
+        QTransform turn;
+        turn.translate(result.width() / 2, result.height() / 2);
+        turn.rotate(rotation * 90.0);
+        result = result.transformed(turn, Qt::FastTransformation);
+    }
+    pixmap = QPixmap::fromImage(result, Qt::AutoColor);
+}
+
+bool CCmnPicture::operator==(const CCmnPicture& other) const
+{
+    if (gamma != other.gamma || brightness != other.brightness || contrast != other.contrast
+        || flipVertical != other.flipVertical || flipHorizontal != other.flipHorizontal
+        || rotation != other.rotation)
+        return false;
+    if (!imageBytes.isEmpty())
+        return imageBytes == other.imageBytes;
+    return other.imageBytes.isEmpty() && fileName == other.fileName;
+}
+
+// ---- Stream record ------------------------------------------------------------
+
+QDataStream& operator<<(QDataStream& stream, const CCmnPicture& picture)
+{
+    quint8 flags = 0;
+    if (!picture.fileName.isEmpty())
+        flags |= FlagFileName;
+    if (!picture.imageBytes.isEmpty())
+        flags |= FlagImageBytes;
+    if (picture.gamma != 100)
+        flags |= FlagGamma;
+    if (picture.brightness != 0)
+        flags |= FlagBrightness;
+    if (picture.contrast != 100)
+        flags |= FlagContrast;
+
+    stream << PictureTag << PictureVersion << qint8(flags);
+    if (flags & FlagFileName)
+        stream << picture.fileName;
+    if (flags & FlagImageBytes)
+        stream << picture.imageBytes;
+    if (flags & FlagGamma)
+        stream << picture.gamma;
+    if (flags & FlagBrightness)
+        stream << picture.brightness;
+    if (flags & FlagContrast)
+        stream << picture.contrast;
+    stream << qint8(picture.flipVertical ? 1 : 0) << qint8(picture.flipHorizontal ? 1 : 0)
+           << qint8(quint8(picture.rotation & 0xff));
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, CCmnPicture& picture)
+{
+    picture.Clear();
+
+    qint8 tag = 0;
+    stream >> tag;
+    if (tag != PictureTag) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return stream;
+    }
+    quint8 version = 0;
+    stream >> version;
+    if (version > PictureVersion) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return stream;
+    }
+    quint8 flags = 0;
+    stream >> flags;
+    if (flags & FlagFileName)
+        stream >> picture.fileName;
+    if (flags & FlagImageBytes)
+        stream >> picture.imageBytes;
+    if (flags & FlagGamma)
+        stream >> picture.gamma;
+    if (flags & FlagBrightness)
+        stream >> picture.brightness;
+    if (flags & FlagContrast)
+        stream >> picture.contrast;
+    if (version >= 1) {
+        quint8 flipVertical = 0;
+        quint8 flipHorizontal = 0;
+        quint8 rotation = 0;
+        stream >> flipVertical >> flipHorizontal >> rotation;
+        picture.flipVertical = flipVertical != 0;
+        picture.flipHorizontal = flipHorizontal != 0;
+        picture.rotation = rotation;
+    }
+    return stream;
+}
+
+// ---- Adjustments ----------------------------------------------------------------
+
+QImage CmnAdjustImage(const QImage& source, int brightness, int contrast, int gamma)
+{
+    const int active = (brightness != 0) + (contrast != 100) + (gamma != 100);
+    if (active == 0)
+        return source;
+    return ApplyTable(source, MakeTable(brightness, contrast, gamma));
+}
+
+QImage CmnChangeBrightness(const QImage& source, int brightness)
+{
+    return CmnAdjustImage(source, brightness, 100, 100);
+}
+
+QImage CmnChangeContrast(const QImage& source, int contrast)
+{
+    return CmnAdjustImage(source, 0, contrast, 100);
+}
+
+QImage CmnChangeGamma(const QImage& source, int gamma)
+{
+    return CmnAdjustImage(source, 0, 100, gamma);
+}
