@@ -19,20 +19,13 @@ constexpr int kMaxStoredCount = 100000;
 
 const QString kMultiPart = QStringLiteral("_mpv");
 
-// A stored value as an int. The store keeps numbers as text, and the toolkit's own
-// conversion wraps a digit run beyond the int range around into some other number;
-// such a value, like any text that is not a number, reads as 0.
 int StoredInt(const QVariant& value)
 {
-    bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return 0;
-    return int(number);
+    return CmnSettingsValueToInt(value);
 }
 
-// The same for unsigned 32-bit values; the 8- and 16-bit members then keep the low
-// bits of what is read.
+// A stored value as an unsigned int, 0 beyond the 32-bit range like
+// CmnSettingsValueToInt; the 8- and 16-bit members then keep the low bits of it.
 uint StoredUInt(const QVariant& value)
 {
     bool ok = false;
@@ -114,6 +107,15 @@ QString KeyFromHex(const QString& hex)
         bytes.truncate(zero);
     return QString::fromUtf8(bytes);
 }
+}
+
+int CmnSettingsValueToInt(const QVariant& value)
+{
+    bool ok = false;
+    const qlonglong number = value.toLongLong(&ok);
+    if (!ok || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return 0;
+    return int(number);
 }
 
 QSharedPointer<QSettings> CmnMakeSettingsStore()

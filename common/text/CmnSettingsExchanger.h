@@ -19,6 +19,11 @@ class QSettings;
 // is reported in the log instead of losing the values silently.
 QSharedPointer<QSettings> CmnMakeSettingsStore();
 
+// A value read from the settings store as an int. The store keeps numbers as text;
+// text that is not a number, and a digit run beyond the int range (which the
+// toolkit's own conversion would wrap around into another number), read as 0.
+int CmnSettingsValueToInt(const QVariant& value);
+
 // The one way of reading and writing application settings. Every object that keeps
 // settings has one exchange routine taking an exchanger; the exchanger's direction
 // decides whether each member is loaded from the store or saved into it, so one
