@@ -480,7 +480,12 @@ QString CCmnDate::PeriodLabel(ECmnDatePeriod period, ECmnCalendar calendar) cons
     case ECmnDatePeriod::Quarter: {
         QString lastShort;
         MonthNames(calendar, m, shortName, longName);
-        MonthNames(calendar, m + 2, lastShort, longName);
+        // The month two later wraps past the year's end (Nov-Jan), so that any month
+        // gets a label and not a question mark.
+        const int lastMonth = calendar == ECmnCalendar::Hebrew || calendar == ECmnCalendar::FrenchRepublican
+                                  ? (m + 1) % 13 + 1
+                                  : (m + 1) % 12 + 1;
+        MonthNames(calendar, lastMonth, lastShort, longName);
         return shortName + QLatin1Char('-') + lastShort + QLatin1Char(' ') + CmnIntToString(y);
     }
     case ECmnDatePeriod::Month:
