@@ -12,6 +12,7 @@
 #include "common/forms/boxprops/CmnFormBoxPropMargins.h"
 #include "common/forms/boxprops/CmnFormBoxPropPadding.h"
 #include "common/forms/boxprops/CmnFormBoxPropPicpos.h"
+#include "common/forms/boxprops/CmnFormBoxPropPicture.h"
 #include "common/forms/boxprops/CmnFormBoxPropText.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextalign.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextcolor.h"
@@ -97,6 +98,14 @@ CCmnFormBoxPropPicpos Picpos(int mode, int alignment, int scaling, double gap)
     picpos.scaling = scaling;
     picpos.gap = Inches(gap);
     return picpos;
+}
+
+CCmnFormBoxPropPicture Picture(const QString& fileName, int gamma)
+{
+    CCmnFormBoxPropPicture part;
+    part.picture.fileName = fileName;
+    part.picture.gamma = gamma;
+    return part;
 }
 
 CCmnFormBoxPropText Text(const QString& text, bool fHtml)
@@ -227,6 +236,10 @@ void CCmnFormBoxPropTest::fixtures_data()
     QTest::newRow("box gap") << CmnBoxGapToByteArray(Inches(0.1)) << Hex(QByteArray("200000") + kInchTenth);
     QTest::newRow("text part null") << CCmnFormBoxPropText().ToByteArray() << Hex("3300ffffffff00");
     QTest::newRow("text part html") << Text("a<", true).ToByteArray() << Hex("3300000000040061003c01");
+    // The picture's own record: tag 10, version 1, no flags, no flips, no rotation.
+    QTest::newRow("picture part empty") << CCmnFormBoxPropPicture().ToByteArray() << Hex("3400" "0a0100000000");
+    QTest::newRow("picture part gamma") << Picture(QString(), 150).ToByteArray()
+                                        << Hex("3400" "0a0104" "00000096" "000000");
 }
 
 void CCmnFormBoxPropTest::fixtures()
@@ -281,6 +294,7 @@ void CCmnFormBoxPropTest::roundTrips()
     CheckRoundTrip(Align(1, 0), "text align");
     CheckRoundTrip(Picpos(3, 4, 0, 0.5), "photo position");
     CheckRoundTrip(Text(QString::fromUtf8("Line 1\nLine 2 é"), false), "text part");
+    CheckRoundTrip(Picture(":/cmn/pixmaps/ornament.png", 80), "picture part");
 
     CCmnMetricLength gap(2.5, ECmnMeasurementUnit::Centimeters);
     CCmnMetricLength readGap;
@@ -352,6 +366,10 @@ void CCmnFormBoxPropTest::unknownVersionsFail_data()
                                         << int(QDataStream::Ok);
     QTest::newRow("text part version") << Kind<CCmnFormBoxPropText>() << Hex("3301ffffffff00")
                                        << int(QDataStream::Ok);
+    QTest::newRow("picture part tag") << Kind<CCmnFormBoxPropPicture>() << Hex("33000a0100000000")
+                                      << int(QDataStream::Ok);
+    QTest::newRow("picture record tag") << Kind<CCmnFormBoxPropPicture>() << Hex("34000b0100000000")
+                                        << int(QDataStream::ReadCorruptData);
     QTest::newRow("box gap version") << GapKind() << Hex("1f01") << int(QDataStream::Ok);
 }
 
@@ -387,6 +405,7 @@ void AddDamageRows()
     QTest::newRow("photo position") << Kind<CCmnFormBoxPropPicpos>() << Picpos(1, 2, 30, 0.2).ToByteArray();
     QTest::newRow("box gap") << GapKind() << CmnBoxGapToByteArray(Inches(0.3));
     QTest::newRow("text part") << Kind<CCmnFormBoxPropText>() << Text("Name", true).ToByteArray();
+    QTest::newRow("picture part") << Kind<CCmnFormBoxPropPicture>() << Picture("p.jpg", 120).ToByteArray();
 }
 }
 
