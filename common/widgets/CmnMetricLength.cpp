@@ -1,5 +1,6 @@
 #include "common/widgets/CmnMetricLength.h"
 
+#include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnStream.h"
 
 namespace
@@ -56,6 +57,20 @@ bool CCmnMetricLength::FromByteArray(const QByteArray& bytes)
 {
     auto stream = CmnMakeByteArrayStream(bytes);
     return Load(stream);
+}
+
+void CCmnMetricLength::Exchange(CCmnSettingsExchanger& exchanger, const CCmnMetricLength& defaults)
+{
+    if (exchanger.fSave)
+    {
+        QByteArray bytes = ToByteArray();
+        exchanger.ExchangeByteArray(QString(), bytes, QByteArray());
+        return;
+    }
+    QByteArray bytes;
+    exchanger.ExchangeByteArray(QString(), bytes, QByteArray());
+    if (!FromByteArray(bytes))
+        *this = defaults;
 }
 
 double CCmnMetricLength::SetUnit(ECmnMeasurementUnit newUnit)

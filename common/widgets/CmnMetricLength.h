@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QDataStream>
 
+class CCmnSettingsExchanger;
+
 // The units in which the user gives lengths. The numbers are stored in data files
 // and in the settings.
 enum class ECmnMeasurementUnit : int
@@ -31,6 +33,10 @@ public:
     bool Load(QDataStream& stream);
     QByteArray ToByteArray() const;
     bool FromByteArray(const QByteArray& bytes);
+
+    // Moves the length to or from the settings under the exchanger's own key; a
+    // missing or unreadable value gives the defaults.
+    void Exchange(CCmnSettingsExchanger& exchanger, const CCmnMetricLength& defaults);
 
     // Converts the value to the unit, stores the unit and returns the new value.
     double SetUnit(ECmnMeasurementUnit newUnit);

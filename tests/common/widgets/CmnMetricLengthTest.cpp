@@ -1,6 +1,10 @@
 // Lengths with units: conversion, device units and the tag-41 stream form.
 #include "support/VorlinTest.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnStream.h"
 #include "common/widgets/CmnMetricLength.h"
 
@@ -22,6 +26,7 @@ private slots:
     void wrongTagReadsNothing();
     void shortStreamFails();
     void unknownUnitKeptAndCountsAsInches();
+    void exchange();
 };
 
 void CCmnMetricLengthTest::setUnit_data()
@@ -153,6 +158,34 @@ void CCmnMetricLengthTest::unknownUnitKeptAndCountsAsInches()
     QCOMPARE(length.ToUnits(72.0), 72.0);
     QCOMPARE(length.ToByteArray(), QByteArray::fromHex("29c83ff0000000000000"));
     QCOMPARE(length.SetUnit(ECmnMeasurementUnit::Millimeters), 25.4);
+}
+
+void CCmnMetricLengthTest::exchange()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto store = QSharedPointer<QSettings>::create(dir.filePath("settings.ini"), QSettings::IniFormat);
+    const CCmnMetricLength defaults(1.0, ECmnMeasurementUnit::Centimeters);
+
+    CCmnMetricLength length(0.75, ECmnMeasurementUnit::Millimeters);
+    CCmnSettingsExchanger saver(true, "printing/gutter", store);
+    length.Exchange(saver, defaults);
+    QCOMPARE(store->value("printing/gutter").toByteArray(), length.ToByteArray());
+
+    CCmnMetricLength loaded;
+    CCmnSettingsExchanger loader(false, "printing/gutter", store);
+    loaded.Exchange(loader, defaults);
+    QCOMPARE(loaded, length);
+
+    // Nothing stored, or bytes of another kind: the defaults.
+    CCmnSettingsExchanger missing(false, "printing/none", store);
+    loaded.Exchange(missing, defaults);
+    QCOMPARE(loaded, defaults);
+    store->setValue("printing/bad", QByteArray::fromHex("2a00"));
+    CCmnSettingsExchanger bad(false, "printing/bad", store);
+    loaded = length;
+    loaded.Exchange(bad, defaults);
+    QCOMPARE(loaded, defaults);
 }
 
 VORLIN_TEST_MAIN(CCmnMetricLengthTest)
