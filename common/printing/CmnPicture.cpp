@@ -98,8 +98,23 @@ QImage ApplyTable(const QImage& source, const SChannelTable& table)
         result.setColorTable(colors);
         return result;
     }
-    QImage result = source.format() == QImage::Format_RGB32 ? source.copy() : source.convertToFormat(QImage::Format_RGB32);
-    const int width = result.width();
+    const int width = source.width();
+    if (source.format() == QImage::Format_RGB32) {
+        // One pass from the source into the new image: cheaper than copying first.
+        QImage result(source.size(), QImage::Format_RGB32);
+        if (result.isNull())
+            return result;
+        result.setDotsPerMeterX(source.dotsPerMeterX());
+        result.setDotsPerMeterY(source.dotsPerMeterY());
+        for (int y = 0; y < result.height(); ++y) {
+            const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+            QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                out[x] = MapOpaque(table, in[x]);
+        }
+        return result;
+    }
+    QImage result = source.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < result.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x)
@@ -165,12 +180,6 @@ void CCmnPicture::ForgetRendering()
 {
     pixmap = QPixmap();
     errorText.clear();
-}
-
-bool CCmnPicture::HasNeutralSettings() const
-{
-    return gamma == 100 && brightness == 0 && contrast == 100 && !flipVertical && !flipHorizontal
-        && rotation == 0;
 }
 
 void CCmnPicture::Load()

@@ -36,9 +36,6 @@ public:
     // Back to "not rendered": the next Load renders again.
     void ForgetRendering();
 
-    // True when the six settings are neutral.
-    bool HasNeutralSettings() const;
-
     // Source and settings; the cached pixmap and the error text play no part.
     bool operator==(const CCmnPicture& other) const;
     bool operator!=(const CCmnPicture& other) const { return !(*this == other); }

@@ -96,6 +96,7 @@ private slots:
     void channelTables_data();
     void channelTables();
     void neutralAdjustmentLeavesImageAlone();
+    void adjustedImagesAreOpaque_data();
     void adjustedImagesAreOpaque();
     void indexedImagesKeepTheirPixels();
     void settingsFromDamagedDataDoNotOverflow();
@@ -315,7 +316,11 @@ void CCmnPictureTest::sourceAndSettingChanges()
     QVERIFY(picture == CCmnPicture());
     QVERIFY(picture.fileName.isEmpty());
     QVERIFY(picture.errorText.isEmpty());
-    QVERIFY(picture.HasNeutralSettings());
+    QCOMPARE(picture.gamma, 100);
+    QCOMPARE(picture.brightness, 0);
+    QCOMPARE(picture.contrast, 100);
+    QVERIFY(!picture.flipVertical && !picture.flipHorizontal);
+    QCOMPARE(picture.rotation, 0);
 }
 
 // ---- Adjustments -------------------------------------------------------------
@@ -371,13 +376,35 @@ void CCmnPictureTest::neutralAdjustmentLeavesImageAlone()
     }
 }
 
+void CCmnPictureTest::adjustedImagesAreOpaque_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QRgb>("color");
+    QTest::addColumn<QRgb>("expected");
+
+    // Brightness 4 adds 10 to every channel.
+    QTest::newRow("transparent") << int(QImage::Format_ARGB32) << qRgba(10, 20, 30, 0) << qRgb(20, 30, 40);
+    QTest::newRow("half transparent") << int(QImage::Format_ARGB32) << qRgba(10, 20, 30, 128) << qRgb(20, 30, 40);
+    QTest::newRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << qRgb(10, 20, 30) << qRgb(20, 30, 40);
+    QTest::newRow("24-bit") << int(QImage::Format_RGB888) << qRgb(10, 20, 30) << qRgb(20, 30, 40);
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << qRgb(50, 50, 50) << qRgb(60, 60, 60);
+    QTest::newRow("32-bit") << int(QImage::Format_RGB32) << qRgb(10, 20, 30) << qRgb(20, 30, 40);
+}
+
 void CCmnPictureTest::adjustedImagesAreOpaque()
 {
-    const QImage source = Solid(2, 2, qRgba(10, 20, 30, 0), QImage::Format_ARGB32);
-    const QImage out = CmnAdjustImage(source, 5, 100, 100);
+    QFETCH(int, format);
+    QFETCH(QRgb, color);
+    QFETCH(QRgb, expected);
+
+    QImage source(3, 2, QImage::Format(format));
+    source.fill(QColor::fromRgba(color));
+    const QImage before = source.copy();
+    const QImage out = CmnAdjustImage(source, 4, 100, 100);
     QCOMPARE(out.format(), QImage::Format_RGB32);
-    QCOMPARE(qAlpha(out.pixel(0, 0)), 255);
-    QCOMPARE(source.pixel(0, 0), qRgba(10, 20, 30, 0)); // the source is not touched
+    QCOMPARE(out.size(), source.size());
+    QCOMPARE(out.pixel(2, 1), expected);
+    QCOMPARE(source, before); // the source is not touched
 }
 
 void CCmnPictureTest::indexedImagesKeepTheirPixels()
