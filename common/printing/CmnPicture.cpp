@@ -150,11 +150,10 @@ QImage DecodeWithinLimits(QImageReader& reader, QString* reason)
 
 QString PictureCacheKey(const QString& source, const CCmnPicture& picture)
 {
+    // One substitution pass: a "%2" inside a file name must stay as it is.
     return QStringLiteral("%1,%2,%3,%4")
-               .arg(source)
-               .arg(picture.brightness)
-               .arg(picture.contrast)
-               .arg(picture.gamma)
+               .arg(source, QString::number(picture.brightness), QString::number(picture.contrast),
+                    QString::number(picture.gamma))
         + QLatin1Char(',') + QLatin1Char(picture.flipVertical ? '1' : '0') + QLatin1Char(',')
         + QLatin1Char(picture.flipHorizontal ? '1' : '0') + QLatin1Char(',') + QString::number(picture.rotation);
 }

@@ -114,7 +114,8 @@ private slots:
     void opensMappedPath();
     void missingResourceIsAnInternalError();
     void cacheSharesRenderingsPerSourceAndSettings();
-    void cacheKeepsFileNameCase();
+    void cacheKeepsFilesApart_data();
+    void cacheKeepsFilesApart();
 
 private:
     QTemporaryDir m_dir;
@@ -674,16 +675,25 @@ void CCmnPictureTest::cacheSharesRenderingsPerSourceAndSettings()
     QVERIFY(!flipped.errorText.isEmpty());
 }
 
-void CCmnPictureTest::cacheKeepsFileNameCase()
+void CCmnPictureTest::cacheKeepsFilesApart_data()
 {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
     // Two files whose names differ only in case are two photos on this file system.
-    const QString upper = SavePhoto(QStringLiteral("Photo.png"), qRgb(255, 0, 0));
-    const QString lower = SavePhoto(QStringLiteral("photo.png"), qRgb(0, 0, 255));
+    QTest::newRow("letter case") << QStringLiteral("Photo.png") << QStringLiteral("photo.png");
+    // The settings are put into the key after the name; a "%2" in the name stays.
+    QTest::newRow("percent sign") << QStringLiteral("p%2.png") << QStringLiteral("p0.png");
+}
+
+void CCmnPictureTest::cacheKeepsFilesApart()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
     CCmnPicture a;
-    a.SetFileName(upper);
+    a.SetFileName(SavePhoto(first, qRgb(255, 0, 0)));
     a.Load();
     CCmnPicture b;
-    b.SetFileName(lower);
+    b.SetFileName(SavePhoto(second, qRgb(0, 0, 255)));
     b.Load();
     QCOMPARE(a.pixmap.toImage().pixel(0, 0), qRgb(255, 0, 0));
     QCOMPARE(b.pixmap.toImage().pixel(0, 0), qRgb(0, 0, 255));
