@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextCodec;
+
+// How a text file is encoded: its character set, its line endings and whether it
+// begins with a byte-order mark. Charset names are compared exactly, with case:
+// "LOCALE" (the system locale's codec), "UTF-8", "UTF-16" (little-endian),
+// "UTF-16BE", "UTF-16LE", "UTF16-BE" (what detection calls a file with a big-endian
+// mark) or any codec name the toolkit knows. Line endings are "LOCALE", "SYSTEM",
+// "CR", "LF" or "CRLF", compared without regard to case.
+class CCmnTextEncoding
+{
+public:
+    CCmnTextEncoding() = default;
+
+    // "charset,lineendings,1" (or 0 for no mark).
+    QString ToString() const;
+    // Three comma-separated parts set the value; any other text changes nothing.
+    bool FromString(const QString& text);
+    // Sets all three members from the whole content of a file.
+    void DetectFromBytes(const QByteArray& bytes);
+    // "Charset: UTF-8 (with BOM), line endings: CR+LF".
+    QString Description() const;
+
+    bool operator==(const CCmnTextEncoding& other) const
+    {
+        return charset == other.charset && lineEndings == other.lineEndings && fBom == other.fBom;
+    }
+    bool operator!=(const CCmnTextEncoding& other) const { return !(*this == other); }
+
+    QString charset = QStringLiteral("LOCALE");
+    QString lineEndings = QStringLiteral("LOCALE");
+    // A mark is written before the first line, and expected and skipped when reading.
+    bool fBom = true;
+};
+
+// The mark bytes of a charset: EF BB BF for "UTF-8", FE FF for "UTF-16BE", FF FE for
+// "UTF-16LE" and "UTF-16"; none for every other name.
+QByteArray CmnByteOrderMark(const QString& charset);
+// "LOCALE" gives the locale's codec, "UTF-16" the UTF-16LE codec, any other name the
+// toolkit's codec of that name; null when there is none.
+QTextCodec* CmnTextCodecForEncodingName(const QString& charset);
+QTextCodec* CmnTextCodecForName(const char* name);
+// The real codec name behind "LOCALE" and "UTF-16"; other names unchanged.
+QString CmnResolveEncodingName(const QString& charset);
+// "CR" 0, "LF" 1, "CRLF" 2 in any case; every other name 1.
+int CmnLineEndingFromName(const QString& name);
