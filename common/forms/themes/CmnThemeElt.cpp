@@ -1,0 +1,3 @@
+#include "common/forms/themes/CmnThemeElt.h"
+
+CCmnThemeElt::~CCmnThemeElt() = default;
