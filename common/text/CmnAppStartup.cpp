@@ -5,6 +5,7 @@
 #include <QMetaType>
 
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnSecurityScopedBookmarks.h"
 
 namespace
 {
@@ -18,12 +19,6 @@ QList<CmnVariantTypeRegistration>& Registrations()
 {
     static QList<CmnVariantTypeRegistration> registrations;
     return registrations;
-}
-
-CmnBookmarkStoreExchange& BookmarkStoreExchange()
-{
-    static CmnBookmarkStoreExchange exchange = nullptr;
-    return exchange;
 }
 }
 
@@ -52,14 +47,12 @@ void CmnAppStartup(const CCmnApplicationDescriptor& given)
                  qPrintable(name));
 
     // The bookmark store reads the settings store, which needs the names above.
-    if (BookmarkStoreExchange())
-        BookmarkStoreExchange()(false);
+    CmnExchangeSecurityScopedBookmarks(false);
 }
 
 void CmnAppShutdown()
 {
-    if (BookmarkStoreExchange())
-        BookmarkStoreExchange()(true);
+    CmnExchangeSecurityScopedBookmarks(true);
 }
 
 const QString& CmnDefaultDateEntryPattern()
@@ -104,9 +97,4 @@ QStringList CmnUnregisteredVariantTypes()
         if (QMetaType::type(name.toLatin1().constData()) == QMetaType::UnknownType)
             missing.append(name);
     return missing;
-}
-
-void CmnSetBookmarkStoreExchange(CmnBookmarkStoreExchange exchange)
-{
-    BookmarkStoreExchange() = exchange;
 }

@@ -10,15 +10,15 @@ class CCmnApplicationDescriptor;
 // object and any settings object exist, and CmnAppShutdown once at exit, after the
 // settings have been written and before the application object goes.
 //
-// Layers above this library take part through hooks that main installs before
-// CmnAppStartup: the registrations of the value types that travel inside variants
-// (the date and the highlight style) and the security-scoped bookmark store.
+// The value types that travel inside variants (the date and the highlight style)
+// belong to libraries above this one; main adds their registrations through
+// CmnAddVariantTypeRegistration before CmnAppStartup.
 
 // Publishes the descriptor, picks the date-entry pattern from the system locale,
 // publishes the organisation and application names, runs the variant type
 // registrations and loads the bookmark store, in that order.
 void CmnAppStartup(const CCmnApplicationDescriptor& descriptor);
-// Saves the bookmark store.
+// Saves the security-scoped bookmark store.
 void CmnAppShutdown();
 
 // The date-entry pattern the system settings start from; empty until start-up.
@@ -30,7 +30,7 @@ QString CmnDateEntryPatternForFormat(const QString& shortDateFormat);
 // The system locale, captured at the first call and never refreshed.
 const QLocale& CmnSystemLocale();
 
-// ---- Hooks --------------------------------------------------------------
+// ---- Variant types ------------------------------------------------------
 
 using CmnVariantTypeRegistration = void (*)();
 // Adds a function that registers a type with the variant system (name and stream
@@ -41,7 +41,3 @@ void CmnAddVariantTypeRegistration(CmnVariantTypeRegistration registerType);
 QStringList CmnRequiredVariantTypes();
 // The required types the variant system does not know (yet).
 QStringList CmnUnregisteredVariantTypes();
-
-using CmnBookmarkStoreExchange = void (*)(bool fSave);
-// The loader and saver of the security-scoped bookmark store (false = load).
-void CmnSetBookmarkStoreExchange(CmnBookmarkStoreExchange exchange);

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QMetaType>
+#include <QSettings>
 
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnSecurityScopedBookmarks.h"
 
 namespace
 {
@@ -27,11 +29,6 @@ void RegisterDateStandIn()
     g_steps.append(QStringLiteral("register:") + QCoreApplication::applicationName() + QLatin1Char(':')
                    + CmnDefaultDateEntryPattern());
     qRegisterMetaType<STestDateStandIn>("CCmnDate");
-}
-
-void ExchangeBookmarks(bool fSave)
-{
-    g_steps.append(QStringLiteral("bookmarks:") + (fSave ? QStringLiteral("save") : QStringLiteral("load")));
 }
 
 CCmnApplicationDescriptor VorlinDescriptor()
@@ -67,7 +64,6 @@ private slots:
 void CCmnAppStartupTest::initTestCase()
 {
     CmnAddVariantTypeRegistration(&RegisterDateStandIn);
-    CmnSetBookmarkStoreExchange(&ExchangeBookmarks);
 }
 
 void CCmnAppStartupTest::publishesDescriptorAndNames()
@@ -93,16 +89,30 @@ void CCmnAppStartupTest::publishesDescriptorAndNames()
 
 void CCmnAppStartupTest::stepsRunInOrder()
 {
+    // A bookmark kept by an earlier run, in the store of this application's names.
+    {
+        QSettings store(QStringLiteral("Zarnet Technologies Ltd"), QStringLiteral("Vorlin Order"));
+        store.clear();
+        store.setValue(QStringLiteral("securityscopedbookmarks/bm_count"), 1);
+        store.setValue(QStringLiteral("securityscopedbookmarks/bm_1_key"), QStringLiteral("/HOME/ANN/DOGS.VOR"));
+        store.setValue(QStringLiteral("securityscopedbookmarks/bm_1_value"), QByteArray("/home/ann/dogs.vor"));
+    }
     g_steps.clear();
     CCmnApplicationDescriptor d = VorlinDescriptor();
     d.SetApplicationName(QStringLiteral("Vorlin Order"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("CCmnHighlight is not registered"));
     CmnAppStartup(d);
-    CmnAppShutdown();
     // Types are registered after the names are published and the pattern chosen;
-    // the bookmark store, which reads the settings, comes last.
-    QCOMPARE(g_steps, (QStringList{"register:Vorlin Order:[[dd/]mm/]yyyy", "bookmarks:load", "bookmarks:save"}));
+    // the bookmark store is read from the store of the published names.
+    QCOMPARE(g_steps, QStringList{"register:Vorlin Order:[[dd/]mm/]yyyy"});
     QVERIFY(QMetaType::type("CCmnDate") != QMetaType::UnknownType);
+    QVERIFY(CmnHasSecurityScopedBookmark(QStringLiteral("/home/ann/dogs.vor")));
+
+    // Shut-down saves the store.
+    QVERIFY(CmnRemoveSecurityScopedBookmark(QStringLiteral("/home/ann/dogs.vor")));
+    CmnAppShutdown();
+    QSettings store(QStringLiteral("Zarnet Technologies Ltd"), QStringLiteral("Vorlin Order"));
+    QCOMPARE(store.value(QStringLiteral("securityscopedbookmarks/bm_count")).toInt(), 0);
 }
 
 void CCmnAppStartupTest::givenWebAddressIsKept()
