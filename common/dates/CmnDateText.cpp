@@ -110,16 +110,15 @@ int DigitRun(const QString& text, int k)
 }
 
 // The value of decimal digits read as ASCII digits: a run holding any other decimal
-// digit is worth 0.
+// digit is worth 0. Runs are at most 7 digits long, so the value cannot overflow.
 int DigitsValue(const QString& text, int k, int length)
 {
-    bool ok = false;
-    const int value = text.mid(k, length).toInt(&ok, 10);
-    if (!ok)
-        return 0;
+    int value = 0;
     for (int i = k; i < k + length; ++i) {
-        if (text.at(i).unicode() > 0x7F)
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
             return 0;
+        value = value * 10 + (c - '0');
     }
     return value;
 }
@@ -182,12 +181,16 @@ int ReadYear(const QString& text, int& k, bool fourDigits, ECmnCalendar calendar
     }
 
     if (!fourDigits) {
-        if (run != 2 || value < 1)
+        if (run != 2)
             return 0;
         if (StartsWithBc(text, afterRun)) {
+            if (value < 1)
+                return 0;
             k = afterRun + g_bcSuffix.size();
             return -value;
         }
+        // "00" is how the formatter writes the year 2000 (or 1900) in two digits, so it
+        // is read like any other two-digit year.
         k = afterRun;
         return TwoDigitYear(value, calendar);
     }
@@ -206,9 +209,8 @@ int ReadYear(const QString& text, int& k, bool fourDigits, ECmnCalendar calendar
     return value;
 }
 
-CCmnDate ParseConcrete(const QString& text, const QString& format, ECmnCalendar calendar, bool allowDualYear)
+CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar, bool allowDualYear)
 {
-    const QVector<CPiece> pieces = SplitFormat(format);
     const int n = text.size();
     int k = 0;
     int day = 0, month = 0, year = 0;
@@ -288,8 +290,7 @@ struct CRenderContext
     bool hasMonth = false;
     bool isDay = false;
     bool dualYear = false;
-    QString shortName;
-    QString longName;
+    ECmnCalendar calendar = ECmnCalendar::Gregorian;
 };
 
 bool IsAllLowerCase(const QString& token)
@@ -307,20 +308,22 @@ QString RenderToken(const QString& token, const CRenderContext& ctx)
         return ctx.isDay ? CmnIntToStringZeroPadded(ctx.day, 2) : QString();
     if (token == QLatin1String("d"))
         return ctx.isDay ? CmnIntToString(ctx.day) : QString();
-    const QString lower = token.toLower();
-    if (lower == QLatin1String("mm"))
+    auto is = [&token](const char* name) { return token.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("mm"))
         return ctx.hasMonth ? CmnIntToStringZeroPadded(ctx.month, 2) : QString();
-    if (lower == QLatin1String("m"))
+    if (is("m"))
         return ctx.hasMonth ? CmnIntToString(ctx.month) : QString();
-    if (lower == QLatin1String("mmm") || lower == QLatin1String("mmmm")) {
+    if (is("mmm") || is("mmmm")) {
         if (!ctx.hasMonth)
             return QString();
-        const QString& name = lower.size() == 3 ? ctx.shortName : ctx.longName;
+        QString shortName, longName;
+        CCmnDate::MonthNames(ctx.calendar, ctx.month, shortName, longName);
+        const QString& name = token.size() == 3 ? shortName : longName;
         return IsAllLowerCase(token) ? name : name.toUpper();
     }
-    if (lower == QLatin1String("yy"))
+    if (is("yy"))
         return CCmnDate::YearText(ctx.year, 2, ctx.dualYear);
-    if (lower == QLatin1String("yyyy"))
+    if (is("yyyy"))
         return CCmnDate::YearText(ctx.year, 4, ctx.dualYear);
     return QString();
 }
@@ -423,25 +426,55 @@ void CCmnDate::ExpandFormat(const QString& pattern, QStringList& out)
     out += formats;
 }
 
-CCmnDate CCmnDate::ParseWithFormat(const QString& text, const QString& format, ECmnCalendar calendar)
+namespace
+{
+CCmnDate ParsePieces(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar)
 {
     if (calendar == ECmnCalendar::GregorianDualYear) {
         // A dual year such as 1749/50 is what the formatter writes in this calendar; if
         // reading it as one fails, the text is read as plain years.
-        const CCmnDate date = ParseConcrete(text, format, calendar, true);
+        const CCmnDate date = ParseConcrete(text, pieces, calendar, true);
         if (!date.IsEmpty())
             return date;
     }
-    return ParseConcrete(text, format, calendar, false);
+    return ParseConcrete(text, pieces, calendar, false);
+}
+
+// The concrete formats of the pattern last parsed with, split into pieces. An import
+// parses every row of a column with the same pattern.
+struct CCompiledPattern
+{
+    bool valid = false;
+    QString pattern;
+    QVector<QVector<CPiece>> formats;
+};
+
+const QVector<QVector<CPiece>>& CompiledFormats(const QString& pattern)
+{
+    thread_local CCompiledPattern cache;
+    if (!cache.valid || cache.pattern != pattern) {
+        QStringList formats;
+        CCmnDate::ExpandFormat(pattern.toLower(), formats);
+        cache.formats.clear();
+        for (const QString& format : formats)
+            cache.formats.append(SplitFormat(format.trimmed()));
+        cache.pattern = pattern;
+        cache.valid = true;
+    }
+    return cache.formats;
+}
+}
+
+CCmnDate CCmnDate::ParseWithFormat(const QString& text, const QString& format, ECmnCalendar calendar)
+{
+    return ParsePieces(text, SplitFormat(format), calendar);
 }
 
 CCmnDate CCmnDate::Parse(const QString& text, const QString& pattern, ECmnCalendar calendar)
 {
-    QStringList formats;
-    ExpandFormat(pattern.toLower(), formats);
     const QString trimmed = text.trimmed();
-    for (const QString& format : formats) {
-        const CCmnDate date = ParseWithFormat(trimmed, format.trimmed(), calendar);
+    for (const QVector<CPiece>& pieces : CompiledFormats(pattern)) {
+        const CCmnDate date = ParsePieces(trimmed, pieces, calendar);
         if (!date.IsEmpty())
             return date;
     }
@@ -461,8 +494,7 @@ QString CCmnDate::ToString(const QString& pattern, ECmnCalendar calendar) const
     ctx.hasMonth = HasMonth();
     ctx.isDay = IsSingleDay();
     ctx.dualYear = calendar == ECmnCalendar::GregorianDualYear;
-    if (ctx.hasMonth)
-        MonthNames(calendar, ctx.month, ctx.shortName, ctx.longName);
+    ctx.calendar = calendar;
     return ExpandToText(pattern, false, ctx);
 }
 

@@ -73,14 +73,14 @@ void CCmnCalendarsTest::gregorianMonthsAndYearsTileTheDays()
         if (year == 0)
             continue;
         CCmnDate whole;
-        QVERIFY(whole.FromGregorian(0, 0, year, false));
-        QCOMPARE(qint64(whole.FirstDayNumber()), expectedFirst);
+        if (!whole.FromGregorian(0, 0, year, false) || whole.FirstDayNumber() != expectedFirst)
+            QFAIL(qPrintable(QStringLiteral("year %1").arg(year)));
         for (int month = 1; month <= 12; ++month) {
             CCmnDate m;
-            QVERIFY(m.FromGregorian(0, month, year, false));
-            QCOMPARE(qint64(m.FirstDayNumber()), expectedFirst);
-            QCOMPARE(m.SpanDays() + 1, qint64(CCmnGregorianCalendar::MonthLength(month, year)));
-            QCOMPARE(m.FirstDayNumber(), qint32(QDate(year, month, 1).toJulianDay()));
+            if (!m.FromGregorian(0, month, year, false) || m.FirstDayNumber() != expectedFirst
+                || m.SpanDays() + 1 != CCmnGregorianCalendar::MonthLength(month, year)
+                || m.FirstDayNumber() != QDate(year, month, 1).toJulianDay())
+                QFAIL(qPrintable(QStringLiteral("month %1 of %2").arg(month).arg(year)));
             expectedFirst = m.LastDayNumber() + 1;
         }
         QCOMPARE(qint64(whole.LastDayNumber()) + 1, expectedFirst);
@@ -157,25 +157,33 @@ void CCmnCalendarsTest::julianAgreesWithReferenceDayByDay()
         }
         return true;
     };
-    for (qint64 jdn = 1; jdn <= ReferenceEnd; ++jdn)
-        QVERIFY(check(jdn));
-
-    // The toolkit's Julian calendar does not reach the largest day numbers; there each
-    // day must follow the one before it and convert back.
-    int pd = 0, pm = 0, py = 0;
-    CCmnJulianCalendar::FromDayNumber(CCmnDate::MaxDayNumber - 100001, pd, pm, py);
-    for (qint64 jdn = CCmnDate::MaxDayNumber - 100000; jdn <= CCmnDate::MaxDayNumber; ++jdn) {
-        int d = 0, m = 0, y = 0;
-        CCmnJulianCalendar::FromDayNumber(jdn, d, m, y);
-        const bool follows = (d == pd + 1 && m == pm && y == py)
-                             || (d == 1 && pd == CCmnJulianCalendar::MonthLength(pm, py)
-                                 && ((m == pm + 1 && y == py) || (m == 1 && pm == 12 && y == py + 1)));
-        QVERIFY2(follows, qPrintable(QStringLiteral("day %1").arg(jdn)));
-        QCOMPARE(qint64(CCmnJulianCalendar::DayNumber(d, m, y)), jdn);
-        pd = d;
-        pm = m;
-        py = y;
-    }
+    // Every day follows the one before it and converts back; every 13th day is also
+    // compared with the reference (the toolkit's Julian calendar is slow, and does not
+    // reach the largest day numbers at all).
+    auto walk = [&check](qint64 from, qint64 to, bool reference) {
+        int pd = 0, pm = 0, py = 0;
+        CCmnJulianCalendar::FromDayNumber(from - 1, pd, pm, py);
+        for (qint64 jdn = from; jdn <= to; ++jdn) {
+            int d = 0, m = 0, y = 0;
+            CCmnJulianCalendar::FromDayNumber(jdn, d, m, y);
+            const bool follows = (d == pd + 1 && m == pm && y == py)
+                                 || (d == 1 && pd == CCmnJulianCalendar::MonthLength(pm, py)
+                                     && ((m == pm + 1 && y == py) || (m == 1 && pm == 12 && (y == py + 1 || (py == -1 && y == 1)))));
+            if (!follows || CCmnJulianCalendar::DayNumber(d, m, y) != jdn) {
+                qWarning("day %lld: %d/%d/%d after %d/%d/%d", jdn, d, m, y, pd, pm, py);
+                return false;
+            }
+            if (reference && jdn % 13 == 0 && !check(jdn))
+                return false;
+            pd = d;
+            pm = m;
+            py = y;
+        }
+        return true;
+    };
+    QVERIFY(check(1));
+    QVERIFY(walk(2, ReferenceEnd, true));
+    QVERIFY(walk(CCmnDate::MaxDayNumber - 100000, CCmnDate::MaxDayNumber, false));
 }
 
 void CCmnCalendarsTest::julianMonthsAndYearsTileTheDays()
@@ -185,13 +193,14 @@ void CCmnCalendarsTest::julianMonthsAndYearsTileTheDays()
         if (year == 0)
             continue;
         CCmnDate whole;
-        QVERIFY(whole.FromJulian(0, 0, year));
-        QCOMPARE(qint64(whole.FirstDayNumber()), expectedFirst);
+        if (!whole.FromJulian(0, 0, year) || whole.FirstDayNumber() != expectedFirst)
+            QFAIL(qPrintable(QStringLiteral("year %1").arg(year)));
         for (int month = 1; month <= 12; ++month) {
             CCmnDate m;
-            QVERIFY(m.FromJulian(0, month, year));
-            QCOMPARE(qint64(m.FirstDayNumber()), expectedFirst);
-            QCOMPARE(m.Calendar(), ECmnCalendar::Julian);
+            if (!m.FromJulian(0, month, year) || m.FirstDayNumber() != expectedFirst
+                || m.SpanDays() + 1 != CCmnJulianCalendar::MonthLength(month, year)
+                || m.Calendar() != ECmnCalendar::Julian)
+                QFAIL(qPrintable(QStringLiteral("month %1 of %2").arg(month).arg(year)));
             expectedFirst = m.LastDayNumber() + 1;
         }
         QCOMPARE(qint64(whole.LastDayNumber()) + 1, expectedFirst);
