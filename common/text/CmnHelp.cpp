@@ -1,0 +1,88 @@
+#include "common/text/CmnHelp.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnUrlOpener.h"
+
+QString CmnResourcesFolderPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources");
+}
+
+QString CmnHelpFolderPath()
+{
+    return CmnResourcesFolderPath() + QStringLiteral("/help/");
+}
+
+QString CmnHelpFolderUrl()
+{
+    return QUrl::fromLocalFile(CmnHelpFolderPath()).toString();
+}
+
+QString CmnHelpPageUrl(QWidget*, const QString& page)
+{
+    const QString folder = CmnHelpFolderUrl();
+    if (page.isEmpty() || folder.isEmpty())
+        return QString();
+    return QUrl(folder + page, QUrl::TolerantMode).toString();
+}
+
+void CmnShowHelpPage(QWidget*, const QString& page)
+{
+    const QString folder = CmnHelpFolderUrl();
+    if (page.isEmpty() || folder.isEmpty())
+        return;
+    CmnOpenUrl(QUrl(folder + page, QUrl::TolerantMode));
+}
+
+bool CmnHelpPageExists(const QString& page)
+{
+    return !page.isEmpty() && QFileInfo::exists(CmnHelpFolderPath() + page);
+}
+
+bool CmnUserGuideExists()
+{
+    return QFileInfo::exists(CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf"));
+}
+
+void CmnOpenUserGuide()
+{
+    CmnOpenUrl(QUrl::fromLocalFile(CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf")));
+}
+
+QString CmnPreferencesMenuPathHtml()
+{
+    const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
+    return QCoreApplication::translate("CmnHelp", "<b>%1</b> (on the <b>%2</b> menu)")
+        .arg(descriptor->PreferencesName(true), descriptor->ApplicationName());
+}
+
+QHash<QString, QString>& CmnWhatsThisTable()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
+QString CmnWhatsThisStyleSheet()
+{
+    return QStringLiteral(
+        "body { color: #4C2626; }"
+        "div.example { background-color: #E5F3E5; }"
+        "span.example { background-color: #E5F3E5; }"
+        "table.flushbullet { border-top:0px; border-right:0px; border-bottom:0px; border-left:0px; }"
+        "span.e1, span.e7, span.e9, span.e11 { font-weight: bold; font-style: italic; }"
+        "span.e2 { color: red; font-weight: bold; }"
+        "span.e3, span.e4, span.e5, span.e6, span.e8, span.e10 { font-weight: bold; }");
+}
+
+QString CmnWhatsThisHtml(const QString& fragment)
+{
+    QString body = fragment;
+    body.replace(QStringLiteral("src='images/"), QStringLiteral("src=':/cmn/pixmaps/"));
+    // Filled in one pass, so that "%" markers inside the fragment stay as they are.
+    return QStringLiteral("<html><style type=\"text/css\">%1</style><body>%2</body></html>")
+        .arg(CmnWhatsThisStyleSheet(), body);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QWidget;
+
+// The program's help: local HTML pages in the "help" folder of the application's
+// resources folder, a PDF user guide beside it, and the what's-this texts of the
+// dialogs' controls. Paths are computed on every call from the executable's folder.
+
+// The executable's folder followed by "/../Resources".
+QString CmnResourcesFolderPath();
+// The resources folder followed by "/help/".
+QString CmnHelpFolderPath();
+// The help folder as a local-file URL, in text form.
+QString CmnHelpFolderUrl();
+// Opens the help page (a file name in the help folder, possibly with "#anchor")
+// in the user's browser; an empty page name does nothing. The parent is not used.
+void CmnShowHelpPage(QWidget* parent, const QString& page);
+// The URL text of that page, empty for an empty page name.
+QString CmnHelpPageUrl(QWidget* widget, const QString& page);
+// True when the page name is not empty and the file exists in the help folder.
+bool CmnHelpPageExists(const QString& page);
+bool CmnUserGuideExists();
+void CmnOpenUserGuide();
+// "<b>Preferences</b> (on the <b>Vorlin</b> menu)": where the preferences command is.
+QString CmnPreferencesMenuPathHtml();
+
+// The what's-this texts: help page name + ":" + control key to an HTML fragment.
+// Filled once at start-up, only read afterwards.
+QHash<QString, QString>& CmnWhatsThisTable();
+// The style sheet every what's-this text is wrapped with.
+QString CmnWhatsThisStyleSheet();
+// The full what's-this text of a fragment: images refer to the compiled-in
+// pixmaps, and the fragment is wrapped in an HTML page with the style sheet.
+QString CmnWhatsThisHtml(const QString& fragment);

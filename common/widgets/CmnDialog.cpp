@@ -1,0 +1,35 @@
+#include "common/widgets/CmnDialog.h"
+
+#include <QWhatsThisClickedEvent>
+
+#include "common/text/CmnHelp.h"
+
+Qt::WindowFlags CmnDefaultDialogFlags;
+
+CCmnDialog::CCmnDialog(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+}
+
+CCmnDialog::~CCmnDialog()
+{
+    m_placement.Save(this);
+}
+
+void CCmnDialog::SetWindowPlacement(const CCmnWindowPlacement& placement)
+{
+    m_placement = placement;
+    m_placement.Restore(this);
+}
+
+bool CCmnDialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WhatsThisClicked)
+    {
+        const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();
+        if (!link.isEmpty())
+            CmnShowHelpPage(this, link);
+        return true;
+    }
+    return QDialog::event(event);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+#include "common/widgets/CmnSlotBlockingMixin.h"
+#include "common/widgets/CmnWindowPlacement.h"
+
+// The window flags every dialog of the program is constructed with: a title bar
+// and a system menu, no context-help button. 0 until start-up sets it.
+extern Qt::WindowFlags CmnDefaultDialogFlags;
+
+// QDialog with the kit's slot-blocking counter and a window placement that is
+// applied when the owner hands one over and saved when the dialog is destroyed.
+// A click on a link inside a what's-this text opens the help page it names.
+class CCmnDialog : public QDialog, public CCmnSlotBlockingMixin
+{
+    Q_OBJECT
+public:
+    explicit CCmnDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CCmnDialog() override;
+
+    // Copies the placement and applies it at once; called once, in or right after
+    // the constructor.
+    void SetWindowPlacement(const CCmnWindowPlacement& placement);
+    const CCmnWindowPlacement& WindowPlacement() const { return m_placement; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    CCmnWindowPlacement m_placement;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// The one source of the available screen area. Window placement, message-box
+// positions and default window sizes all ask it, so that another source (a fixed
+// rectangle) can stand in for the real screen.
+class CCmnScreen
+{
+public:
+    virtual ~CCmnScreen();
+    // The available area of the default screen (without task bars and docks).
+    virtual QRect AvailableRect() const;
+
+    static const CCmnScreen& Instance();
+    // Installs a source (not owned); nullptr restores the real screen.
+    static void Install(const CCmnScreen* screen);
+};
+
+// The available area of the default screen.
+QRect CmnAvailableScreenRect();
+// Its size: width right - left + 1, height bottom - top + 1.
+QSize CmnAvailableScreenSize();
+// rect moved, size unchanged, so that it lies inside bounds as far as possible; a
+// rectangle larger than bounds ends with its right (bottom) edge on them.
+QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);

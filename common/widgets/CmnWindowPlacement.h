@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Which point of a window's frame goes on a given position.
+enum ECmnWindowAnchor
+{
+    ECmnWindowAnchorCentre = 0,
+    ECmnWindowAnchorTopCentre = 1,
+    ECmnWindowAnchorBottomCentre = 2,
+    ECmnWindowAnchorRightCentre = 3,
+    ECmnWindowAnchorLeftCentre = 4,
+    ECmnWindowAnchorTopRight = 5,
+    ECmnWindowAnchorTopLeft = 6,
+    ECmnWindowAnchorBottomRight = 7,
+    ECmnWindowAnchorBottomLeft = 8,
+};
+
+// How large a window opens, where, and whether the size or position the user last
+// gave it is remembered in the application settings (under the settings key plus
+// "/geometry", "/size" or "/position"). A size or point is unset when either of
+// its numbers is negative. Restore takes explicit values first, then remembered
+// ones, then the defaults, then the window's current size and centre.
+class CCmnWindowPlacement
+{
+public:
+    CCmnWindowPlacement() = default;
+
+    CCmnWindowPlacement& SetSize(const QSize& size);
+    // Fractions of the available screen size; outside 0.1..1.0 the size is unset.
+    CCmnWindowPlacement& SetSizeFractions(double fx, double fy);
+    CCmnWindowPlacement& SetSizeFraction(double f) { return SetSizeFractions(f, f); }
+    static QSize SizeFromFractions(double fx, double fy);
+    CCmnWindowPlacement& SetPosition(ECmnWindowAnchor anchor, const QPoint& position);
+    CCmnWindowPlacement& SetPositionScreenCentre();
+    // Half the available size (not offset by the area's origin).
+    static QPoint ScreenCentre();
+
+    CCmnWindowPlacement& RememberSize(const QString& key);
+    CCmnWindowPlacement& RememberPosition(const QString& key);
+    CCmnWindowPlacement& RememberGeometry(const QString& key);
+
+    CCmnWindowPlacement& SetDefaultSize(const QSize& size);
+    CCmnWindowPlacement& SetDefaultSizeFractions(double fx, double fy);
+    CCmnWindowPlacement& SetDefaultSizeFraction(double f) { return SetDefaultSizeFractions(f, f); }
+    CCmnWindowPlacement& SetDefaultPosition(ECmnWindowAnchor anchor, const QPoint& position);
+    CCmnWindowPlacement& SetDefaultPositionScreenCentre();
+
+    // Applies the placement to a top-level widget.
+    void Restore(QWidget* window) const;
+    // Stores the remembered values of the widget (only with a key and a flag).
+    void Save(QWidget* window) const;
+
+    const QSize& Size() const { return m_size; }
+    ECmnWindowAnchor Anchor() const { return m_anchor; }
+    const QPoint& Position() const { return m_position; }
+    const QString& SettingsKey() const { return m_settingsKey; }
+    bool RemembersSize() const { return m_fRememberSize; }
+    bool RemembersPosition() const { return m_fRememberPosition; }
+    const QSize& DefaultSize() const { return m_defaultSize; }
+    ECmnWindowAnchor DefaultAnchor() const { return m_defaultAnchor; }
+    const QPoint& DefaultPosition() const { return m_defaultPosition; }
+
+    // The frame's top-left corner for a frame of the given size anchored at p.
+    static QPoint FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& p, const QSize& frameSize);
+
+private:
+    QSize m_size{-1, -1};
+    ECmnWindowAnchor m_anchor = ECmnWindowAnchorCentre;
+    QPoint m_position{-1, -1};
+    QString m_settingsKey;
+    bool m_fRememberSize = false;
+    bool m_fRememberPosition = false;
+    QSize m_defaultSize{-1, -1};
+    ECmnWindowAnchor m_defaultAnchor = ECmnWindowAnchorCentre;
+    QPoint m_defaultPosition{-1, -1};
+};

@@ -1,0 +1,470 @@
+// Message boxes: the skip-and-remember rules of each box function, their buttons,
+// texts, modality and the busy cursor around them.
+#include "support/VorlinTestUi.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <functional>
+
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnMessageBox.h"
+
+namespace
+{
+enum EBoxFunction
+{
+    Ok,
+    OkCancel,
+    YesNo,
+    TwoChoices,
+    YesNoCancel,
+    TwoChoicesCancel,
+    Choices
+};
+
+const CCmnMessageBoxButtonSpec kOpen{QStringLiteral("Open"), QMessageBox::Open, QMessageBox::AcceptRole, false};
+const CCmnMessageBoxButtonSpec kYes{QString(), QMessageBox::Yes, QMessageBox::YesRole, false};
+const CCmnMessageBoxButtonSpec kNo{QString(), QMessageBox::No, QMessageBox::NoRole, false};
+const CCmnMessageBoxButtonSpec kCancel{QString(), QMessageBox::Cancel, QMessageBox::RejectRole, false};
+
+// Runs one box function with the id and returns its result (Ok for the notice).
+int Run(EBoxFunction function, int messageId, QWidget* parent = nullptr)
+{
+    CCmnMessageBoxParams params;
+    params.messageId = messageId;
+    const QString text = QStringLiteral("Really?");
+    switch (function)
+    {
+    case Ok:
+        CmnMessageBoxOk(QMessageBox::Warning, parent, QString(), text, &params);
+        return QMessageBox::Ok;
+    case OkCancel:
+        return CmnMessageBoxOkCancel(QMessageBox::Question, false, parent, QString(), text, &params);
+    case YesNo:
+        return CmnMessageBoxYesNo(QMessageBox::Question, false, parent, QString(), text, &params);
+    case TwoChoices:
+        return CmnMessageBoxTwoChoices(QMessageBox::Question, false, parent, QString(), text, &params,
+                                       QStringLiteral("Keep"), QStringLiteral("Replace"));
+    case YesNoCancel:
+        return CmnMessageBoxYesNoCancel(QMessageBox::Question, 0, parent, QString(), text, &params);
+    case TwoChoicesCancel:
+        return CmnMessageBoxTwoChoicesCancel(QMessageBox::Question, 0, parent, QString(), text, &params,
+                                             QStringLiteral("Keep"), QStringLiteral("Replace"));
+    case Choices:
+        return CmnMessageBoxChoices(QMessageBox::Question, parent, QString(), text, &params, &kOpen, &kYes, &kNo,
+                                    &kCancel);
+    }
+    return 0;
+}
+
+QMap<int, int>& Remembered()
+{
+    return CCmnSystemSettings::GetWritable()->DontAskAgainResults();
+}
+
+// Looks at the box instead of answering like a user.
+class CInspectingPresenter : public CCmnMessageBoxPresenter
+{
+public:
+    explicit CInspectingPresenter(std::function<int(QMessageBox&)> handler)
+        : m_handler(std::move(handler))
+    {
+        Install(this);
+    }
+    ~CInspectingPresenter() override { Install(nullptr); }
+    int Exec(QMessageBox& box) override { return m_handler(box); }
+
+private:
+    std::function<int(QMessageBox&)> m_handler;
+};
+
+// Presses the box's escape button, as the Escape key does.
+int PressEscape(QMessageBox& box)
+{
+    QAbstractButton* escape = box.escapeButton();
+    if (!escape)
+        return QMessageBox::NoButton;
+    escape->click();
+    return box.standardButton(escape);
+}
+}
+
+class CCmnMessageBoxUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void rememberedAnswers_data();
+    void rememberedAnswers();
+    void checkBoxCaptions_data();
+    void checkBoxCaptions();
+    void defaultAndEscapeButtons_data();
+    void defaultAndEscapeButtons();
+    void choicesWithoutCancel();
+    void choiceTextsAndCustomButton();
+    void emptyTitleIsApplicationName();
+    void modalityAndPosition_data();
+    void modalityAndPosition();
+    void informativeTextAndIcon();
+    void busyCursorSuspendedWhileShown();
+};
+
+void CCmnMessageBoxUiTest::initTestCase()
+{
+    CCmnApplicationDescriptor descriptor;
+    descriptor.SetApplicationName(QStringLiteral("Vorlin"));
+    CmnPublishAppDescriptor(descriptor);
+    CCmnSystemSettings::Create();
+}
+
+void CCmnMessageBoxUiTest::init()
+{
+    Remembered().clear();
+}
+
+void CCmnMessageBoxUiTest::cleanupTestCase()
+{
+    CCmnSystemSettings::Destroy();
+}
+
+void CCmnMessageBoxUiTest::rememberedAnswers_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("messageId");
+    QTest::addColumn<int>("stored");  // 0: nothing stored before
+    QTest::addColumn<int>("answer");  // 0: no box expected
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("storedAfter"); // 0: nothing stored
+
+    const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel, yes = QMessageBox::Yes, no = QMessageBox::No,
+              open = QMessageBox::Open;
+    QTest::newRow("ok without id") << int(Ok) << 0 << 0 << ok << true << ok << 0;
+    QTest::newRow("ok negative id") << int(Ok) << -4 << 0 << ok << true << ok << 0;
+    QTest::newRow("ok stored ok skips") << int(Ok) << 5 << ok << 0 << false << ok << ok;
+    QTest::newRow("ok ticked stores ok") << int(Ok) << 5 << 0 << ok << true << ok << ok;
+    QTest::newRow("ok not ticked") << int(Ok) << 5 << 0 << ok << false << ok << 0;
+    QTest::newRow("okcancel ticked ok") << int(OkCancel) << 5 << 0 << ok << true << ok << ok;
+    QTest::newRow("okcancel ticked cancel") << int(OkCancel) << 5 << 0 << cancel << true << cancel << 0;
+    QTest::newRow("okcancel stored ok skips") << int(OkCancel) << 5 << ok << 0 << false << ok << ok;
+    QTest::newRow("okcancel stored cancel shows") << int(OkCancel) << 5 << cancel << cancel << false << cancel
+                                                  << cancel;
+    QTest::newRow("yesno ignores stored yes") << int(YesNo) << 5 << yes << no << false << no << yes;
+    QTest::newRow("yesno never stores") << int(YesNo) << 5 << 0 << yes << true << yes << 0;
+    QTest::newRow("twochoices first") << int(TwoChoices) << 5 << 0 << yes << true << yes << 0;
+    QTest::newRow("twochoices second") << int(TwoChoices) << 5 << yes << no << true << no << yes;
+    QTest::newRow("yesnocancel stored no skips") << int(YesNoCancel) << 5 << no << 0 << false << no << no;
+    QTest::newRow("yesnocancel stored yes skips") << int(YesNoCancel) << 5 << yes << 0 << false << yes << yes;
+    QTest::newRow("yesnocancel stored cancel shows") << int(YesNoCancel) << 5 << cancel << no << false << no
+                                                     << cancel;
+    QTest::newRow("yesnocancel stored ok shows") << int(YesNoCancel) << 5 << ok << yes << false << yes << ok;
+    QTest::newRow("yesnocancel ticked no") << int(YesNoCancel) << 5 << 0 << no << true << no << no;
+    QTest::newRow("yesnocancel ticked cancel") << int(YesNoCancel) << 5 << 0 << cancel << true << cancel << 0;
+    QTest::newRow("yesnocancel no id") << int(YesNoCancel) << 0 << 0 << yes << true << yes << 0;
+    QTest::newRow("twochoicescancel ticked first") << int(TwoChoicesCancel) << 5 << 0 << yes << true << yes << yes;
+    QTest::newRow("twochoicescancel ticked cancel") << int(TwoChoicesCancel) << 5 << 0 << cancel << true << cancel
+                                                    << 0;
+    QTest::newRow("twochoicescancel stored no skips") << int(TwoChoicesCancel) << 5 << no << 0 << false << no << no;
+    QTest::newRow("choices ticked open stores open") << int(Choices) << 5 << 0 << open << true << open << open;
+    QTest::newRow("choices stored open still shows") << int(Choices) << 5 << open << yes << false << yes << open;
+    QTest::newRow("choices stored yes skips") << int(Choices) << 5 << yes << 0 << false << yes << yes;
+    QTest::newRow("choices ticked cancel") << int(Choices) << 5 << 0 << cancel << true << cancel << 0;
+}
+
+void CCmnMessageBoxUiTest::rememberedAnswers()
+{
+    QFETCH(int, function);
+    QFETCH(int, messageId);
+    QFETCH(int, stored);
+    QFETCH(int, answer);
+    QFETCH(bool, tick);
+    QFETCH(int, result);
+    QFETCH(int, storedAfter);
+
+    if (stored)
+        Remembered().insert(messageId, stored);
+    CTestMessageBoxAnswerer answerer;
+    if (answer)
+        answerer.Answer(QMessageBox::StandardButton(answer), tick);
+
+    QCOMPARE(Run(EBoxFunction(function), messageId), result);
+    QCOMPARE(answerer.shown.size(), answer ? 1 : 0);
+    QCOMPARE(answerer.unexpected, 0);
+    QCOMPARE(Remembered().value(messageId, 0), storedAfter);
+}
+
+void CCmnMessageBoxUiTest::checkBoxCaptions_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("messageId");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("caption");
+    const QString dontDisplay = QStringLiteral("Don't display this message again");
+    const QString dontAsk = QStringLiteral("Don't ask next time");
+    QTest::newRow("ok") << int(Ok) << 3 << QString() << dontDisplay;
+    QTest::newRow("okcancel") << int(OkCancel) << 3 << QString() << dontAsk;
+    QTest::newRow("yesnocancel") << int(YesNoCancel) << 3 << QString() << dontAsk;
+    QTest::newRow("twochoicescancel") << int(TwoChoicesCancel) << 3 << QString() << dontAsk;
+    QTest::newRow("choices") << int(Choices) << 3 << QString() << dontAsk;
+    QTest::newRow("yesno never") << int(YesNo) << 3 << QString() << QString();
+    QTest::newRow("no id") << int(YesNoCancel) << 0 << QString() << QString();
+    QTest::newRow("own caption") << int(YesNoCancel) << 3 << QStringLiteral("Always") << QStringLiteral("Always");
+    QTest::newRow("own caption without id") << int(YesNo) << 0 << QStringLiteral("Always")
+                                            << QStringLiteral("Always");
+}
+
+void CCmnMessageBoxUiTest::checkBoxCaptions()
+{
+    QFETCH(int, function);
+    QFETCH(int, messageId);
+    QFETCH(QString, given);
+    QFETCH(QString, caption);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Cancel);
+    CCmnMessageBoxParams params;
+    params.messageId = messageId;
+    params.checkBoxText = given;
+    if (function == YesNo)
+        CmnMessageBoxYesNo(QMessageBox::Question, false, nullptr, QString(), QStringLiteral("?"), &params);
+    else if (function == YesNoCancel)
+        CmnMessageBoxYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("?"), &params);
+    else if (function == Ok)
+        CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(), QStringLiteral("?"), &params);
+    else if (function == OkCancel)
+        CmnMessageBoxOkCancel(QMessageBox::Question, false, nullptr, QString(), QStringLiteral("?"), &params);
+    else if (function == TwoChoicesCancel)
+        CmnMessageBoxTwoChoicesCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("?"), &params,
+                                      QStringLiteral("A"), QStringLiteral("B"));
+    else
+        CmnMessageBoxChoices(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), &params, &kYes, &kNo);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.at(0).checkBoxText, caption);
+}
+
+void CCmnMessageBoxUiTest::defaultAndEscapeButtons_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<int>("option"); // fDefault... or nDefault
+    QTest::addColumn<QString>("defaultText"); // the button's text where the function names it
+    QTest::addColumn<int>("defaultCode");
+    QTest::addColumn<int>("escapeResult");
+
+    const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel, yes = QMessageBox::Yes, no = QMessageBox::No;
+    QTest::newRow("ok") << int(Ok) << 0 << QString() << ok << ok;
+    QTest::newRow("okcancel default ok") << int(OkCancel) << 0 << QString() << ok << cancel;
+    QTest::newRow("okcancel default cancel") << int(OkCancel) << 1 << QString() << cancel << cancel;
+    QTest::newRow("yesno default yes") << int(YesNo) << 0 << QString() << yes << no;
+    QTest::newRow("yesno default no") << int(YesNo) << 1 << QString() << no << no;
+    QTest::newRow("twochoices default first") << int(TwoChoices) << 0 << QStringLiteral("Keep") << yes << no;
+    QTest::newRow("twochoices default second") << int(TwoChoices) << 1 << QStringLiteral("Replace") << no << no;
+    QTest::newRow("yesnocancel 0") << int(YesNoCancel) << 0 << QString() << yes << cancel;
+    QTest::newRow("yesnocancel 1") << int(YesNoCancel) << 1 << QString() << no << cancel;
+    QTest::newRow("yesnocancel 7") << int(YesNoCancel) << 7 << QString() << cancel << cancel;
+    QTest::newRow("twochoicescancel 1") << int(TwoChoicesCancel) << 1 << QStringLiteral("Replace") << no << cancel;
+    QTest::newRow("twochoicescancel 2") << int(TwoChoicesCancel) << 2 << QStringLiteral("Cancel") << cancel
+                                        << cancel;
+}
+
+void CCmnMessageBoxUiTest::defaultAndEscapeButtons()
+{
+    QFETCH(int, function);
+    QFETCH(int, option);
+    QFETCH(QString, defaultText);
+    QFETCH(int, defaultCode);
+    QFETCH(int, escapeResult);
+
+    QString seenDefault;
+    int seenDefaultCode = -1;
+    CInspectingPresenter presenter([&](QMessageBox& box) {
+        seenDefault = box.defaultButton() ? box.defaultButton()->text() : QString();
+        seenDefaultCode = box.standardButton(box.defaultButton());
+        return PressEscape(box);
+    });
+    const QString title = QStringLiteral("T");
+    const QString text = QStringLiteral("?");
+    int result = 0;
+    switch (EBoxFunction(function))
+    {
+    case Ok:
+        CmnMessageBoxOk(QMessageBox::Information, nullptr, title, text);
+        result = QMessageBox::Ok;
+        break;
+    case OkCancel:
+        result = CmnMessageBoxOkCancel(QMessageBox::Question, option != 0, nullptr, title, text);
+        break;
+    case YesNo:
+        result = CmnMessageBoxYesNo(QMessageBox::Question, option != 0, nullptr, title, text);
+        break;
+    case TwoChoices:
+        result = CmnMessageBoxTwoChoices(QMessageBox::Question, option != 0, nullptr, title, text, nullptr,
+                                         QStringLiteral("Keep"), QStringLiteral("Replace"));
+        break;
+    case YesNoCancel:
+        result = CmnMessageBoxYesNoCancel(QMessageBox::Question, option, nullptr, title, text);
+        break;
+    case TwoChoicesCancel:
+        result = CmnMessageBoxTwoChoicesCancel(QMessageBox::Question, option, nullptr, title, text, nullptr,
+                                               QStringLiteral("Keep"), QStringLiteral("Replace"));
+        break;
+    case Choices:
+        break;
+    }
+    if (!defaultText.isEmpty())
+        QCOMPARE(seenDefault, defaultText);
+    QCOMPARE(seenDefaultCode, defaultCode);
+    QCOMPARE(result, escapeResult);
+}
+
+void CCmnMessageBoxUiTest::choicesWithoutCancel()
+{
+    // Without a Cancel button the first No button cancels: choosing it returns
+    // Cancel and nothing is remembered.
+    const CCmnMessageBoxButtonSpec keep{QStringLiteral("Keep"), QMessageBox::Save, QMessageBox::AcceptRole, true};
+    CCmnMessageBoxParams params;
+    params.messageId = 9;
+    {
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::No, true);
+        QCOMPARE(CmnMessageBoxChoices(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), &params, &kYes,
+                                      &kNo, &keep),
+                 QMessageBox::Cancel);
+        QCOMPARE(answerer.shown.at(0).defaultButton, QMessageBox::Save);
+    }
+    QVERIFY(!Remembered().contains(9));
+    {
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Save, true);
+        QCOMPARE(CmnMessageBoxChoices(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), &params, &kYes,
+                                      &kNo, &keep),
+                 QMessageBox::Save);
+    }
+    QCOMPARE(Remembered().value(9), int(QMessageBox::Save));
+    // No default flag: the first button is the default.
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Yes);
+    CmnMessageBoxChoices(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), nullptr, &kNo, &kYes);
+    QCOMPARE(answerer.shown.at(0).defaultButton, QMessageBox::No);
+}
+
+void CCmnMessageBoxUiTest::choiceTextsAndCustomButton()
+{
+    QStringList texts;
+    CInspectingPresenter presenter([&](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            texts.append(button->text());
+        // A spec whose role is not its code's own still gets a button of its own.
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == QLatin1String("Later"))
+                button->click();
+        return 0;
+    });
+    const CCmnMessageBoxButtonSpec later{QStringLiteral("Later"), QMessageBox::Ignore, QMessageBox::ActionRole, false};
+    const CCmnMessageBoxButtonSpec save{QString(), QMessageBox::Save, QMessageBox::AcceptRole, false};
+    QCOMPARE(CmnMessageBoxChoices(QMessageBox::Question, nullptr, QString(), QStringLiteral("?"), nullptr, &save,
+                                  &later, &kCancel),
+             QMessageBox::Ignore);
+    QVERIFY(texts.contains(QStringLiteral("&Save")) || texts.contains(QStringLiteral("Save")));
+    QVERIFY(texts.contains(QStringLiteral("Later")));
+
+    // The third button of the two-choice question bears the literal "Cancel".
+    texts.clear();
+    CmnMessageBoxTwoChoicesCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("?"), nullptr,
+                                  QStringLiteral("Keep"), QStringLiteral("Replace"));
+    QVERIFY(texts.contains(QStringLiteral("Cancel")));
+    QVERIFY(texts.contains(QStringLiteral("Keep")));
+}
+
+void CCmnMessageBoxUiTest::emptyTitleIsApplicationName()
+{
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    answerer.Answer(QMessageBox::Ok);
+    CmnMessageBoxOk(QMessageBox::Warning, nullptr, QString(), QStringLiteral("Nothing to print"));
+    CmnMessageBoxOk(QMessageBox::Warning, nullptr, QStringLiteral("Printing"), QStringLiteral("Nothing to print"));
+    QCOMPARE(answerer.shown.at(0).title, QStringLiteral("Vorlin"));
+    QCOMPARE(answerer.shown.at(1).title, QStringLiteral("Printing"));
+    QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
+}
+
+void CCmnMessageBoxUiTest::modalityAndPosition_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("modality");
+    QTest::newRow("no position") << QPoint(-1, -1) << 0 << int(Qt::WindowModal);
+    QTest::newRow("half a position") << QPoint(10, -1) << 0 << int(Qt::WindowModal);
+    QTest::newRow("application-modal flag") << QPoint(10, -1) << 1 << int(Qt::ApplicationModal);
+    QTest::newRow("position") << QPoint(400, 300) << 0 << int(Qt::ApplicationModal);
+}
+
+void CCmnMessageBoxUiTest::modalityAndPosition()
+{
+    QFETCH(QPoint, position);
+    QFETCH(int, flags);
+    QFETCH(int, modality);
+
+    QWidget parent;
+    parent.setGeometry(50, 50, 600, 500);
+    int seenModality = -1;
+    QPoint seenCentre;
+    CInspectingPresenter presenter([&](QMessageBox& box) {
+        seenModality = int(box.windowModality());
+        seenCentre = box.frameGeometry().center();
+        return PressEscape(box);
+    });
+    CCmnMessageBoxParams params;
+    params.position = position;
+    params.flags = flags;
+    CmnMessageBoxOk(QMessageBox::Information, &parent, QString(), QStringLiteral("Done"), &params);
+    QCOMPARE(seenModality, modality);
+    if (position.x() >= 0 && position.y() >= 0)
+    {
+        QVERIFY2(qAbs(seenCentre.x() - position.x()) <= 1 && qAbs(seenCentre.y() - position.y()) <= 1,
+                 qPrintable(QStringLiteral("centre %1,%2").arg(seenCentre.x()).arg(seenCentre.y())));
+    }
+}
+
+void CCmnMessageBoxUiTest::informativeTextAndIcon()
+{
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Yes);
+    CCmnMessageBoxParams params;
+    params.informativeText = QStringLiteral("The file was changed by another program.");
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    params.icon = icon;
+    QCOMPARE(CmnMessageBoxYesNo(QMessageBox::Question, true, nullptr, QString(), QStringLiteral("Reload?"), &params),
+             QMessageBox::Yes);
+    QCOMPARE(answerer.shown.at(0).informativeText, params.informativeText);
+    QCOMPARE(answerer.shown.at(0).defaultButton, QMessageBox::No);
+}
+
+void CCmnMessageBoxUiTest::busyCursorSuspendedWhileShown()
+{
+    int suspendedDuring = -1;
+    bool overrideDuring = true;
+    CInspectingPresenter presenter([&](QMessageBox& box) {
+        suspendedDuring = CmnBusySuspensionCount();
+        overrideDuring = QGuiApplication::overrideCursor() != nullptr;
+        return PressEscape(box);
+    });
+    CmnChangeBusyCount(1);
+    QVERIFY(QGuiApplication::overrideCursor());
+    CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(), QStringLiteral("Half way"));
+    QCOMPARE(suspendedDuring, 1);
+    QVERIFY(!overrideDuring);
+    QCOMPARE(CmnBusySuspensionCount(), 0);
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    CmnChangeBusyCount(-1);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+VORLIN_TEST_MAIN(CCmnMessageBoxUiTest)
+#include "CmnMessageBoxUiTest.moc"

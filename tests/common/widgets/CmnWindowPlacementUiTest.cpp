@@ -1,0 +1,385 @@
+// Window placement: precedence of explicit, remembered, default and current
+// values, the anchors, keeping windows on the screen and the stored forms.
+#include "support/VorlinTestUi.h"
+
+#include <QSettings>
+#include <QWidget>
+
+#include "common/widgets/CmnDialog.h"
+#include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnWindowPlacement.h"
+
+namespace
+{
+// A screen of a fixed size while it lives.
+class CFixedScreen : public CCmnScreen
+{
+public:
+    explicit CFixedScreen(const QRect& rect)
+        : m_rect(rect)
+    {
+        Install(this);
+    }
+    ~CFixedScreen() override { Install(nullptr); }
+    QRect AvailableRect() const override { return m_rect; }
+
+private:
+    QRect m_rect;
+};
+
+const QRect kScreen(0, 0, 1920, 1080);
+}
+
+class CCmnWindowPlacementUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void screenSize();
+    void moveRectInside_data();
+    void moveRectInside();
+    void anchors_data();
+    void anchors();
+    void sizeFractions_data();
+    void sizeFractions();
+    void screenCentreIgnoresOrigin();
+    void nothingSetLeavesWindowAlone();
+    void defaultSizeKeepsCentre();
+    void explicitPositionKeptOnScreen_data();
+    void explicitPositionKeptOnScreen();
+    void explicitBeforeDefault();
+    void rememberedSize_data();
+    void rememberedSize();
+    void savedSizeIsEightBigEndianBytes();
+    void rememberedPosition_data();
+    void rememberedPosition();
+    void rememberedGeometry();
+    void explicitValuesSkipRememberedGeometry();
+    void brokenGeometryFallsBack();
+    void nothingSavedWithoutKeyOrFlag();
+    void dialogRestoresAndSaves();
+};
+
+void CCmnWindowPlacementUiTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VorlinTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("WindowPlacement"));
+}
+
+void CCmnWindowPlacementUiTest::init()
+{
+    QSettings().clear();
+}
+
+void CCmnWindowPlacementUiTest::screenSize()
+{
+    CFixedScreen screen(QRect(100, 50, 1280, 720));
+    QCOMPARE(CmnAvailableScreenRect(), QRect(100, 50, 1280, 720));
+    QCOMPARE(CmnAvailableScreenSize(), QSize(1280, 720));
+}
+
+void CCmnWindowPlacementUiTest::moveRectInside_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("over the right edge") << QRect(1900, 10, 300, 100) << QRect(1620, 10, 300, 100);
+    QTest::newRow("over the left edge") << QRect(-50, 10, 300, 100) << QRect(0, 10, 300, 100);
+    QTest::newRow("over the bottom") << QRect(10, 1000, 300, 100) << QRect(10, 980, 300, 100);
+    QTest::newRow("over the top") << QRect(10, -5, 300, 100) << QRect(10, 0, 300, 100);
+    QTest::newRow("inside") << QRect(10, 20, 300, 100) << QRect(10, 20, 300, 100);
+    QTest::newRow("wider than the bounds") << QRect(-10, 0, 3000, 100) << QRect(1920 - 3000, 0, 3000, 100);
+    QTest::newRow("taller than the bounds") << QRect(0, 200, 100, 2000) << QRect(0, 1080 - 2000, 100, 2000);
+}
+
+void CCmnWindowPlacementUiTest::moveRectInside()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QRect, expected);
+    QCOMPARE(CmnMoveRectInside(rect, kScreen), expected);
+}
+
+void CCmnWindowPlacementUiTest::anchors_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<QPoint>("topLeft");
+    // A 41 x 21 frame on (100, 100): halves truncate (20 and 10).
+    QTest::newRow("centre") << 0 << QPoint(80, 90);
+    QTest::newRow("top centre") << 1 << QPoint(80, 100);
+    QTest::newRow("bottom centre") << 2 << QPoint(80, 79);
+    QTest::newRow("right centre") << 3 << QPoint(59, 90);
+    QTest::newRow("left centre") << 4 << QPoint(100, 90);
+    QTest::newRow("top right") << 5 << QPoint(59, 100);
+    QTest::newRow("top left") << 6 << QPoint(100, 100);
+    QTest::newRow("bottom right") << 7 << QPoint(59, 79);
+    QTest::newRow("bottom left") << 8 << QPoint(100, 79);
+}
+
+void CCmnWindowPlacementUiTest::anchors()
+{
+    QFETCH(int, anchor);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor(anchor), QPoint(100, 100), QSize(41, 21)), topLeft);
+
+    // The same through Restore, with a window that has no frame.
+    CFixedScreen screen(kScreen);
+    QWidget window;
+    window.setGeometry(0, 0, 41, 21);
+    CCmnWindowPlacement().SetPosition(ECmnWindowAnchor(anchor), QPoint(100, 100)).Restore(&window);
+    QCOMPARE(window.geometry(), QRect(topLeft, QSize(41, 21)));
+}
+
+void CCmnWindowPlacementUiTest::sizeFractions_data()
+{
+    QTest::addColumn<double>("fx");
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("half and a quarter") << 0.5 << 0.25 << QSize(960, 270);
+    QTest::newRow("whole screen") << 1.0 << 1.0 << QSize(1920, 1080);
+    QTest::newRow("smallest") << 0.1 << 0.1 << QSize(192, 108);
+    QTest::newRow("truncated") << 0.333 << 0.333 << QSize(639, 359);
+    QTest::newRow("too small") << 0.05 << 0.5 << QSize(-1, -1);
+    QTest::newRow("too large") << 0.5 << 1.5 << QSize(-1, -1);
+    QTest::newRow("not a number") << qQNaN() << 0.5 << QSize(-1, -1);
+}
+
+void CCmnWindowPlacementUiTest::sizeFractions()
+{
+    QFETCH(double, fx);
+    QFETCH(double, fy);
+    QFETCH(QSize, size);
+    CFixedScreen screen(kScreen);
+    QCOMPARE(CCmnWindowPlacement::SizeFromFractions(fx, fy), size);
+    QCOMPARE(CCmnWindowPlacement().SetSize(QSize(5, 5)).SetSizeFractions(fx, fy).Size(), size);
+    QCOMPARE(CCmnWindowPlacement().SetDefaultSizeFractions(fx, fy).DefaultSize(), size);
+}
+
+void CCmnWindowPlacementUiTest::screenCentreIgnoresOrigin()
+{
+    CFixedScreen screen(QRect(100, 50, 1921, 1081));
+    QCOMPARE(CCmnWindowPlacement::ScreenCentre(), QPoint(960, 540));
+    const CCmnWindowPlacement placement = CCmnWindowPlacement().SetPositionScreenCentre();
+    QCOMPARE(placement.Position(), QPoint(960, 540));
+    QCOMPARE(placement.Anchor(), ECmnWindowAnchorCentre);
+}
+
+void CCmnWindowPlacementUiTest::nothingSetLeavesWindowAlone()
+{
+    CFixedScreen screen(kScreen);
+    QWidget window;
+    window.setGeometry(-500, -500, 200, 100); // even off the screen
+    CCmnWindowPlacement().Restore(&window);
+    QCOMPARE(window.geometry(), QRect(-500, -500, 200, 100));
+    CCmnWindowPlacement().Restore(nullptr);
+}
+
+void CCmnWindowPlacementUiTest::defaultSizeKeepsCentre()
+{
+    CFixedScreen screen(kScreen);
+    QWidget window;
+    window.setGeometry(500, 400, 200, 100); // centre (599, 449)
+    CCmnWindowPlacement().SetDefaultSize(QSize(400, 300)).Restore(&window);
+    QCOMPARE(window.geometry(), QRect(399, 299, 400, 300));
+
+    // Moved inside the screen when the new size does not fit around the centre.
+    window.setGeometry(0, 0, 100, 100);
+    CCmnWindowPlacement().SetDefaultSize(QSize(400, 300)).Restore(&window);
+    QCOMPARE(window.geometry(), QRect(0, 0, 400, 300));
+}
+
+void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("centred") << QSize(300, 200) << QPoint(800, 500) << QRect(650, 400, 300, 200);
+    QTest::newRow("near the corner") << QSize(300, 200) << QPoint(1900, 50) << QRect(1620, 0, 300, 200);
+    QTest::newRow("larger than the screen") << QSize(3000, 2000) << QPoint(1900, 1000)
+                                            << QRect(1920 - 3000, 1080 - 2000, 3000, 2000);
+}
+
+void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen()
+{
+    QFETCH(QSize, size);
+    QFETCH(QPoint, position);
+    QFETCH(QRect, geometry);
+    CFixedScreen screen(kScreen);
+    QWidget window;
+    window.setGeometry(0, 0, 10, 10);
+    CCmnWindowPlacement().SetSize(size).SetPosition(ECmnWindowAnchorCentre, position).Restore(&window);
+    QCOMPARE(window.geometry(), geometry);
+}
+
+void CCmnWindowPlacementUiTest::explicitBeforeDefault()
+{
+    CFixedScreen screen(kScreen);
+    QWidget window;
+    window.setGeometry(0, 0, 10, 10);
+    CCmnWindowPlacement()
+        .SetSize(QSize(200, 100))
+        .SetDefaultSize(QSize(400, 300))
+        .SetDefaultPosition(ECmnWindowAnchorTopLeft, QPoint(20, 30))
+        .Restore(&window);
+    QCOMPARE(window.geometry(), QRect(20, 30, 200, 100));
+}
+
+void CCmnWindowPlacementUiTest::rememberedSize_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("inside the screen") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("full width") << QSize(1920, 600) << QSize(400, 300);
+    QTest::newRow("full height") << QSize(800, 1080) << QSize(400, 300);
+    QTest::newRow("zero") << QSize(0, 600) << QSize(400, 300);
+    QTest::newRow("nothing stored") << QSize() << QSize(400, 300);
+}
+
+void CCmnWindowPlacementUiTest::rememberedSize()
+{
+    QFETCH(QSize, stored);
+    QFETCH(QSize, size);
+    CFixedScreen screen(kScreen);
+    if (stored.isValid() || stored.width() == 0)
+    {
+        QWidget old;
+        old.resize(stored);
+        CCmnWindowPlacement().RememberSize(QStringLiteral("recorddialog")).Save(&old);
+    }
+    QWidget window;
+    window.setGeometry(100, 100, 50, 50);
+    CCmnWindowPlacement()
+        .RememberSize(QStringLiteral("recorddialog"))
+        .SetDefaultSize(QSize(400, 300))
+        .SetDefaultPosition(ECmnWindowAnchorTopLeft, QPoint(10, 10))
+        .Restore(&window);
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.pos(), QPoint(10, 10));
+}
+
+void CCmnWindowPlacementUiTest::savedSizeIsEightBigEndianBytes()
+{
+    QWidget window;
+    window.resize(0x0102, 0x0304);
+    window.move(0x0506, 0x0708);
+    CCmnWindowPlacement().RememberSize(QStringLiteral("a")).Save(&window);
+    CCmnWindowPlacement().RememberPosition(QStringLiteral("b")).Save(&window);
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("a/size")).toByteArray(), QByteArray::fromHex("0000010200000304"));
+    QCOMPARE(settings.value(QStringLiteral("b/position")).toByteArray(), QByteArray::fromHex("0000050600000708"));
+    QVERIFY(!settings.contains(QStringLiteral("a/geometry")));
+    QVERIFY(!settings.contains(QStringLiteral("a/position")));
+}
+
+void CCmnWindowPlacementUiTest::rememberedPosition_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("top left corner of the frame") << QByteArray::fromHex("0000006400000032") << QPoint(100, 50);
+    QTest::newRow("x zero") << QByteArray::fromHex("0000000000000032") << QPoint(700, 500);
+    QTest::newRow("negative") << QByteArray::fromHex("FFFFFF9C00000032") << QPoint(700, 500);
+    QTest::newRow("truncated") << QByteArray::fromHex("00000064") << QPoint(700, 500);
+}
+
+void CCmnWindowPlacementUiTest::rememberedPosition()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QPoint, position);
+    CFixedScreen screen(kScreen);
+    QSettings().setValue(QStringLiteral("box/position"), stored);
+    QWidget window;
+    window.setGeometry(0, 0, 200, 100);
+    CCmnWindowPlacement()
+        .RememberPosition(QStringLiteral("box"))
+        .SetDefaultPosition(ECmnWindowAnchorCentre, QPoint(800, 550))
+        .Restore(&window);
+    QCOMPARE(window.pos(), position);
+    QCOMPARE(window.size(), QSize(200, 100));
+}
+
+void CCmnWindowPlacementUiTest::rememberedGeometry()
+{
+    CFixedScreen screen(kScreen);
+    {
+        QWidget old;
+        old.setGeometry(120, 130, 640, 480);
+        CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")).Save(&old);
+    }
+    QVERIFY(QSettings().contains(QStringLiteral("preview/geometry")));
+    QVERIFY(!QSettings().contains(QStringLiteral("preview/size")));
+    QWidget window;
+    window.setGeometry(0, 0, 10, 10);
+    CCmnWindowPlacement()
+        .RememberGeometry(QStringLiteral("preview"))
+        .SetDefaultSizeFraction(0.75)
+        .Restore(&window);
+    QCOMPARE(window.geometry(), QRect(120, 130, 640, 480));
+}
+
+void CCmnWindowPlacementUiTest::explicitValuesSkipRememberedGeometry()
+{
+    CFixedScreen screen(kScreen);
+    {
+        QWidget old;
+        old.setGeometry(120, 130, 640, 480);
+        CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")).Save(&old);
+    }
+    const CCmnWindowPlacement placement =
+        CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")).SetSize(QSize(300, 200));
+    QWidget window;
+    window.setGeometry(500, 400, 100, 100); // centre (549, 449)
+    placement.Restore(&window);
+    QCOMPARE(window.geometry(), QRect(399, 349, 300, 200));
+    // Still written on save.
+    window.setGeometry(10, 20, 300, 200);
+    placement.Save(&window);
+    QWidget check;
+    QVERIFY(check.restoreGeometry(QSettings().value(QStringLiteral("preview/geometry")).toByteArray()));
+    QCOMPARE(check.geometry(), QRect(10, 20, 300, 200));
+}
+
+void CCmnWindowPlacementUiTest::brokenGeometryFallsBack()
+{
+    CFixedScreen screen(kScreen);
+    QSettings().setValue(QStringLiteral("preview/geometry"), QByteArray("not a geometry"));
+    QSettings().setValue(QStringLiteral("preview/size"), QByteArray::fromHex("0000010000000100"));
+    QWidget window;
+    window.setGeometry(0, 0, 10, 10);
+    CCmnWindowPlacement()
+        .RememberGeometry(QStringLiteral("preview"))
+        .SetDefaultSize(QSize(500, 400))
+        .SetDefaultPositionScreenCentre()
+        .Restore(&window);
+    // Neither the broken geometry nor the separate size key is used.
+    QCOMPARE(window.geometry(), QRect(710, 340, 500, 400));
+}
+
+void CCmnWindowPlacementUiTest::nothingSavedWithoutKeyOrFlag()
+{
+    QWidget window;
+    window.resize(100, 100);
+    CCmnWindowPlacement().Save(&window);
+    CCmnWindowPlacement().RememberSize(QString()).Save(&window);
+    CCmnWindowPlacement().RememberSize(QStringLiteral("x")).Save(nullptr);
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void CCmnWindowPlacementUiTest::dialogRestoresAndSaves()
+{
+    CFixedScreen screen(kScreen);
+    {
+        CCmnDialog dialog;
+        dialog.SetWindowPlacement(
+            CCmnWindowPlacement().RememberSize(QStringLiteral("selectdialog")).SetDefaultSize(QSize(420, 320)));
+        QCOMPARE(dialog.size(), QSize(420, 320));
+        dialog.resize(500, 350);
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("selectdialog/size")).toByteArray(),
+             QByteArray::fromHex("000001F40000015E"));
+    CCmnDialog dialog;
+    dialog.SetWindowPlacement(
+        CCmnWindowPlacement().RememberSize(QStringLiteral("selectdialog")).SetDefaultSize(QSize(420, 320)));
+    QCOMPARE(dialog.size(), QSize(500, 350));
+}
+
+VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
+#include "CmnWindowPlacementUiTest.moc"
