@@ -483,6 +483,20 @@ void CCmnDateTest::settingsForm()
     loaded = original;
     loaded.ExchangeSettings(missing, fallback);
     QCOMPARE(loaded, fallback);
+
+    // The exchanger's own text form of a date is the GEDCOM-style text.
+    {
+        CCmnSettingsExchanger save(true, QStringLiteral("text"), store);
+        CCmnDate date = Gregorian(15, 3, -44);
+        save.ExchangeDate(QStringLiteral("d"), date, fallback);
+    }
+    QCOMPARE(store->value(QStringLiteral("text/d")).toString(), QStringLiteral("15 Mar 0044B.C."));
+    CCmnSettingsExchanger loadText(false, QStringLiteral("text"), store);
+    CCmnDate fromText;
+    loadText.ExchangeDate(QStringLiteral("d"), fromText, fallback);
+    QCOMPARE(fromText, Gregorian(15, 3, -44));
+    loadText.ExchangeDate(QStringLiteral("missing"), fromText, fallback);
+    QCOMPARE(fromText, fallback);
 }
 
 VORLIN_TEST_MAIN(CCmnDateTest)
