@@ -1,0 +1,255 @@
+// Automatic keyboard mnemonics: the cost model, the assignment solver, and the
+// groups of menus and dialogs.
+#include "support/VorlinTestUi.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cfloat>
+
+#include "common/widgets/CmnMnemonics.h"
+
+using CCostMatrix = QVector<QVector<double>>;
+using CPairs = QVector<QPair<int, int>>;
+Q_DECLARE_METATYPE(CCostMatrix)
+Q_DECLARE_METATYPE(CPairs)
+
+class CCmnMnemonicsUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void examples_data();
+    void examples();
+    void existingMnemonics_data();
+    void existingMnemonics();
+    void mnemonicLetter_data();
+    void mnemonicLetter();
+    void validity_data();
+    void validity();
+    void chooseWithLimitedLetters();
+    void solver_data();
+    void solver();
+    void solverFindsMinimum();
+    void menus();
+    void dialogWidgets();
+    void widgetList();
+};
+
+void CCmnMnemonicsUiTest::examples_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("result");
+    auto list = [](const char* text) { return QString::fromUtf8(text).split(QLatin1Char('|')); };
+    QTest::newRow("first letters win") << list("Open|Save|Save As") << list("&Open|&Save|Save &As");
+    QTest::newRow("letter taken") << list("E&xit|Export") << list("E&xit|&Export");
+    QTest::newRow("literal ampersand") << list("Tom && Jerry") << list("&Tom && Jerry");
+    QTest::newRow("equal costs") << list("A1|A1") << list("A&1|&A1");
+    QTest::newRow("more candidates weigh more") << list("Name|Number") << list("N&ame|&Number");
+    QTest::newRow("one letter for three") << list("A|A|A") << list("&A|A|A");
+}
+
+void CCmnMnemonicsUiTest::examples()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, result);
+    QCOMPARE(CmnAssignMnemonics(texts), result);
+    QVERIFY(CmnMnemonicsAreValid(CmnAssignMnemonics(texts)));
+}
+
+void CCmnMnemonicsUiTest::existingMnemonics_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("result");
+    auto list = [](const char* text) { return QString::fromUtf8(text).split(QLatin1Char('|')); };
+    QTest::newRow("ampersand at the end") << list("Print&") << list("&Print&");
+    QTest::newRow("shared letters stay") << list("&Cut|&Copy|Paste") << list("&Cut|&Copy|&Paste");
+    QTest::newRow("no letter of the alphabet") << list("\u2026|--") << list("\u2026|--");
+    QTest::newRow("capitalised word") << list("Page|Print Preview") << list("P&age|&Print Preview");
+    QTest::newRow("word start beats inside") << list("Tab|bank account") << list("&Tab|&bank account");
+    QTest::newRow("digits") << list("Page 1|Page 2") << list("Page &1|&Page 2");
+    QTest::newRow("empty group") << QStringList() << QStringList();
+}
+
+void CCmnMnemonicsUiTest::existingMnemonics()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, result);
+    QCOMPARE(CmnAssignMnemonics(texts), result);
+}
+
+void CCmnMnemonicsUiTest::mnemonicLetter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("none") << QStringLiteral("Open") << QString();
+    QTest::newRow("first") << QStringLiteral("&open") << QStringLiteral("O");
+    QTest::newRow("inside") << QStringLiteral("Save &as") << QStringLiteral("A");
+    QTest::newRow("literal") << QStringLiteral("Tom && Jerry") << QString();
+    QTest::newRow("after a literal") << QStringLiteral("Tom && &Jerry") << QStringLiteral("J");
+    QTest::newRow("last character") << QStringLiteral("Open&") << QString();
+}
+
+void CCmnMnemonicsUiTest::mnemonicLetter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, letter);
+    const QChar c = CmnMnemonicLetter(text);
+    QCOMPARE(c.isNull() ? QString() : QString(c), letter);
+}
+
+void CCmnMnemonicsUiTest::validity_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("valid");
+    auto list = [](const char* text) { return QString::fromUtf8(text).split(QLatin1Char('|')); };
+    QTest::newRow("distinct") << list("&Open|&Save|Close") << true;
+    QTest::newRow("shared") << list("&Cut|&Copy") << false;
+    QTest::newRow("shared in other case") << list("&cut|&Copy") << false;
+    QTest::newRow("outside the alphabet") << list("&-1|&Open") << false;
+    QTest::newRow("accented letter") << list("&\u00c9cole") << false;
+    QTest::newRow("none") << list("Open|Save") << true;
+}
+
+void CCmnMnemonicsUiTest::validity()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, valid);
+    QCOMPARE(CmnMnemonicsAreValid(texts), valid);
+}
+
+void CCmnMnemonicsUiTest::chooseWithLimitedLetters()
+{
+    const QSet<QChar> available{QLatin1Char('S'), QLatin1Char('V')};
+    QCOMPARE(CmnChooseMnemonics({QStringLiteral("Save"), QStringLiteral("Save As")}, available),
+             QStringList({QStringLiteral("&Save"), QStringLiteral("Sa&ve As")}));
+    // No letter left at all: the texts come back unchanged.
+    QCOMPARE(CmnChooseMnemonics({QStringLiteral("Open")}, QSet<QChar>()), QStringList({QStringLiteral("Open")}));
+}
+
+void CCmnMnemonicsUiTest::solver_data()
+{
+    QTest::addColumn<CCostMatrix>("costs");
+    QTest::addColumn<CPairs>("pairs");
+    QTest::newRow("diagonal") << CCostMatrix{{1, 9}, {9, 1}} << CPairs{{0, 0}, {1, 1}};
+    QTest::newRow("crossed") << CCostMatrix{{9, 1}, {1, 9}} << CPairs{{0, 1}, {1, 0}};
+    QTest::newRow("three by three") << CCostMatrix{{4, 1, 3}, {2, 0, 5}, {3, 2, 2}}
+                                    << CPairs{{0, 1}, {1, 0}, {2, 2}};
+    QTest::newRow("more rows than columns") << CCostMatrix{{1}, {0.5}, {2}} << CPairs{{1, 0}};
+    QTest::newRow("more columns than rows") << CCostMatrix{{5, 3, 1}} << CPairs{{0, 2}};
+    QTest::newRow("ragged rows") << CCostMatrix{{1}, {3, 0}} << CPairs{{0, 0}, {1, 1}};
+    QTest::newRow("equal costs starred left-most") << CCostMatrix{{1, 1}, {1, 1}} << CPairs{{0, 0}, {1, 1}};
+    QTest::newRow("impossible cells") << CCostMatrix{{1, DBL_MAX}, {1, DBL_MAX}} << CPairs{{0, 0}, {1, 1}};
+    QTest::newRow("empty") << CCostMatrix{} << CPairs{};
+}
+
+void CCmnMnemonicsUiTest::solver()
+{
+    QFETCH(CCostMatrix, costs);
+    QFETCH(CPairs, pairs);
+    QCOMPARE(CmnSolveAssignment(costs), pairs);
+}
+
+void CCmnMnemonicsUiTest::solverFindsMinimum()
+{
+    // Against every permutation of a few fixed matrices.
+    const QVector<CCostMatrix> matrices = {
+        {{7, 53, 183, 439}, {497, 383, 563, 79}, {627, 343, 773, 959}, {447, 283, 463, 29}},
+        {{10, 19, 8, 15}, {10, 18, 7, 17}, {13, 16, 9, 14}, {12, 19, 8, 18}},
+        {{0.5, 0.25, 125000.5, 2}, {50.25, 0.25, 3, 1}, {1, 1, 1, 1}, {2500.5, 125001, 0.75, 51}},
+    };
+    for (const CCostMatrix& m : matrices)
+    {
+        QVector<int> permutation = {0, 1, 2, 3};
+        double best = DBL_MAX;
+        do
+        {
+            double sum = 0;
+            for (int r = 0; r < 4; ++r)
+                sum += m[r][permutation[r]];
+            best = qMin(best, sum);
+        } while (std::next_permutation(permutation.begin(), permutation.end()));
+        const CPairs pairs = CmnSolveAssignment(m);
+        QCOMPARE(pairs.size(), 4);
+        double sum = 0;
+        QSet<int> columns;
+        for (const auto& pair : pairs)
+        {
+            sum += m[pair.first][pair.second];
+            columns.insert(pair.second);
+        }
+        QCOMPARE(columns.size(), 4);
+        QCOMPARE(sum, best);
+    }
+}
+
+void CCmnMnemonicsUiTest::menus()
+{
+    QMenuBar bar;
+    QMenu* file = bar.addMenu(QStringLiteral("File"));
+    QAction* open = file->addAction(QStringLiteral("Open..."));
+    QAction* save = file->addAction(QStringLiteral("Save"));
+    file->addSeparator();
+    QMenu* recent = file->addMenu(QStringLiteral("Recent Files"));
+    QAction* first = recent->addAction(QStringLiteral("dogs.vor"));
+    QAction* blank = file->addAction(QString());
+    QMenu* help = bar.addMenu(QStringLiteral("Help"));
+    QAction* about = help->addAction(QStringLiteral("About"));
+
+    CmnAssignMenuMnemonics(&bar);
+    QCOMPARE(open->text(), QStringLiteral("&Open..."));
+    QCOMPARE(save->text(), QStringLiteral("&Save"));
+    QCOMPARE(recent->menuAction()->text(), QStringLiteral("&Recent Files"));
+    QCOMPARE(first->text(), QStringLiteral("&dogs.vor"));
+    QVERIFY(blank->text().isEmpty());
+    QCOMPARE(about->text(), QStringLiteral("&About"));
+    QCOMPARE(bar.actions().at(0)->text(), QStringLiteral("&File"));
+    QCOMPARE(bar.actions().at(1)->text(), QStringLiteral("&Help"));
+}
+
+void CCmnMnemonicsUiTest::dialogWidgets()
+{
+    QWidget dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* nameLabel = new QLabel(QStringLiteral("Name:"));
+    auto* nameEdit = new QLineEdit;
+    nameLabel->setBuddy(nameEdit);
+    auto* plainLabel = new QLabel(QStringLiteral("Notes"));
+    auto* checkable = new QGroupBox(QStringLiteral("Margins"));
+    checkable->setCheckable(true);
+    auto* plainGroup = new QGroupBox(QStringLiteral("Layout"));
+    auto* button = new QPushButton(QStringLiteral("New"));
+    auto* tool = new QToolButton;
+    tool->setText(QStringLiteral("Next"));
+    for (QWidget* w : QList<QWidget*>{nameLabel, nameEdit, plainLabel, checkable, plainGroup, button, tool})
+        layout->addWidget(w);
+
+    CmnAssignWidgetMnemonics(&dialog);
+    // Labels first, then checkable group boxes, then buttons: N goes to Name.
+    QCOMPARE(nameLabel->text(), QStringLiteral("&Name:"));
+    QCOMPARE(plainLabel->text(), QStringLiteral("Notes"));
+    QCOMPARE(checkable->title(), QStringLiteral("&Margins"));
+    QCOMPARE(plainGroup->title(), QStringLiteral("Layout"));
+    QCOMPARE(button->text(), QStringLiteral("N&ew"));
+    QCOMPARE(tool->text(), QStringLiteral("Next"));
+}
+
+void CCmnMnemonicsUiTest::widgetList()
+{
+    QPushButton ok(QStringLiteral("Apply"));
+    QPushButton other(QStringLiteral("Add"));
+    QLabel label(QStringLiteral("Amount"));
+    CmnAssignWidgetListMnemonics({&ok, nullptr, &label, &other});
+    QCOMPARE(ok.text(), QStringLiteral("&Apply"));
+    QCOMPARE(label.text(), QStringLiteral("Amount"));
+    QCOMPARE(other.text(), QStringLiteral("A&dd"));
+}
+
+VORLIN_TEST_MAIN(CCmnMnemonicsUiTest)
+#include "CmnMnemonicsUiTest.moc"
