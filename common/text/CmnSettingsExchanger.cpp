@@ -35,12 +35,27 @@ uint StoredUInt(const QVariant& value)
     return uint(number);
 }
 
-void DeleteStore(QSettings* store)
+// Writes pending values out; false, with a log entry, when the store reports an error.
+bool SyncStore(QSettings* store)
 {
     store->sync();
-    if (store->status() != QSettings::NoError)
-        qWarning("The settings could not be written to %s (settings status %d)",
-                 qPrintable(store->fileName()), int(store->status()));
+    switch (store->status())
+    {
+    case QSettings::NoError:
+        return true;
+    case QSettings::FormatError:
+        qWarning("The settings file %s is damaged; settings may not have been read or written",
+                 qPrintable(store->fileName()));
+        return false;
+    default:
+        qWarning("The settings could not be written to %s", qPrintable(store->fileName()));
+        return false;
+    }
+}
+
+void DeleteStore(QSettings* store)
+{
+    SyncStore(store);
     delete store;
 }
 
@@ -147,12 +162,7 @@ QString CCmnSettingsExchanger::FullKey(const QString& key) const
 
 bool CCmnSettingsExchanger::Sync() const
 {
-    store->sync();
-    if (store->status() == QSettings::NoError)
-        return true;
-    qWarning("The settings could not be written to %s (settings status %d)", qPrintable(store->fileName()),
-             int(store->status()));
-    return false;
+    return SyncStore(store.data());
 }
 
 void CCmnSettingsExchanger::Write(const QString& key, const QVariant& value)
