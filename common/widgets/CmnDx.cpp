@@ -1,0 +1,789 @@
+#include "common/widgets/CmnDx.h"
+
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include <cmath>
+#include <limits>
+
+#include "common/dates/CmnDate.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnHelp.h"
+#include "common/text/CmnString.h"
+#include "common/text/CmnSystemSettings.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnDx", text);
+}
+
+bool NoChecks(const CCmnDataExchange& context, int flags)
+{
+    return context.noChecks || (flags & CmnDx_NoChecks);
+}
+
+// The label form of a message that carries a value of its own: the value goes in
+// now, the "%1" for the label stays for the message text.
+QString WithValue(const char* text, const QString& value)
+{
+    return Tr(text).arg(value, QStringLiteral("%1"));
+}
+
+void SelectAllAfterLoad(QLineEdit* edit, int flags)
+{
+    if (flags & CmnDx_SelectAll)
+        edit->selectAll();
+}
+
+bool FailEmpty(CCmnDataExchange& context, const QString& label, QLineEdit* edit)
+{
+    return CCmnDataExchange::FailLineEdit(context, Tr("This box may not be empty"),
+                                          Tr("The '%1' box must be filled in"), label, QString(), edit);
+}
+
+bool FailValueRequired(CCmnDataExchange& context, const QString& label, QLineEdit* edit)
+{
+    return CCmnDataExchange::FailLineEdit(context, Tr("A value is required here"),
+                                          Tr("A value is required in the '%1' box"), label, QString(), edit);
+}
+
+// ---- Numbers ----------------------------------------------------------------
+
+// The checks of a number typed into a line edit; true when it is accepted. The
+// caller has converted the text already.
+bool CheckRange(CCmnDataExchange& context, double number, QLineEdit* edit, int flags, const QString& label,
+                double minimum, double maximum, const QString& minimumText, const QString& maximumText)
+{
+    const bool fCheckMinimum = (flags & CmnDx_CheckMinimum) || maximum > minimum;
+    const bool fCheckMaximum = (flags & CmnDx_CheckMaximum) || maximum > minimum;
+    if (fCheckMinimum && number < minimum)
+        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at least %1 in this box").arg(minimumText),
+                                              WithValue("Please enter at least %1 in the '%2' box", minimumText),
+                                              label, QString(), edit);
+    if (fCheckMaximum && number > maximum)
+        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at most %1 in this box").arg(maximumText),
+                                              WithValue("Please enter at most %1 in the '%2' box", maximumText),
+                                              label, QString(), edit);
+    return true;
+}
+
+// Shared by the double and float members: load shows the number, save reads and
+// checks it. With fPercent the number is a fraction shown x100 with "%".
+// fWriteEarly: the variable gets the number before the checks (double members).
+template <typename T>
+bool DxLineEditNumber(CCmnDataExchange& context, T& value, QLineEdit* edit, int flags, const QString& label,
+                      int decimals, double emptyValue, double minimum, double maximum, bool fPercent,
+                      bool fWriteEarly)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        const double shown = fPercent ? double(value) * 100.0 : double(value);
+        QString text = CmnDoubleToString(shown, decimals);
+        if (fPercent)
+            text += QLatin1Char('%');
+        edit->setText(text);
+        SelectAllAfterLoad(edit, flags);
+        return true;
+    }
+
+    QString text = edit->text().trimmed();
+    if (fPercent && text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    bool fOk = false;
+    double number = text.toDouble(&fOk);
+    // "nan" and "inf" convert, but are no values a breeder means.
+    fOk = fOk && std::isfinite(number);
+    if (fOk && fPercent)
+        number /= 100.0;
+    if (fOk && fWriteEarly)
+        value = T(number);
+    if (!fOk)
+    {
+        if ((flags & CmnDx_Required) && !NoChecks(context, flags))
+            return FailValueRequired(context, label, edit);
+        value = T(emptyValue);
+        return true;
+    }
+    if (!NoChecks(context, flags))
+    {
+        const QString minimumText =
+            fPercent ? CmnFractionToPercentString(minimum, decimals) : CmnDoubleToString(minimum, decimals);
+        const QString maximumText =
+            fPercent ? CmnFractionToPercentString(maximum, decimals) : CmnDoubleToString(maximum, decimals);
+        if (!CheckRange(context, number, edit, flags, label, minimum, maximum, minimumText, maximumText))
+            return false;
+    }
+    value = T(number);
+    return true;
+}
+
+// Shared by the integer members; the number is clamped to lowest..highest first.
+template <typename T>
+bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int flags, T emptyValue, T minimum,
+                       T maximum, const QString& label, qint64 lowest, qint64 highest, bool fWriteEarly)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        edit->setText(CmnInt64ToString(qint64(value)));
+        SelectAllAfterLoad(edit, flags);
+        return true;
+    }
+    bool fOk = false;
+    qint64 number = edit->text().toLongLong(&fOk, 10);
+    if (!fOk)
+    {
+        if ((flags & CmnDx_Required) && !NoChecks(context, flags))
+            return FailValueRequired(context, label, edit);
+        value = emptyValue;
+        return true;
+    }
+    number = qBound(lowest, number, highest);
+    if (fWriteEarly)
+        value = T(number);
+    if (!NoChecks(context, flags))
+    {
+        const bool fCheckMinimum = (flags & CmnDx_CheckMinimum) || maximum > minimum;
+        const bool fCheckMaximum = (flags & CmnDx_CheckMaximum) || maximum > minimum;
+        if (fCheckMinimum && number < qint64(minimum))
+        {
+            const QString limit = CmnInt64ToString(qint64(minimum));
+            return CCmnDataExchange::FailLineEdit(context, Tr("Minimum value %1 expected here").arg(limit),
+                                                  WithValue("Minimum value %1 expected in the '%2' box", limit),
+                                                  label, QString(), edit);
+        }
+        if (fCheckMaximum && number > qint64(maximum))
+        {
+            const QString limit = CmnInt64ToString(qint64(maximum));
+            return CCmnDataExchange::FailLineEdit(context, Tr("Maximum value %1 expected here").arg(limit),
+                                                  WithValue("Maximum value %1 expected in the '%2' box", limit),
+                                                  label, QString(), edit);
+        }
+    }
+    value = T(number);
+    return true;
+}
+
+template <typename T>
+bool DxSpinBox(CCmnDataExchange& context, T& value, QSpinBox* spin)
+{
+    if (!spin)
+        return true;
+    if (context.IsLoad())
+        spin->setValue(int(qint32(value))); // the low 32 bits of a 64-bit value
+    else
+        value = T(spin->value());
+    return true;
+}
+
+template <typename T>
+bool DxSlider(CCmnDataExchange& context, T& value, QAbstractSlider* slider)
+{
+    if (!slider)
+        return true;
+    if (context.IsLoad())
+        slider->setValue(int(qint32(value)));
+    else
+        value = T(slider->value());
+    return true;
+}
+
+template <typename T>
+bool DxComboBox(CCmnDataExchange& context, T& value, QComboBox* combo, int flags)
+{
+    if (!combo)
+        return true;
+    if (!(flags & CmnDx_ItemData))
+    {
+        if (context.IsLoad())
+            combo->setCurrentIndex(int(value));
+        else
+            value = T(combo->currentIndex());
+        return true;
+    }
+    if (context.IsLoad())
+    {
+        int index = 0;
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            bool fNumber = false;
+            const qint64 data = combo->itemData(i, Qt::UserRole).toLongLong(&fNumber);
+            if (fNumber && data == qint64(value))
+            {
+                index = i;
+                break;
+            }
+        }
+        if (index < combo->count())
+            combo->setCurrentIndex(index);
+        return true;
+    }
+    const int current = combo->currentIndex();
+    value = current < 0 ? T(0) : T(combo->itemData(current, Qt::UserRole).toLongLong());
+    return true;
+}
+
+template <typename T>
+bool DxDoubleSpinBox(CCmnDataExchange& context, T& value, QDoubleSpinBox* spin, int decimals, double factor)
+{
+    if (!spin)
+        return true;
+    if (context.IsLoad())
+    {
+        if (decimals >= 0)
+            spin->setDecimals(decimals);
+        spin->setValue(double(value) * factor);
+    }
+    else
+    {
+        value = T(spin->value() / factor);
+    }
+    return true;
+}
+
+// The questions of the file and folder checks; true when the user goes on.
+bool AskAboutPath(CCmnDataExchange& context, const QString& value, QLineEdit* edit, bool fFile)
+{
+    const QFileInfo info(value);
+    QString message;
+    if (!info.exists())
+        message = fFile ? Tr("File %1 not found (or cannot be accessed)") : Tr("Folder %1 not found (or cannot be accessed)");
+    else if (fFile && info.isDir())
+        message = Tr("%1 is a folder, but a file name is expected");
+    else if (!fFile && info.isFile())
+        message = Tr("%1 is a file, but a folder name is expected");
+    else if (fFile && !info.isFile())
+        message = Tr("%1 exists but is not a file");
+    else if (!fFile && !info.isDir())
+        message = Tr("%1 exists but is not a folder");
+    else
+        return true;
+    return CCmnDataExchange::AskContinueLineEdit(context, message.arg(value), QString(), QString(), QString(), edit);
+}
+}
+
+// ---- Buttons ----------------------------------------------------------------------
+
+bool CmnDxButton(CCmnDataExchange& context, bool& value, QAbstractButton* button, const QString&)
+{
+    if (!button)
+        return true;
+    if (context.IsLoad())
+        button->setChecked(value);
+    else
+        value = button->isChecked();
+    return true;
+}
+
+bool CmnDxButtonInverted(CCmnDataExchange& context, bool& value, QAbstractButton* button, const QString&)
+{
+    if (!button)
+        return true;
+    if (context.IsLoad())
+        button->setChecked(!value);
+    else
+        value = !button->isChecked();
+    return true;
+}
+
+bool CmnDxRadioButtonPair(CCmnDataExchange& context, bool& value, QAbstractButton* falseButton,
+                          QAbstractButton* trueButton, const QString&)
+{
+    if (!falseButton || !trueButton)
+        return true;
+    if (context.IsLoad())
+    {
+        trueButton->setChecked(value);
+        falseButton->setChecked(!value);
+    }
+    else
+    {
+        value = trueButton->isChecked();
+    }
+    return true;
+}
+
+bool CmnDxRadioButtonPairInverted(CCmnDataExchange& context, bool& value, QAbstractButton* falseButton,
+                                  QAbstractButton* trueButton, const QString&)
+{
+    if (!falseButton || !trueButton)
+        return true;
+    if (context.IsLoad())
+    {
+        falseButton->setChecked(value);
+        trueButton->setChecked(!value);
+    }
+    else
+    {
+        value = falseButton->isChecked();
+    }
+    return true;
+}
+
+bool CmnDxGroupBox(CCmnDataExchange& context, bool& value, QGroupBox* group, const QString&)
+{
+    if (!group)
+        return true;
+    if (context.IsLoad())
+        group->setChecked(value);
+    else
+        value = group->isChecked();
+    return true;
+}
+
+bool CmnDxGroupBoxInverted(CCmnDataExchange& context, bool& value, QGroupBox* group, const QString&)
+{
+    if (!group)
+        return true;
+    if (context.IsLoad())
+        group->setChecked(!value);
+    else
+        value = !group->isChecked();
+    return true;
+}
+
+bool CmnDxCheckState(CCmnDataExchange& context, int& value, QCheckBox* check, const QString&)
+{
+    if (!check)
+        return true;
+    if (context.IsLoad())
+        check->setCheckState(Qt::CheckState(value));
+    else
+        value = int(check->checkState());
+    return true;
+}
+
+bool CmnDxRadioButtonTriple(CCmnDataExchange& context, int& value, QAbstractButton* button0,
+                            QAbstractButton* button2, QAbstractButton* button1, const QString&)
+{
+    if (!button0 || !button2 || !button1)
+        return true;
+    if (context.IsLoad())
+    {
+        QAbstractButton* on = value == 0 ? button0 : value == 2 ? button2 : button1;
+        for (QAbstractButton* button : {button0, button2, button1})
+            button->setChecked(button == on);
+        return true;
+    }
+    value = button0->isChecked() ? 0 : button2->isChecked() ? 2 : 1;
+    return true;
+}
+
+// ---- Texts ------------------------------------------------------------------------
+
+bool CmnDxLineEditChar(CCmnDataExchange& context, QChar& value, QLineEdit* edit, int flags, const QString& label)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        const ushort code = value.unicode();
+        if (code == 13 && (flags & CmnDx_EscapeReturn))
+            edit->setText(QStringLiteral("\\r"));
+        else if (code == 10 && (flags & CmnDx_EscapeNewline))
+            edit->setText(QStringLiteral("\\n"));
+        else if (code == 9 && (flags & CmnDx_EscapeTab))
+            edit->setText(QStringLiteral("\\t"));
+        else if (code >= 32)
+            edit->setText(QString(value));
+        else
+            edit->clear();
+        SelectAllAfterLoad(edit, flags);
+        return true;
+    }
+
+    QString text = edit->text();
+    if (flags & CmnDx_Trim)
+        text = text.trimmed();
+    if ((flags & CmnDx_EscapeReturn) && text == QLatin1String("\\r"))
+    {
+        value = QChar(13);
+        return true;
+    }
+    if ((flags & CmnDx_EscapeNewline) && text == QLatin1String("\\n"))
+    {
+        value = QChar(10);
+        return true;
+    }
+    if ((flags & CmnDx_EscapeTab) && text == QLatin1String("\\t"))
+    {
+        value = QChar(9);
+        return true;
+    }
+    const bool fNoChecks = NoChecks(context, flags);
+    if (text.isEmpty())
+    {
+        if ((flags & CmnDx_Required) && !fNoChecks)
+            return CCmnDataExchange::FailLineEdit(context, Tr("A single character is required here"),
+                                                  Tr("A single character is required in the '%1' box"), label,
+                                                  QString(), edit);
+        value = QChar();
+        return true;
+    }
+    if (text.size() == 1 || fNoChecks)
+    {
+        value = text.at(0);
+        return true;
+    }
+    if (flags & CmnDx_Required)
+        return CCmnDataExchange::FailLineEdit(context, Tr("A single character is required here"),
+                                              Tr("A single character is required in the '%1' box"), label,
+                                              QString(), edit);
+    return CCmnDataExchange::FailLineEdit(context, Tr("At most a single character is required here"),
+                                          Tr("At most a single character is required in the '%1' box"), label,
+                                          QString(), edit);
+}
+
+bool CmnDxLineEdit(CCmnDataExchange& context, QString& value, QLineEdit* edit, int flags, const QString& label)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        edit->setText((flags & CmnDx_NativeSeparators) ? QDir::toNativeSeparators(value) : value);
+        SelectAllAfterLoad(edit, flags);
+        return true;
+    }
+
+    value = edit->text();
+    if (flags & CmnDx_Trim)
+        value = value.trimmed();
+    if (flags & CmnDx_NativeSeparators)
+        value = QDir::fromNativeSeparators(value);
+
+    const bool fNoChecks = NoChecks(context, flags);
+    if ((flags & CmnDx_Required) && value.isEmpty())
+    {
+        if (fNoChecks)
+            return true;
+        if (flags & CmnDx_FileName)
+            return CCmnDataExchange::FailLineEdit(context, Tr("A file name is required here"),
+                                                  Tr("A file name is required in the '%1' box"), label, QString(),
+                                                  edit);
+        if (flags & CmnDx_FolderName)
+            return CCmnDataExchange::FailLineEdit(context, Tr("A folder name is required here"),
+                                                  Tr("A folder name is required in the '%1' box"), label,
+                                                  QString(), edit);
+        return FailEmpty(context, label, edit);
+    }
+    if (value.isEmpty() || fNoChecks)
+        return true;
+    if (flags & CmnDx_FileName)
+        return AskAboutPath(context, value, edit, true);
+    if (flags & CmnDx_FolderName)
+        return AskAboutPath(context, value, edit, false);
+    return true;
+}
+
+bool CmnDxTextEdit(CCmnDataExchange& context, QString& value, QTextEdit* edit, int flags, const QString& label)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        edit->setPlainText(value);
+        return true;
+    }
+    value = edit->toPlainText();
+    if (flags & CmnDx_Trim)
+        value = value.trimmed();
+    if ((flags & CmnDx_Required) && value.isEmpty() && !NoChecks(context, flags))
+        return CCmnDataExchange::Fail(context, Tr("This box may not be empty"), Tr("The '%1' box must be filled in"),
+                                      label, QString(), edit);
+    return true;
+}
+
+bool CmnDxComboBoxText(CCmnDataExchange& context, QString& value, QComboBox* combo, int flags,
+                       const QString& label)
+{
+    if (!combo)
+        return true;
+    if (flags & CmnDx_ItemData)
+    {
+        if (context.IsLoad())
+        {
+            int index = -1;
+            for (int i = 0; i < combo->count(); ++i)
+            {
+                const QVariant data = combo->itemData(i, Qt::UserRole);
+                if (data.isValid() && data.toString() == value)
+                {
+                    index = i;
+                    break;
+                }
+            }
+            combo->setCurrentIndex(index);
+        }
+        else
+        {
+            const int current = combo->currentIndex();
+            value = current < 0 ? QString() : combo->itemData(current, Qt::UserRole).toString();
+        }
+        return true;
+    }
+
+    if (context.IsLoad())
+    {
+        const int index = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else if (combo->isEditable() && combo->lineEdit())
+        {
+            combo->lineEdit()->setText(value);
+            if (flags & CmnDx_SelectAll)
+                combo->lineEdit()->selectAll();
+        }
+        return true;
+    }
+    value = combo->currentText();
+    if (flags & CmnDx_Trim)
+        value = value.trimmed();
+    if ((flags & CmnDx_Required) && value.isEmpty() && !NoChecks(context, flags))
+    {
+        if (combo->lineEdit())
+            return FailEmpty(context, label, combo->lineEdit());
+        return CCmnDataExchange::Fail(context, Tr("This box may not be empty"), Tr("The '%1' box must be filled in"),
+                                      label, QString(), combo);
+    }
+    return true;
+}
+
+bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSpinBox* spin, const QString&)
+{
+    if (!spin)
+        return true;
+    if (context.IsLoad())
+    {
+        QString number = value;
+        number.chop(spin->suffix().size());
+        spin->setValue(number.toDouble());
+    }
+    else
+    {
+        value = spin->text();
+    }
+    return true;
+}
+
+// ---- Numbers ------------------------------------------------------------------------
+
+bool CmnDxLineEditDouble(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags, const QString& label,
+                         int decimals, double emptyValue, double minimum, double maximum)
+{
+    return DxLineEditNumber(context, value, edit, flags, label, decimals, emptyValue, minimum, maximum, false, true);
+}
+
+bool CmnDxLineEditFloat(CCmnDataExchange& context, float& value, QLineEdit* edit, int flags, const QString& label,
+                        int decimals, double emptyValue, double minimum, double maximum)
+{
+    return DxLineEditNumber(context, value, edit, flags, label, decimals, emptyValue, minimum, maximum, false,
+                            false);
+}
+
+bool CmnDxLineEditPercent(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags,
+                          const QString& label, int decimals, double emptyValue, double minimum, double maximum)
+{
+    return DxLineEditNumber(context, value, edit, flags, label, decimals, emptyValue, minimum, maximum, true, true);
+}
+
+bool CmnDxLineEditPercentFloat(CCmnDataExchange& context, float& value, QLineEdit* edit, int flags,
+                               const QString& label, int decimals, double emptyValue, double minimum,
+                               double maximum)
+{
+    return DxLineEditNumber(context, value, edit, flags, label, decimals, emptyValue, minimum, maximum, true,
+                            false);
+}
+
+bool CmnDxLineEditInt8(CCmnDataExchange& context, qint8& value, QLineEdit* edit, int flags, qint8 emptyValue,
+                       qint8 minimum, qint8 maximum, const QString& label)
+{
+    return DxLineEditInteger(context, value, edit, flags, emptyValue, minimum, maximum, label, -127, 127, false);
+}
+
+bool CmnDxLineEditInt16(CCmnDataExchange& context, qint16& value, QLineEdit* edit, int flags, qint16 emptyValue,
+                        qint16 minimum, qint16 maximum, const QString& label)
+{
+    return DxLineEditInteger(context, value, edit, flags, emptyValue, minimum, maximum, label, -32767, 32767,
+                             false);
+}
+
+bool CmnDxLineEditInt(CCmnDataExchange& context, int& value, QLineEdit* edit, int flags, int emptyValue,
+                      int minimum, int maximum, const QString& label)
+{
+    return DxLineEditInteger(context, value, edit, flags, emptyValue, minimum, maximum, label,
+                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), false);
+}
+
+bool CmnDxLineEditInt32(CCmnDataExchange& context, qint32& value, QLineEdit* edit, int flags, qint32 emptyValue,
+                        qint32 minimum, qint32 maximum, const QString& label)
+{
+    return DxLineEditInteger(context, value, edit, flags, emptyValue, minimum, maximum, label, -2147483647LL,
+                             2147483647LL, false);
+}
+
+bool CmnDxLineEditInt64(CCmnDataExchange& context, qint64& value, QLineEdit* edit, int flags, qint64 emptyValue,
+                        qint64 minimum, qint64 maximum, const QString& label)
+{
+    return DxLineEditInteger(context, value, edit, flags, emptyValue, minimum, maximum, label,
+                             std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), true);
+}
+
+// ---- Dates ------------------------------------------------------------------------------
+
+bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* edit, int flags,
+                       const QString& pattern, const QString& label)
+{
+    if (!edit)
+        return true;
+    QString usedPattern = pattern;
+    if (usedPattern.isEmpty())
+    {
+        const CCmnSystemSettings* settings = CCmnSystemSettings::Get();
+        usedPattern = settings ? settings->DateEntryPattern() : CmnDefaultDateEntryPattern();
+    }
+    if (context.IsLoad())
+    {
+        edit->setText(value.IsEmpty() ? QString() : value.ToString(usedPattern, ECmnCalendar::Gregorian));
+        SelectAllAfterLoad(edit, flags);
+        return true;
+    }
+
+    const QString text = edit->text().trimmed();
+    const CCmnDate parsed = CCmnDate::Parse(text, usedPattern, ECmnCalendar::Gregorian);
+    if (!parsed.IsEmpty())
+    {
+        value = parsed;
+        return true;
+    }
+    if (NoChecks(context, flags) || (text.isEmpty() && !(flags & CmnDx_Required)))
+        return true;
+    const QString example = CCmnDate::Today().ToString(usedPattern, ECmnCalendar::Gregorian);
+    QString extra;
+    if (pattern.isEmpty())
+        extra = Tr("NOTE: To change the date input format use %1. The current date format is '%2'")
+                    .arg(CmnPreferencesMenuPathHtml(), CCmnDate::FormatDisplayText(usedPattern));
+    return CCmnDataExchange::FailLineEdit(
+        context, Tr("Please enter a correctly formatted date, e.g. '%1'").arg(example),
+        WithValue("Please enter a correctly formatted date, e.g. '%1', in the '%2' box", example), label, extra,
+        edit);
+}
+
+// ---- Spin boxes, sliders, combo boxes ----------------------------------------------------------
+
+bool CmnDxDoubleSpinBox(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, const QString&,
+                        int decimals)
+{
+    return DxDoubleSpinBox(context, value, spin, decimals, 1.0);
+}
+
+bool CmnDxDoubleSpinBoxFloat(CCmnDataExchange& context, float& value, QDoubleSpinBox* spin, const QString&,
+                             int decimals)
+{
+    return DxDoubleSpinBox(context, value, spin, decimals, 1.0);
+}
+
+bool CmnDxDoubleSpinBoxPercent(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, const QString&,
+                               int decimals)
+{
+    return DxDoubleSpinBox(context, value, spin, decimals, 100.0);
+}
+
+bool CmnDxDoubleSpinBoxPercentFloat(CCmnDataExchange& context, float& value, QDoubleSpinBox* spin, const QString&,
+                                    int decimals)
+{
+    return DxDoubleSpinBox(context, value, spin, decimals, 100.0);
+}
+
+bool CmnDxDoubleSpinBoxScaled(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, bool fPercent,
+                              const QString&, int decimals)
+{
+    return DxDoubleSpinBox(context, value, spin, decimals, fPercent ? 100.0 : 1.0);
+}
+
+bool CmnDxSpinBox(CCmnDataExchange& context, int& value, QSpinBox* spin, const QString&)
+{
+    return DxSpinBox(context, value, spin);
+}
+
+bool CmnDxSpinBoxInt8(CCmnDataExchange& context, qint8& value, QSpinBox* spin, const QString&)
+{
+    return DxSpinBox(context, value, spin);
+}
+
+bool CmnDxSpinBoxInt16(CCmnDataExchange& context, qint16& value, QSpinBox* spin, const QString&)
+{
+    return DxSpinBox(context, value, spin);
+}
+
+bool CmnDxSpinBoxInt32(CCmnDataExchange& context, qint32& value, QSpinBox* spin, const QString&)
+{
+    return DxSpinBox(context, value, spin);
+}
+
+bool CmnDxSpinBoxInt64(CCmnDataExchange& context, qint64& value, QSpinBox* spin, const QString&)
+{
+    return DxSpinBox(context, value, spin);
+}
+
+bool CmnDxSlider(CCmnDataExchange& context, int& value, QAbstractSlider* slider, const QString&)
+{
+    return DxSlider(context, value, slider);
+}
+
+bool CmnDxSliderInt8(CCmnDataExchange& context, qint8& value, QAbstractSlider* slider, const QString&)
+{
+    return DxSlider(context, value, slider);
+}
+
+bool CmnDxSliderInt16(CCmnDataExchange& context, qint16& value, QAbstractSlider* slider, const QString&)
+{
+    return DxSlider(context, value, slider);
+}
+
+bool CmnDxSliderInt32(CCmnDataExchange& context, qint32& value, QAbstractSlider* slider, const QString&)
+{
+    return DxSlider(context, value, slider);
+}
+
+bool CmnDxSliderInt64(CCmnDataExchange& context, qint64& value, QAbstractSlider* slider, const QString&)
+{
+    return DxSlider(context, value, slider);
+}
+
+bool CmnDxComboBox(CCmnDataExchange& context, int& value, QComboBox* combo, int flags, const QString&)
+{
+    return DxComboBox(context, value, combo, flags);
+}
+
+bool CmnDxComboBoxInt8(CCmnDataExchange& context, qint8& value, QComboBox* combo, int flags, const QString&)
+{
+    return DxComboBox(context, value, combo, flags);
+}
+
+bool CmnDxComboBoxInt16(CCmnDataExchange& context, qint16& value, QComboBox* combo, int flags, const QString&)
+{
+    return DxComboBox(context, value, combo, flags);
+}
+
+bool CmnDxComboBoxInt32(CCmnDataExchange& context, qint32& value, QComboBox* combo, int flags, const QString&)
+{
+    return DxComboBox(context, value, combo, flags);
+}
+
+bool CmnDxComboBoxInt64(CCmnDataExchange& context, qint64& value, QComboBox* combo, int flags, const QString&)
+{
+    return DxComboBox(context, value, combo, flags);
+}

@@ -1,0 +1,66 @@
+#include "common/widgets/CmnElidedLabel.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+CCmnElidedLabel::CCmnElidedLabel(QWidget* parent)
+    : CCmnElidedLabel(QString(), parent)
+{
+}
+
+CCmnElidedLabel::CCmnElidedLabel(const QString& text, QWidget* parent)
+    : QFrame(parent, Qt::WindowFlags())
+    , m_text(text)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void CCmnElidedLabel::SetText(const QString& text)
+{
+    m_text = text;
+    update();
+}
+
+void CCmnElidedLabel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+
+    QPainter painter(this);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int lineSpacing = metrics.lineSpacing();
+    bool fElided = false;
+
+    // Line breaks of the text end lines of the layout too.
+    QString text = m_text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, painter.font());
+    layout.beginLayout();
+    int y = 0;
+    for (;;)
+    {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width());
+        if (height() >= y + 2 * lineSpacing)
+        {
+            line.draw(&painter, QPoint(0, y));
+            y += lineSpacing;
+            continue;
+        }
+        // The last line that fits takes the rest of the text, elided.
+        QString rest = text.mid(line.textStart());
+        rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+        const QString elided = metrics.elidedText(rest, Qt::ElideRight, width());
+        painter.drawText(QPoint(0, y + metrics.ascent()), elided);
+        fElided = layout.createLine().isValid();
+        break;
+    }
+    layout.endLayout();
+
+    if (fElided != m_fElided)
+    {
+        m_fElided = fElided;
+        emit elisionChanged(fElided);
+    }
+}

@@ -1,0 +1,170 @@
+#include "common/widgets/CmnTabDialog.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDialogButtonBox.h"
+#include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnTab.h"
+#include "common/widgets/CmnTabWidget.h"
+
+CCmnTabDialog::CCmnTabDialog(QWidget* parent, Qt::WindowFlags flags)
+    : CCmnDialog(parent, flags)
+    , m_tabWidget(new CCmnTabWidget(this))
+{
+    m_tabWidget->setUsesScrollButtons(false);
+    connect(m_tabWidget, &QTabWidget::currentChanged, this, &CCmnTabDialog::Slot_currentChanged_TabWidget);
+}
+
+void CCmnTabDialog::AddTab(CCmnTab* page, const QString& label)
+{
+    if (!page)
+        return;
+    m_pages.append({page, label});
+    m_tabWidget->addTab(page, label);
+}
+
+void CCmnTabDialog::SetCurrentTab(QWidget* page)
+{
+    if (page && m_tabWidget->indexOf(page) >= 0)
+        m_tabWidget->setCurrentWidget(page);
+}
+
+CCmnTab* CCmnTabDialog::CurrentTab() const
+{
+    return qobject_cast<CCmnTab*>(m_tabWidget->currentWidget());
+}
+
+void CCmnTabDialog::OnTabActivated(CCmnTab* page)
+{
+    if (page)
+        page->OnActivated();
+}
+
+void CCmnTabDialog::CreateExtraContents(QVBoxLayout*)
+{
+}
+
+void CCmnTabDialog::CreateExtraButtons(QVBoxLayout*)
+{
+}
+
+void CCmnTabDialog::BuildContents()
+{
+    if (m_fBuilt)
+        return;
+    m_fBuilt = true;
+
+    bool fAnyHelp = false;
+    for (const CPage& page : m_pages)
+    {
+        page.page->CreateContents();
+        if (page.page->HasHelp())
+            fAnyHelp = true;
+    }
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(m_tabWidget);
+    CreateExtraContents(layout);
+    QDialogButtonBox::StandardButtons buttons = m_standardButtons;
+    if (fAnyHelp)
+        buttons |= QDialogButtonBox::Help;
+    m_buttonBox = new CCmnDialogButtonBox(buttons, Qt::Horizontal);
+    connect(m_buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
+    connect(m_buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(m_buttonBox, SIGNAL(helpRequested()), this, SLOT(Slot_HelpRequested()));
+    layout->addWidget(m_buttonBox);
+    CreateExtraButtons(layout);
+    setLayout(layout);
+    UpdateHelpButton();
+}
+
+bool CCmnTabDialog::ExchangeTabs(bool fSave)
+{
+    for (const CPage& page : m_pages)
+    {
+        CCmnDataExchange context(fSave, this, page.page);
+        if (!page.page->DataExchange(context))
+            return false;
+    }
+    return true;
+}
+
+void CCmnTabDialog::UpdateHelpButton()
+{
+    if (!m_buttonBox)
+        return;
+    if (QPushButton* help = m_buttonBox->button(QDialogButtonBox::Help))
+    {
+        CCmnTab* page = CurrentTab();
+        help->setEnabled(page && page->HasHelp());
+    }
+}
+
+int CCmnTabDialog::exec()
+{
+    // The dialog runner runs the toolkit's loop through exec() again; that inner
+    // call is the plain modal run.
+    if (m_fRunning)
+        return QDialog::exec();
+
+    {
+        // Tab changes made while the dialog is prepared activate no page.
+        CCmnSlotBlocker blocker(this);
+        BuildContents();
+        ExchangeTabs(false);
+        if (!m_tabToShowFirst.isEmpty())
+        {
+            for (const CPage& page : m_pages)
+            {
+                if (page.label == m_tabToShowFirst)
+                {
+                    m_tabWidget->setCurrentWidget(page.page);
+                    page.page->SetInitialFocus();
+                    break;
+                }
+            }
+        }
+        UpdateHelpButton();
+        for (const CPage& page : m_pages)
+        {
+            if (page.page->HasWhatsThis())
+            {
+                setWindowFlags(windowFlags() | Qt::WindowContextHelpButtonHint);
+                break;
+            }
+        }
+    }
+
+    m_fRunning = true;
+    const int result = CmnExecDialog(this);
+    m_fRunning = false;
+    return result;
+}
+
+void CCmnTabDialog::accept()
+{
+    if (ExchangeTabs(true))
+        QDialog::accept();
+}
+
+void CCmnTabDialog::Slot_HelpRequested()
+{
+    if (CCmnTab* page = CurrentTab())
+        page->ShowHelp(this);
+}
+
+void CCmnTabDialog::Slot_currentChanged_TabWidget(int nTabIndex)
+{
+    if (SlotsBlocked())
+        return;
+    if (nTabIndex >= 0)
+    {
+        if (CCmnTab* page = qobject_cast<CCmnTab*>(m_tabWidget->widget(nTabIndex)))
+        {
+            OnTabActivated(page);
+            page->SetInitialFocus();
+        }
+    }
+    UpdateHelpButton();
+}
