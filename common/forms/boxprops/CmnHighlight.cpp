@@ -1,8 +1,12 @@
 #include "common/forms/boxprops/CmnHighlight.h"
 
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QVariantMap>
 
 #include "common/forms/boxprops/CmnFormBoxPropStream.h"
+#include "common/printing/CmnPicture.h"
 #include "common/text/CmnSettingsExchanger.h"
 
 namespace
@@ -19,6 +23,28 @@ enum : quint8
     kUnderline = 0x20,
     kDecoration = 0x40,
 };
+
+// The decoration path comes from data files and settings: only a compiled-in picture
+// or a regular file within the photo size limit is opened (a FIFO or a device would
+// block the program), and only an image whose size is known and within the photo pixel
+// limit is decoded.
+QPixmap LoadDecoration(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char(':')))
+    {
+        const QFileInfo info(path);
+        if (!info.isFile() || info.size() > CCmnPicture::MaxFileBytes)
+            return QPixmap();
+    }
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > CCmnPicture::MaxPixels)
+        return QPixmap();
+    QImage image;
+    if (!reader.read(&image))
+        return QPixmap();
+    return QPixmap::fromImage(image);
+}
 
 CCmnHighlight TextColored(const QColor& color)
 {
@@ -168,7 +194,7 @@ void CCmnHighlight::ApplyToItemData(QVariant& value, int role, const QFont& base
         if (pPreloaded)
             picture = *pPreloaded;
         else if (!decoration.isEmpty())
-            picture.load(decoration);
+            picture = LoadDecoration(decoration);
         return picture;
     };
 

@@ -2,11 +2,14 @@
 // settings and variants.
 #include "support/VorlinTest.h"
 
-#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include "common/forms/boxprops/CmnHighlight.h"
+#include "common/printing/CmnPicture.h"
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnStream.h"
 
@@ -55,6 +58,8 @@ private slots:
     void itemDataFontAndDecoration();
     void itemDataStyleMap();
     void itemDataLoadsDecorationFromPath();
+    void itemDataRefusesUnsafeDecorations_data();
+    void itemDataRefusesUnsafeDecorations();
     void exchange();
     void variantRoundTrip();
 };
@@ -288,6 +293,53 @@ void CCmnHighlightTest::itemDataLoadsDecorationFromPath()
     missing.ApplyToItemData(value, 356, QFont());
     QCOMPARE(value.toMap().keys(), QStringList({"TEXTCOLOR"}));
     QCOMPARE(missing.decoration, dir.filePath("gone.png"));
+}
+
+void CCmnHighlightTest::itemDataRefusesUnsafeDecorations_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("oversized file") << "big";
+    QTest::newRow("too many pixels") << "pixels";
+    QTest::newRow("not an image") << "text";
+}
+
+void CCmnHighlightTest::itemDataRefusesUnsafeDecorations()
+{
+    // A decoration path read from a file must not block the program or make it
+    // decode an image of any size: such pictures are left out.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath("deco");
+    if (kind == "fifo")
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    else if (kind == "folder")
+    {
+        QVERIFY(QDir(dir.path()).mkdir("deco"));
+    }
+    else
+    {
+        path += kind == "pixels" ? ".ppm" : ".png";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == "big")
+            QVERIFY(file.resize(CCmnPicture::MaxFileBytes + 1)); // sparse: no disk used
+        else if (kind == "pixels")
+            file.write("P6\n20000 20000\n255\n");
+        else
+            file.write("not a picture");
+    }
+    const CCmnHighlight highlight = Highlight(false, false, false, Qt::red, 0, QColor(), path);
+    QVariant value;
+    highlight.ApplyToItemData(value, 356, QFont());
+    QCOMPARE(value.toMap().keys(), QStringList({"TEXTCOLOR"}));
+    value = 1;
+    highlight.ApplyToItemData(value, Qt::DecorationRole, QFont());
+    QCOMPARE(value, QVariant(1));
 }
 
 void CCmnHighlightTest::exchange()
