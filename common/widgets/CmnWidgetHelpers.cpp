@@ -1,0 +1,115 @@
+#include "common/widgets/CmnWidgetHelpers.h"
+
+#include <QSettings>
+#include <QSplitter>
+
+#include "common/widgets/CmnDoubleSpinBox.h"
+#include "common/widgets/CmnLength.h"
+#include "common/widgets/CmnSpinBox.h"
+#include "common/widgets/CmnToolButton.h"
+
+CCmnSpinBox* CmnMakeSpinBox(int minimum, int maximum)
+{
+    auto* spin = new CCmnSpinBox;
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(1);
+    return spin;
+}
+
+CCmnDoubleSpinBox* CmnMakePercentSpinBox(int decimals, QWidget* parent, double step, double minimum,
+                                         double maximum)
+{
+    auto* spin = new CCmnDoubleSpinBox(parent);
+    spin->setDecimals(decimals);
+    spin->setRange(minimum * 100.0, maximum * 100.0);
+    spin->setSingleStep(step * 100.0);
+    spin->setSuffix(QStringLiteral("%"));
+    return spin;
+}
+
+CCmnDoubleSpinBox* CmnMakeEmSpinBox(int decimals, double minimum, double maximum, double step)
+{
+    auto* spin = new CCmnDoubleSpinBox;
+    spin->setDecimals(decimals);
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(step);
+    spin->setSuffix(QStringLiteral("em"));
+    return spin;
+}
+
+void CmnSetUpLengthSpinBox(QDoubleSpinBox* spin, ECmnMeasurementUnit unit, int decimals, double minimum,
+                           double maximum, double step)
+{
+    if (!spin)
+        return;
+    if (minimum < 0)
+    {
+        minimum = 0;
+        switch (unit)
+        {
+        case ECmnMeasurementUnit::Millimeters:
+            decimals = 1;
+            maximum = 1000;
+            step = 2.5;
+            break;
+        case ECmnMeasurementUnit::Centimeters:
+            decimals = 2;
+            maximum = 100;
+            step = 0.25;
+            break;
+        default:
+            decimals = 3;
+            maximum = 50;
+            step = 0.1;
+            break;
+        }
+    }
+    // Decimals first: the range is rounded to them.
+    spin->setDecimals(decimals);
+    spin->setRange(minimum, maximum);
+    spin->setSingleStep(step);
+    spin->setSuffix(CmnMeasurementUnitText(unit, true));
+}
+
+void CmnSaveSplitterState(QSplitter* splitter, const QString& key)
+{
+    if (!splitter)
+        return;
+    QSettings settings;
+    settings.setValue(key, splitter->saveState());
+}
+
+void CmnRestoreSplitterState(QSplitter* splitter, const QString& key)
+{
+    if (!splitter)
+        return;
+    QSettings settings;
+    const QByteArray state = settings.value(key).toByteArray();
+    if (!state.isEmpty())
+        splitter->restoreState(state);
+}
+
+QIcon CmnToolButtonIcon(const QString& base)
+{
+    QIcon icon;
+    icon.addFile(base + QStringLiteral("-24.png"), QSize(24, 24), QIcon::Normal, QIcon::Off);
+    icon.addFile(base + QStringLiteral("-32.png"), QSize(32, 32), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+
+CCmnToolButton* CmnMakeToolButton(const QString& iconBase, const QSize& iconSize, const QString& toolTip,
+                                  bool fCheckable, bool fAutoRepeat, QWidget* parent)
+{
+    auto* button = new CCmnToolButton(parent);
+    button->setToolTip(toolTip);
+    button->setCheckable(fCheckable);
+    button->setIcon(CmnToolButtonIcon(iconBase));
+    button->setIconSize(iconSize);
+    if (fAutoRepeat)
+    {
+        button->setAutoRepeat(true);
+        button->setAutoRepeatInterval(200);
+        button->setAutoRepeatDelay(200);
+    }
+    return button;
+}

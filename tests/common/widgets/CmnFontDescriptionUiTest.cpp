@@ -1,0 +1,133 @@
+// Font description text: parsing, the three text operations and the default face.
+#include "support/VorlinTestUi.h"
+
+#include <QFontDatabase>
+
+#include "common/widgets/CmnFontDescription.h"
+
+class CCmnFontDescriptionUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void toText();
+    void withDefaults_data();
+    void withDefaults();
+    void withoutSizeAndSizeOnly_data();
+    void withoutSizeAndSizeOnly();
+    void defaultFace_data();
+    void defaultFace();
+    void fontFromText();
+};
+
+void CCmnFontDescriptionUiTest::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face"); // empty: the default face
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("empty") << QString() << QString() << 0 << QString();
+    QTest::newRow("face only") << QStringLiteral("Arial") << QStringLiteral("Arial") << 0 << QString();
+    QTest::newRow("face and size") << QStringLiteral("Arial;12") << QStringLiteral("Arial") << 12 << QString();
+    QTest::newRow("bad size") << QStringLiteral("Arial;x;Bold") << QStringLiteral("Arial") << 0
+                              << QStringLiteral("Bold");
+    QTest::newRow("empty face") << QStringLiteral(";14;Italic") << QString() << 14 << QStringLiteral("Italic");
+    QTest::newRow("extra parts") << QStringLiteral("Arial;9;Bold;more") << QStringLiteral("Arial") << 9
+                                 << QStringLiteral("Bold");
+}
+
+void CCmnFontDescriptionUiTest::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, face);
+    QFETCH(int, size);
+    QFETCH(QString, style);
+    const CCmnFontDescription description(text);
+    QCOMPARE(description.face, face.isEmpty() ? CmnDefaultFontFace() : face);
+    QCOMPARE(description.size, size);
+    QCOMPARE(description.style, style);
+}
+
+void CCmnFontDescriptionUiTest::toText()
+{
+    QCOMPARE(CCmnFontDescription(QString()).ToText(), CmnDefaultFontFace() + QStringLiteral(";0;"));
+    QCOMPARE(CCmnFontDescription(QStringLiteral("Arial;12;Bold")).ToText(), QStringLiteral("Arial;12;Bold"));
+}
+
+void CCmnFontDescriptionUiTest::withDefaults_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("size zero") << QStringLiteral("Arial;0;") << QStringLiteral("Arial;11;Italic");
+    QTest::newRow("all from defaults") << QStringLiteral(";;") << QStringLiteral("Georgia;11;Italic");
+    QTest::newRow("nothing missing") << QStringLiteral("Arial;9;Bold") << QStringLiteral("Arial;9;Bold");
+    QTest::newRow("short text") << QStringLiteral("Arial") << QStringLiteral("Arial;11;Italic");
+    QTest::newRow("extra parts kept") << QStringLiteral(";;;x") << QStringLiteral("Georgia;11;Italic;x");
+}
+
+void CCmnFontDescriptionUiTest::withDefaults()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QCOMPARE(CmnFontTextWithDefaults(text, QStringLiteral("Georgia;11;Italic")), result);
+}
+
+void CCmnFontDescriptionUiTest::withoutSizeAndSizeOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("withoutSize");
+    QTest::addColumn<QString>("sizeOnly");
+    QTest::newRow("full") << QStringLiteral("Arial;12;Bold") << QStringLiteral("Arial;;Bold") << QStringLiteral(";12;");
+    QTest::newRow("face only") << QStringLiteral("Arial") << QStringLiteral("Arial;;") << QStringLiteral(";;");
+    QTest::newRow("extra parts") << QStringLiteral("A;1;B;C") << QStringLiteral("A;;B;C") << QStringLiteral(";1;;C");
+}
+
+void CCmnFontDescriptionUiTest::withoutSizeAndSizeOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, withoutSize);
+    QFETCH(QString, sizeOnly);
+    QCOMPARE(CmnFontTextWithoutSize(text), withoutSize);
+    QCOMPARE(CmnFontTextSizeOnly(text), sizeOnly);
+}
+
+void CCmnFontDescriptionUiTest::defaultFace_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("Georgia") << QStringList({QStringLiteral("Palatino"), QStringLiteral("Georgia")})
+                             << QStringLiteral("Georgia");
+    QTest::newRow("Palatino") << QStringList({QStringLiteral("DejaVu Serif"), QStringLiteral("Palatino")})
+                              << QStringLiteral("Palatino");
+    QTest::newRow("neither") << QStringList({QStringLiteral("DejaVu Sans")}) << QStringLiteral("Times New Roman");
+    QTest::newRow("case matters") << QStringList({QStringLiteral("georgia")}) << QStringLiteral("Times New Roman");
+}
+
+void CCmnFontDescriptionUiTest::defaultFace()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QString, face);
+    QCOMPARE(CmnChooseDefaultFontFace(families), face);
+    // The run's own choice comes from the families the system has.
+    QCOMPARE(CmnDefaultFontFace(), CmnChooseDefaultFontFace(QFontDatabase().families()));
+}
+
+void CCmnFontDescriptionUiTest::fontFromText()
+{
+    const QString family = QFontDatabase().families().value(0);
+    QVERIFY(!family.isEmpty());
+    CCmnFontDescription effective;
+    const QFont font = CmnFontFromText(family + QStringLiteral(";0;"), &effective);
+    QCOMPARE(effective.face, family);
+    QVERIFY(effective.size > 0);
+    QCOMPARE(effective.size, font.pointSize());
+    QVERIFY(!effective.style.isEmpty());
+    CCmnFontDescription sized;
+    CmnFontFromText(family + QStringLiteral(";17;"), &sized);
+    QCOMPARE(sized.size, 17);
+    CmnFontFromText(family); // without a description
+}
+
+VORLIN_TEST_MAIN(CCmnFontDescriptionUiTest)
+#include "CmnFontDescriptionUiTest.moc"

@@ -1,0 +1,236 @@
+// Spin-box, tool-button, splitter, paper-size, picture-file and placeholder
+// helpers, and the Return-key eater.
+#include "support/VorlinTestUi.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSplitter>
+#include <QStandardPaths>
+
+#include "common/widgets/CmnDoubleSpinBox.h"
+#include "common/widgets/CmnKeyEventEater.h"
+#include "common/widgets/CmnKitTexts.h"
+#include "common/widgets/CmnSpinBox.h"
+#include "common/widgets/CmnToolButton.h"
+#include "common/widgets/CmnWidgetHelpers.h"
+
+class CCmnWidgetHelpersUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void plainSpinBox();
+    void percentSpinBox();
+    void emSpinBox();
+    void lengthSpinBox_data();
+    void lengthSpinBox();
+    void splitterState();
+    void toolButton();
+    void paperSizes_data();
+    void paperSizes();
+    void imageFilter();
+    void picturesFolder();
+    void bracketNames_data();
+    void bracketNames();
+    void keyEater();
+};
+
+void CCmnWidgetHelpersUiTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VorlinTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("WidgetHelpers"));
+}
+
+void CCmnWidgetHelpersUiTest::plainSpinBox()
+{
+    QScopedPointer<CCmnSpinBox> spin(CmnMakeSpinBox(1, 6));
+    QCOMPARE(spin->minimum(), 1);
+    QCOMPARE(spin->maximum(), 6);
+    QCOMPARE(spin->singleStep(), 1);
+    QVERIFY(!spin->parentWidget());
+}
+
+void CCmnWidgetHelpersUiTest::percentSpinBox()
+{
+    QWidget parent;
+    CCmnDoubleSpinBox* spin = CmnMakePercentSpinBox(0, &parent, 0.01, 0, 1);
+    QCOMPARE(spin->parentWidget(), &parent);
+    QCOMPARE(spin->minimum(), 0.0);
+    QCOMPARE(spin->maximum(), 100.0);
+    QCOMPARE(spin->singleStep(), 1.0);
+    QCOMPARE(spin->decimals(), 0);
+    QCOMPARE(spin->suffix(), QStringLiteral("%"));
+}
+
+void CCmnWidgetHelpersUiTest::emSpinBox()
+{
+    QScopedPointer<CCmnDoubleSpinBox> spin(CmnMakeEmSpinBox(2, 0.5, 4, 0.25));
+    QCOMPARE(spin->suffix(), QStringLiteral("em"));
+    QCOMPARE(spin->minimum(), 0.5);
+    QCOMPARE(spin->maximum(), 4.0);
+    QCOMPARE(spin->singleStep(), 0.25);
+    QCOMPARE(spin->decimals(), 2);
+}
+
+void CCmnWidgetHelpersUiTest::lengthSpinBox_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("expectedMinimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("millimetre defaults") << 2 << -1.0 << 0.0 << 1000.0 << 2.5 << 1 << QStringLiteral("mm");
+    QTest::newRow("centimetre defaults") << 1 << -1.0 << 0.0 << 100.0 << 0.25 << 2 << QStringLiteral("cm");
+    QTest::newRow("inch defaults") << 0 << -1.0 << 0.0 << 50.0 << 0.1 << 3 << QStringLiteral("in");
+    QTest::newRow("other unit defaults") << 9 << -1.0 << 0.0 << 50.0 << 0.1 << 3 << QStringLiteral("??");
+    QTest::newRow("given values") << 2 << 0.0 << 0.0 << 20.0 << 0.5 << 2 << QStringLiteral("mm");
+}
+
+void CCmnWidgetHelpersUiTest::lengthSpinBox()
+{
+    QFETCH(int, unit);
+    QFETCH(double, minimum);
+    QFETCH(double, expectedMinimum);
+    QFETCH(double, maximum);
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    QFETCH(QString, suffix);
+    QDoubleSpinBox spin;
+    // Whatever maximum, step and decimals are passed, a negative minimum takes the defaults.
+    CmnSetUpLengthSpinBox(&spin, ECmnMeasurementUnit(unit), minimum < 0 ? 5 : decimals, minimum,
+                          minimum < 0 ? 7.0 : maximum, minimum < 0 ? 3.0 : step);
+    QCOMPARE(spin.minimum(), expectedMinimum);
+    QCOMPARE(spin.maximum(), maximum);
+    QCOMPARE(spin.singleStep(), step);
+    QCOMPARE(spin.decimals(), decimals);
+    QCOMPARE(spin.suffix(), suffix);
+}
+
+void CCmnWidgetHelpersUiTest::splitterState()
+{
+    const QString key = QStringLiteral("recordselect/splitterstate");
+    QSplitter splitter;
+    splitter.addWidget(new QLabel(QStringLiteral("left")));
+    splitter.addWidget(new QLabel(QStringLiteral("right")));
+    splitter.resize(400, 100);
+    splitter.setSizes({100, 300});
+    const QByteArray before = splitter.saveState();
+    CmnRestoreSplitterState(&splitter, key); // never stored: unchanged
+    QCOMPARE(splitter.saveState(), before);
+    CmnSaveSplitterState(&splitter, key);
+    QCOMPARE(QSettings().value(key).toByteArray(), before);
+    splitter.setSizes({300, 100});
+    CmnRestoreSplitterState(&splitter, key);
+    QCOMPARE(splitter.saveState(), before);
+    CmnSaveSplitterState(nullptr, key);
+    CmnRestoreSplitterState(nullptr, key);
+}
+
+void CCmnWidgetHelpersUiTest::toolButton()
+{
+    QWidget parent;
+    CCmnToolButton* button = CmnMakeToolButton(QStringLiteral(":/cmn/toolbuttons/print"), QSize(24, 24),
+                                               QStringLiteral("Print"), true, true, &parent);
+    QCOMPARE(button->parentWidget(), &parent);
+    QCOMPARE(button->toolTip(), QStringLiteral("Print"));
+    QVERIFY(button->isCheckable());
+    QVERIFY(button->autoRepeat());
+    QCOMPARE(button->autoRepeatInterval(), 200);
+    QCOMPARE(button->autoRepeatDelay(), 200);
+    QCOMPARE(button->iconSize(), QSize(24, 24));
+    CCmnToolButton* plain = CmnMakeToolButton(QStringLiteral(":/cmn/toolbuttons/floppydisk"), QSize(32, 32),
+                                              QString(), false, false, &parent);
+    QVERIFY(!plain->autoRepeat());
+    QVERIFY(!plain->isCheckable());
+}
+
+void CCmnWidgetHelpersUiTest::paperSizes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("dimensions");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("A4") << 0 << true << QStringLiteral("A4 (210 x 297mm)");
+    QTest::newRow("Letter") << 2 << true << QStringLiteral("Letter (8.5 x 11in)");
+    QTest::newRow("Letter plain") << 2 << false << QStringLiteral("Letter");
+    QTest::newRow("B10") << 16 << true << QStringLiteral("B10 (31 x 44mm)");
+    QTest::newRow("B9") << 23 << true << QStringLiteral("B9 (44 x 62mm)");
+    QTest::newRow("envelope") << 25 << true << QStringLiteral("U.S. Common 10 Envelope (105 x 241mm)");
+    QTest::newRow("Ledger") << 28 << true << QStringLiteral("Ledger (431.8 x 279.4mm)");
+    QTest::newRow("Tabloid") << 29 << true << QStringLiteral("Tabloid (279.4 x 431.8mm)");
+    QTest::newRow("Custom") << 30 << true << QStringLiteral("Custom");
+    QTest::newRow("Unknown") << 31 << true << QStringLiteral("Unknown");
+    QTest::newRow("negative") << -1 << false << QStringLiteral("Unknown");
+}
+
+void CCmnWidgetHelpersUiTest::paperSizes()
+{
+    QFETCH(int, size);
+    QFETCH(bool, dimensions);
+    QFETCH(QString, text);
+    QCOMPARE(CmnPaperSizeText(size, dimensions), text);
+}
+
+void CCmnWidgetHelpersUiTest::imageFilter()
+{
+    QCOMPARE(CmnImageFileFilter({"bmp", "png"}), QStringLiteral("Images (*.bmp *.png)"));
+    const QString all = CmnOpenImageFileFilter();
+    QVERIFY(all.startsWith(QStringLiteral("Images (*.")));
+    QVERIFY(all.contains(QStringLiteral("*.png")));
+    QVERIFY(all.endsWith(QLatin1Char(')')));
+}
+
+void CCmnWidgetHelpersUiTest::picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir(pictures).removeRecursively();
+    QDir(documents).removeRecursively();
+    QCOMPARE(CmnDefaultPicturesFolder(), QDir::homePath());
+    QVERIFY(QDir().mkpath(documents));
+    QCOMPARE(CmnDefaultPicturesFolder(), documents);
+    QVERIFY(QDir().mkpath(pictures));
+    QCOMPARE(CmnDefaultPicturesFolder(), pictures);
+}
+
+void CCmnWidgetHelpersUiTest::bracketNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("open bracket at the end") << QStringLiteral("a[x]b[y") << QStringLiteral("a1b!!");
+    QTest::newRow("missing name") << QStringLiteral("[z]") << QStringLiteral("!!");
+    QTest::newRow("no brackets") << QStringLiteral("plain text") << QStringLiteral("plain text");
+    QTest::newRow("empty name") << QStringLiteral("a[]b") << QStringLiteral("aEb");
+    QTest::newRow("two") << QStringLiteral("[x][x]") << QStringLiteral("11");
+}
+
+void CCmnWidgetHelpersUiTest::bracketNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    const QHash<QString, QString> values = {{QStringLiteral("x"), QStringLiteral("1")}, {QString(), QStringLiteral("E")}};
+    QCOMPARE(CmnSubstituteBracketNames(text, values), result);
+}
+
+void CCmnWidgetHelpersUiTest::keyEater()
+{
+    QLineEdit edit;
+    CCmnKeyEventEater eater;
+    QCOMPARE(eater.m_nKey, int(Qt::Key_Return));
+    edit.installEventFilter(&eater);
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QEvent focus(QEvent::FocusIn);
+    QVERIFY(!eater.eventFilter(&edit, &ret)); // inactive: Return goes through
+    eater.m_fActive = true;
+    QVERIFY(eater.eventFilter(&edit, &ret));
+    QVERIFY(!eater.eventFilter(&edit, &letter));
+    QVERIFY(!eater.eventFilter(&edit, &focus));
+}
+
+VORLIN_TEST_MAIN(CCmnWidgetHelpersUiTest)
+#include "CmnWidgetHelpersUiTest.moc"
