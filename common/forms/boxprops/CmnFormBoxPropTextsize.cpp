@@ -1,6 +1,11 @@
 #include "common/forms/boxprops/CmnFormBoxPropTextsize.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "common/forms/boxprops/CmnFormBoxPropStream.h"
+#include "common/widgets/CmnFontDescription.h"
 
 namespace
 {
@@ -11,6 +16,17 @@ const CCmnFormBoxPropTextsize& CCmnFormBoxPropTextsize::Defaults()
 {
     static const CCmnFormBoxPropTextsize defaults;
     return defaults;
+}
+
+void CCmnFormBoxPropTextsize::ScaleByPercent(QString& fontText, int percent)
+{
+    CCmnFontDescription description(fontText);
+    // Sizes come from files: keep the result within the int range.
+    const double scaled = std::trunc(description.size * (percent / 100.0) + 0.5);
+    const double largest = std::numeric_limits<int>::max();
+    const double smallest = std::numeric_limits<int>::min();
+    description.size = static_cast<int>(std::max(smallest, std::min(largest, scaled)));
+    fontText = description.ToText();
 }
 
 void CCmnFormBoxPropTextsize::Save(QDataStream& stream) const

@@ -12,6 +12,13 @@ class CCmnFormBoxPropTextsize
 public:
     static const CCmnFormBoxPropTextsize& Defaults();
 
+    // Scales the size part of a font text by a percentage, rounding half up; the text
+    // is rewritten in the font description's own form (an empty face becomes the
+    // default face). The property dialogs of ornaments and of the pedigree title,
+    // details and photo boxes show their inherited size this way.
+    static void ScaleByPercent(QString& fontText, int percent);
+    void ScaleByPercent(int percent) { ScaleByPercent(fontText, percent); }
+
     void Save(QDataStream& stream) const;
     // False on a wrong tag or version (stream status left alone) or when the value
     // cannot be read.

@@ -20,6 +20,7 @@
 #include "common/forms/boxprops/CmnFormBoxPropTextscale.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextsize.h"
 #include "common/text/CmnStream.h"
+#include "common/widgets/CmnFontDescription.h"
 
 namespace
 {
@@ -185,6 +186,8 @@ private slots:
     void cornerRadius();
     void markup_data();
     void markup();
+    void scaleByPercent_data();
+    void scaleByPercent();
 };
 
 void CCmnFormBoxPropTest::fixtures_data()
@@ -529,6 +532,34 @@ void CCmnFormBoxPropTest::markup()
     QFETCH(bool, html);
     QFETCH(QString, expected);
     QCOMPARE(Text(text, html).Markup(), expected);
+}
+
+void CCmnFormBoxPropTest::scaleByPercent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("expected");
+    // An empty face is given the default face by the font description.
+    const QString face = CmnDefaultFontFace();
+    QTest::newRow("24 by 150") << ";24;" << 150 << face + ";36;";
+    QTest::newRow("24 by 75") << ";24;" << 75 << face + ";18;";
+    QTest::newRow("24 by 0") << ";24;" << 0 << face + ";0;";
+    QTest::newRow("25 by 50 rounds up") << ";25;" << 50 << face + ";13;";
+    QTest::newRow("face and style stay") << "Arial;11;Bold" << 140 << "Arial;15;Bold";
+    QTest::newRow("no size") << "Arial;;" << 160 << "Arial;0;";
+    QTest::newRow("size beyond int") << "Arial;2000000000;" << 200 << "Arial;2147483647;";
+}
+
+void CCmnFormBoxPropTest::scaleByPercent()
+{
+    QFETCH(QString, text);
+    QFETCH(int, percent);
+    QFETCH(QString, expected);
+    CCmnFormBoxPropTextsize::ScaleByPercent(text, percent);
+    QCOMPARE(text, expected);
+    CCmnFormBoxPropTextsize size = WithFontText<CCmnFormBoxPropTextsize>("Arial;20;");
+    size.ScaleByPercent(80);
+    QCOMPARE(size.fontText, QString("Arial;16;"));
 }
 
 VORLIN_TEST_MAIN(CCmnFormBoxPropTest)
