@@ -3,6 +3,7 @@
 #include <QWhatsThisClickedEvent>
 
 #include "common/text/CmnHelp.h"
+#include "common/widgets/CmnDialogRunner.h"
 
 Qt::WindowFlags CmnDefaultDialogFlags;
 
@@ -20,6 +21,16 @@ void CCmnDialog::SetWindowPlacement(const CCmnWindowPlacement& placement)
 {
     m_placement = placement;
     m_placement.Restore(this);
+}
+
+int CCmnDialog::exec()
+{
+    if (m_fModalRunning)
+        return QDialog::exec();
+    m_fModalRunning = true;
+    const int result = CmnExecDialog(this);
+    m_fModalRunning = false;
+    return result;
 }
 
 bool CCmnDialog::event(QEvent* event)

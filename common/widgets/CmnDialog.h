@@ -11,7 +11,8 @@ extern Qt::WindowFlags CmnDefaultDialogFlags;
 
 // QDialog with the kit's slot-blocking counter and a window placement that is
 // applied when the owner hands one over and saved when the dialog is destroyed.
-// A click on a link inside a what's-this text opens the help page it names.
+// A click on a link inside a what's-this text opens the help page it names. Its
+// modal loop goes through CmnExecDialog, so that another runner can drive it.
 class CCmnDialog : public QDialog, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -24,9 +25,17 @@ public:
     void SetWindowPlacement(const CCmnWindowPlacement& placement);
     const CCmnWindowPlacement& WindowPlacement() const { return m_placement; }
 
+    // Runs the modal loop through the dialog runner; the runner's own call of
+    // exec() is the toolkit's loop.
+    int exec() override;
+
 protected:
     bool event(QEvent* event) override;
+    // True while the runner runs the dialog: an override of exec() then only
+    // passes the call on.
+    bool IsModalRunning() const { return m_fModalRunning; }
 
 private:
     CCmnWindowPlacement m_placement;
+    bool m_fModalRunning = false;
 };

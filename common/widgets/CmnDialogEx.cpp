@@ -6,7 +6,6 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogButtonBox.h"
-#include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnMnemonics.h"
 
@@ -89,10 +88,8 @@ void CCmnDialogEx::FinishContents()
 
 int CCmnDialogEx::exec()
 {
-    // The dialog runner runs the toolkit's loop through exec() again; that inner
-    // call is the plain modal run.
-    if (m_fRunning)
-        return QDialog::exec();
+    if (IsModalRunning())
+        return CCmnDialog::exec();
 
     FinishContents();
     if (HasWhatsThis())
@@ -101,10 +98,7 @@ int CCmnDialogEx::exec()
     DataExchange(context);
     SetInitialFocus();
 
-    m_fRunning = true;
-    const int result = CmnExecDialog(this);
-    m_fRunning = false;
-    return result;
+    return CCmnDialog::exec();
 }
 
 void CCmnDialogEx::accept()
@@ -123,6 +117,8 @@ CCmnDisplayHTMLDialog::CCmnDisplayHTMLDialog(QWidget* parent)
 
 int CCmnDisplayHTMLDialog::exec()
 {
+    if (IsModalRunning())
+        return CCmnDialogEx::exec();
     if (!m_label)
     {
         m_label = new CCmnLabel;

@@ -14,8 +14,7 @@ class QVBoxLayout;
 // into the main layout in their constructors and override DataExchange, which
 // runs once with a load context when the dialog runs and with a save context for
 // every OK until one succeeds: a refused value keeps the dialog open with the
-// offending widget focused and a warning shown. The dialog is run with exec();
-// its modal loop goes through CmnExecDialog.
+// offending widget focused and a warning shown. The dialog is run with exec().
 class CCmnDialogEx : public CCmnDialog, public CCmnTabOrDialogOrPanelOrPageMixin
 {
     Q_OBJECT
@@ -56,7 +55,6 @@ private:
     QVBoxLayout* m_mainLayout;
     CCmnDialogButtonBox* m_buttonBox = nullptr;
     bool m_fContentsFinished = false;
-    bool m_fRunning = false;
 };
 
 // A dialog that shows one HTML text.

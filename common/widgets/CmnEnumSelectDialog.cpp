@@ -33,6 +33,8 @@ CCmnEnumSelectDialog::CCmnEnumSelectDialog(QWidget* parent)
 
 int CCmnEnumSelectDialog::exec()
 {
+    if (IsModalRunning())
+        return CCmnDialogEx::exec();
     if (!m_topLabel && !m_topText.isEmpty())
         m_topLabel = MakeTextLabel(m_topText);
     CreateChoiceWidgets();

@@ -5,7 +5,6 @@
 
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogButtonBox.h"
-#include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnTab.h"
 #include "common/widgets/CmnTabWidget.h"
 
@@ -103,10 +102,8 @@ void CCmnTabDialog::UpdateHelpButton()
 
 int CCmnTabDialog::exec()
 {
-    // The dialog runner runs the toolkit's loop through exec() again; that inner
-    // call is the plain modal run.
-    if (m_fRunning)
-        return QDialog::exec();
+    if (IsModalRunning())
+        return CCmnDialog::exec();
 
     {
         // Tab changes made while the dialog is prepared activate no page.
@@ -136,10 +133,7 @@ int CCmnTabDialog::exec()
         }
     }
 
-    m_fRunning = true;
-    const int result = CmnExecDialog(this);
-    m_fRunning = false;
-    return result;
+    return CCmnDialog::exec();
 }
 
 void CCmnTabDialog::accept()

@@ -14,7 +14,7 @@ class QVBoxLayout;
 // A dialog of tab pages with OK, Cancel and (when a page has a help page) Help.
 // Running it builds every page, loads every page and shows the dialog; OK saves
 // the pages in order and stays open on the first page that refuses a value. The
-// dialog is run with exec(); its modal loop goes through CmnExecDialog.
+// dialog is run with exec().
 class CCmnTabDialog : public CCmnDialog
 {
     Q_OBJECT
@@ -65,5 +65,4 @@ private:
     CCmnDialogButtonBox* m_buttonBox = nullptr;
     QList<CPage> m_pages;
     bool m_fBuilt = false;
-    bool m_fRunning = false;
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWhatsThisClickedEvent>
 
@@ -60,6 +61,7 @@ private slots:
     void initTestCase();
     void titleAndFlags();
     void loadOnceThenFocus();
+    void plainRunnerRunsTheLoopOnce();
     void okWithRefusedValueStaysOpen();
     void cancelSavesNothing();
     void helpButton();
@@ -113,6 +115,24 @@ void CCmnDialogExUiTest::loadOnceThenFocus()
     QVERIFY(dialog.IsLoaded());
     QCOMPARE(dialog.name, QStringLiteral("Bramble"));
     QCOMPARE(driver.dialogClasses.size(), 1);
+}
+
+void CCmnDialogExUiTest::plainRunnerRunsTheLoopOnce()
+{
+    // Without a test runner the toolkit's own loop runs (ended here by a timer).
+    CNameDialog dialog;
+    dialog.name = QStringLiteral("Rowan");
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.edit->setText(QStringLiteral("Hazel")); dialog.accept(); });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.calls, QStringList({QStringLiteral("load"), QStringLiteral("save")}));
+    QCOMPARE(dialog.name, QStringLiteral("Hazel"));
+
+    CCmnEnumRadioSelectDialog choice;
+    choice.m_items = {{QStringLiteral("One"), 1}, {QStringLiteral("Two"), 2}};
+    QTimer::singleShot(0, &choice, [&choice] { choice.Buttons().at(1)->setChecked(true); choice.accept(); });
+    QCOMPARE(choice.exec(), int(QDialog::Accepted));
+    QCOMPARE(choice.Buttons().size(), 2);
+    QCOMPARE(choice.m_nValue, 2);
 }
 
 void CCmnDialogExUiTest::okWithRefusedValueStaysOpen()

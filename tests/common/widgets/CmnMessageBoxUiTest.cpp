@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <functional>
 
@@ -112,6 +113,7 @@ private slots:
     void modalityAndPosition();
     void informativeTextAndIcon();
     void busyCursorSuspendedWhileShown();
+    void plainPresenterRunsTheBox();
 };
 
 void CCmnMessageBoxUiTest::initTestCase()
@@ -464,6 +466,17 @@ void CCmnMessageBoxUiTest::busyCursorSuspendedWhileShown()
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     CmnChangeBusyCount(-1);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void CCmnMessageBoxUiTest::plainPresenterRunsTheBox()
+{
+    // Without a test presenter the toolkit's own loop runs (ended here by a timer).
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(CmnMessageBoxYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("Save?")),
+             QMessageBox::No);
 }
 
 VORLIN_TEST_MAIN(CCmnMessageBoxUiTest)
