@@ -48,7 +48,7 @@ private slots:
     void defaultSizeKeepsCentre();
     void explicitPositionKeptOnScreen_data();
     void explicitPositionKeptOnScreen();
-    void explicitBeforeDefault();
+    void explicitBeforeRememberedAndDefault();
     void rememberedSize_data();
     void rememberedSize();
     void savedSizeIsEightBigEndianBytes();
@@ -210,12 +210,14 @@ void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen()
     QCOMPARE(window.geometry(), geometry);
 }
 
-void CCmnWindowPlacementUiTest::explicitBeforeDefault()
+void CCmnWindowPlacementUiTest::explicitBeforeRememberedAndDefault()
 {
     CFixedScreen screen(kScreen);
+    QSettings().setValue(QStringLiteral("dialog/size"), QByteArray::fromHex("0000032000000258"));
     QWidget window;
     window.setGeometry(0, 0, 10, 10);
     CCmnWindowPlacement()
+        .RememberSize(QStringLiteral("dialog"))
         .SetSize(QSize(200, 100))
         .SetDefaultSize(QSize(400, 300))
         .SetDefaultPosition(ECmnWindowAnchorTopLeft, QPoint(20, 30))
