@@ -2,7 +2,7 @@
 
 // The data type stored with every record value, and the kind of an export column
 // (which adds 10 for a column that is left out).
-enum ECmnDataType
+enum ECmnDataType : int
 {
     CmnDataType_String = 0,
     CmnDataType_Boolean = 1,

@@ -5,7 +5,7 @@
 
 // Case conversion applied when a text is shown (a field's display case, an
 // import column's case).
-enum ECmnTextCase
+enum ECmnTextCase : int
 {
     CmnTextCase_None = 0,
     CmnTextCase_Upper = 1,

@@ -1,0 +1,477 @@
+#include "common/register/CmnReg.h"
+
+#include <QDataStream>
+#include <QSet>
+#include <algorithm>
+
+#include "common/register/CmnRegIndex.h"
+#include "common/register/CmnTaggedVariant.h"
+
+namespace
+{
+const qint8 BodyTag = 9;
+const qint8 BodyVersion = 0;
+const qint8 RecordTag = 8;
+const qint8 RecordVersion = 0;
+} // namespace
+
+CCmnReg::CCmnReg() = default;
+
+CCmnReg::~CCmnReg() = default;
+
+// ---- Base behaviour of the virtual operations ----
+
+bool CCmnReg::RemoveReferencesTo(int, int)
+{
+    return false;
+}
+
+void CCmnReg::WriteRecord(int recNo, QDataStream& stream) const
+{
+    const CCmnRegRecord* record = GetRecord(recNo);
+    const QVector<CCmnRegFieldValue> values = record ? record->Values() : QVector<CCmnRegFieldValue>();
+    stream << RecordTag << RecordVersion << qint32(values.size());
+    for (const CCmnRegFieldValue& value : values) {
+        stream << qint32(value.nFieldId);
+        CmnWriteTaggedVariant(stream, value.nType, value.value);
+    }
+}
+
+bool CCmnReg::ReadRecord(int recNo, QDataStream& stream)
+{
+    CCmnRegRecord* record = GetRecord(recNo);
+    if (!record)
+        return false;
+    qint8 tag = 0;
+    qint8 version = 0;
+    stream >> tag;
+    if (tag != RecordTag)
+        return false;
+    stream >> version;
+    if (version != RecordVersion)
+        return false;
+    qint32 count = 0;
+    stream >> count;
+    // Values are read while the stream supplies them; the count only limits.
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        qint32 fieldId = 0;
+        int type = 0;
+        QVariant value;
+        stream >> fieldId;
+        CmnReadTaggedVariant(stream, type, value);
+        if (stream.status() == QDataStream::Ok)
+            record->AppendValue(fieldId, type, value);
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+void CCmnReg::TestDetailsLayout(const CCmnRegFieldsSettings&, QWidget*) {}
+
+void CCmnReg::TestSelectLayout(const CCmnRegFieldsSettings&, QWidget*) {}
+
+bool CCmnReg::IsSystemField(int) const
+{
+    return false;
+}
+
+QString CCmnReg::PrimaryFieldName(int fieldId, bool) const
+{
+    return fieldId == -1 ? QStringLiteral("ID") : QString();
+}
+
+QString CCmnReg::PrimaryFieldKey(int fieldId) const
+{
+    return fieldId == -1 ? QStringLiteral("ID") : QString();
+}
+
+int CCmnReg::PrimaryFieldIdByName(const QString& name, bool defaultTerms) const
+{
+    if (defaultTerms)
+        return 0;
+    return name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0 ? -1 : 0;
+}
+
+QString CCmnReg::RelationFieldName(int, bool) const
+{
+    return QString();
+}
+
+QString CCmnReg::RelationFieldKey(int) const
+{
+    return QString();
+}
+
+int CCmnReg::RelationFieldIdByName(const QString&, bool) const
+{
+    return 0;
+}
+
+QString CCmnReg::DetailFieldName(int, bool) const
+{
+    return QString();
+}
+
+QString CCmnReg::DetailFieldKey(int) const
+{
+    return QString();
+}
+
+int CCmnReg::DetailFieldIdByName(const QString&, bool) const
+{
+    return 0;
+}
+
+bool CCmnReg::IndexKeysDiffer(const CCmnRegRecord*, const CCmnRegRecord*) const
+{
+    return false;
+}
+
+QList<CCmnRegIndex*> CCmnReg::AllIndexes() const
+{
+    return QList<CCmnRegIndex*>();
+}
+
+QList<CCmnRegIndex*> CCmnReg::IndexesOfRecord(const CCmnRegRecord*) const
+{
+    return QList<CCmnRegIndex*>();
+}
+
+CCmnRegIndex* CCmnReg::IndexForFilter(int) const
+{
+    return nullptr;
+}
+
+QVector<int> CCmnReg::RecordsReferencing(int) const
+{
+    return m_allocator.UsedIds();
+}
+
+// ---- Primary fields ----
+
+void CCmnReg::AddPrimaryFieldConf(int fieldId, const CCmnRegFieldConf& conf)
+{
+    m_primaryFieldConfs.append(qMakePair(fieldId, conf));
+}
+
+void CCmnReg::AddIdFieldConf()
+{
+    AddPrimaryFieldConf(-1, CCmnRegFieldConf(CmnRegFieldType_Integer, 0));
+}
+
+QList<int> CCmnReg::PrimaryFieldIds() const
+{
+    QList<int> ids;
+    for (const auto& pair : m_primaryFieldConfs)
+        ids.append(pair.first);
+    return ids;
+}
+
+// ---- Records ----
+
+CCmnRegRecord* CCmnReg::GetRecord(int recNo) const
+{
+    const auto it = m_records.constFind(recNo);
+    return it == m_records.constEnd() ? nullptr : it.value().data();
+}
+
+int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
+{
+    if (!record)
+        return 0;
+    int recNo = m_allocator.Alloc();
+    // The allocator and the records agree (a load reconciles them); should they ever
+    // not, a number that already holds a record is never handed out again.
+    while (m_records.contains(recNo))
+        recNo = m_allocator.Alloc();
+    m_records.insert(recNo, record);
+    return recNo;
+}
+
+bool CCmnReg::RemoveRecordQuietly(int recNo)
+{
+    if (!m_records.remove(recNo))
+        return false;
+    m_allocator.Free(recNo);
+    return true;
+}
+
+int CCmnReg::AddRecord(const QSharedPointer<CCmnRegRecord>& record, bool update)
+{
+    const int recNo = AddRecordQuietly(record);
+    if (recNo && update) {
+        AddToIndexes(recNo, record.data());
+        MetadataRecordAdded(record.data());
+    }
+    return recNo;
+}
+
+void CCmnReg::ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& record, bool update)
+{
+    const QSharedPointer<CCmnRegRecord> old = m_records.value(recNo);
+    if (!old || !record)
+        return;
+    if (!update) {
+        m_records.insert(recNo, record);
+        return;
+    }
+    if (IndexKeysDiffer(old.data(), record.data())) {
+        RemoveFromIndexes(recNo, old.data());
+        MetadataRecordReplaced(old.data(), record.data());
+        m_records.insert(recNo, record);
+        AddToIndexes(recNo, record.data());
+    } else {
+        MetadataRecordReplaced(old.data(), record.data());
+        m_records.insert(recNo, record);
+    }
+}
+
+bool CCmnReg::DeleteRecord(int recNo, bool update)
+{
+    // Kept alive until the end: the index entries are made from its name.
+    const QSharedPointer<CCmnRegRecord> record = m_records.take(recNo);
+    if (!record)
+        return false;
+    m_allocator.Free(recNo);
+    if (update) {
+        RemoveFromIndexes(recNo, record.data());
+        MetadataRecordDeleted(record.data());
+    }
+    const QVector<int> referrers = RecordsReferencing(recNo);
+    for (int other : referrers) {
+        if (other != recNo && m_records.contains(other))
+            RemoveReferencesTo(other, recNo);
+    }
+    return true;
+}
+
+void CCmnReg::AddToIndexes(int recNo, const CCmnRegRecord* record)
+{
+    if (!record)
+        return;
+    const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
+    if (indexes.isEmpty())
+        return;
+    const CCmnRegIndexEntry entry = CCmnRegIndex::MakeEntry(record->Name(), recNo);
+    for (CCmnRegIndex* index : indexes)
+        index->Insert(entry);
+}
+
+void CCmnReg::RemoveFromIndexes(int recNo, const CCmnRegRecord* record)
+{
+    if (!record)
+        return;
+    const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
+    if (indexes.isEmpty())
+        return;
+    const CCmnRegIndexEntry entry = CCmnRegIndex::MakeEntry(record->Name(), recNo);
+    for (CCmnRegIndex* index : indexes)
+        index->Remove(entry);
+}
+
+QVector<int> CCmnReg::FindByName(const CCmnRegIndex& index, const QString& name) const
+{
+    return index.RecNosWithKey(CCmnRegIndex::MakeKey(name).normalised);
+}
+
+void CCmnReg::ApplyDefaultValues(CCmnRegRecord* record) const
+{
+    for (const CCmnRegDetailSystemField& field : m_fieldsSettings.DetailSystemFields())
+        field.conf.ApplyDefault(record, field.nId);
+    for (const auto& item : m_fieldsSettings.UserFields().Items())
+        item.second.conf.ApplyDefault(record, item.second.nId);
+}
+
+// ---- Bulk work ----
+
+void CCmnReg::Reset()
+{
+    m_allocator.Clear();
+    m_records.clear();
+    m_fieldsSettings.Clear();
+    m_primaryFieldConfs.clear();
+    ClearMetadata();
+}
+
+void CCmnReg::ClearRecords()
+{
+    m_allocator.Clear();
+    m_records.clear();
+}
+
+void CCmnReg::ResetIndexes()
+{
+    for (CCmnRegIndex* index : AllIndexes())
+        index->Reset();
+}
+
+void CCmnReg::RebuildIndexes()
+{
+    const QList<CCmnRegIndex*> all = AllIndexes();
+    for (CCmnRegIndex* index : all)
+        index->BeginRebuild();
+    for (int recNo = m_allocator.NextUsed(1); recNo; recNo = m_allocator.NextUsed(recNo + 1)) {
+        const CCmnRegRecord* record = GetRecord(recNo);
+        if (!record)
+            continue;
+        const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
+        if (indexes.isEmpty())
+            continue;
+        const CCmnRegIndexEntry entry = CCmnRegIndex::MakeEntry(record->Name(), recNo);
+        for (CCmnRegIndex* index : indexes)
+            index->Append(entry);
+    }
+    for (CCmnRegIndex* index : all)
+        index->EndRebuild();
+}
+
+// The field metadata (drop-down lists of the values already entered) is derived from
+// the settings and the records; it has its own part of the register, which these
+// points call once it keeps any.
+void CCmnReg::ClearMetadata() {}
+
+void CCmnReg::RebuildMetadata() {}
+
+void CCmnReg::MetadataRecordAdded(const CCmnRegRecord*) {}
+
+void CCmnReg::MetadataRecordReplaced(const CCmnRegRecord*, const CCmnRegRecord*) {}
+
+void CCmnReg::MetadataRecordDeleted(const CCmnRegRecord*) {}
+
+void CCmnReg::MetadataSettingsChanged() {}
+
+// ---- Field settings ----
+
+QList<int> CCmnReg::ValueFieldIds(const CCmnRegFieldsSettings& settings)
+{
+    QList<int> ids;
+    for (const CCmnRegDetailSystemField& field : settings.DetailSystemFields())
+        ids.append(field.nId);
+    ids.append(CmnRegUserFieldIds(settings.UserFields()));
+    return ids;
+}
+
+void CCmnReg::SetFieldsSettings(const CCmnRegFieldsSettings& settings, bool purge)
+{
+    if (!purge) {
+        m_fieldsSettings = settings;
+        MetadataSettingsChanged();
+        return;
+    }
+    const QList<int> oldIds = ValueFieldIds(m_fieldsSettings);
+    m_fieldsSettings = settings;
+    const QSet<int> oldSet(oldIds.begin(), oldIds.end());
+    QList<int> purgeIds;
+    for (int id : ValueFieldIds(m_fieldsSettings)) {
+        if (!oldSet.contains(id))
+            purgeIds.append(id);
+    }
+    if (!purgeIds.isEmpty()) {
+        for (int recNo = m_allocator.NextUsed(1); recNo; recNo = m_allocator.NextUsed(recNo + 1)) {
+            CCmnRegRecord* record = GetRecord(recNo);
+            if (!record)
+                continue;
+            for (int id : qAsConst(purgeIds)) {
+                const int position = record->IndexOfValue(id);
+                if (position >= 0)
+                    record->RemoveValueAt(position);
+            }
+        }
+    }
+    MetadataSettingsChanged();
+}
+
+// ---- Streaming ----
+
+void CCmnReg::Save(QDataStream& stream) const
+{
+    stream << BodyTag << BodyVersion << m_allocator;
+    QList<int> numbers = m_records.keys();
+    std::sort(numbers.begin(), numbers.end());
+    for (int recNo : qAsConst(numbers)) {
+        stream << qint32(recNo);
+        WriteRecord(recNo, stream);
+    }
+    stream << qint32(0);
+}
+
+void CCmnReg::ReconcileAllocator()
+{
+    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
+        if (!m_allocator.IsUsed(it.key()))
+            m_allocator.MarkUsed(it.key());
+    }
+    if (m_allocator.UsedCount() == m_records.size())
+        return;
+    QVector<int> orphans;
+    for (int recNo = m_allocator.NextUsed(1); recNo; recNo = m_allocator.NextUsed(recNo + 1)) {
+        if (!m_records.contains(recNo))
+            orphans.append(recNo);
+    }
+    for (int recNo : qAsConst(orphans))
+        m_allocator.Free(recNo);
+}
+
+bool CCmnReg::Load(QDataStream& stream)
+{
+    m_allocator.Clear();
+    m_records.clear();
+    ResetIndexes();
+    ClearMetadata();
+    m_fieldsSettings.Clear();
+
+    qint8 tag = 0;
+    qint8 version = 0;
+    stream >> tag;
+    if (tag != BodyTag)
+        return false;
+    stream >> version;
+    if (version != BodyVersion)
+        return false;
+    if (!m_allocator.Load(stream))
+        stream.setStatus(QDataStream::ReadCorruptData);
+
+    // A file's allocator and records are stored apart; whatever happens below, they
+    // are made to agree before the register is used, so that a later addition can
+    // never be given the number of a stored record.
+    while (true) {
+        qint32 recNo = 0;
+        stream >> recNo;
+        if (recNo == 0) {
+            ReconcileAllocator();
+            RebuildIndexes();
+            RebuildMetadata();
+            return stream.status() == QDataStream::Ok;
+        }
+        // No real register reaches numbers beyond what a stored allocator may hold;
+        // such a number only comes from damage and would make the allocator grow huge.
+        if (recNo < 0 || quint32(recNo) > CCmnBitSet::MaxStoredCount) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            ReconcileAllocator();
+            return false;
+        }
+        const QSharedPointer<CCmnRegRecord> record(NewRecord());
+        if (!record) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            ReconcileAllocator();
+            return false;
+        }
+        m_records.insert(recNo, record);
+        if (!ReadRecord(recNo, stream)) {
+            m_records.remove(recNo);
+            ReconcileAllocator();
+            return false;
+        }
+    }
+}
+
+bool CCmnReg::operator==(const CCmnReg& other) const
+{
+    if (m_allocator != other.m_allocator || m_records.size() != other.m_records.size())
+        return false;
+    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
+        const auto o = other.m_records.constFind(it.key());
+        if (o == other.m_records.constEnd() || o.value().data() != it.value().data())
+            return false;
+    }
+    return m_primaryFieldConfs == other.m_primaryFieldConfs && m_fieldsSettings == other.m_fieldsSettings;
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+#include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegFieldsSettings.h"
+#include "common/register/CmnRegRecord.h"
+#include "common/register/CmnRegRecordIdAllocator.h"
+
+class QDataStream;
+class QWidget;
+class CCmnRegFieldContextCatalogue;
+class CCmnRegIndex;
+
+// The kind of change a register notification carries.
+enum ECmnRegNotification : int
+{
+    CmnRegNotification_Added = 1,
+    CmnRegNotification_Changed = 2,
+    CmnRegNotification_Deleted = 3,
+    CmnRegNotification_SireChanged = 101,
+    CmnRegNotification_DamChanged = 102,
+};
+
+// The generic register: the records of one data file by record number, the
+// record-number allocator, the field settings and the configurations of the primary
+// fields. It keeps the subclass's name indexes current and reads and writes its
+// records as the register body of the data file. A subclass creates the records,
+// names its inbuilt fields and decides which indexes exist; the base emits no
+// signal, the subclass emits them after each of its change operations.
+//
+// Register body (tag 9, version 0): qint8 9, qint8 0, the allocator (tag 7), then per
+// record qint32 record number and the record's block (WriteRecord), then qint32 0.
+class CCmnReg : public QObject
+{
+    Q_OBJECT
+
+public:
+    CCmnReg();
+    ~CCmnReg() override;
+
+    // ---- Virtual operations supplied by the subclass ----
+    virtual CCmnRegRecord* NewRecord() = 0;
+    // Clears every link from record recNo to deletedRecNo; true when the record
+    // changed. The base has no links.
+    virtual bool RemoveReferencesTo(int recNo, int deletedRecNo);
+    // Writes the record's values as the tag-8 block; a subclass calls this first and
+    // then writes its own block.
+    virtual void WriteRecord(int recNo, QDataStream& stream) const;
+    // Reads a tag-8 block into the record stored under recNo; false for a wrong tag or
+    // version or a stream error. A subclass calls this first, fails when it fails,
+    // then reads its own block.
+    virtual bool ReadRecord(int recNo, QDataStream& stream);
+    virtual void TestDetailsLayout(const CCmnRegFieldsSettings& settings, QWidget* parent);
+    virtual void TestSelectLayout(const CCmnRegFieldsSettings& settings, QWidget* parent);
+    virtual bool IsSystemField(int fieldId) const;
+    // The record-number field (id -1) is named "ID".
+    virtual QString PrimaryFieldName(int fieldId, bool defaultTerms) const;
+    virtual QString PrimaryFieldKey(int fieldId) const;
+    virtual int PrimaryFieldIdByName(const QString& name, bool defaultTerms) const;
+    virtual QString RelationFieldName(int fieldId, bool defaultTerms) const;
+    virtual QString RelationFieldKey(int fieldId) const;
+    virtual int RelationFieldIdByName(const QString& name, bool defaultTerms) const;
+    virtual QString DetailFieldName(int fieldId, bool defaultTerms) const;
+    virtual QString DetailFieldKey(int fieldId) const;
+    virtual int DetailFieldIdByName(const QString& name, bool defaultTerms) const;
+    // True when a replaced record must move in the indexes.
+    virtual bool IndexKeysDiffer(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord) const;
+    virtual QList<CCmnRegIndex*> AllIndexes() const;
+    // The indexes that list this record.
+    virtual QList<CCmnRegIndex*> IndexesOfRecord(const CCmnRegRecord* record) const;
+    virtual CCmnRegIndex* IndexForFilter(int filter) const;
+    // The records that may hold links to recNo, ascending: the ones RemoveReferencesTo
+    // is asked about when recNo is deleted. The base answers every record number in
+    // use; a subclass that keeps links should answer from its own look-up, so that
+    // deleting a record does not visit every record of a large register.
+    virtual QVector<int> RecordsReferencing(int recNo) const;
+
+    // ---- Primary fields ----
+    void AddPrimaryFieldConf(int fieldId, const CCmnRegFieldConf& conf);
+    // Appends the record-number field: id -1, type Integer, no option bits.
+    void AddIdFieldConf();
+    QList<int> PrimaryFieldIds() const;
+    const QList<QPair<int, CCmnRegFieldConf>>& PrimaryFieldConfs() const { return m_primaryFieldConfs; }
+
+    // ---- Records ----
+    // The record stored under recNo; null when there is none.
+    CCmnRegRecord* GetRecord(int recNo) const;
+    int RecordCount() const { return m_records.size(); }
+    const CCmnRegRecordIdAllocator& Allocator() const { return m_allocator; }
+    // Every record number in use, ascending.
+    QVector<int> UsedRecNos() const { return m_allocator.UsedIds(); }
+
+    // Stores the record under a new number and returns it (0 for a null record); with
+    // update the indexes and the field metadata take it in.
+    int AddRecord(const QSharedPointer<CCmnRegRecord>& record, bool update);
+    // Stores the record under recNo, which must hold a record (otherwise nothing
+    // happens); with update the indexes and the metadata follow.
+    void ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& record, bool update);
+    // Removes the record, frees its number and clears the links other records hold to
+    // it; false when recNo holds no record.
+    bool DeleteRecord(int recNo, bool update);
+    // Storage and numbering only: no index, metadata or link work.
+    int AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record);
+    bool RemoveRecordQuietly(int recNo);
+    void AddToIndexes(int recNo, const CCmnRegRecord* record);
+    // The record must be the one the entries were made from.
+    void RemoveFromIndexes(int recNo, const CCmnRegRecord* record);
+    // The records whose names compare equal to name ignoring case, accents (when
+    // folding is on) and the width of white-space runs.
+    QVector<int> FindByName(const CCmnRegIndex& index, const QString& name) const;
+
+    // Stores the default value of every detail system field, then every user field,
+    // in the new record (for the fields whose configuration asks for one).
+    void ApplyDefaultValues(CCmnRegRecord* record) const;
+
+    // ---- Bulk work ----
+    // Clears allocator, records, field settings, primary fields and metadata; leaves
+    // the indexes and the saved copies to the subclass.
+    void Reset();
+    void ClearRecords();
+    void ResetIndexes();
+    void ClearMetadata();
+    // Refills every index from the records, one sorted rebuild per index.
+    void RebuildIndexes();
+    void RebuildMetadata();
+
+    // ---- Field settings ----
+    const CCmnRegFieldsSettings& FieldsSettings() const { return m_fieldsSettings; }
+    // Installs a copy of the settings. With purge, values left in the records under
+    // the id of a field that is new in these settings are removed first, so that a new
+    // field never shows a stale value of an earlier field of the same id.
+    void SetFieldsSettings(const CCmnRegFieldsSettings& settings, bool purge);
+    // The copy a layout preview keeps of the register's own settings.
+    CCmnRegFieldsSettings& SavedFieldsSettings() { return m_savedFieldsSettings; }
+    // The contexts the field configuration offers (not owned; may be null).
+    const CCmnRegFieldContextCatalogue* FieldContexts() const { return m_fieldContexts; }
+    void SetFieldContexts(const CCmnRegFieldContextCatalogue* catalogue) { m_fieldContexts = catalogue; }
+
+    // ---- Streaming and comparison ----
+    // Records are written in ascending order of their numbers, so that saving the
+    // same register twice gives the same bytes.
+    void Save(QDataStream& stream) const;
+    // Replaces records and allocator with the stored ones. False for a wrong tag or
+    // version, a damaged allocator or record, a record number below 0 or above
+    // 100,000,000, or a stream
+    // error; the records read before a failure stay, the indexes stay empty.
+    bool Load(QDataStream& stream);
+    // Equal allocators, the same record objects under the same numbers, equal primary
+    // field configurations and equal field settings.
+    bool operator==(const CCmnReg& other) const;
+    bool operator!=(const CCmnReg& other) const { return !(*this == other); }
+
+signals:
+    void RegModified(CCmnReg* pReg);
+    void RegRecordNotification(CCmnReg* pReg, int nRecNo, int nNotification);
+
+protected:
+    // The field metadata is derived from the settings and records and never stored;
+    // these are the points where the register keeps it current.
+    void MetadataRecordAdded(const CCmnRegRecord* record);
+    void MetadataRecordReplaced(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord);
+    void MetadataRecordDeleted(const CCmnRegRecord* record);
+    void MetadataSettingsChanged();
+
+private:
+    // Makes the allocator agree with the records read: every stored number in use,
+    // every number in use holding a record.
+    void ReconcileAllocator();
+    // The ids of the detail system fields and user fields of the settings.
+    static QList<int> ValueFieldIds(const CCmnRegFieldsSettings& settings);
+
+    CCmnRegRecordIdAllocator m_allocator;
+    QHash<int, QSharedPointer<CCmnRegRecord>> m_records;
+    CCmnRegFieldsSettings m_fieldsSettings;
+    QList<QPair<int, CCmnRegFieldConf>> m_primaryFieldConfs;
+    CCmnRegFieldsSettings m_savedFieldsSettings;
+    const CCmnRegFieldContextCatalogue* m_fieldContexts = nullptr;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <vector>
+
+class CCmnRegIndexListModel;
+
+// Whether the keys of new index entries fold accented letters to their plain forms.
+// On at program start; each document, when created, copies the system setting
+// "foldaccentsinindexes" into it. Entries already made keep their keys.
+extern bool CmnRegIndexFoldAccents;
+
+// The sort key of a name: its comparison form (white space runs made one space,
+// accents folded when folding is on, upper-cased), the name upper-cased, and the name.
+struct CCmnRegIndexKey
+{
+    QString normalised;
+    QString upper;
+    QString text;
+};
+
+// One entry of an index: a name's key and the record number it stands for. Entries
+// sort by normalised, upper, text (code unit by code unit), then record number.
+struct CCmnRegIndexEntry
+{
+    CCmnRegIndexKey key;
+    int nRecNo = 0;
+
+    bool operator<(const CCmnRegIndexEntry& other) const;
+    bool operator==(const CCmnRegIndexEntry& other) const;
+    bool operator!=(const CCmnRegIndexEntry& other) const { return !(*this == other); }
+};
+
+// A sorted index of record names, behind the record lists, the search by typed prefix
+// and the look-up of records by name. The register subclass owns its indexes; the
+// register keeps them current. Attached list models are told of every row inserted
+// or removed.
+//
+// The entries are kept in blocks of a few hundred, so that one insertion or removal
+// moves a few hundred entries at most, whatever the size of the index: deleting
+// thousands of records from a large register stays fast.
+class CCmnRegIndex
+{
+public:
+    CCmnRegIndex();
+    // Attached models are left showing nothing.
+    ~CCmnRegIndex();
+    CCmnRegIndex(const CCmnRegIndex&) = delete;
+    CCmnRegIndex& operator=(const CCmnRegIndex&) = delete;
+
+    static CCmnRegIndexKey MakeKey(const QString& name);
+    static CCmnRegIndexEntry MakeEntry(const QString& name, int recNo);
+
+    int Count() const { return m_count; }
+    // The entry at a row, which must be valid.
+    const CCmnRegIndexEntry& EntryAt(int row) const;
+
+    // The first row whose entry is not less than key; Count() when there is none.
+    int LowerBound(const CCmnRegIndexEntry& key) const;
+    // The row of the entry equal to key; Count() when there is none.
+    int BinaryFind(const CCmnRegIndexEntry& key) const;
+    // The row of the equal entry, -1 when there is none.
+    int RowOfEntry(const CCmnRegIndexEntry& entry) const;
+
+    // Inserts a copy at its sorted place; attached models are told of the row.
+    void Insert(const CCmnRegIndexEntry& entry);
+    // Removes the equal entry; nothing (and no notification) when there is none.
+    void Remove(const CCmnRegIndexEntry& entry);
+    // Empties the index inside a model reset.
+    void Reset();
+
+    // The rebuild after a load or a bulk import: one model reset instead of one
+    // notification per row. Between BeginRebuild and EndRebuild, Append adds entries
+    // in any order; EndRebuild sorts them once.
+    void BeginRebuild();
+    void Append(const CCmnRegIndexEntry& entry);
+    void EndRebuild();
+
+    // The record numbers of the entries with this normalised text, in entry order.
+    QVector<int> RecNosWithKey(const QString& normalised) const;
+    // The row of the entry at the lower bound of typed when its texts start with
+    // typed's normalised and upper texts (an empty upper text matches); -1 otherwise,
+    // and for an empty normalised text. Only that one entry is tested.
+    int PrefixRow(const CCmnRegIndexEntry& typed) const;
+
+    void AttachModel(CCmnRegIndexListModel* model);
+    // False when the model was not attached.
+    bool DetachModel(CCmnRegIndexListModel* model);
+
+private:
+    using Block = std::vector<CCmnRegIndexEntry>;
+
+    // The block holding a row and the row's place in it.
+    void Locate(int row, int& block, int& offset) const;
+    // The first block whose last entry is not less than key; the number of blocks
+    // when there is none.
+    int BlockForKey(const CCmnRegIndexEntry& key) const;
+    void UpdateStarts(int fromBlock);
+    void FillBlocks(std::vector<CCmnRegIndexEntry>& sorted);
+
+    std::vector<Block> m_blocks;
+    std::vector<int> m_blockStarts; // row of each block's first entry
+    int m_count = 0;
+    bool m_rebuilding = false;
+    std::vector<CCmnRegIndexEntry> m_rebuildEntries;
+    QList<CCmnRegIndexListModel*> m_models;
+};
