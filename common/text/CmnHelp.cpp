@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnTextFile.h"
 #include "common/text/CmnUrlOpener.h"
 
 QString CmnResourcesFolderPath()
@@ -85,4 +86,86 @@ QString CmnWhatsThisHtml(const QString& fragment)
     // Filled in one pass, so that "%" markers inside the fragment stay as they are.
     return QStringLiteral("<html><style type=\"text/css\">%1</style><body>%2</body></html>")
         .arg(CmnWhatsThisStyleSheet(), body);
+}
+
+int CmnParseWhatsThisDefs(const QStringList& lines, QHash<QString, QString>& table)
+{
+    QString header;
+    QString key;
+    QString text;
+    bool insideBraces = false;
+    bool blockOpen = false;
+    int stored = 0;
+
+    const auto endHeader = [&]() {
+        const QString trimmed = header.trimmed();
+        const QString upper = trimmed.toUpper();
+        if (upper.startsWith(QLatin1String("BEGIN ")))
+        {
+            key = trimmed.mid(6);
+            text.clear();
+            blockOpen = true;
+        }
+        else if (upper == QLatin1String("END") || upper.startsWith(QLatin1String("END ")))
+        {
+            // An END with no BEGIN before it would file its text under an empty key.
+            if (!blockOpen)
+                return;
+            const int comma = key.indexOf(QLatin1Char(','));
+            if (comma >= 0)
+            {
+                text += key.mid(comma + 1);
+                key.truncate(comma);
+            }
+            if (trimmed.size() >= 5)
+                text += trimmed.mid(4);
+            table.insert(key, text);
+            ++stored;
+            key.clear();
+            blockOpen = false;
+        }
+    };
+
+    for (const QString& line : lines)
+    {
+        for (const QChar c : line)
+        {
+            if (insideBraces)
+            {
+                if (c == QLatin1Char('}'))
+                {
+                    endHeader();
+                    insideBraces = false;
+                }
+                else
+                {
+                    header += c;
+                }
+            }
+            else if (c == QLatin1Char('{'))
+            {
+                insideBraces = true;
+                header.clear();
+            }
+            else if (blockOpen)
+            {
+                text += c;
+            }
+        }
+        // A block spread over several lines gets one blank where each line ended.
+        if (insideBraces)
+            header += QLatin1Char(' ');
+        else if (blockOpen)
+            text += QLatin1Char(' ');
+    }
+    return stored;
+}
+
+int CmnLoadWhatsThisTable(const QString& path)
+{
+    bool ok = false;
+    const QStringList lines = CmnReadTextFileLines(path, &ok);
+    if (!ok || lines.isEmpty())
+        return 0;
+    return CmnParseWhatsThisDefs(lines, CmnWhatsThisTable());
 }

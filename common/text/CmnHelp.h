@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +31,15 @@ QString CmnPreferencesMenuPathHtml();
 // The what's-this texts: help page name + ":" + control key to an HTML fragment.
 // Filled once at start-up, only read afterwards.
 QHash<QString, QString>& CmnWhatsThisTable();
+// Reads the what's-this definitions (lines of "{BEGIN page.html:Control,footer}"
+// ... "{END}" blocks) into the table, a later block replacing an earlier one with the
+// same key. Characters outside blocks are dropped; an "END" with no open block and a
+// block that never ends store nothing. Returns the number of blocks stored.
+int CmnParseWhatsThisDefs(const QStringList& lines, QHash<QString, QString>& table);
+// Fills CmnWhatsThisTable() from the definitions file (the compiled-in resource
+// unless told otherwise); a missing file leaves the table as it is. Returns the
+// number of blocks stored.
+int CmnLoadWhatsThisTable(const QString& path = QStringLiteral(":/WhatsThisDefs.txt"));
 // The style sheet every what's-this text is wrapped with.
 QString CmnWhatsThisStyleSheet();
 // The full what's-this text of a fragment: images refer to the compiled-in
