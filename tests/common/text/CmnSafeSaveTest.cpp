@@ -1,0 +1,341 @@
+// Safe saving: whatever step fails, a complete file stays under the path.
+#include "support/VorlinTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+#include "common/text/CmnSafeSave.h"
+
+namespace
+{
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<cannot open>");
+    return file.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+CmnSafeSaveWriter Writing(const QByteArray& bytes)
+{
+    return [bytes](QIODevice& device) {
+        return device.write(bytes) == bytes.size() ? QString() : QStringLiteral("Write error");
+    };
+}
+
+// Makes one named step fail, and records which steps ran.
+class CFailingFileSystem : public CCmnSafeSaveFileSystem
+{
+public:
+    explicit CFailingFileSystem(const QStringList& failing) : m_failing(failing) { Install(this); }
+    ~CFailingFileSystem() override { Install(nullptr); }
+
+    QString Sync(QFile& file) override { return Step(QStringLiteral("Sync"), [&] { return CCmnSafeSaveFileSystem::Sync(file); }); }
+    QString Link(const QString& a, const QString& b) override
+    {
+        return Step(QStringLiteral("Link"), [&] { return CCmnSafeSaveFileSystem::Link(a, b); });
+    }
+    QString Copy(const QString& a, const QString& b) override
+    {
+        return Step(QStringLiteral("Copy"), [&] { return CCmnSafeSaveFileSystem::Copy(a, b); });
+    }
+    QString Replace(const QString& a, const QString& b) override
+    {
+        return Step(QStringLiteral("Replace"), [&] { return CCmnSafeSaveFileSystem::Replace(a, b); });
+    }
+    QString Remove(const QString& path) override
+    {
+        // Only the removal of the backup is made to fail, so that clean-up still works.
+        if (path.endsWith(QLatin1String("_2")))
+            return Step(QStringLiteral("RemoveBackup"), [&] { return CCmnSafeSaveFileSystem::Remove(path); });
+        return CCmnSafeSaveFileSystem::Remove(path);
+    }
+
+    QStringList ran;
+
+private:
+    template <typename F>
+    QString Step(const QString& name, F real)
+    {
+        ran.append(name);
+        if (m_failing.contains(name))
+            return QStringLiteral("injected failure");
+        return real();
+    }
+    QStringList m_failing;
+};
+}
+
+class CCmnSafeSaveTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void newFile();
+    void overExistingFile();
+    void staleLeftovers_data();
+    void staleLeftovers();
+    void writerFails();
+    void failingStep_data();
+    void failingStep();
+    void fullDisk();
+    void readOnlyFolder();
+
+private:
+    QString Leftovers() const;
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void CCmnSafeSaveTest::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("pedigree.vor"));
+}
+
+// The names in the folder besides the data file, sorted.
+QString CCmnSafeSaveTest::Leftovers() const
+{
+    QStringList names = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    names.removeAll(QStringLiteral("pedigree.vor"));
+    names.sort();
+    return names.join(QLatin1Char(','));
+}
+
+void CCmnSafeSaveTest::newFile()
+{
+    CFailingFileSystem fileSystem({});
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.warning, QString());
+    QCOMPARE(ReadAll(m_path), QByteArray("new"));
+    QCOMPARE(Leftovers(), QString());
+    // Nothing existed, so no backup was taken or removed.
+    QCOMPARE(fileSystem.ran, (QStringList{QStringLiteral("Sync"), QStringLiteral("Replace")}));
+}
+
+void CCmnSafeSaveTest::overExistingFile()
+{
+    QVERIFY(WriteAll(m_path, "old"));
+    QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    CFailingFileSystem fileSystem({});
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new content"));
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.warning, QString());
+    QCOMPARE(ReadAll(m_path), QByteArray("new content"));
+    QCOMPARE(Leftovers(), QString());
+    QCOMPARE(fileSystem.ran, (QStringList{QStringLiteral("Sync"), QStringLiteral("Link"), QStringLiteral("Replace"),
+                                          QStringLiteral("RemoveBackup")}));
+    QCOMPARE(QFile::permissions(m_path) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+}
+
+void CCmnSafeSaveTest::staleLeftovers_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<bool>("staleTemporary");
+    QTest::addColumn<bool>("staleBackup");
+    QTest::addColumn<bool>("linkedTemporary");
+    QTest::newRow("stale temporary") << true << true << false << false;
+    QTest::newRow("stale backup") << true << false << true << false;
+    QTest::newRow("both") << true << true << true << false;
+    QTest::newRow("both, no file") << false << true << true << false;
+    QTest::newRow("temporary is a link to another file") << true << false << false << true;
+}
+
+void CCmnSafeSaveTest::staleLeftovers()
+{
+    QFETCH(bool, existed);
+    QFETCH(bool, staleTemporary);
+    QFETCH(bool, staleBackup);
+    QFETCH(bool, linkedTemporary);
+    if (existed)
+        QVERIFY(WriteAll(m_path, "old"));
+    const QString temporary = CmnSafeSaveTemporaryName(m_path);
+    const QString backup = CmnSafeSaveBackupName(m_path);
+    QCOMPARE(temporary, m_path + QStringLiteral("_1"));
+    QCOMPARE(backup, m_path + QStringLiteral("_2"));
+    if (staleTemporary)
+    {
+        QVERIFY(WriteAll(temporary, "half written"));
+        QVERIFY(QFile::setPermissions(temporary, QFileDevice::ReadOwner));
+    }
+    if (staleBackup)
+    {
+        QVERIFY(WriteAll(backup, "an older backup"));
+        QVERIFY(QFile::setPermissions(backup, QFileDevice::ReadOwner));
+    }
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("other.txt"));
+    if (linkedTemporary)
+    {
+        QVERIFY(WriteAll(other, "not ours"));
+        QVERIFY(QFile::link(other, temporary));
+    }
+
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+    QCOMPARE(result.error, QString());
+    QCOMPARE(ReadAll(m_path), QByteArray("new"));
+    // Without a file under the path a stale backup may be the only copy: it stays.
+    QCOMPARE(Leftovers(), existed ? QString() : QStringLiteral("pedigree.vor_2"));
+    if (!existed)
+        QCOMPARE(ReadAll(backup), QByteArray("an older backup"));
+    if (linkedTemporary)
+        QCOMPARE(ReadAll(other), QByteArray("not ours"));
+}
+
+void CCmnSafeSaveTest::writerFails()
+{
+    QVERIFY(WriteAll(m_path, "old"));
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, [](QIODevice& device) {
+        device.write("partial");
+        return QStringLiteral("Write error");
+    });
+    QCOMPARE(result.error, QStringLiteral("Write error"));
+    QCOMPARE(ReadAll(m_path), QByteArray("old"));
+    QCOMPARE(Leftovers(), QString());
+}
+
+void CCmnSafeSaveTest::failingStep_data()
+{
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("sync") << QStringList{QStringLiteral("Sync")} << true << QStringLiteral("Error writing %1_1")
+                          << QString() << QByteArray("old");
+    QTest::newRow("sync, no file") << QStringList{QStringLiteral("Sync")} << false
+                                   << QStringLiteral("Error writing %1_1") << QString() << QByteArray("<cannot open>");
+    QTest::newRow("link, copy instead") << QStringList{QStringLiteral("Link")} << true << QString() << QString()
+                                        << QByteArray("new");
+    QTest::newRow("link and copy") << QStringList{QStringLiteral("Link"), QStringLiteral("Copy")} << true
+                                   << QStringLiteral("Failed to rename file '%1' as '%1_2'") << QString()
+                                   << QByteArray("old");
+    QTest::newRow("rename") << QStringList{QStringLiteral("Replace")} << true
+                            << QStringLiteral("Failed to rename file '%1_1' as '%1'") << QString() << QByteArray("old");
+    QTest::newRow("rename, no file") << QStringList{QStringLiteral("Replace")} << false
+                                     << QStringLiteral("Failed to rename file '%1_1' as '%1'") << QString()
+                                     << QByteArray("<cannot open>");
+    QTest::newRow("removing the backup") << QStringList{QStringLiteral("RemoveBackup")} << true << QString()
+                                         << QStringLiteral("Failed to delete file '%1_2'") << QByteArray("new");
+}
+
+void CCmnSafeSaveTest::failingStep()
+{
+    QFETCH(QStringList, failing);
+    QFETCH(bool, existed);
+    QFETCH(QString, error);
+    QFETCH(QString, warning);
+    QFETCH(QByteArray, content);
+    if (existed)
+        QVERIFY(WriteAll(m_path, "old"));
+    CFailingFileSystem fileSystem(failing);
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+    const QString native = QDir::toNativeSeparators(m_path);
+    QCOMPARE(result.error, error.isEmpty() ? QString() : error.arg(native));
+    QCOMPARE(result.warning, warning.isEmpty() ? QString() : warning.arg(native));
+    // The file under the path always opens: the previous content after a failure.
+    QCOMPARE(ReadAll(m_path), content);
+    QCOMPARE(Leftovers(), warning.isEmpty() ? QString() : QStringLiteral("pedigree.vor_2"));
+}
+
+// A disk that fills up while the file is written: the size limit of the process
+// makes writes fail as a full disk does.
+void CCmnSafeSaveTest::fullDisk()
+{
+    const QByteArray old(100000, 'o');
+    QVERIFY(WriteAll(m_path, old));
+    const QByteArray big(4 * 1024 * 1024, 'n');
+
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 512 * 1024;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing(big));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(!result.error.isEmpty(), "a save that did not fit was reported as done");
+    QCOMPARE(ReadAll(m_path), old);
+    QCOMPARE(Leftovers(), QString());
+
+    // With room again the same save goes through.
+    QCOMPARE(CmnSafeSave(m_path, Writing(big)).error, QString());
+    QCOMPARE(ReadAll(m_path), big);
+}
+
+void CCmnSafeSaveTest::readOnlyFolder()
+{
+    QVERIFY(WriteAll(m_path, "old"));
+    const QString folder = m_dir->path();
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    // The superuser writes into read-only folders; an immutable folder stops it too.
+    bool immutable = false;
+    if (WriteAll(folder + QStringLiteral("/probe"), "x"))
+    {
+        QFile::remove(folder + QStringLiteral("/probe"));
+#ifdef Q_OS_LINUX
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
+        {
+            flags |= FS_IMMUTABLE_FL;
+            immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+#endif
+        if (!immutable)
+        {
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this user can write into a read-only folder");
+        }
+    }
+
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+
+#ifdef Q_OS_LINUX
+    if (immutable)
+    {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
+        {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+#endif
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY2(result.error.startsWith(QStringLiteral("Cannot open file for writing")), qPrintable(result.error));
+    QVERIFY(result.error.contains(QDir::toNativeSeparators(m_path + QStringLiteral("_1"))));
+    QCOMPARE(ReadAll(m_path), QByteArray("old"));
+    QCOMPARE(Leftovers(), QString());
+}
+
+VORLIN_TEST_MAIN(CCmnSafeSaveTest)
+#include "CmnSafeSaveTest.moc"
