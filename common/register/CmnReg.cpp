@@ -13,6 +13,34 @@ const qint8 BodyTag = 9;
 const qint8 BodyVersion = 0;
 const qint8 RecordTag = 8;
 const qint8 RecordVersion = 0;
+
+// The entries of one record for the indexes that list it: each index keys names with
+// its own accent folding, and the key is made once per folding choice.
+class CCmnRegIndexEntries
+{
+public:
+    CCmnRegIndexEntries(const QString& name, int recNo)
+        : m_name(name)
+        , m_recNo(recNo)
+    {
+    }
+
+    const CCmnRegIndexEntry& For(const CCmnRegIndex& index)
+    {
+        const int which = index.FoldAccents() ? 1 : 0;
+        if (!m_made[which]) {
+            m_entries[which] = index.EntryOf(m_name, m_recNo);
+            m_made[which] = true;
+        }
+        return m_entries[which];
+    }
+
+private:
+    const QString& m_name;
+    int m_recNo;
+    bool m_made[2] = {false, false};
+    CCmnRegIndexEntry m_entries[2];
+};
 } // namespace
 
 CCmnReg::CCmnReg() = default;
@@ -249,11 +277,9 @@ void CCmnReg::AddToIndexes(int recNo, const CCmnRegRecord* record)
     if (!record)
         return;
     const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
-    if (indexes.isEmpty())
-        return;
-    const CCmnRegIndexEntry entry = CCmnRegIndex::MakeEntry(record->Name(), recNo);
+    CCmnRegIndexEntries entries(record->Name(), recNo);
     for (CCmnRegIndex* index : indexes)
-        index->Insert(entry);
+        index->Insert(entries.For(*index));
 }
 
 void CCmnReg::RemoveFromIndexes(int recNo, const CCmnRegRecord* record)
@@ -261,16 +287,14 @@ void CCmnReg::RemoveFromIndexes(int recNo, const CCmnRegRecord* record)
     if (!record)
         return;
     const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
-    if (indexes.isEmpty())
-        return;
-    const CCmnRegIndexEntry entry = CCmnRegIndex::MakeEntry(record->Name(), recNo);
+    CCmnRegIndexEntries entries(record->Name(), recNo);
     for (CCmnRegIndex* index : indexes)
-        index->Remove(entry);
+        index->Remove(entries.For(*index));
 }
 
 QVector<int> CCmnReg::FindByName(const CCmnRegIndex& index, const QString& name) const
 {
-    return index.RecNosWithKey(CCmnRegIndex::MakeKey(name).normalised);
+    return index.RecNosWithKey(index.KeyOf(name).normalised);
 }
 
 void CCmnReg::ApplyDefaultValues(CCmnRegRecord* record) const
@@ -314,11 +338,9 @@ void CCmnReg::RebuildIndexes()
         if (!record)
             continue;
         const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
-        if (indexes.isEmpty())
-            continue;
-        const CCmnRegIndexEntry entry = CCmnRegIndex::MakeEntry(record->Name(), recNo);
+        CCmnRegIndexEntries entries(record->Name(), recNo);
         for (CCmnRegIndex* index : indexes)
-            index->Append(entry);
+            index->Append(entries.For(*index));
     }
     for (CCmnRegIndex* index : all)
         index->EndRebuild();

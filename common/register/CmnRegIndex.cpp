@@ -39,7 +39,15 @@ bool CCmnRegIndexEntry::operator==(const CCmnRegIndexEntry& other) const
         && key.text == other.key.text;
 }
 
-CCmnRegIndex::CCmnRegIndex() = default;
+CCmnRegIndex::CCmnRegIndex()
+    : m_foldAccents(CmnRegIndexFoldAccents)
+{
+}
+
+CCmnRegIndex::CCmnRegIndex(bool foldAccents)
+    : m_foldAccents(foldAccents)
+{
+}
 
 CCmnRegIndex::~CCmnRegIndex()
 {
@@ -49,14 +57,24 @@ CCmnRegIndex::~CCmnRegIndex()
         model->IndexDestroyed();
 }
 
+CCmnRegIndexKey CCmnRegIndex::MakeKey(const QString& name, bool foldAccents)
+{
+    return CCmnRegIndexKey{CmnNormalizeText(name, foldAccents ? 5 : 1), name.toUpper(), name};
+}
+
 CCmnRegIndexKey CCmnRegIndex::MakeKey(const QString& name)
 {
-    return CCmnRegIndexKey{CmnNormalizeText(name, CmnRegIndexFoldAccents ? 5 : 1), name.toUpper(), name};
+    return MakeKey(name, CmnRegIndexFoldAccents);
 }
 
 CCmnRegIndexEntry CCmnRegIndex::MakeEntry(const QString& name, int recNo)
 {
     return CCmnRegIndexEntry{MakeKey(name), recNo};
+}
+
+CCmnRegIndexEntry CCmnRegIndex::EntryOf(const QString& name, int recNo) const
+{
+    return CCmnRegIndexEntry{KeyOf(name), recNo};
 }
 
 void CCmnRegIndex::Locate(int row, int& block, int& offset) const

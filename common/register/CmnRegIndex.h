@@ -7,9 +7,11 @@
 
 class CCmnRegIndexListModel;
 
-// Whether the keys of new index entries fold accented letters to their plain forms.
-// On at program start; each document, when created, copies the system setting
-// "foldaccentsinindexes" into it. Entries already made keep their keys.
+// Whether the keys of new index entries fold accented letters to their plain forms,
+// for indexes created without a choice of their own and for the static key builders.
+// On at program start. An index takes its choice when it is created and keeps it, so
+// that a document opened later with another setting cannot change the keys of an
+// index that is already filled.
 extern bool CmnRegIndexFoldAccents;
 
 // The sort key of a name: its comparison form (white space runs made one space,
@@ -44,14 +46,22 @@ struct CCmnRegIndexEntry
 class CCmnRegIndex
 {
 public:
+    // Folds accents as CmnRegIndexFoldAccents says at this moment.
     CCmnRegIndex();
+    explicit CCmnRegIndex(bool foldAccents);
     // Attached models are left showing nothing.
     ~CCmnRegIndex();
     CCmnRegIndex(const CCmnRegIndex&) = delete;
     CCmnRegIndex& operator=(const CCmnRegIndex&) = delete;
 
+    // Keys with the global folding choice.
     static CCmnRegIndexKey MakeKey(const QString& name);
     static CCmnRegIndexEntry MakeEntry(const QString& name, int recNo);
+    static CCmnRegIndexKey MakeKey(const QString& name, bool foldAccents);
+    // Keys as this index makes them; use these for entries of this index.
+    bool FoldAccents() const { return m_foldAccents; }
+    CCmnRegIndexKey KeyOf(const QString& name) const { return MakeKey(name, m_foldAccents); }
+    CCmnRegIndexEntry EntryOf(const QString& name, int recNo) const;
 
     int Count() const { return m_count; }
     // The entry at a row, which must be valid.
@@ -103,6 +113,7 @@ private:
     std::vector<Block> m_blocks;
     std::vector<int> m_blockStarts; // row of each block's first entry
     int m_count = 0;
+    bool m_foldAccents = true;
     bool m_rebuilding = false;
     std::vector<CCmnRegIndexEntry> m_rebuildEntries;
     QList<CCmnRegIndexListModel*> m_models;

@@ -105,12 +105,12 @@ int CCmnRegIndexListModel::RowOfRecord(const CCmnReg* reg, int recNo) const
     const CCmnRegRecord* record = reg->GetRecord(recNo);
     if (!record)
         return -1;
-    return m_index->RowOfEntry(CCmnRegIndex::MakeEntry(record->Name(), recNo));
+    return m_index->RowOfEntry(m_index->EntryOf(record->Name(), recNo));
 }
 
 int CCmnRegIndexListModel::RowOfPrefix(const QString& typed) const
 {
     if (typed.isEmpty() || !m_index)
         return -1;
-    return m_index->PrefixRow(CCmnRegIndex::MakeEntry(typed, -1));
+    return m_index->PrefixRow(m_index->EntryOf(typed, -1));
 }
