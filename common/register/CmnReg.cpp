@@ -174,6 +174,10 @@ QVector<int> CCmnReg::RecordsReferencing(int) const
     return m_allocator.UsedIds();
 }
 
+void CCmnReg::RecordStored(int, const CCmnRegRecord*, const CCmnRegRecord*) {}
+
+void CCmnReg::RecordsReset() {}
+
 // ---- Primary fields ----
 
 void CCmnReg::AddPrimaryFieldConf(int fieldId, const CCmnRegFieldConf& conf)
@@ -212,14 +216,17 @@ int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
     while (m_records.contains(recNo))
         recNo = m_allocator.Alloc();
     m_records.insert(recNo, record);
+    RecordStored(recNo, nullptr, record.data());
     return recNo;
 }
 
 bool CCmnReg::RemoveRecordQuietly(int recNo)
 {
-    if (!m_records.remove(recNo))
+    const QSharedPointer<CCmnRegRecord> record = m_records.take(recNo);
+    if (!record)
         return false;
     m_allocator.Free(recNo);
+    RecordStored(recNo, record.data(), nullptr);
     return true;
 }
 
@@ -240,9 +247,7 @@ void CCmnReg::ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& reco
         return;
     if (!update) {
         m_records.insert(recNo, record);
-        return;
-    }
-    if (IndexKeysDiffer(old.data(), record.data())) {
+    } else if (IndexKeysDiffer(old.data(), record.data())) {
         RemoveFromIndexes(recNo, old.data());
         MetadataRecordReplaced(old.data(), record.data());
         m_records.insert(recNo, record);
@@ -251,6 +256,7 @@ void CCmnReg::ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& reco
         MetadataRecordReplaced(old.data(), record.data());
         m_records.insert(recNo, record);
     }
+    RecordStored(recNo, old.data(), record.data());
 }
 
 bool CCmnReg::DeleteRecord(int recNo, bool update)
@@ -264,6 +270,7 @@ bool CCmnReg::DeleteRecord(int recNo, bool update)
         RemoveFromIndexes(recNo, record.data());
         MetadataRecordDeleted(record.data());
     }
+    RecordStored(recNo, record.data(), nullptr);
     const QVector<int> referrers = RecordsReferencing(recNo);
     for (int other : referrers) {
         if (other != recNo && m_records.contains(other))
@@ -311,6 +318,7 @@ void CCmnReg::Reset()
 {
     m_allocator.Clear();
     m_records.clear();
+    RecordsReset();
     m_fieldsSettings.Clear();
     m_primaryFieldConfs.clear();
     ClearMetadata();
@@ -320,6 +328,7 @@ void CCmnReg::ClearRecords()
 {
     m_allocator.Clear();
     m_records.clear();
+    RecordsReset();
 }
 
 void CCmnReg::ResetIndexes()
@@ -437,6 +446,7 @@ bool CCmnReg::Load(QDataStream& stream)
 {
     m_allocator.Clear();
     m_records.clear();
+    RecordsReset();
     ResetIndexes();
     ClearMetadata();
     m_fieldsSettings.Clear();

@@ -162,6 +162,15 @@ signals:
     void RegRecordNotification(CCmnReg* pReg, int nRecNo, int nNotification);
 
 protected:
+    // Told of every change of the stored records, whatever the operation and its
+    // update flag, so that a subclass can keep what it derives from them (the animal
+    // register's children index) true: a record stored under a new number (old null),
+    // replaced, or removed (now null). Changes a subclass makes in place are its own
+    // to follow.
+    virtual void RecordStored(int recNo, const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord);
+    // Told when the records were dropped or replaced all at once (reset, load).
+    virtual void RecordsReset();
+
     // The field metadata is derived from the settings and records and never stored;
     // these are the points where the register keeps it current.
     void MetadataRecordAdded(const CCmnRegRecord* record);
