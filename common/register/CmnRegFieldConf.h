@@ -8,6 +8,10 @@
 #include "common/widgets/CmnTextCase.h"
 
 class QDataStream;
+class QVariant;
+class CCmnExportTableColumn;
+class CCmnExportTableValue;
+class CCmnRegFieldRendition;
 class CCmnRegRecord;
 
 // The option bits of a field configuration.
@@ -109,6 +113,15 @@ public:
     // Stores the field's default value in the record when the option word asks for
     // one (option 0x2); otherwise does nothing.
     void ApplyDefault(CCmnRegRecord* record, int fieldId) const;
+
+    // Fills the asked forms (1 text, 2 HTML, 4 HTML lines, or any sum) of the
+    // rendition of a stored value; an invalid value (no value) leaves it empty.
+    void RenderValue(CCmnRegFieldRendition& out, const QVariant& value, int forms) const;
+    // The export text and display text of a stored value; two empty texts for none.
+    CCmnExportTableValue ValueToExportText(const QVariant& value, const CCmnExportTableColumn& column) const;
+    // The export column of the field: its kind by type, decimals -1, the default
+    // date-entry pattern.
+    CCmnExportTableColumn ExportColumn() const;
 
     bool operator==(const CCmnRegFieldConf& other) const;
     bool operator!=(const CCmnRegFieldConf& other) const { return !(*this == other); }

@@ -298,15 +298,15 @@ void CCmnRegFieldsSettings::SetManualDetailsLayout(const QList<CCmnRegDetailsLay
 bool CCmnRegFieldsSettings::operator==(const CCmnRegFieldsSettings& other) const
 {
     if (m_userFields != other.m_userFields || m_detailSystemFields != other.m_detailSystemFields
-        || m_relationSystemFields != other.m_relationSystemFields || m_fieldOrder != other.m_fieldOrder)
+        || m_relationSystemFields != other.m_relationSystemFields || m_autoSelectLayout != other.m_autoSelectLayout
+        || m_autoDetailsLayout != other.m_autoDetailsLayout)
         return false;
-    if (m_autoSelectLayout != other.m_autoSelectLayout
-        || (!m_autoSelectLayout && m_manualSelectLayout != other.m_manualSelectLayout))
-        return false;
-    if (m_autoDetailsLayout != other.m_autoDetailsLayout
-        || (!m_autoDetailsLayout && m_manualDetailsLayout != other.m_manualDetailsLayout))
-        return false;
-    return true;
+    // The orders and layouts are compared as the windows would show them, refreshed;
+    // copies are refreshed so that comparing leaves both sides as they were.
+    const CCmnRegFieldsSettings a(*this);
+    const CCmnRegFieldsSettings b(other);
+    return a.FieldOrder(0) == b.FieldOrder(0) && a.EffectiveSelectLayout() == b.EffectiveSelectLayout()
+        && a.EffectiveDetailsLayout() == b.EffectiveDetailsLayout();
 }
 
 QDataStream& operator<<(QDataStream& stream, const CCmnRegFieldsSettings& settings)

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include "common/register/CmnRegNewFieldPlacement.h"
 #include "common/register/CmnRegSystemField.h"
 #include "common/register/CmnRegUserField.h"
 
@@ -129,25 +130,76 @@ public:
     const QList<CCmnRegDetailsLayoutItem>& ManualDetailsLayout() const { return m_manualDetailsLayout; }
     void SetManualDetailsLayout(const QList<CCmnRegDetailsLayoutItem>& layout);
 
-    // Equal user fields, system fields, field order and layout choices; a manual
-    // layout hidden by its automatic flag is not compared. The automatic layouts are
-    // derived from what is compared and are not compared themselves.
+    // ---- Field order and record-window layouts ----
+    // Each query first refreshes what is dirty, so a caller never sees a stale order
+    // or layout. A refresh drops ids that name no field and adds the fields missing.
+    // The field order: every relation system, detail system and user field; fields
+    // added since the last refresh come at the end by ascending id.
+    void UpdateFieldOrder() const;
+    // The field order; for a context of 1 or more only the fields used in it.
+    QList<int> FieldOrder(int context) const;
+    // Detail system field, else user field; null for another id.
+    const CCmnRegFieldConf* FindFieldConf(int id) const;
+    // Key fields (option 0x100) in field order, relation system fields included.
+    QList<int> KeyFieldIds() const;
+    // Entries per column of the automatic Select layout: 100 (one column) below 10 key
+    // fields, else half of them rounded up.
+    int SelectColumnHeight() const;
+    // Rows per column and columns per tab of the details layout (by the total edit
+    // rows T: 100 and 1 for T <= 10, else (min(T, 30) + 1) / 2 and 3).
+    void DetailsLayoutMetrics(int& height, int& columns) const;
+    void UpdateAutoSelectLayout() const;
+    void UpdateManualSelectLayout() const;
+    void UpdateAutoDetailsLayout() const;
+    void UpdateManualDetailsLayout() const;
+    const QList<CCmnRegSelectLayoutItem>& AutomaticSelectLayout() const;
+    const QList<CCmnRegDetailsLayoutItem>& AutomaticDetailsLayout() const;
+    // The layout the automatic flag selects, refreshed.
+    const QList<CCmnRegSelectLayoutItem>& EffectiveSelectLayout() const;
+    const QList<CCmnRegDetailsLayoutItem>& EffectiveDetailsLayout() const;
+
+    // ---- Placement of fields created in bulk ----
+    // After the new user fields were put into these settings: places them at the end
+    // of the field order, appends the key fields to the Select layout and regroups
+    // the details layout into blocks, columns and tabs. Both layouts become manual.
+    void PlaceNewFields(const QList<CCmnRegNewFieldPlacement>& fields);
+    // The three steps, each with the sorted placements.
+    void PlaceNewFieldsInOrder(const QList<CCmnRegNewFieldPlacement>& sorted);
+    void PlaceNewFieldsInSelectLayout(const QList<CCmnRegNewFieldPlacement>& sorted);
+    void PlaceNewFieldsInDetailsLayout(const QList<CCmnRegNewFieldPlacement>& sorted);
+
+    // Equal user fields, system fields, refreshed field orders and effective layouts
+    // with their automatic flags; a manual layout hidden by its automatic flag is not
+    // compared.
     bool operator==(const CCmnRegFieldsSettings& other) const;
     bool operator!=(const CCmnRegFieldsSettings& other) const { return !(*this == other); }
 
 private:
+    // The ids of the details layout: fields of the order with a configuration here.
+    QList<int> DetailsFieldIds() const;
+    // Edit rows of a field in the record details window (1 without a configuration).
+    int EditRows(int id) const;
+    // The rows the placement counts: the edit rows and one more for a label above.
+    int PlacementRows(int id) const;
+    // The first of "More" (number 1) and "More %1" from firstNumber on that no tab
+    // uses yet.
+    static QString UnusedMoreTabName(const QSet<QString>& used, int firstNumber);
+
     CCmnRegUserFieldList m_userFields;
     CCmnRegDetailSystemFields m_detailSystemFields;
     CCmnRegRelationSystemFields m_relationSystemFields;
-    int m_dirty = DirtyAll;
-    QList<int> m_fieldOrder;
-    QSet<int> m_knownIds; // working set of the field-order refresh
+    // What the refreshes bring up to date is mutable: the queries that refresh are
+    // const, because bringing the order and layouts in line with the field lists
+    // changes nothing the user decided.
+    mutable int m_dirty = DirtyAll;
+    mutable QList<int> m_fieldOrder;
+    mutable QSet<int> m_knownIds; // working set of the field-order refresh
     bool m_autoSelectLayout = true;
-    QList<CCmnRegSelectLayoutItem> m_manualSelectLayout;
-    QList<CCmnRegSelectLayoutItem> m_effectiveAutoSelectLayout;
+    mutable QList<CCmnRegSelectLayoutItem> m_manualSelectLayout;
+    mutable QList<CCmnRegSelectLayoutItem> m_effectiveAutoSelectLayout;
     bool m_autoDetailsLayout = true;
-    QList<CCmnRegDetailsLayoutItem> m_manualDetailsLayout;
-    QList<CCmnRegDetailsLayoutItem> m_effectiveAutoDetailsLayout;
+    mutable QList<CCmnRegDetailsLayoutItem> m_manualDetailsLayout;
+    mutable QList<CCmnRegDetailsLayoutItem> m_effectiveAutoDetailsLayout;
 };
 
 QDataStream& operator<<(QDataStream& stream, const CCmnRegFieldsSettings& settings);
