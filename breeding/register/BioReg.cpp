@@ -1,0 +1,740 @@
+#include "breeding/register/BioReg.h"
+
+#include <QDataStream>
+#include <QSet>
+#include <algorithm>
+
+#include "breeding/register/BioTerminology.h"
+#include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegUserField.h"
+#include "common/text/CmnHtml.h"
+#include "common/text/CmnHtmlEscape.h"
+
+namespace
+{
+const qint8 RegisterTag = 99;
+const qint8 RegisterVersion = 0;
+
+const CBioRegRecord* AsAnimal(const CCmnRegRecord* record)
+{
+    // Every record of the animal register is an animal record (NewRecord and the
+    // callers of AddRecord make nothing else).
+    return static_cast<const CBioRegRecord*>(record);
+}
+
+CCmnRegFieldContexts Union(const CCmnRegFieldContexts& a, const CCmnRegFieldContexts& b)
+{
+    return CCmnRegFieldContexts(a.nFirstMask | b.nFirstMask, a.nSecondMask | b.nSecondMask);
+}
+
+CCmnRegFieldContexts WithIds(CCmnRegFieldContexts contexts, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        contexts.Set(id, true);
+    return contexts;
+}
+
+CCmnRegFieldConf TypedConf(ECmnRegFieldType type)
+{
+    CCmnRegFieldConf conf;
+    conf.nType = type;
+    return conf;
+}
+
+// Term lookups of the field names: the generic word when asked, else the word of
+// the terminology in force.
+QString FieldTerm(int term, bool generic)
+{
+    return BioTermText(term, generic ? BioTermFlag_Generic : 0);
+}
+
+// Keys never change with the terminology: the generic word without blanks.
+QString FieldKey(int term)
+{
+    QString key = BioTermText(term, BioTermFlag_Generic);
+    key.remove(QLatin1Char(' '));
+    return key;
+}
+
+bool SameWord(const QString& name, int term, bool generic)
+{
+    return name.compare(FieldTerm(term, generic), Qt::CaseInsensitive) == 0;
+}
+
+int TermOfRelationField(int fieldId)
+{
+    switch (fieldId) {
+    case BioRegField_Sex:
+        return BioTerm_Sex;
+    case BioRegField_Sire:
+        return BioTerm_Sire;
+    case BioRegField_Dam:
+        return BioTerm_Dam;
+    default:
+        return -1;
+    }
+}
+
+int TermOfDetailField(int fieldId)
+{
+    switch (fieldId) {
+    case BioRegField_DateOfBirth:
+        return BioTerm_DateOfBirth;
+    case BioRegField_DateOfDeath:
+        return BioTerm_DateOfDeath;
+    case BioRegField_Title:
+        return BioTerm_Title;
+    case BioRegField_Suffix:
+        return BioTerm_Suffix;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+// ---- Construction ----
+
+CBioReg::CBioReg(const CCmnRegFieldsSettings& defaults)
+    : CBioReg(defaults, CmnRegIndexFoldAccents)
+{
+}
+
+CBioReg::CBioReg(const CCmnRegFieldsSettings& defaults, bool foldAccents)
+    : m_defaultFieldsSettings(defaults)
+    , m_allIndex(foldAccents)
+    , m_maleIndex(foldAccents)
+    , m_femaleIndex(foldAccents)
+    , m_unknownSexIndex(foldAccents)
+{
+    InstallDefaults();
+}
+
+CBioReg::~CBioReg() = default;
+
+void CBioReg::InstallDefaults()
+{
+    SetFieldsSettings(m_defaultFieldsSettings, false);
+    AddNameAndIdFieldConfs();
+}
+
+void CBioReg::AddNameAndIdFieldConfs()
+{
+    CCmnRegFieldConf nameConf(CmnRegFieldType_Text, CCmnRegFieldConf::ConstructedOptions);
+    nameConf.SetOption(RegFieldOpt_PrivateLookupList, false);
+    AddPrimaryFieldConf(BioRegField_Name, nameConf);
+    AddIdFieldConf();
+}
+
+void CBioReg::Clear()
+{
+    Reset();
+    ResetIndexes();
+    m_nameDisplaySettings = CBioRegNameDisplaySettings();
+    ClearChildrenIndex();
+    m_missingParentLinksCleared = 0;
+    m_clearedLinks.clear();
+    InstallDefaults();
+}
+
+// ---- Streaming ----
+
+void CBioReg::Write(QDataStream& stream) const
+{
+    stream << RegisterTag << RegisterVersion;
+    Save(stream);
+}
+
+bool CBioReg::Read(QDataStream& stream)
+{
+    m_missingParentLinksCleared = 0;
+    qint8 tag = 0;
+    qint8 version = 0;
+    stream >> tag;
+    if (tag != RegisterTag || stream.status() != QDataStream::Ok)
+        return false;
+    stream >> version;
+    if (version != RegisterVersion || stream.status() != QDataStream::Ok)
+        return false;
+    ClearChildrenIndex();
+    if (!Load(stream) || stream.status() != QDataStream::Ok)
+        return false;
+    m_missingParentLinksCleared = ClearMissingParentLinks();
+    return true;
+}
+
+int CBioReg::ClearMissingParentLinks()
+{
+    int cleared = 0;
+    const QVector<int> recNos = UsedRecNos();
+    for (int recNo : recNos) {
+        CBioRegRecord* animal = Animal(recNo);
+        if (!animal)
+            continue;
+        for (int side = 1; side <= 2; ++side) {
+            const int parent = animal->Parent(side);
+            if (parent != 0 && !GetRecord(parent)) {
+                // A file that names a parent it does not hold: the link can only lead
+                // nowhere, and the user is told how many were dropped.
+                animal->SetParent(side, 0);
+                ++cleared;
+            }
+        }
+    }
+    if (cleared)
+        m_childrenIndexValid = false;
+    return cleared;
+}
+
+QString CBioReg::MissingParentLinksMessage() const
+{
+    if (m_missingParentLinksCleared <= 0)
+        return QString();
+    const QString sire = BioTermText(BioTerm_Sire, BioTermFlag_Lower);
+    const QString dam = BioTermText(BioTerm_Dam, BioTermFlag_Lower);
+    if (m_missingParentLinksCleared == 1)
+        return QStringLiteral("1 link to a %1 or %2 that is not in this file was removed.").arg(sire, dam);
+    return QStringLiteral("%1 links to a %2 or %3 that is not in this file were removed.")
+        .arg(QString::number(m_missingParentLinksCleared), sire, dam);
+}
+
+QDataStream& operator<<(QDataStream& stream, const CBioReg& reg)
+{
+    reg.Write(stream);
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, CBioReg& reg)
+{
+    if (!reg.Read(stream))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    return stream;
+}
+
+// ---- Records ----
+
+CBioRegRecord* CBioReg::Animal(int recNo) const
+{
+    return const_cast<CBioRegRecord*>(AsAnimal(GetRecord(recNo)));
+}
+
+int CBioReg::AddNewRecord(const QString& name, bool update)
+{
+    return AddRecord(QSharedPointer<CCmnRegRecord>(new CBioRegRecord(name, this)), update);
+}
+
+QString CBioReg::RecordNameWithSuffix(int recNo) const
+{
+    const CBioRegRecord* animal = Animal(recNo);
+    return animal ? animal->NameWithSuffix(m_nameDisplaySettings) : QString();
+}
+
+QString CBioReg::RecordDisplayName(int recNo) const
+{
+    const CBioRegRecord* animal = Animal(recNo);
+    return animal ? animal->DisplayName(m_nameDisplaySettings) : QString();
+}
+
+QString CBioReg::RecordDisplayNameHtml(int recNo) const
+{
+    const CBioRegRecord* animal = Animal(recNo);
+    return animal ? animal->DisplayNameHtml(m_nameDisplaySettings) : QString();
+}
+
+// ---- Indexes ----
+
+CCmnRegIndex* CBioReg::Index(int filter) const
+{
+    switch (filter) {
+    case BioSexFilter_Males:
+        return &m_maleIndex;
+    case BioSexFilter_Females:
+        return &m_femaleIndex;
+    case BioSexFilter_NotSet:
+        return &m_unknownSexIndex;
+    default:
+        return &m_allIndex;
+    }
+}
+
+int CBioReg::FirstRecordNo(int sex) const
+{
+    const CCmnRegIndex* index = sex == BioSex_Male ? &m_maleIndex : sex == BioSex_Female ? &m_femaleIndex : &m_allIndex;
+    return index->Count() > 0 ? index->EntryAt(0).nRecNo : 0;
+}
+
+// ---- Parent links ----
+
+void CBioReg::Notify(int recNo, int kind)
+{
+    emit RegRecordNotification(this, recNo, kind);
+    emit RegModified(this);
+}
+
+bool CBioReg::ParentAllowed(int recNo, int parentRecNo) const
+{
+    if (parentRecNo == 0)
+        return true;
+    if (parentRecNo == recNo || !GetRecord(parentRecNo))
+        return false;
+    return !IsDescendant(recNo, parentRecNo);
+}
+
+bool CBioReg::SetParent(int recNo, int side, int parentRecNo, QString* error)
+{
+    if (error)
+        error->clear();
+    const CBioRegRecord* animal = Animal(recNo);
+    if (!animal || (side != 1 && side != 2)) {
+        if (error)
+            *error = QStringLiteral("Sorry, this record cannot be changed because it is not in the file.");
+        return false;
+    }
+    if (animal->Parent(side) == parentRecNo)
+        return false;
+    if (parentRecNo != 0 && !GetRecord(parentRecNo)) {
+        if (error)
+            *error = QStringLiteral("Sorry, this record cannot be used because it is not in the file.");
+        return false;
+    }
+    if (!ParentAllowed(recNo, parentRecNo)) {
+        if (error)
+            *error = QStringLiteral(
+                "Sorry, this record cannot be used because it would cause an ancestor to be descended from itself.");
+        return false;
+    }
+    QSharedPointer<CBioRegRecord> copy(new CBioRegRecord(*animal));
+    copy->SetParent(side, parentRecNo);
+    ReplaceRecord(recNo, copy, true);
+    Notify(recNo, side == 1 ? CmnRegNotification_SireChanged : CmnRegNotification_DamChanged);
+    return true;
+}
+
+bool CBioReg::DeleteRecordAndNotify(int recNo)
+{
+    if (recNo < 1 || !DeleteRecord(recNo, true))
+        return false;
+    const QList<QPair<int, int>> cleared = m_clearedLinks;
+    Notify(recNo, CmnRegNotification_Deleted);
+    for (const auto& link : cleared)
+        Notify(link.first, link.second == 1 ? CmnRegNotification_SireChanged : CmnRegNotification_DamChanged);
+    return true;
+}
+
+bool CBioReg::RemoveReferencesTo(int recNo, int deletedRecNo)
+{
+    CBioRegRecord* animal = Animal(recNo);
+    if (!animal)
+        return false;
+    bool changed = false;
+    for (int side = 1; side <= 2; ++side) {
+        if (animal->Parent(side) == deletedRecNo) {
+            animal->SetParent(side, 0);
+            RemoveChildLink(deletedRecNo, recNo);
+            m_clearedLinks.append(qMakePair(recNo, side));
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QVector<int> CBioReg::RecordsReferencing(int recNo) const
+{
+    const QList<int> children = ChildrenIndex().value(recNo);
+    QVector<int> referrers;
+    referrers.reserve(children.size());
+    for (int child : children) {
+        // The list is ascending; a child with the same sire and dam is listed twice.
+        if (referrers.isEmpty() || referrers.constLast() != child)
+            referrers.append(child);
+    }
+    return referrers;
+}
+
+// ---- Children index ----
+
+void CBioReg::ClearChildrenIndex()
+{
+    m_childrenIndex.clear();
+    m_childrenIndexValid = false;
+}
+
+void CBioReg::RebuildChildrenIndex() const
+{
+    m_childrenIndex.clear();
+    const CCmnRegRecordIdAllocator& allocator = Allocator();
+    for (int recNo = allocator.NextUsed(1); recNo; recNo = allocator.NextUsed(recNo + 1)) {
+        const CBioRegRecord* animal = Animal(recNo);
+        if (!animal)
+            continue;
+        if (animal->Sire() >= 1)
+            m_childrenIndex[animal->Sire()].append(recNo);
+        if (animal->Dam() >= 1)
+            m_childrenIndex[animal->Dam()].append(recNo);
+    }
+    m_childrenIndexValid = true;
+}
+
+const QHash<int, QList<int>>& CBioReg::ChildrenIndex() const
+{
+    if (!m_childrenIndexValid)
+        RebuildChildrenIndex();
+    return m_childrenIndex;
+}
+
+QList<int> CBioReg::Children(int recNo) const
+{
+    return ChildrenIndex().value(recNo);
+}
+
+void CBioReg::AddChildLink(int parent, int child)
+{
+    if (parent < 1)
+        return;
+    QList<int>& children = m_childrenIndex[parent];
+    children.insert(int(std::upper_bound(children.begin(), children.end(), child) - children.begin()), child);
+}
+
+void CBioReg::RemoveChildLink(int parent, int child)
+{
+    if (!m_childrenIndexValid || parent < 1)
+        return;
+    const auto it = m_childrenIndex.find(parent);
+    if (it == m_childrenIndex.end())
+        return;
+    QList<int>& children = it.value();
+    const auto found = std::lower_bound(children.begin(), children.end(), child);
+    if (found != children.end() && *found == child)
+        children.erase(found);
+    if (children.isEmpty())
+        m_childrenIndex.erase(it);
+}
+
+void CBioReg::RecordStored(int recNo, const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord)
+{
+    if (!newRecord)
+        m_clearedLinks.clear(); // a deletion begins: its cleared links are collected anew
+    if (!m_childrenIndexValid)
+        return;
+    const CBioRegRecord* before = AsAnimal(oldRecord);
+    const CBioRegRecord* after = AsAnimal(newRecord);
+    const int oldSire = before ? before->Sire() : 0;
+    const int oldDam = before ? before->Dam() : 0;
+    const int newSire = after ? after->Sire() : 0;
+    const int newDam = after ? after->Dam() : 0;
+    if (oldSire == newSire && oldDam == newDam)
+        return;
+    RemoveChildLink(oldSire, recNo);
+    RemoveChildLink(oldDam, recNo);
+    AddChildLink(newSire, recNo);
+    AddChildLink(newDam, recNo);
+}
+
+void CBioReg::RecordsReset()
+{
+    ClearChildrenIndex();
+}
+
+bool CBioReg::IsDescendant(int recNo, int candidate) const
+{
+    if (recNo < 1 || candidate < 1)
+        return false;
+    const QHash<int, QList<int>>& index = ChildrenIndex();
+    QSet<int> found;
+    QVector<int> pending{recNo};
+    while (!pending.isEmpty()) {
+        const int current = pending.takeLast();
+        const auto it = index.constFind(current);
+        if (it == index.constEnd())
+            continue;
+        for (int child : it.value()) {
+            if (child == candidate)
+                return true;
+            if (!found.contains(child)) {
+                found.insert(child);
+                pending.append(child);
+            }
+        }
+    }
+    return false;
+}
+
+QList<int> CBioReg::Descendants(int recNo, bool includeSelf) const
+{
+    if (recNo < 1)
+        return QList<int>();
+    const QHash<int, QList<int>>& index = ChildrenIndex();
+    // A walk with its own stack and a set of the animals found: it ends on looped
+    // data and never recurses, however deep the pedigree.
+    QSet<int> found;
+    QVector<int> pending{recNo};
+    while (!pending.isEmpty()) {
+        const int current = pending.takeLast();
+        const auto it = index.constFind(current);
+        if (it == index.constEnd())
+            continue;
+        for (int child : it.value()) {
+            if (!found.contains(child)) {
+                found.insert(child);
+                pending.append(child);
+            }
+        }
+    }
+    if (includeSelf)
+        found.insert(recNo);
+    return found.values();
+}
+
+// ---- Virtual operations ----
+
+CCmnRegRecord* CBioReg::NewRecord()
+{
+    return new CBioRegRecord(this);
+}
+
+void CBioReg::WriteRecord(int recNo, QDataStream& stream) const
+{
+    CCmnReg::WriteRecord(recNo, stream);
+    const CBioRegRecord* animal = Animal(recNo);
+    if (animal)
+        animal->WriteOwnPart(stream);
+    else
+        CBioRegRecord(nullptr).WriteOwnPart(stream);
+}
+
+bool CBioReg::ReadRecord(int recNo, QDataStream& stream)
+{
+    if (!CCmnReg::ReadRecord(recNo, stream))
+        return false;
+    CBioRegRecord* animal = Animal(recNo);
+    return animal && animal->ReadOwnPart(stream);
+}
+
+bool CBioReg::IsSystemField(int fieldId) const
+{
+    return fieldId >= BioRegField_Suffix && fieldId <= BioRegField_Name;
+}
+
+QString CBioReg::PrimaryFieldName(int fieldId, bool defaultTerms) const
+{
+    if (fieldId == BioRegField_Name)
+        return FieldTerm(BioTerm_Name, defaultTerms);
+    return CCmnReg::PrimaryFieldName(fieldId, defaultTerms);
+}
+
+QString CBioReg::PrimaryFieldKey(int fieldId) const
+{
+    if (fieldId == BioRegField_Name)
+        return FieldKey(BioTerm_Name);
+    return CCmnReg::PrimaryFieldKey(fieldId);
+}
+
+int CBioReg::PrimaryFieldIdByName(const QString& name, bool defaultTerms) const
+{
+    if (SameWord(name, BioTerm_Name, defaultTerms))
+        return BioRegField_Name;
+    return CCmnReg::PrimaryFieldIdByName(name, defaultTerms);
+}
+
+QString CBioReg::RelationFieldName(int fieldId, bool defaultTerms) const
+{
+    const int term = TermOfRelationField(fieldId);
+    return term >= 0 ? FieldTerm(term, defaultTerms) : CCmnReg::RelationFieldName(fieldId, defaultTerms);
+}
+
+QString CBioReg::RelationFieldKey(int fieldId) const
+{
+    const int term = TermOfRelationField(fieldId);
+    return term >= 0 ? FieldKey(term) : CCmnReg::RelationFieldKey(fieldId);
+}
+
+int CBioReg::RelationFieldIdByName(const QString& name, bool defaultTerms) const
+{
+    for (int fieldId : {BioRegField_Sex, BioRegField_Sire, BioRegField_Dam}) {
+        if (SameWord(name, TermOfRelationField(fieldId), defaultTerms))
+            return fieldId;
+    }
+    return CCmnReg::RelationFieldIdByName(name, defaultTerms);
+}
+
+QString CBioReg::DetailFieldName(int fieldId, bool defaultTerms) const
+{
+    const int term = TermOfDetailField(fieldId);
+    return term >= 0 ? FieldTerm(term, defaultTerms) : QString();
+}
+
+QString CBioReg::DetailFieldKey(int fieldId) const
+{
+    const int term = TermOfDetailField(fieldId);
+    return term >= 0 ? FieldKey(term) : QString();
+}
+
+int CBioReg::DetailFieldIdByName(const QString& name, bool defaultTerms) const
+{
+    for (int fieldId : {BioRegField_DateOfBirth, BioRegField_DateOfDeath, BioRegField_Title, BioRegField_Suffix}) {
+        if (SameWord(name, TermOfDetailField(fieldId), defaultTerms))
+            return fieldId;
+    }
+    return 0;
+}
+
+bool CBioReg::IndexKeysDiffer(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord) const
+{
+    const CBioRegRecord* before = AsAnimal(oldRecord);
+    const CBioRegRecord* after = AsAnimal(newRecord);
+    if (!before || !after)
+        return before != after;
+    return before->Sex() != after->Sex() || before->Name() != after->Name();
+}
+
+QList<CCmnRegIndex*> CBioReg::AllIndexes() const
+{
+    return {&m_allIndex, &m_maleIndex, &m_femaleIndex, &m_unknownSexIndex};
+}
+
+QList<CCmnRegIndex*> CBioReg::IndexesOfRecord(const CCmnRegRecord* record) const
+{
+    const CBioRegRecord* animal = AsAnimal(record);
+    if (!animal)
+        return {};
+    switch (animal->Sex()) {
+    case BioSex_Male:
+        return {&m_allIndex, &m_maleIndex};
+    case BioSex_Female:
+        return {&m_allIndex, &m_femaleIndex};
+    case BioSex_NotSet:
+        return {&m_allIndex, &m_unknownSexIndex};
+    default:
+        return {&m_allIndex};
+    }
+}
+
+CCmnRegIndex* CBioReg::IndexForFilter(int filter) const
+{
+    return Index(filter);
+}
+
+// ---- Default field settings ----
+
+void CBioReg::AddSexSireDamFieldDefaults(CCmnRegFieldsSettings& settings, const CCmnRegFieldContexts& c1,
+                                         const CCmnRegFieldContexts&, const CCmnRegFieldContexts&,
+                                         const CCmnRegFieldContexts&, const CCmnRegFieldContexts&)
+{
+    const CCmnRegFieldConf text;
+    settings.AddRelationSystemField(CCmnRegRelationSystemField(BioRegField_Sex, text, WithIds(c1, {1, 2})));
+    settings.AddRelationSystemField(
+        CCmnRegRelationSystemField(BioRegField_Sire, text, WithIds(CCmnRegFieldContexts(), {1, 2})));
+    settings.AddRelationSystemField(
+        CCmnRegRelationSystemField(BioRegField_Dam, text, WithIds(CCmnRegFieldContexts(), {1, 2})));
+}
+
+void CBioReg::AddDateTitleSuffixFieldDefaults(CCmnRegFieldsSettings& settings, const CCmnRegFieldContexts& c1,
+                                              const CCmnRegFieldContexts& c2, const CCmnRegFieldContexts&,
+                                              const CCmnRegFieldContexts& c4, const CCmnRegFieldContexts&)
+{
+    const CCmnRegFieldConf date = TypedConf(CmnRegFieldType_Date);
+    const CCmnRegFieldConf text;
+    const CCmnRegFieldContexts general = WithIds(CCmnRegFieldContexts(), {1});
+    settings.AddDetailSystemField(
+        CCmnRegDetailSystemField(BioRegField_DateOfBirth, date, WithIds(Union(c1, c4), {1})));
+    settings.AddDetailSystemField(
+        CCmnRegDetailSystemField(BioRegField_DateOfDeath, date, WithIds(Union(c2, c4), {1})));
+    settings.AddDetailSystemField(CCmnRegDetailSystemField(BioRegField_Title, text, general));
+    settings.AddDetailSystemField(CCmnRegDetailSystemField(BioRegField_Suffix, text, general));
+}
+
+void CBioReg::SetNewUserFieldDefaults(CCmnRegFieldsSettings& settings, const CCmnRegFieldContexts& c1,
+                                      const CCmnRegFieldContexts&, const CCmnRegFieldContexts&,
+                                      const CCmnRegFieldContexts& c4, const CCmnRegFieldContexts&)
+{
+    CCmnRegUserFieldList userFields = settings.UserFields();
+    userFields.SetDefaultItem(CCmnRegUserField(-1, CCmnRegFieldConf(), WithIds(Union(c1, c4), {1, 2})));
+    settings.SetUserFields(userFields);
+}
+
+QList<int> CBioReg::DefaultFieldOrder()
+{
+    return {BioRegField_Title,       BioRegField_Suffix, BioRegField_Sex, BioRegField_DateOfBirth,
+            BioRegField_DateOfDeath, BioRegField_Sire,   BioRegField_Dam};
+}
+
+// ---- Terminology check ----
+
+QString CBioReg::CheckTerminologyAndFieldNames(const CCmnRegFieldsSettings& fields) const
+{
+    // The inbuilt fields with their names in the terminology in force and, for the
+    // messages, in the generic words.
+    struct SInbuilt
+    {
+        int id;
+        QString current;
+        QString generic;
+    };
+    QList<SInbuilt> inbuilt;
+    for (int id : PrimaryFieldIds())
+        inbuilt.append({id, PrimaryFieldName(id, false), PrimaryFieldName(id, true)});
+    for (int id : FieldsSettings().RelationSystemFieldIds(0))
+        inbuilt.append({id, RelationFieldName(id, false), RelationFieldName(id, true)});
+    for (int id : FieldsSettings().DetailSystemFieldIds(0))
+        inbuilt.append({id, DetailFieldName(id, false), DetailFieldName(id, true)});
+
+    // Upper-case name -> the fields that bear it, names in order of first use.
+    QStringList names;
+    QHash<QString, QList<int>> idsByName;
+    QHash<int, const SInbuilt*> byId;
+    for (const SInbuilt& field : qAsConst(inbuilt)) {
+        const QString upper = field.current.toUpper();
+        if (!idsByName.contains(upper))
+            names.append(upper);
+        idsByName[upper].append(field.id);
+        byId.insert(field.id, &field);
+    }
+
+    QStringList problems;
+    for (const QString& name : qAsConst(names)) {
+        QList<int> ids = idsByName.value(name);
+        if (ids.size() < 2)
+            continue;
+        std::sort(ids.begin(), ids.end());
+        QStringList quoted;
+        for (int id : qAsConst(ids))
+            quoted.append(QStringLiteral("'%1'").arg(byId.value(id)->generic));
+        const QString last = quoted.takeLast();
+        problems.append(QStringLiteral("The inbuilt fields %1 and %2 have the same name '%3'")
+                            .arg(quoted.join(QStringLiteral(", ")), last, byId.value(ids.first())->current));
+    }
+
+    bool userFieldInvolved = false;
+    for (const auto& item : fields.UserFields().Items()) {
+        if (idsByName.contains(item.first.toUpper())) {
+            problems.append(QStringLiteral("User defined field '%1' has the same name as an inbuilt field.").arg(item.first));
+            userFieldInvolved = true;
+        }
+    }
+
+    const auto checkInitials = [&problems](int first, int second) {
+        const QString a = BioTermText(first, 0);
+        const QString b = BioTermText(second, 0);
+        if (a.left(1).toUpper() == b.left(1).toUpper()) {
+            problems.append(QStringLiteral("The terms for '%1' and '%2' should start with a different letter")
+                                .arg(BioTermText(first, BioTermFlag_Generic), BioTermText(second, BioTermFlag_Generic)));
+        }
+    };
+    checkInitials(BioTerm_Sire, BioTerm_Dam);
+    checkInitials(BioTerm_Male, BioTerm_Female);
+
+    if (problems.isEmpty())
+        return QString();
+    QString items;
+    for (const QString& problem : qAsConst(problems))
+        items += CmnHtmlLi(CmnHtmlEscape(problem));
+    QString html = CmnHtmlP(CmnHtmlEscape(QStringLiteral("Your chosen terminology settings are not ideal:")));
+    html += CmnHtmlUl(items);
+    html += CmnHtmlP(CmnHtmlEscape(
+        QStringLiteral("This may result in some fields not being correctly displayed in some of the forms.")));
+    html += CmnHtmlP(CmnHtmlEscape(
+        userFieldInvolved
+            ? QStringLiteral(
+                "Please adjust your terminology settings and/or user defined field names to avoid these problems.")
+            : QStringLiteral("Please adjust your terminology settings to avoid these problems.")));
+    return html;
+}

@@ -1,0 +1,201 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+#include "breeding/register/BioRegNameDisplaySettings.h"
+#include "breeding/register/BioRegRecord.h"
+#include "common/register/CmnReg.h"
+#include "common/register/CmnRegFieldContexts.h"
+#include "common/register/CmnRegFieldsSettings.h"
+#include "common/register/CmnRegIndex.h"
+
+class QDataStream;
+
+// The register of animals: the generic register holding CBioRegRecord records, with
+// the eight inbuilt fields named by the terminology in force, four name indexes (all
+// animals, males, females, unknown sex), the name display settings the document
+// applies, and a children index behind the descendant queries.
+//
+// Parent links. Every link is set through SetParent, which refuses a link that would
+// make an animal its own ancestor. Deleting an animal clears every link to it.
+// Links read from a file that name no animal of the file are cleared after loading
+// (MissingParentLinksCleared says how many). Data read from an old or damaged file
+// may still hold a loop; every walk over the links here ends on such data.
+//
+// The children index follows every record the register stores, replaces or removes,
+// whatever the update flag; loading and clearing throw it away and the next query
+// rebuilds it. Code that changes the links of a stored record in place must call
+// MarkChildrenIndexStale.
+//
+// Stream form (record 99): qint8 99, qint8 0, the register body (record 9), whose
+// records each hold the value block (record 8) and the animal part (record 98).
+class CBioReg : public CCmnReg
+{
+    Q_OBJECT
+
+public:
+    // The name indexes fold accents as CmnRegIndexFoldAccents says at construction;
+    // the choice stays with this register.
+    explicit CBioReg(const CCmnRegFieldsSettings& defaults);
+    CBioReg(const CCmnRegFieldsSettings& defaults, bool foldAccents);
+    ~CBioReg() override;
+
+    // Back to the state right after construction (the accent folding stays).
+    void Clear();
+
+    // ---- Streaming ----
+    void Write(QDataStream& stream) const;
+    // False for another tag or version, a damaged register body or a damaged record.
+    bool Read(QDataStream& stream);
+    // The number of sire and dam links the last Read found pointing to no animal of
+    // the file and cleared; 0 after a clean read.
+    int MissingParentLinksCleared() const { return m_missingParentLinksCleared; }
+    // A sentence telling the user about those links; empty when there were none.
+    QString MissingParentLinksMessage() const;
+
+    // Compares the generic parts only.
+    bool operator==(const CBioReg& other) const { return CCmnReg::operator==(other); }
+    bool operator!=(const CBioReg& other) const { return !(*this == other); }
+
+    // ---- Records ----
+    // The record stored under recNo as an animal record; null when there is none.
+    CBioRegRecord* Animal(int recNo) const;
+    // A new animal with that name (field defaults applied, no parents, sex not set)
+    // stored under a new number, which is returned.
+    int AddNewRecord(const QString& name, bool update);
+
+    // The texts of the animal's name with this register's name display settings;
+    // empty for a number that holds no record.
+    QString RecordNameWithSuffix(int recNo) const;
+    QString RecordDisplayName(int recNo) const;
+    QString RecordDisplayNameHtml(int recNo) const;
+
+    const CBioRegNameDisplaySettings& NameDisplaySettings() const { return m_nameDisplaySettings; }
+    void SetNameDisplaySettings(const CBioRegNameDisplaySettings& settings) { m_nameDisplaySettings = settings; }
+
+    // ---- Indexes ----
+    // 1 males, 2 females, 3 unknown sex, any other value all animals.
+    CCmnRegIndex* Index(int filter) const;
+    // The first animal of the male index (sex 1), the female index (sex 2) or the
+    // all-animals index (any other value); 0 when that index is empty.
+    int FirstRecordNo(int sex) const;
+    bool FoldAccents() const { return m_allIndex.FoldAccents(); }
+
+    // ---- Parent links and change notification ----
+    // Sets (or with parentRecNo 0 clears) the sire (side 1) or dam (side 2) of recNo
+    // by replacing the stored record with an edited copy, then notifies (101 for the
+    // sire, 102 for the dam). False when nothing changed: the link already held that
+    // parent, or the link is refused (recNo or the parent not in the register, a side
+    // other than 1 and 2, or a parent that is recNo itself or one of its descendants);
+    // a refusal gives a message in *error (when given), an unchanged link none.
+    bool SetParent(int recNo, int side, int parentRecNo, QString* error = nullptr);
+    // True when parentRecNo may become a parent of recNo: 0 (no parent), or an animal
+    // of the register that is neither recNo nor one of its descendants.
+    bool ParentAllowed(int recNo, int parentRecNo) const;
+    // Deletes the animal with update, clears the links of its children to it, and
+    // notifies: kind 3 for the deleted animal, then 101 or 102 for each child whose
+    // sire or dam link was cleared (both for a child that had it as both). False, with
+    // nothing changed, for a number that holds no record.
+    bool DeleteRecordAndNotify(int recNo);
+    // The children of the last DeleteRecord, with the side (1 sire, 2 dam) of each
+    // cleared link, in ascending record-number order.
+    const QList<QPair<int, int>>& LastClearedLinks() const { return m_clearedLinks; }
+
+    // ---- Descendants ----
+    // Every animal reached from recNo through children links, plus recNo itself with
+    // includeSelf; empty for a number of 0 or less. Each animal once, in no
+    // particular order. Ends on looped data (recNo is then listed even without
+    // includeSelf).
+    QList<int> Descendants(int recNo, bool includeSelf) const;
+    void RebuildChildrenIndex() const;
+    // Empties the children index and marks it stale.
+    void ClearChildrenIndex();
+    void MarkChildrenIndexStale() { m_childrenIndexValid = false; }
+    bool ChildrenIndexValid() const { return m_childrenIndexValid; }
+    // The children of recNo in ascending order (a child listed twice when recNo is its
+    // sire and its dam); the index is rebuilt first when stale.
+    QList<int> Children(int recNo) const;
+
+    // ---- Terminology ----
+    // The ambiguities the terminology in force gives the field names (inbuilt fields of
+    // the same name, a user field of fields named like an inbuilt field, Sire and Dam
+    // or Male and Female words with the same initial) as HTML for the user; a null
+    // text when there are none.
+    QString CheckTerminologyAndFieldNames(const CCmnRegFieldsSettings& fields) const;
+
+    // ---- Default field settings ----
+    // The inbuilt fields of a new register. c1 the title box, c2 the details box, c3
+    // and c4 unused, c5 the ancestor boxes; context ids 1 and 2 are added as stated.
+    static void AddSexSireDamFieldDefaults(CCmnRegFieldsSettings& settings, const CCmnRegFieldContexts& c1,
+                                           const CCmnRegFieldContexts& c2, const CCmnRegFieldContexts& c3,
+                                           const CCmnRegFieldContexts& c4, const CCmnRegFieldContexts& c5);
+    static void AddDateTitleSuffixFieldDefaults(CCmnRegFieldsSettings& settings, const CCmnRegFieldContexts& c1,
+                                                const CCmnRegFieldContexts& c2, const CCmnRegFieldContexts& c3,
+                                                const CCmnRegFieldContexts& c4, const CCmnRegFieldContexts& c5);
+    // The template a new user field starts from; the user fields stay.
+    static void SetNewUserFieldDefaults(CCmnRegFieldsSettings& settings, const CCmnRegFieldContexts& c1,
+                                        const CCmnRegFieldContexts& c2, const CCmnRegFieldContexts& c3,
+                                        const CCmnRegFieldContexts& c4, const CCmnRegFieldContexts& c5);
+    // Title, Suffix, Sex, Date of Birth, Date of Death, Sire, Dam.
+    static QList<int> DefaultFieldOrder();
+
+    // ---- Virtual operations of the generic register ----
+    CCmnRegRecord* NewRecord() override;
+    bool RemoveReferencesTo(int recNo, int deletedRecNo) override;
+    void WriteRecord(int recNo, QDataStream& stream) const override;
+    bool ReadRecord(int recNo, QDataStream& stream) override;
+    bool IsSystemField(int fieldId) const override;
+    QString PrimaryFieldName(int fieldId, bool defaultTerms) const override;
+    QString PrimaryFieldKey(int fieldId) const override;
+    int PrimaryFieldIdByName(const QString& name, bool defaultTerms) const override;
+    QString RelationFieldName(int fieldId, bool defaultTerms) const override;
+    QString RelationFieldKey(int fieldId) const override;
+    int RelationFieldIdByName(const QString& name, bool defaultTerms) const override;
+    QString DetailFieldName(int fieldId, bool defaultTerms) const override;
+    QString DetailFieldKey(int fieldId) const override;
+    int DetailFieldIdByName(const QString& name, bool defaultTerms) const override;
+    bool IndexKeysDiffer(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord) const override;
+    QList<CCmnRegIndex*> AllIndexes() const override;
+    QList<CCmnRegIndex*> IndexesOfRecord(const CCmnRegRecord* record) const override;
+    CCmnRegIndex* IndexForFilter(int filter) const override;
+    QVector<int> RecordsReferencing(int recNo) const override;
+
+protected:
+    void RecordStored(int recNo, const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord) override;
+    void RecordsReset() override;
+
+private:
+    // Steps shared by the constructor and Clear: the default field settings and the
+    // primary fields Name and ID.
+    void InstallDefaults();
+    void AddNameAndIdFieldConfs();
+    // Removes one entry of child from the list of parent (the list goes when empty).
+    void RemoveChildLink(int parent, int child);
+    void AddChildLink(int parent, int child);
+    // Whether candidate is a descendant of recNo (a walk that stops when found).
+    bool IsDescendant(int recNo, int candidate) const;
+    // The children index, rebuilt when stale (the index is a cache of the links).
+    const QHash<int, QList<int>>& ChildrenIndex() const;
+    // Sets the links that name no record to 0; returns how many were.
+    int ClearMissingParentLinks();
+    void Notify(int recNo, int kind);
+
+    CCmnRegFieldsSettings m_defaultFieldsSettings;
+    mutable CCmnRegIndex m_allIndex;
+    mutable CCmnRegIndex m_maleIndex;
+    mutable CCmnRegIndex m_femaleIndex;
+    mutable CCmnRegIndex m_unknownSexIndex;
+    CBioRegNameDisplaySettings m_nameDisplaySettings;
+    mutable bool m_childrenIndexValid = false;
+    mutable QHash<int, QList<int>> m_childrenIndex;
+    int m_missingParentLinksCleared = 0;
+    QList<QPair<int, int>> m_clearedLinks;
+};
+
+QDataStream& operator<<(QDataStream& stream, const CBioReg& reg);
+// Marks the stream ReadCorruptData when Read fails.
+QDataStream& operator>>(QDataStream& stream, CBioReg& reg);

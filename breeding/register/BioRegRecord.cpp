@@ -1,0 +1,120 @@
+#include "breeding/register/BioRegRecord.h"
+
+#include <QDataStream>
+
+#include "breeding/register/BioRegNameDisplaySettings.h"
+#include "common/text/CmnHtmlEscape.h"
+#include "common/widgets/CmnDataType.h"
+
+namespace
+{
+// Appends part to text, with one blank between them when both are not empty.
+void AppendWithBlank(QString& text, const QString& part)
+{
+    if (part.isEmpty())
+        return;
+    if (!text.isEmpty())
+        text += QLatin1Char(' ');
+    text += part;
+}
+} // namespace
+
+CBioRegRecord::CBioRegRecord(CCmnReg* reg)
+    : CCmnRegRecord(reg)
+{
+}
+
+CBioRegRecord::CBioRegRecord(const QString& name, CCmnReg* reg)
+    : CCmnRegRecord(reg)
+    , m_name(name)
+{
+}
+
+CBioRegRecord::~CBioRegRecord() = default;
+
+int CBioRegRecord::Parent(int side) const
+{
+    if (side == 1)
+        return m_sire;
+    if (side == 2)
+        return m_dam;
+    return 0;
+}
+
+void CBioRegRecord::SetParent(int side, int recNo)
+{
+    if (side == 1)
+        m_sire = recNo;
+    else if (side == 2)
+        m_dam = recNo;
+}
+
+QString CBioRegRecord::Title() const
+{
+    return Value(BioRegField_Title, CmnDataType_String).toString();
+}
+
+QString CBioRegRecord::Suffix() const
+{
+    return Value(BioRegField_Suffix, CmnDataType_String).toString();
+}
+
+QString CBioRegRecord::NameWithSuffix(const CBioRegNameDisplaySettings& settings) const
+{
+    QString text = m_name;
+    if (settings.fIncludeSuffix)
+        AppendWithBlank(text, Suffix());
+    return text;
+}
+
+QString CBioRegRecord::DisplayName(const CBioRegNameDisplaySettings& settings) const
+{
+    QString text = Title();
+    AppendWithBlank(text, NameWithSuffix(settings));
+    return text;
+}
+
+QString CBioRegRecord::DisplayNameHtml(const CBioRegNameDisplaySettings& settings) const
+{
+    const QString text = DisplayName(settings);
+    if (!Title().isEmpty())
+        return BioHighlightHtml(settings.titleHighlight, text);
+    return CmnHtmlEscape(text);
+}
+
+void CBioRegRecord::WriteOwnPart(QDataStream& stream) const
+{
+    stream << Tag << Version << qint32(m_sire) << qint32(m_dam) << qint8(m_sex) << qint8(1) << m_photo << m_name;
+}
+
+bool CBioRegRecord::ReadOwnPart(QDataStream& stream)
+{
+    qint8 tag = 0;
+    qint8 version = 0;
+    stream >> tag;
+    if (tag != Tag || stream.status() != QDataStream::Ok)
+        return false;
+    stream >> version;
+    if (version != Version || stream.status() != QDataStream::Ok)
+        return false;
+    qint32 sire = 0;
+    qint32 dam = 0;
+    qint8 sex = 0;
+    qint8 photoFollows = 0;
+    stream >> sire >> dam >> sex;
+    m_sire = sire;
+    m_dam = dam;
+    m_sex = sex; // sign-extended: a byte of 0xFF is sex -1, in no sex index
+    m_photo = CCmnPicture();
+    stream >> photoFollows;
+    if (photoFollows != 0)
+        stream >> m_photo;
+    stream >> m_name;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool CBioRegRecord::operator==(const CBioRegRecord& other) const
+{
+    return ValuesEqual(other) && m_sire == other.m_sire && m_dam == other.m_dam && m_sex == other.m_sex
+        && m_photo == other.m_photo && m_name == other.m_name;
+}
