@@ -356,19 +356,37 @@ void CCmnReg::RebuildIndexes()
 }
 
 // The field metadata (drop-down lists of the values already entered) is derived from
-// the settings and the records; it has its own part of the register, which these
-// points call once it keeps any.
-void CCmnReg::ClearMetadata() {}
+// the settings and the records.
+void CCmnReg::ClearMetadata()
+{
+    m_metadata.Clear();
+}
 
-void CCmnReg::RebuildMetadata() {}
+void CCmnReg::RebuildMetadata()
+{
+    CmnRegRebuildFieldMetadata(m_metadata, m_fieldsSettings, *this, true);
+}
 
-void CCmnReg::MetadataRecordAdded(const CCmnRegRecord*) {}
+void CCmnReg::MetadataRecordAdded(const CCmnRegRecord* record)
+{
+    m_metadata.RecordAdded(record);
+}
 
-void CCmnReg::MetadataRecordReplaced(const CCmnRegRecord*, const CCmnRegRecord*) {}
+void CCmnReg::MetadataRecordReplaced(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord)
+{
+    m_metadata.RecordReplaced(oldRecord, newRecord);
+}
 
-void CCmnReg::MetadataRecordDeleted(const CCmnRegRecord*) {}
+void CCmnReg::MetadataRecordDeleted(const CCmnRegRecord* record)
+{
+    m_metadata.RecordDeleted(record);
+}
 
-void CCmnReg::MetadataSettingsChanged() {}
+// Only what the change of settings touched is refilled.
+void CCmnReg::MetadataSettingsChanged()
+{
+    CmnRegRebuildFieldMetadata(m_metadata, m_fieldsSettings, *this, false);
+}
 
 // ---- Field settings ----
 

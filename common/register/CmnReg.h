@@ -8,8 +8,12 @@
 #include <QString>
 #include <QVector>
 
+#include "common/exchange/CmnExportTableColumn.h"
+#include "common/exchange/CmnExportTableValue.h"
 #include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegFieldRendition.h"
 #include "common/register/CmnRegFieldsSettings.h"
+#include "common/register/CmnRegMetadata.h"
 #include "common/register/CmnRegRecord.h"
 #include "common/register/CmnRegRecordIdAllocator.h"
 
@@ -64,9 +68,20 @@ public:
     virtual QString PrimaryFieldName(int fieldId, bool defaultTerms) const;
     virtual QString PrimaryFieldKey(int fieldId) const;
     virtual int PrimaryFieldIdByName(const QString& name, bool defaultTerms) const;
+    // For the record-number field: an Integer column, and the record number as both
+    // texts or as the rendition under the keys ID and #ID. False for other ids.
+    virtual bool PrimaryFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const;
+    virtual bool PrimaryFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+        CCmnExportTableValue& value) const;
+    virtual bool RenderPrimaryField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const;
     virtual QString RelationFieldName(int fieldId, bool defaultTerms) const;
     virtual QString RelationFieldKey(int fieldId) const;
     virtual int RelationFieldIdByName(const QString& name, bool defaultTerms) const;
+    // The subclass keeps the relation fields' values itself; the base has none.
+    virtual bool RelationFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const;
+    virtual bool RelationFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+        CCmnExportTableValue& value) const;
+    virtual bool RenderRelationField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const;
     virtual QString DetailFieldName(int fieldId, bool defaultTerms) const;
     virtual QString DetailFieldKey(int fieldId) const;
     virtual int DetailFieldIdByName(const QString& name, bool defaultTerms) const;
@@ -143,6 +158,51 @@ public:
     const CCmnRegFieldContextCatalogue* FieldContexts() const { return m_fieldContexts; }
     void SetFieldContexts(const CCmnRegFieldContextCatalogue* catalogue) { m_fieldContexts = catalogue; }
 
+    // ---- Any field by its id ----
+    // The kinds are asked in a fixed order: primary, relation, detail system, user.
+    // The display name (user fields have one name in every terminology); empty for an
+    // id that names no field.
+    QString FieldName(int fieldId, bool defaultTerms) const;
+    // The key of the field's context help; "UserField" for user fields and unknown ids.
+    QString FieldHelpKey(int fieldId) const;
+    QString UserFieldKey(int fieldId) const;
+    // The id of the field with that name (user fields compared ignoring case); 0 when
+    // none. Box templates look names written after "#" up with defaultTerms true.
+    int FieldIdByName(const QString& name, bool defaultTerms) const;
+    QString UserFieldName(int fieldId) const;
+    int UserFieldIdByName(const QString& name) const;
+
+    // The renditions of the fields of a record, under their keys (upper-cased names;
+    // system fields also under "#" and the default-terminology name). An id no kind
+    // knows adds nothing; a key produced twice keeps the later rendition.
+    CCmnRegFieldRenditions RenderFields(int recNo, const QList<int>& fieldIds, int forms) const;
+    // The rendition of one field; empty for an id no kind knows.
+    CCmnRegFieldRendition RenderField(int recNo, int fieldId, int forms) const;
+    bool RenderDetailField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const;
+    bool RenderUserField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const;
+
+    // One export column per id; kind 10 (left out) for an id no kind knows.
+    QList<CCmnExportTableColumn> ExportColumnInfos(const QList<int>& fieldIds) const;
+    bool DetailFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const;
+    bool UserFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const;
+    // One pair of texts per id, the i-th id exported with the i-th column as its
+    // format; an empty pair for a field without a value and for an unknown id.
+    QList<CCmnExportTableValue> ExportValues(int recNo, const QList<int>& fieldIds,
+        const QList<CCmnExportTableColumn>& columns) const;
+    bool DetailFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+        CCmnExportTableValue& value) const;
+    bool UserFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+        CCmnExportTableValue& value) const;
+
+    // ---- Field metadata ----
+    // The drop-down lists of texts already entered, derived from the settings and the
+    // records and never stored.
+    const CCmnRegMetadata& Metadata() const { return m_metadata; }
+    // A layout preview saves the register's own metadata into the saved copy and
+    // restores it from there afterwards.
+    CCmnRegMetadata& Metadata() { return m_metadata; }
+    CCmnRegMetadata& SavedMetadata() { return m_savedMetadata; }
+
     // ---- Streaming and comparison ----
     // Records are written in ascending order of their numbers, so that saving the
     // same register twice gives the same bytes.
@@ -184,11 +244,21 @@ private:
     void ReconcileAllocator();
     // The ids of the detail system fields and user fields of the settings.
     static QList<int> ValueFieldIds(const CCmnRegFieldsSettings& settings);
+    // Membership of the field lists, by id.
+    bool IsPrimaryField(int fieldId) const;
+    bool IsRelationSystemField(int fieldId) const;
+    const CCmnRegFieldConf* DetailSystemFieldConf(int fieldId) const;
+    const CCmnRegFieldConf* UserFieldConf(int fieldId) const;
+    // The record's value of the field under the data type of its type; invalid when
+    // the record or the value is missing.
+    QVariant StoredFieldValue(int recNo, int fieldId, const CCmnRegFieldConf& conf) const;
 
     CCmnRegRecordIdAllocator m_allocator;
     QHash<int, QSharedPointer<CCmnRegRecord>> m_records;
     CCmnRegFieldsSettings m_fieldsSettings;
     QList<QPair<int, CCmnRegFieldConf>> m_primaryFieldConfs;
     CCmnRegFieldsSettings m_savedFieldsSettings;
+    CCmnRegMetadata m_metadata;
+    CCmnRegMetadata m_savedMetadata;
     const CCmnRegFieldContextCatalogue* m_fieldContexts = nullptr;
 };

@@ -1,0 +1,352 @@
+#include "common/register/CmnRegMetadata.h"
+
+#include <QSet>
+#include <QVector>
+#include <algorithm>
+
+#include "common/register/CmnReg.h"
+#include "common/register/CmnRegFieldsSettings.h"
+#include "common/register/CmnRegRecord.h"
+#include "common/text/CmnNormalize.h"
+
+namespace
+{
+// The comparison form of the drop-down entries: white space collapsed, accents
+// folded, upper case.
+const int EntryKeyFlags = CmnNormalizeCollapseSpace | CmnNormalizeFoldLetters;
+
+void QueueText(CCmnComboItemList& list, const CCmnRegRecord* record, int fieldId)
+{
+    if (!record)
+        return;
+    const QString text = record->Value(fieldId, CmnDataType_String).toString();
+    if (text.isEmpty())
+        return;
+    list.Insert(CmnNormalizeText(text, EntryKeyFlags), text.toUpper(), text);
+}
+
+// Key -> the ids of the fields that feed that shared list.
+QHash<QString, QList<int>> ListUsers(const QHash<int, CCmnRegFieldMetadata>& fields)
+{
+    QHash<QString, QList<int>> users;
+    for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+        for (const QString& key : it->LookupListKeys())
+            users[key].append(it.key());
+    }
+    return users;
+}
+
+// Calls visit(record) for every record in ascending record number. A number marked
+// in use without a record (only damage can make one) has nothing to give.
+template <typename Visit>
+void VisitRecords(const CCmnReg& reg, Visit visit)
+{
+    const CCmnRegRecordIdAllocator& allocator = reg.Allocator();
+    for (int recNo = allocator.NextUsed(1); recNo; recNo = allocator.NextUsed(recNo + 1)) {
+        if (const CCmnRegRecord* record = reg.GetRecord(recNo))
+            visit(record);
+    }
+}
+
+// Where one field's texts go during a refill: its id, and the lists to feed.
+struct CFeed
+{
+    int nFieldId;
+    QVector<CCmnRegMetadataItem*> lists;
+};
+
+// Reads each field's value once per record and queues it into every list it feeds:
+// the whole refill is one pass over the records, and each list merges its queue in
+// one batch when it is next read.
+void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
+{
+    if (feeds.isEmpty())
+        return;
+    VisitRecords(reg, [&feeds](const CCmnRegRecord* record) {
+        for (const CFeed& feed : feeds) {
+            const QString text = record->Value(feed.nFieldId, CmnDataType_String).toString();
+            if (text.isEmpty())
+                continue;
+            const CCmnComboItemListEntry entry{CmnNormalizeText(text, EntryKeyFlags), text.toUpper(), text};
+            for (CCmnRegMetadataItem* list : feed.lists)
+                list->AddEntry(entry);
+        }
+    });
+}
+
+void AddFeed(QVector<CFeed>& feeds, int fieldId, CCmnRegMetadataItem* list)
+{
+    for (CFeed& feed : feeds) {
+        if (feed.nFieldId == fieldId) {
+            feed.lists.append(list);
+            return;
+        }
+    }
+    feeds.append(CFeed{fieldId, {list}});
+}
+
+template <typename Visit>
+void ForEachValueField(const CCmnRegFieldsSettings& settings, Visit visit)
+{
+    for (const CCmnRegDetailSystemField& field : settings.DetailSystemFields())
+        visit(field.nId, field.conf);
+    for (const auto& item : settings.UserFields().Items())
+        visit(item.second.nId, item.second.conf);
+}
+} // namespace
+
+// ---- One value list -----------------------------------------------------------
+
+void CCmnRegMetadataItem::AddRecordValue(const CCmnRegRecord* record, int fieldId)
+{
+    QueueText(m_values, record, fieldId);
+}
+
+void CCmnRegMetadataItem::ReplaceRecordValue(const CCmnRegRecord*, const CCmnRegRecord* newRecord, int fieldId)
+{
+    QueueText(m_values, newRecord, fieldId);
+}
+
+void CCmnRegMetadataItem::RemoveRecordValue(const CCmnRegRecord*, int) {}
+
+// ---- One field ----------------------------------------------------------------
+
+CCmnRegFieldMetadata::CCmnRegFieldMetadata(const CCmnRegFieldConf& conf)
+{
+    SetConf(conf);
+}
+
+bool CCmnRegFieldMetadata::HasPrivateList(const CCmnRegFieldConf& conf)
+{
+    return conf.nType == CmnRegFieldType_Text && conf.HasOption(RegFieldOpt_PrivateLookupList);
+}
+
+bool CCmnRegFieldMetadata::PrivateListTurnedOn(const CCmnRegFieldConf& oldConf, const CCmnRegFieldConf& newConf)
+{
+    return !oldConf.HasOption(RegFieldOpt_PrivateLookupList) && newConf.HasOption(RegFieldOpt_PrivateLookupList);
+}
+
+void CCmnRegFieldMetadata::SetConf(const CCmnRegFieldConf& conf)
+{
+    // A list switched off keeps its texts (nobody reads them); one switched on is
+    // emptied here and refilled by the caller's rebuild.
+    if (HasPrivateList(conf) && !m_conf.HasOption(RegFieldOpt_PrivateLookupList))
+        m_privateList.Clear();
+    m_conf = conf;
+    m_lookupListKeys.clear();
+    const QString key = CmnRegSharedListKey(conf);
+    if (!key.isEmpty())
+        m_lookupListKeys.append(key);
+}
+
+void CCmnRegFieldMetadata::AddRecordValue(const CCmnRegRecord* record, int fieldId)
+{
+    if (HasPrivateList(m_conf))
+        m_privateList.AddRecordValue(record, fieldId);
+}
+
+void CCmnRegFieldMetadata::ReplaceRecordValue(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord,
+    int fieldId)
+{
+    if (HasPrivateList(m_conf))
+        m_privateList.ReplaceRecordValue(oldRecord, newRecord, fieldId);
+}
+
+void CCmnRegFieldMetadata::RemoveRecordValue(const CCmnRegRecord*, int) {}
+
+bool CCmnRegFieldMetadata::operator==(const CCmnRegFieldMetadata& other) const
+{
+    if (m_conf != other.m_conf || m_lookupListKeys != other.m_lookupListKeys)
+        return false;
+    return !m_conf.HasOption(RegFieldOpt_PrivateLookupList) || m_privateList == other.m_privateList;
+}
+
+// ---- The register's metadata --------------------------------------------------
+
+void CCmnRegMetadata::Clear()
+{
+    fields.clear();
+    lists.clear();
+}
+
+void CCmnRegMetadata::RecordAdded(const CCmnRegRecord* record)
+{
+    CmnRegUpdateFieldMetadata(*this, record, nullptr, CmnRegMetadata_RecordAdded);
+}
+
+void CCmnRegMetadata::RecordReplaced(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord)
+{
+    CmnRegUpdateFieldMetadata(*this, oldRecord, newRecord, CmnRegMetadata_RecordReplaced);
+}
+
+void CCmnRegMetadata::RecordDeleted(const CCmnRegRecord* record)
+{
+    CmnRegUpdateFieldMetadata(*this, record, nullptr, CmnRegMetadata_RecordDeleted);
+}
+
+// ---- Keys -----------------------------------------------------------------------
+
+QString CmnRegLookupListKey(const QString& name)
+{
+    return QStringLiteral("LOOKUPLIST-") + name.toUpper();
+}
+
+const CCmnRegMetadataItem* CmnRegPrivateLookupList(const CCmnRegFieldMetadata& fieldMetadata)
+{
+    return CCmnRegFieldMetadata::HasPrivateList(fieldMetadata.Conf()) ? &fieldMetadata.PrivateList() : nullptr;
+}
+
+const CCmnRegMetadataItem* CmnRegFindSharedLookupList(const CCmnRegMetadata& metadata, const QString& name)
+{
+    const auto it = metadata.lists.constFind(CmnRegLookupListKey(name));
+    return it == metadata.lists.constEnd() ? nullptr : &it.value();
+}
+
+QString CmnRegSharedListKey(const CCmnRegFieldConf& conf)
+{
+    if (conf.nType != CmnRegFieldType_Text || !conf.HasOption(RegFieldOpt_UsesSharedLookupList))
+        return QString();
+    return CmnRegLookupListKey(conf.strSharedLookupList);
+}
+
+QStringList CmnRegNewSharedListKeys(const CCmnRegFieldConf& oldConf, const CCmnRegFieldConf& newConf)
+{
+    if (!newConf.HasOption(RegFieldOpt_UsesSharedLookupList))
+        return QStringList();
+    const QString newKey = CmnRegLookupListKey(newConf.strSharedLookupList);
+    if (oldConf.HasOption(RegFieldOpt_UsesSharedLookupList) && CmnRegLookupListKey(oldConf.strSharedLookupList) == newKey)
+        return QStringList();
+    return QStringList{newKey};
+}
+
+// ---- Upkeep and rebuilds ---------------------------------------------------------
+
+void CmnRegUpdateFieldMetadata(CCmnRegMetadata& metadata, const CCmnRegRecord* a, const CCmnRegRecord* b, int kind)
+{
+    if (kind != CmnRegMetadata_RecordAdded && kind != CmnRegMetadata_RecordReplaced)
+        return; // a deleted record's texts stay until the next refill
+    const CCmnRegRecord* source = kind == CmnRegMetadata_RecordAdded ? a : b;
+    for (auto it = metadata.fields.begin(); it != metadata.fields.end(); ++it) {
+        if (kind == CmnRegMetadata_RecordAdded)
+            it->AddRecordValue(a, it.key());
+        else
+            it->ReplaceRecordValue(a, b, it.key());
+        for (const QString& key : it->LookupListKeys()) {
+            const auto list = metadata.lists.find(key);
+            if (list != metadata.lists.end())
+                list->AddRecordValue(source, it.key());
+        }
+    }
+}
+
+namespace
+{
+void RebuildFully(CCmnRegMetadata& metadata, const CCmnRegFieldsSettings& settings, const CCmnReg& reg)
+{
+    metadata.Clear();
+    ForEachValueField(settings, [&metadata](int id, const CCmnRegFieldConf& conf) {
+        metadata.fields.insert(id, CCmnRegFieldMetadata(conf));
+    });
+    QVector<CFeed> feeds;
+    for (auto it = metadata.fields.begin(); it != metadata.fields.end(); ++it) {
+        for (const QString& key : it->LookupListKeys()) {
+            if (!metadata.lists.contains(key))
+                metadata.lists.insert(key, CCmnRegMetadataItem());
+        }
+    }
+    // The feeds hold pointers into the hashes, so they are taken once both are
+    // complete.
+    for (auto it = metadata.fields.begin(); it != metadata.fields.end(); ++it) {
+        if (CCmnRegFieldMetadata::HasPrivateList(it->Conf()))
+            AddFeed(feeds, it.key(), &it->PrivateList());
+        for (const QString& key : it->LookupListKeys())
+            AddFeed(feeds, it.key(), &metadata.lists[key]);
+    }
+    Refill(reg, feeds);
+}
+
+void RebuildIncrementally(CCmnRegMetadata& metadata, const CCmnRegFieldsSettings& settings, const CCmnReg& reg)
+{
+    const QHash<QString, QList<int>> oldUsers = ListUsers(metadata.fields);
+    QSet<QString> refill;
+    QList<int> scanIds;
+    QSet<int> present;
+    ForEachValueField(settings, [&](int id, const CCmnRegFieldConf& conf) {
+        present.insert(id);
+        const auto it = metadata.fields.find(id);
+        if (it == metadata.fields.end()) {
+            metadata.fields.insert(id, CCmnRegFieldMetadata(conf));
+            scanIds.append(id);
+            return;
+        }
+        if (it->Conf() == conf)
+            return;
+        if (CCmnRegFieldMetadata::PrivateListTurnedOn(it->Conf(), conf)) {
+            scanIds.append(id);
+            it->ClearPrivateList();
+        }
+        for (const QString& key : CmnRegNewSharedListKeys(it->Conf(), conf))
+            refill.insert(key);
+        it->SetConf(conf);
+    });
+    for (auto it = metadata.fields.begin(); it != metadata.fields.end();) {
+        if (present.contains(it.key()))
+            ++it;
+        else
+            it = metadata.fields.erase(it);
+    }
+
+    const QHash<QString, QList<int>> newUsers = ListUsers(metadata.fields);
+    for (auto it = metadata.lists.begin(); it != metadata.lists.end();) {
+        if (newUsers.contains(it.key()))
+            ++it;
+        else
+            it = metadata.lists.erase(it);
+    }
+    for (auto it = newUsers.constBegin(); it != newUsers.constEnd(); ++it) {
+        if (!metadata.lists.contains(it.key())) {
+            metadata.lists.insert(it.key(), CCmnRegMetadataItem());
+            refill.insert(it.key());
+            continue;
+        }
+        const auto old = oldUsers.constFind(it.key());
+        if (old == oldUsers.constEnd())
+            continue;
+        QList<int> before = old.value();
+        QList<int> after = it.value();
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        if (before != after)
+            refill.insert(it.key());
+    }
+    for (const QString& key : qAsConst(refill)) {
+        const auto list = metadata.lists.find(key);
+        if (list != metadata.lists.end())
+            list->Clear();
+    }
+    QVector<CFeed> feeds;
+    for (int id : qAsConst(scanIds)) {
+        const auto it = metadata.fields.find(id);
+        if (it != metadata.fields.end() && CCmnRegFieldMetadata::HasPrivateList(it->Conf()))
+            AddFeed(feeds, id, &it->PrivateList());
+    }
+    for (const QString& key : qAsConst(refill)) {
+        const auto list = metadata.lists.find(key);
+        if (list == metadata.lists.end())
+            continue;
+        for (int id : newUsers.value(key))
+            AddFeed(feeds, id, &list.value());
+    }
+    // A new field without any list has nothing to take from the records.
+    Refill(reg, feeds);
+}
+} // namespace
+
+void CmnRegRebuildFieldMetadata(CCmnRegMetadata& metadata, const CCmnRegFieldsSettings& settings, const CCmnReg& reg,
+    bool full)
+{
+    if (full)
+        RebuildFully(metadata, settings, reg);
+    else
+        RebuildIncrementally(metadata, settings, reg);
+}
