@@ -18,6 +18,12 @@ void CCmnCtrl::SetWhatsThis(CCmnTabOrDialogOrPanelOrPageMixin*, const QString&)
 void CCmnCtrl::SetGridLayout(CCmnGridLayoutEx* layout)
 {
     m_gridLayout = layout;
+    SetLayout(layout);
+}
+
+void CCmnCtrl::SetLayout(QLayout* layout)
+{
+    m_layout = layout;
     m_widgets = CmnLayoutWidgets(layout);
     m_firstWidget = m_widgets.isEmpty() ? nullptr : m_widgets.first();
 }

@@ -7,6 +7,7 @@
 
 class CCmnGridLayoutEx;
 class CCmnTabOrDialogOrPanelOrPageMixin;
+class QLayout;
 class QWidget;
 
 // The base of the kit's composite input controls. A control lays its widgets out
@@ -26,16 +27,21 @@ public:
     // Remembers the layout and takes every widget it holds, nested layouts
     // included; called again as the layout grows.
     void SetGridLayout(CCmnGridLayoutEx* layout);
+    // The same for a control whose widgets stand in another kind of layout.
+    void SetLayout(QLayout* layout);
     void SetEnabled(bool fEnable);
 
     QObject* Host() const { return m_host; }
     CCmnGridLayoutEx* GridLayout() const { return m_gridLayout; }
+    // The control's layout, whichever kind it is.
+    QLayout* Layout() const { return m_layout; }
     const QList<QWidget*>& Widgets() const { return m_widgets; }
     QWidget* FirstWidget() const { return m_firstWidget; }
 
 private:
     QObject* m_host;
     CCmnGridLayoutEx* m_gridLayout = nullptr;
+    QLayout* m_layout = nullptr;
     QList<QWidget*> m_widgets;
     QWidget* m_firstWidget = nullptr;
 };
