@@ -43,3 +43,17 @@ void CCmnLineEdit::SetEnabledLook(QWidget* widget, bool fEnabled)
     const QColor colour = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     widget->setStyleSheet(QStringLiteral("QLineEdit { color: %1; }").arg(colour.name()));
 }
+
+void CCmnLineEdit::focusInEvent(QFocusEvent* event)
+{
+    if (m_fRestore)
+        m_rememberedText = text();
+    QLineEdit::focusInEvent(event);
+}
+
+void CCmnLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (m_fRestore && isModified() && !hasAcceptableInput())
+        setText(m_rememberedText);
+    QLineEdit::focusOutEvent(event);
+}

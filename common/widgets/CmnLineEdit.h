@@ -22,7 +22,20 @@ public:
 
     static void SetEnabledLook(QWidget* widget, bool fEnabled);
 
+    // With the restore flag set, a text that the user changed into one that the
+    // validator does not accept is put back to the text the box had when it got
+    // the focus, as the focus leaves it.
+    void SetRestoreFlag(bool fRestore) { m_fRestore = fRestore; }
+    bool RestoreFlag() const { return m_fRestore; }
+    const QString& RememberedText() const { return m_rememberedText; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     int m_nMinimumWidthInChars = -1; // -1: none set
     int m_nMaximumWidthInChars = -1;
+    bool m_fRestore = false;
+    QString m_rememberedText;
 };
