@@ -7,6 +7,8 @@
 #include "breeding/register/BioTerminology.h"
 #include "common/register/CmnRegFieldConf.h"
 #include "common/register/CmnRegUserField.h"
+#include "common/widgets/CmnDataType.h"
+#include "common/text/CmnAppStartup.h"
 #include "common/text/CmnHtml.h"
 #include "common/text/CmnHtmlEscape.h"
 
@@ -54,6 +56,19 @@ QString FieldKey(int term)
     QString key = BioTermText(term, BioTermFlag_Generic);
     key.remove(QLatin1Char(' '));
     return key;
+}
+
+// Name, sex and parents are exported as text columns.
+CCmnExportTableColumn TextColumn()
+{
+    return CCmnExportTableColumn(CmnDataType_String, CCmnExportTableColumn::NumberStyle_Plain, -1,
+                                 CmnDefaultDateEntryPattern());
+}
+
+// A sex outside male and female reads as not set.
+int KnownSex(int sex)
+{
+    return sex == BioSex_Male || sex == BioSex_Female ? sex : BioSex_NotSet;
 }
 
 bool SameWord(const QString& name, int term, bool generic)
@@ -535,6 +550,33 @@ int CBioReg::PrimaryFieldIdByName(const QString& name, bool defaultTerms) const
     return CCmnReg::PrimaryFieldIdByName(name, defaultTerms);
 }
 
+bool CBioReg::PrimaryFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const
+{
+    if (fieldId != BioRegField_Name)
+        return CCmnReg::PrimaryFieldExportInfo(fieldId, column);
+    column = TextColumn();
+    return true;
+}
+
+bool CBioReg::PrimaryFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+                                      CCmnExportTableValue& value) const
+{
+    if (fieldId != BioRegField_Name)
+        return CCmnReg::PrimaryFieldExportValue(recNo, fieldId, format, value);
+    const CBioRegRecord* animal = Animal(recNo);
+    const QString name = animal ? animal->Name() : QString();
+    value = CCmnExportTableValue(name, name);
+    return true;
+}
+
+bool CBioReg::RenderPrimaryField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const
+{
+    if (fieldId != BioRegField_Name)
+        return CCmnReg::RenderPrimaryField(recNo, fieldId, forms, renditions);
+    RenderNameField(recNo, BioTerm_Name, renditions);
+    return true;
+}
+
 QString CBioReg::RelationFieldName(int fieldId, bool defaultTerms) const
 {
     const int term = TermOfRelationField(fieldId);
@@ -554,6 +596,75 @@ int CBioReg::RelationFieldIdByName(const QString& name, bool defaultTerms) const
             return fieldId;
     }
     return CCmnReg::RelationFieldIdByName(name, defaultTerms);
+}
+
+bool CBioReg::RelationFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const
+{
+    if (TermOfRelationField(fieldId) < 0)
+        return false;
+    column = TextColumn();
+    return true;
+}
+
+bool CBioReg::RelationFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn&,
+                                       CCmnExportTableValue& value) const
+{
+    if (TermOfRelationField(fieldId) < 0)
+        return false;
+    const CBioRegRecord* animal = Animal(recNo);
+    QString text;
+    if (fieldId == BioRegField_Sex) {
+        text = BioSexText(animal ? KnownSex(animal->Sex()) : BioSex_NotSet, BioTermFlag_Initial);
+    } else if (animal) {
+        const CBioRegRecord* parent = Animal(animal->Parent(fieldId == BioRegField_Sire ? 1 : 2));
+        if (parent)
+            text = parent->Name();
+    }
+    value = CCmnExportTableValue(text, text);
+    return true;
+}
+
+bool CBioReg::RenderRelationField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const
+{
+    const CBioRegRecord* animal = Animal(recNo);
+    switch (fieldId) {
+    case BioRegField_Sire:
+        RenderNameField(animal ? animal->Sire() : 0, BioTerm_Sire, renditions);
+        return true;
+    case BioRegField_Dam:
+        RenderNameField(animal ? animal->Dam() : 0, BioTerm_Dam, renditions);
+        return true;
+    case BioRegField_Sex: {
+        const QString text = BioSexText(animal ? KnownSex(animal->Sex()) : BioSex_NotSet, 0);
+        CCmnRegRenditionKeys(BioTermText(BioTerm_Sex, BioTermFlag_Upper),
+                             BioTermText(BioTerm_Sex, BioTermFlag_Upper | BioTermFlag_Generic), QString())
+            .InsertInto(renditions, CCmnRegFieldRendition(forms, text));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CBioReg::RenderNameField(int recNo, int term, CCmnRegFieldRenditions& renditions) const
+{
+    const QString code = BioTermText(term, BioTermFlag_Upper);
+    const QString name = BioTermText(term, BioTermFlag_Upper | BioTermFlag_Generic);
+    const CBioRegRecord* animal = recNo >= 1 ? Animal(recNo) : nullptr;
+
+    CCmnRegFieldRendition shown;
+    CCmnRegFieldRendition untitled;
+    if (animal) {
+        shown.strText = animal->DisplayName(m_nameDisplaySettings);
+        shown.nForms = CmnRegRendition_Text;
+        shown.SetHtml(animal->DisplayNameHtml(m_nameDisplaySettings));
+        untitled.SetText(animal->NameWithSuffix(m_nameDisplaySettings));
+    } else {
+        shown.SetText(QStringLiteral("(%1 not set)").arg(BioTermText(term, 0)));
+        untitled.SetText(QString());
+    }
+    CCmnRegRenditionKeys(code, name, QString()).InsertInto(renditions, shown);
+    CCmnRegRenditionKeys(code, name, QStringLiteral("UNTITLED")).InsertInto(renditions, untitled);
 }
 
 QString CBioReg::DetailFieldName(int fieldId, bool defaultTerms) const

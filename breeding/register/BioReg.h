@@ -120,6 +120,14 @@ public:
     // sire and its dam); the index is rebuilt first when stale.
     QList<int> Children(int recNo) const;
 
+    // ---- Renditions ----
+    // The renditions of the animal recNo under the keys of term (its current word
+    // and "#" with its generic word, both upper-cased): the display name (in HTML
+    // highlighted when titled), and under the same keys with "-UNTITLED" the name
+    // with suffix. A number that holds no animal (0 for a missing parent) gives
+    // "(<term> not set)" and an empty untitled text.
+    void RenderNameField(int recNo, int term, CCmnRegFieldRenditions& renditions) const;
+
     // ---- Terminology ----
     // The ambiguities the terminology in force gives the field names (inbuilt fields of
     // the same name, a user field of fields named like an inbuilt field, Sire and Dam
@@ -152,9 +160,17 @@ public:
     QString PrimaryFieldName(int fieldId, bool defaultTerms) const override;
     QString PrimaryFieldKey(int fieldId) const override;
     int PrimaryFieldIdByName(const QString& name, bool defaultTerms) const override;
+    bool PrimaryFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const override;
+    bool PrimaryFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+                                 CCmnExportTableValue& value) const override;
+    bool RenderPrimaryField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const override;
     QString RelationFieldName(int fieldId, bool defaultTerms) const override;
     QString RelationFieldKey(int fieldId) const override;
     int RelationFieldIdByName(const QString& name, bool defaultTerms) const override;
+    bool RelationFieldExportInfo(int fieldId, CCmnExportTableColumn& column) const override;
+    bool RelationFieldExportValue(int recNo, int fieldId, const CCmnExportTableColumn& format,
+                                  CCmnExportTableValue& value) const override;
+    bool RenderRelationField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const override;
     QString DetailFieldName(int fieldId, bool defaultTerms) const override;
     QString DetailFieldKey(int fieldId) const override;
     int DetailFieldIdByName(const QString& name, bool defaultTerms) const override;
