@@ -1,0 +1,5 @@
+#include "common/forms/CmnComponentSettings.h"
+
+CCmnComponentSettings::CCmnComponentSettings() = default;
+
+CCmnComponentSettings::~CCmnComponentSettings() = default;

@@ -1,0 +1,5 @@
+#include "common/forms/CmnComponentStickyState.h"
+
+CCmnComponentStickyState::CCmnComponentStickyState() = default;
+
+CCmnComponentStickyState::~CCmnComponentStickyState() = default;
