@@ -15,6 +15,8 @@
 #include <limits>
 
 #include "common/dates/CmnDate.h"
+#include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnPixmapButton.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnString.h"
@@ -38,6 +40,10 @@ QString WithValue(const char* text, const QString& value)
 {
     return Tr(text).arg(value, QStringLiteral("%1"));
 }
+
+// Dynamic properties by which a date box remembers what its load showed.
+const char* const LoadedDateTextProperty = "cmnLoadedDateText";
+const char* const LoadedDateProperty = "cmnLoadedDate";
 
 void SelectAllAfterLoad(QLineEdit* edit, int flags)
 {
@@ -656,12 +662,26 @@ bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* ed
     }
     if (context.IsLoad())
     {
-        edit->setText(value.IsEmpty() ? QString() : value.ToString(usedPattern, ECmnCalendar::Gregorian));
+        const QString shown = value.IsEmpty() ? QString() : value.ToString(usedPattern, ECmnCalendar::Gregorian);
+        edit->setText(shown);
+        // Not every date the program holds reads back the same from its text (the
+        // calendar, a dual year): an untouched text keeps the loaded date.
+        edit->setProperty(LoadedDateTextProperty, shown);
+        edit->setProperty(LoadedDateProperty, QVariant::fromValue(value));
         SelectAllAfterLoad(edit, flags);
         return true;
     }
 
     const QString text = edit->text().trimmed();
+    const QVariant loadedText = edit->property(LoadedDateTextProperty);
+    const QVariant loadedDate = edit->property(LoadedDateProperty);
+    if (loadedText.isValid() && loadedDate.canConvert<CCmnDate>() && text == loadedText.toString().trimmed()
+        && !(text.isEmpty() && (flags & CmnDx_Required) && !NoChecks(context, flags)))
+    {
+        if (!text.isEmpty())
+            value = loadedDate.value<CCmnDate>();
+        return true;
+    }
     const CCmnDate parsed = CCmnDate::Parse(text, usedPattern, ECmnCalendar::Gregorian);
     if (!parsed.IsEmpty())
     {
@@ -786,4 +806,48 @@ bool CmnDxComboBoxInt32(CCmnDataExchange& context, qint32& value, QComboBox* com
 bool CmnDxComboBoxInt64(CCmnDataExchange& context, qint64& value, QComboBox* combo, int flags, const QString&)
 {
     return DxComboBox(context, value, combo, flags);
+}
+
+// ---- Colour and picture buttons ------------------------------------------------------------
+
+bool CmnDxColorButton(CCmnDataExchange& context, QColor& value, CCmnColorButton* button, const QString&)
+{
+    if (!button)
+        return true;
+    if (context.IsLoad())
+        button->SetColor(value);
+    else
+        value = button->Color();
+    return true;
+}
+
+bool CmnDxColorButtonName(CCmnDataExchange& context, QString& value, CCmnColorButton* button, const QString&)
+{
+    if (!button)
+        return true;
+    if (context.IsLoad())
+    {
+        QColor colour;
+        if (!value.isEmpty())
+            colour.setNamedColor(value);
+        button->SetColor(colour);
+    }
+    else
+    {
+        // A button showing its "Default" entry has no colour: an empty name, not
+        // the black that an invalid colour would name.
+        value = button->Color().isValid() ? button->Color().name() : QString();
+    }
+    return true;
+}
+
+bool CmnDxPixmapButton(CCmnDataExchange& context, QString& value, CCmnPixmapButton* button, const QString&)
+{
+    if (!button)
+        return true;
+    if (context.IsLoad())
+        button->SetFilename(value);
+    else
+        value = button->Filename();
+    return true;
 }

@@ -10,7 +10,10 @@
 
 #include "common/widgets/CmnDataExchange.h"
 
+class CCmnColorButton;
 class CCmnDate;
+class CCmnPixmapButton;
+class QColor;
 class QAbstractSlider;
 class QComboBox;
 class QDoubleSpinBox;
@@ -181,7 +184,10 @@ bool CmnDxLineEditInt64(CCmnDataExchange& context, qint64& value, QLineEdit* edi
                         qint64 minimum, qint64 maximum, const QString& label = QString());
 
 // A date written with the date-entry pattern (the user's, when the call gives
-// none). An empty box without CmnDx_Required leaves the variable as it is.
+// none). An empty box without CmnDx_Required leaves the variable as it is. A
+// text left as the load wrote it keeps the loaded date exactly (calendar and
+// precision included), so that pressing OK never changes a date the user did not
+// touch.
 bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* edit, int flags,
                        const QString& pattern = QString(), const QString& label = QString());
 
@@ -229,3 +235,16 @@ bool CmnDxComboBoxInt32(CCmnDataExchange& context, qint32& value, QComboBox* com
                         const QString& label = QString());
 bool CmnDxComboBoxInt64(CCmnDataExchange& context, qint64& value, QComboBox* combo, int flags,
                         const QString& label = QString());
+
+// ---- Colour and picture buttons (they never refuse) ---------------------------------
+
+// The button's colour through CCmnColorButton::SetColor.
+bool CmnDxColorButton(CCmnDataExchange& context, QColor& value, CCmnColorButton* button,
+                      const QString& label = QString());
+// A colour stored as its name: load parses it (a name the toolkit does not know
+// gives no colour); save stores "#rrggbb", or the empty text for no colour.
+bool CmnDxColorButtonName(CCmnDataExchange& context, QString& value, CCmnColorButton* button,
+                          const QString& label = QString());
+// The path of the button's picture through CCmnPixmapButton::SetFilename.
+bool CmnDxPixmapButton(CCmnDataExchange& context, QString& value, CCmnPixmapButton* button,
+                       const QString& label = QString());
