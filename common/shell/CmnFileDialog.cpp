@@ -1,0 +1,35 @@
+#include "common/shell/CmnFileDialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "common/widgets/CmnDialogRunner.h"
+
+namespace
+{
+QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(acceptMode);
+    dialog.setFileMode(fileMode);
+    // The first filter is the one offered, as with the static functions.
+    const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
+    if (CmnExecDialog(&dialog) != QDialog::Accepted)
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+}
+
+QString CmnGetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+}
+
+QString CmnGetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
