@@ -274,6 +274,7 @@ private slots:
     void sceneOwnedOnlyBySharedPointers();
     void scenesForOutputs();
     void configuredPrinter();
+    void systemPrinters();
 
 private:
     QTemporaryDir m_dir;
@@ -1026,6 +1027,25 @@ void CCmnSceneWidgetUiTest::configuredPrinter()
     widget.m_printParams.useDefaultPaper = false;
     printer.reset(widget.ConfiguredPrinter());
     QCOMPARE(printer->pageLayout().pageSize().id(), QPageSize::Letter);
+}
+
+void CCmnSceneWidgetUiTest::systemPrinters()
+{
+    // The system's own printers, whatever this machine has: with none installed
+    // the page is laid out for the toolkit's PDF printer and printing writes PDF.
+    CCmnPrinterCatalogue& system = CCmnPrinterCatalogue::Instance();
+    const QStringList installed = system.PrinterNames();
+    CCmnSceneWidget widget(CCmnSceneWidgetOptions(), CCmnPrintParams(), nullptr, nullptr);
+    CTestSceneHost host(&widget);
+    widget.Relayout();
+    QVERIFY(widget.Scene(CmnSceneContext_Screen));
+    QVERIFY(widget.PrinterResolutionY() > 0);
+    QVERIFY(widget.PageRect().width() > 0 && widget.PageRect().height() > 0);
+    QCOMPARE(widget.PrinterBox()->count(), installed.size() + 1);
+    std::unique_ptr<CCmnPrinter> printer(widget.ConfiguredPrinter());
+    QVERIFY(printer);
+    if (installed.isEmpty())
+        QCOMPARE(printer->outputFormat(), QPrinter::PdfFormat);
 }
 
 VORLIN_TEST_MAIN(CCmnSceneWidgetUiTest)
