@@ -1,0 +1,149 @@
+#include "common/widgets/CmnFontCtrl.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnComboBoxHelpers.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnFontComboBox.h"
+#include "common/widgets/CmnFontDescription.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLayout.h"
+#include "common/widgets/CmnTabOrDialogOrPanelOrPageMixin.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnFontCtrl", text);
+}
+}
+
+CCmnFontCtrl::CCmnFontCtrl(QObject* host, int flags, const QString& subject)
+    : CCmnCtrl(host)
+    , m_nFlags(flags)
+{
+    if (flags & Flag_Face)
+    {
+        m_faceCombo = new CCmnFontComboBox;
+        if (!subject.isEmpty())
+            m_faceCombo->setToolTip(Tr("The %1 face").arg(subject));
+        connect(m_faceCombo, &QFontComboBox::currentFontChanged, this, &CCmnFontCtrl::Slot_currentFontChanged);
+    }
+    if (flags & Flag_Size)
+    {
+        m_sizeCombo = new CCmnComboBox;
+        m_sizeUnitLabel = new CCmnLabel(Tr(" pt "));
+        if (!subject.isEmpty())
+            m_sizeCombo->setToolTip(Tr("The %1 size (pts)").arg(subject));
+        connect(m_sizeCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CCmnFontCtrl::Slot_currentIndexChanged_Size);
+    }
+    if (flags & Flag_Style)
+    {
+        m_styleCombo = new CCmnComboBox;
+        if (!subject.isEmpty())
+            m_styleCombo->setToolTip(Tr("The %1 style").arg(subject));
+        connect(m_styleCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CCmnFontCtrl::Slot_currentIndexChanged_Style);
+    }
+
+    int boxFlags = CmnBox_Horizontal;
+    if (!(flags & Flag_NoStretch))
+        boxFlags |= CmnBox_Stretch;
+    if (flags & Flag_NoMargins)
+        boxFlags |= CmnBox_NoMargins;
+    QBoxLayout* layout = nullptr;
+    if (flags & Flag_TwoRows)
+    {
+        layout = CmnMakeBoxLayout(CmnBox_Vertical | CmnBox_NoMargins, CmnMakeBoxLayout(boxFlags, m_faceCombo),
+                                  CmnMakeBoxLayout(boxFlags, m_sizeCombo, m_sizeUnitLabel, m_styleCombo));
+    }
+    else
+        layout = CmnMakeBoxLayout(boxFlags, m_faceCombo, m_sizeCombo, m_sizeUnitLabel, m_styleCombo);
+    SetLayout(layout);
+}
+
+void CCmnFontCtrl::SetWhatsThis(CCmnTabOrDialogOrPanelOrPageMixin* page, const QString& key)
+{
+    if (!page)
+        return;
+    if (m_faceCombo)
+        page->SetWhatsThis(m_faceCombo, key);
+    if (m_sizeCombo)
+        page->SetWhatsThis(m_sizeCombo, key);
+    if (m_styleCombo)
+        page->SetWhatsThis(m_styleCombo, key);
+}
+
+bool CCmnFontCtrl::DataExchange(CCmnDataExchange& context, QString& fontText)
+{
+    if (context.IsSave())
+        GetFontText(&fontText);
+    else
+        SetFontText(fontText);
+    return true;
+}
+
+void CCmnFontCtrl::GetFontText(QString* fontText) const
+{
+    if (!fontText)
+        return;
+    CCmnFontDescription description;
+    description.face = m_faceCombo ? m_faceCombo->currentFont().family() : QString();
+    bool fOk = false;
+    const int size = m_sizeCombo ? m_sizeCombo->currentText().trimmed().toInt(&fOk) : 0;
+    description.size = fOk ? size : 0;
+    description.style = m_styleCombo ? m_styleCombo->currentText() : QString();
+    *fontText = description.ToText();
+}
+
+void CCmnFontCtrl::SetFontText(const QString& fontText)
+{
+    CCmnFontDescription effective;
+    QFont font = CmnFontFromText(fontText, &effective);
+    // A face that is not installed shows as the font the toolkit draws instead.
+    font.setFamily(QFontInfo(font).family());
+    CCmnSlotBlocker blocker(this);
+    if (m_faceCombo)
+        m_faceCombo->setCurrentFont(font);
+    const QFont shown = m_faceCombo ? m_faceCombo->currentFont() : font;
+    if (m_sizeCombo)
+    {
+        if (m_faceCombo)
+            CmnFillFontSizes(m_sizeCombo, shown, effective.size);
+        else
+            CmnFillSizeCombo(m_sizeCombo, QFontDatabase::standardSizes(), true, effective.size);
+    }
+    if (m_styleCombo)
+        CmnFillFontStyles(m_styleCombo, shown, effective.style);
+}
+
+void CCmnFontCtrl::Slot_currentFontChanged(const QFont& font)
+{
+    if (SlotsBlocked())
+        return;
+    {
+        CCmnSlotBlocker blocker(this);
+        if (m_styleCombo)
+            CmnFillFontStyles(m_styleCombo, font, m_styleCombo->currentText());
+        if (m_sizeCombo)
+            CmnFillFontSizes(m_sizeCombo, font, m_sizeCombo->currentText().trimmed().toInt());
+    }
+    emit SignalFontChanged();
+}
+
+void CCmnFontCtrl::Slot_currentIndexChanged_Size(int)
+{
+    if (!SlotsBlocked())
+        emit SignalFontChanged();
+}
+
+void CCmnFontCtrl::Slot_currentIndexChanged_Style(int)
+{
+    if (!SlotsBlocked())
+        emit SignalFontChanged();
+}
