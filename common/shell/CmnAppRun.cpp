@@ -1,0 +1,232 @@
+#include "common/shell/CmnAppRun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+
+#include "common/shell/CmnMainWindowEx.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnHelp.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnEnumSelectDialog.h"
+#include "common/widgets/CmnMessageBox.h"
+
+namespace
+{
+bool WelcomeSilenced()
+{
+    const CCmnSystemSettings* settings = CCmnSystemSettings::Get();
+    return settings && settings->DontAskAgainResults().value(CmnWelcomeMessageId, 0) != 0;
+}
+
+void SetWelcomeSilenced(bool fSilenced)
+{
+    CCmnSystemSettings* settings = CCmnSystemSettings::GetWritable();
+    if (!settings)
+        return;
+    if (fSilenced)
+        settings->DontAskAgainResults().insert(CmnWelcomeMessageId, int(QMessageBox::Ok));
+    else
+        settings->DontAskAgainResults().remove(CmnWelcomeMessageId);
+}
+
+// The first argument when it names a file of an open type, else an empty text.
+QString CommandLineFile(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return QString();
+    const QString argument = arguments.at(1);
+    const QString lower = argument.toLower();
+    for (const QString& extension : CmnAppDescriptor()->OpenExtensions())
+        if (lower.endsWith(QLatin1Char('.') + extension.toLower()))
+            return argument;
+    return QString();
+}
+
+enum class EWelcomeOutcome
+{
+    NotShown, // no choice to offer
+    Rejected, // closed without a choice
+    Done,     // a choice was acted on
+    Again,    // the last file did not open: offer the dialog again
+};
+
+EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass)
+{
+    const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
+    const QString name = descriptor->ApplicationName();
+    enum EKind
+    {
+        LastFile,
+        NewDocument,
+        OpenExisting,
+        StartAction
+    };
+    struct SChoice
+    {
+        EKind kind;
+        QAction* action;
+    };
+    QList<SChoice> choices;
+    QStringList texts;
+
+    const QString lastFile = CCmnMainWindowEx::MostRecentFile();
+    const QString lastFileName = QFileInfo(lastFile).fileName();
+    if (!lastFile.isEmpty() && !lastFileName.isEmpty())
+    {
+        choices.append({LastFile, nullptr});
+        texts.append(QObject::tr("Open the file you used last [%1]").arg(lastFileName));
+    }
+    if (window.NewAction())
+    {
+        choices.append({NewDocument, nullptr});
+        texts.append(QObject::tr("Start a new %1").arg(descriptor->documentDescription));
+    }
+    if (!choices.isEmpty() || !window.StartActions().isEmpty())
+    {
+        choices.append({OpenExisting, nullptr});
+        texts.append(QObject::tr("Open an existing %1").arg(descriptor->documentDescription));
+        for (const CCmnStartAction& start : window.StartActions())
+            if (!start.welcomeText.isEmpty())
+            {
+                choices.append({StartAction, start.action});
+                texts.append(start.welcomeText);
+            }
+    }
+
+    if (choices.isEmpty())
+    {
+        if (fFirstPass && lastFile.isEmpty() && descriptor->reopenLastFile)
+            CmnMessageBoxOk(QMessageBox::Information, &window, name,
+                            QObject::tr("<p>%1 will now display a file selection window.</p>"
+                                        "<p>Use this to select the %2 you wish to open.</p>")
+                                .arg(name, descriptor->documentDescription));
+        return EWelcomeOutcome::NotShown;
+    }
+
+    int preselected = -1;
+    for (const EKind kind : {LastFile, StartAction, NewDocument, OpenExisting})
+    {
+        for (int i = 0; i < choices.size() && preselected < 0; ++i)
+            if (choices.at(i).kind == kind)
+                preselected = i;
+        if (preselected >= 0)
+            break;
+    }
+
+    CCmnEnumRadioSelectDialog dialog(&window);
+    dialog.setWindowTitle(QObject::tr("%1 - Welcome").arg(name));
+    dialog.m_topText = QObject::tr("<p>Welcome to %1.</p><p>How would you like to start?</p>").arg(name);
+    dialog.m_checkBoxText = QObject::tr("Don't show this window in future");
+    dialog.m_nColumns = 1;
+    for (int i = 0; i < texts.size(); ++i)
+        dialog.m_items.append({texts.at(i), i});
+    dialog.m_nValue = preselected;
+    if (dialog.exec() != QDialog::Accepted)
+        return EWelcomeOutcome::Rejected;
+
+    const int chosen = dialog.m_nValue;
+    if (chosen >= 0 && chosen < choices.size())
+    {
+        switch (choices.at(chosen).kind)
+        {
+        case LastFile:
+            // The dialog comes back, and its check box counts only for a choice that worked.
+            if (!window.LoadDocument(lastFile, 0))
+                return EWelcomeOutcome::Again;
+            break;
+        case StartAction:
+            if (QAction* action = choices.at(chosen).action)
+                action->activate(QAction::Trigger);
+            break;
+        case NewDocument:
+            window.NewDocument();
+            break;
+        case OpenExisting:
+            window.OpenFileDialog();
+            break;
+        }
+    }
+    if (dialog.m_fCheckBoxValue)
+    {
+        SetWelcomeSilenced(true);
+        if (descriptor->reopenLastFile)
+            CmnMessageBoxOk(QMessageBox::Information, &window, name,
+                            QObject::tr("<p>From now on, whenever you run %1 it will always try to open the %2 "
+                                        "you used most recently.</p><p>Use the <b>File</b> menu to open a "
+                                        "different %3.</p>")
+                                .arg(name, descriptor->documentDescription, descriptor->documentNoun));
+    }
+    return EWelcomeOutcome::Done;
+}
+}
+
+void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
+{
+    const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
+    window.show();
+    CmnLoadWhatsThisTable();
+
+    bool fCommandLine = false;
+    const QString commandLineFile = CommandLineFile(arguments);
+    if (!commandLineFile.isEmpty())
+    {
+        // Handled whatever the load gives: a file that failed has told its error.
+        window.LoadDocument(commandLineFile, 0);
+        fCommandLine = true;
+    }
+
+    bool fHandled = fCommandLine;
+    bool fFirstPass = true;
+    bool fReopenTried = false;
+    for (;;)
+    {
+        bool fWelcomeActed = false;
+        if (!fCommandLine && descriptor->showWelcome && !WelcomeSilenced())
+        {
+            const EWelcomeOutcome outcome = RunWelcome(window, fFirstPass);
+            if (outcome == EWelcomeOutcome::Again)
+                continue;
+            if (outcome == EWelcomeOutcome::Rejected)
+                fFirstPass = false;
+            if (outcome == EWelcomeOutcome::Done)
+                fWelcomeActed = fHandled = true;
+        }
+        if (!fCommandLine && !fWelcomeActed && fFirstPass && descriptor->reopenLastFile && !fReopenTried)
+        {
+            fReopenTried = true;
+            const QString lastFile = CCmnMainWindowEx::MostRecentFile();
+            if (!lastFile.isEmpty())
+            {
+                if (window.LoadDocument(lastFile, 0))
+                {
+                    fHandled = true;
+                }
+                else if (descriptor->showWelcome)
+                {
+                    // The file has gone: offer the ways to start again.
+                    SetWelcomeSilenced(false);
+                    continue;
+                }
+            }
+        }
+        break;
+    }
+
+    if (!fHandled && fFirstPass)
+    {
+        if (window.NewAction())
+            window.NewDocument();
+        else if (descriptor->openDialogAtStart)
+            window.OpenFileDialog();
+    }
+}
+
+int CmnAppRun(QApplication& application, CCmnMainWindowEx& window)
+{
+    CmnAppStart(window, application.arguments());
+    const int result = application.exec();
+    if (result == 0)
+        window.SaveDefaultDocumentSettings();
+    return result;
+}
