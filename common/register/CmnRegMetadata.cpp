@@ -57,15 +57,27 @@ struct CFeed
 
 // Reads each field's value once per record and queues it into every list it feeds:
 // the whole refill is one pass over the records, and each list merges its queue in
-// one batch when it is next read.
+// one batch when it is next read. A text a field has already given in this pass is
+// not queued again (the list would drop the copy anyway), so that fields with few
+// distinct values (colours, breeders) cost a look-up per record, not an entry.
 void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
 {
     if (feeds.isEmpty())
         return;
-    VisitRecords(reg, [&feeds](const CCmnRegRecord* record) {
-        for (const CFeed& feed : feeds) {
-            const QString text = record->Value(feed.nFieldId, CmnDataType_String).toString();
+    QVector<QSet<QString>> seen(feeds.size());
+    VisitRecords(reg, [&feeds, &seen](const CCmnRegRecord* record) {
+        for (int i = 0; i < feeds.size(); ++i) {
+            const CFeed& feed = feeds.at(i);
+            const QVariant& value = record->Value(feed.nFieldId, CmnDataType_String);
+            if (!value.isValid())
+                continue;
+            const QString text = value.toString();
             if (text.isEmpty())
+                continue;
+            QSet<QString>& given = seen[i];
+            const int before = given.size();
+            given.insert(text);
+            if (given.size() == before)
                 continue;
             const CCmnComboItemListEntry entry{CmnNormalizeText(text, EntryKeyFlags), text.toUpper(), text};
             for (CCmnRegMetadataItem* list : feed.lists)
