@@ -275,6 +275,7 @@ private slots:
     void scenesForOutputs();
     void configuredPrinter();
     void systemPrinters();
+    void icons();
 
 private:
     QTemporaryDir m_dir;
@@ -1046,6 +1047,30 @@ void CCmnSceneWidgetUiTest::systemPrinters()
     QVERIFY(printer);
     if (installed.isEmpty())
         QCOMPARE(printer->outputFormat(), QPrinter::PdfFormat);
+}
+
+void CCmnSceneWidgetUiTest::icons()
+{
+    CTwoPrinters printers;
+    CCmnSceneWidgetOptions options;
+    options.flags = 0x4 | 0x10 | 0x100 | 0x200 | 0x400;
+    CCmnSceneWidget widget(options, CCmnPrintParams(), nullptr, nullptr);
+    const QList<QWidget*> controls = AllControls(widget);
+    int buttons = 0;
+    for (QWidget* control : controls)
+    {
+        auto* button = qobject_cast<QToolButton*>(control);
+        if (!button)
+            continue;
+        ++buttons;
+        for (int extent : {24, 32})
+        {
+            const QPixmap pixmap = button->icon().pixmap(QSize(extent, extent));
+            QVERIFY2(!pixmap.isNull(), qPrintable(button->toolTip()));
+            QCOMPARE(pixmap.size(), QSize(extent, extent));
+        }
+    }
+    QCOMPARE(buttons, 12);
 }
 
 VORLIN_TEST_MAIN(CCmnSceneWidgetUiTest)
