@@ -2,6 +2,7 @@
 
 #include "app/document/OldTheme.h"
 #include "app/document/OldThemes.h"
+#include "breeding/register/BioRegFieldContexts.h"
 #include "common/text/CmnSettingsExchanger.h"
 
 const QString CDocumentSettingsBundle::GeneralSection = QStringLiteral("GENERAL");
@@ -63,7 +64,8 @@ CCmnThemes ConvertOldThemes(const COldThemes& oldThemes)
 }
 
 CDocumentSettingsBundle::CDocumentSettingsBundle()
-    : printParams(new CCmnPrintParams)
+    : fieldsSettings(BioDefaultRegFieldsSettings())
+    , printParams(new CCmnPrintParams)
     , themes(new CCmnThemes)
 {
 }

@@ -50,6 +50,8 @@ public:
     static const QString OldThemesSection;       // "THEMES", read only when "THEMES2" is absent
     static const QString OldPedigreeSection;     // "BIOREGRECORDANIPEDFORMCONF", likewise
 
+    // Default general settings, the animal register's default field settings, default
+    // print parameters, an empty collection of themes and no pedigree settings.
     CDocumentSettingsBundle();
     CDocumentSettingsBundle(const CDocumentSettingsBundle& other);
     CDocumentSettingsBundle& operator=(const CDocumentSettingsBundle& other);
