@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSharedPointer>
+
+#include "app/document/CmnDocument.h"
+
+class QWidget;
+class CBioReg;
+class CDocumentSettingsBundle;
+
+// The open document: the animal register and its place in the data file. Its own
+// part of the file is the document version (qint32, 1; 0 is read too) followed by the
+// register (record 99).
+class CDocument : public CCmnDocument
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint32 FileHeader = 0x76720398;
+    static constexpr qint32 FileTrailer = 0x55329fde;
+    static constexpr qint32 DocumentVersion = 1;
+
+    // The register's name indexes fold accents as CmnRegIndexFoldAccents says now
+    // (the application keeps it equal to its "foldaccentsinindexes" setting), so a
+    // change of that setting reaches the documents created afterwards only.
+    explicit CDocument(qint32 flags = 0);
+    ~CDocument() override;
+
+    const QSharedPointer<CBioReg>& Register() const { return m_register; }
+
+    QString SerializeDocSpecific(QDataStream& stream, bool fWriting) override;
+
+    // Reset, then an empty register (for a new file).
+    void ResetRegister(CCmnProgressDialog* progress);
+    // Installs the bundle's field settings and name display settings in the register.
+    // Unless keepRemovedFieldValues, the values of fields the settings no longer hold
+    // are removed from every record (the user removed those fields).
+    void ApplySettings(QWidget* parent, const CDocumentSettingsBundle& settings, bool keepRemovedFieldValues);
+    // Closed and opened again, for the views that show it.
+    void Reopen();
+
+private:
+    QSharedPointer<CBioReg> m_register;
+};
