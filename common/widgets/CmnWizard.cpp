@@ -1,0 +1,194 @@
+#include "common/widgets/CmnWizard.h"
+
+#include <QAbstractButton>
+#include <QVBoxLayout>
+#include <QWhatsThisClickedEvent>
+
+#include "common/text/CmnHelp.h"
+#include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnMnemonics.h"
+#include "common/widgets/CmnPanel.h"
+
+CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
+    : QWizard(parent, flags)
+{
+    setOption(QWizard::HaveHelpButton, true);
+    connect(this, &QWizard::helpRequested, this, &CCmnWizardEx::Slot_helpRequested_this);
+}
+
+int CCmnWizardEx::AddPage(QWizardPage* page)
+{
+    const int id = addPage(page);
+    m_pageIds.append(id);
+    return id;
+}
+
+QString CCmnWizardEx::DeducedValue(const QString& key) const
+{
+    const QString prefix = key + QLatin1Char(':');
+    for (const QString& entry : m_deducedValues)
+    {
+        if (entry.startsWith(prefix))
+            return entry.mid(prefix.size());
+    }
+    return QString();
+}
+
+void CCmnWizardEx::ShowDeducedValues()
+{
+}
+
+void CCmnWizardEx::initializePage(int id)
+{
+    auto* page = dynamic_cast<CCmnWizardPageEx*>(this->page(id));
+    if (m_pageIds.contains(id) && page)
+    {
+        if (!m_initializedIds.contains(id))
+        {
+            page->SaveInitialValues();
+            m_initializedIds.append(id);
+            CmnAssignWidgetMnemonics(page);
+        }
+        CCmnDataExchange context(false, this, page);
+        page->DataExchange(context);
+        page->OnPageShown();
+    }
+    QWizard::initializePage(id);
+}
+
+int CCmnWizardEx::exec()
+{
+    if (m_fModalRunning)
+        return QWizard::exec();
+    int result = QDialog::Rejected;
+    {
+        CCmnBusyCursorSuspension suspension;
+        m_fModalRunning = true;
+        result = CmnExecDialog(this);
+        m_fModalRunning = false;
+    }
+    if (result == QDialog::Accepted)
+    {
+        for (int id : m_initializedIds)
+        {
+            auto* page = dynamic_cast<CCmnWizardPageEx*>(this->page(id));
+            if (page && !hasVisitedPage(id))
+                page->RestoreInitialValues();
+        }
+    }
+    return result;
+}
+
+void CCmnWizardEx::Slot_helpRequested_this()
+{
+    const int id = currentId();
+    if (!m_pageIds.contains(id))
+        return;
+    if (auto* page = dynamic_cast<CCmnWizardPageEx*>(this->page(id)))
+        page->ShowHelp(this);
+}
+
+bool CCmnWizardEx::event(QEvent* event)
+{
+    if (event->type() == QEvent::WhatsThisClicked)
+    {
+        const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();
+        if (!link.isEmpty())
+            CmnShowHelpPage(this, link);
+        return true;
+    }
+    return QWizard::event(event);
+}
+
+// ---- Pages -----------------------------------------------------------------------
+
+CCmnWizardPageEx::CCmnWizardPageEx(QWidget* parent)
+    : CCmnWizardPage(parent)
+    , m_mainLayout(new QVBoxLayout)
+{
+}
+
+CCmnWizardPageEx::~CCmnWizardPageEx()
+{
+    if (!m_mainLayout->parent())
+        delete m_mainLayout;
+}
+
+void CCmnWizardPageEx::FinishContents()
+{
+    if (!m_mainLayout->parent())
+        setLayout(m_mainLayout);
+}
+
+void CCmnWizardPageEx::OnPageShown()
+{
+    if (QWizard* w = wizard())
+    {
+        if (QAbstractButton* help = w->button(QWizard::HelpButton))
+            help->setEnabled(HasHelp());
+    }
+    SetInitialFocus();
+}
+
+bool CCmnWizardPageEx::DataExchange(CCmnDataExchange& context)
+{
+    return CCmnTabOrDialogOrPanelOrPageMixin::DataExchange(context);
+}
+
+bool CCmnWizardPageEx::HasHelp()
+{
+    return !HelpPageName().isEmpty();
+}
+
+void CCmnWizardPageEx::ShowHelp(QWidget* parent)
+{
+    CCmnTabOrDialogOrPanelOrPageMixin::ShowHelp(parent);
+}
+
+void CCmnWizardPageEx::SetInitialFocus()
+{
+    CCmnTabOrDialogOrPanelOrPageMixin::SetInitialFocus();
+}
+
+bool CCmnWizardPageEx::validatePage()
+{
+    CCmnDataExchange context(true, wizard(), this);
+    return DataExchange(context);
+}
+
+CCmnWizardPanelPage::CCmnWizardPanelPage(QWidget* parent)
+    : CCmnWizardPageEx(parent)
+{
+}
+
+void CCmnWizardPanelPage::SetPanel(CCmnPanel* panel)
+{
+    m_panelHolder = QSharedPointer<QObject>(panel);
+    m_panel = panel;
+}
+
+bool CCmnWizardPanelPage::DataExchange(CCmnDataExchange& context)
+{
+    if (m_panel && !m_panel->DataExchange(context))
+        return false;
+    return CCmnTabOrDialogOrPanelOrPageMixin::DataExchange(context);
+}
+
+bool CCmnWizardPanelPage::HasHelp()
+{
+    return m_panel && m_panel->HasHelp();
+}
+
+void CCmnWizardPanelPage::ShowHelp(QWidget* parent)
+{
+    if (m_panel)
+        m_panel->ShowHelp(parent);
+}
+
+void CCmnWizardPanelPage::SetInitialFocus()
+{
+    if (m_panel)
+        m_panel->SetInitialFocus();
+}
