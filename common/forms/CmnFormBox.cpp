@@ -1,0 +1,563 @@
+#include "common/forms/CmnFormBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QBrush>
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QPen>
+
+#include "common/forms/CmnForm.h"
+#include "common/forms/CmnGraphicsRectItemEx.h"
+#include "common/forms/CmnGraphicsSizedPixmapItem.h"
+#include "common/forms/CmnGraphicsTextItem.h"
+#include "common/text/CmnHtml.h"
+#include "common/widgets/CmnFontDescription.h"
+
+namespace
+{
+// Styles come from theme files: a number the toolkit does not know is drawn as a
+// plain line or fill rather than handed on as an enumeration value.
+Qt::PenStyle PenStyleOf(int style)
+{
+    if (style >= Qt::NoPen && style <= Qt::DashDotDotLine)
+        return Qt::PenStyle(style);
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle BrushStyleOf(int style)
+{
+    if (style >= Qt::NoBrush && style <= Qt::DiagCrossPattern)
+        return Qt::BrushStyle(style);
+    return Qt::SolidPattern;
+}
+
+// A rectangle relative to the box's position.
+struct SArea
+{
+    double x = 0.0;
+    double y = 0.0;
+    double w = 0.0;
+    double h = 0.0;
+    bool IsValid() const { return w > 0.0 && h > 0.0; }
+};
+
+void PlaceAt(QGraphicsItem* item, const QPointF& point, const QPointF& parentOrigin)
+{
+    item->setPos(point - parentOrigin);
+}
+} // namespace
+
+CCmnFormBox::CCmnFormBox(CCmnForm* form, int id, QGraphicsItem* graphicsParent, double z)
+    : m_pForm(form)
+    , m_hoverOutlineColor(QStringLiteral("#A7A9FF"))
+    , m_id(id)
+    , m_z(z)
+    , m_pGraphicsParent(graphicsParent)
+    , m_placeholderColor(Qt::blue)
+{
+    QGraphicsItem* itemsParent = graphicsParent;
+    if (!itemsParent)
+    {
+        auto* ownRoot = new QGraphicsRectItem();
+        ownRoot->setPen(Qt::NoPen);
+        m_pOwnRoot = ownRoot;
+        itemsParent = ownRoot;
+    }
+
+    m_pFill = new CCmnGraphicsRectItemEx(itemsParent);
+    m_pFill->setZValue(z);
+    m_pFill->setPen(Qt::NoPen);
+
+    m_pClip = new CCmnGraphicsRectItemEx(itemsParent);
+    m_pClip->setZValue(z + 0.1);
+    m_pClip->setPen(Qt::NoPen);
+    m_pClip->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+
+    m_pPhotoFrame = new CCmnGraphicsRectItemEx(m_pClip);
+    m_pPhotoFrame->setZValue(z + 0.1);
+    m_pPhotoFrame->setPen(Qt::NoPen);
+    m_pPhotoFrame->setBrush(Qt::NoBrush);
+    m_pPhotoFrame->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+
+    m_pPhoto = new CCmnGraphicsSizedPixmapItem(m_pPhotoFrame);
+    m_pPhoto->setZValue(z + 0.1);
+    m_pPhoto->setTransformationMode(Qt::SmoothTransformation);
+
+    m_pText = new CCmnGraphicsTextItem(m_pClip);
+    m_pText->setZValue(z + 0.2);
+
+    m_pBorder = new CCmnGraphicsRectItemEx(itemsParent);
+    m_pBorder->setZValue(z + 0.3);
+    m_pBorder->setBrush(Qt::NoBrush);
+
+    m_pHover = new CCmnGraphicsRectItemEx(itemsParent);
+    m_pHover->setZValue(z + 0.4);
+    m_pHover->setPen(Qt::NoPen);
+    m_pHover->setBrush(Qt::NoBrush);
+
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(m_pFill), static_cast<QGraphicsItem*>(m_pClip),
+                                static_cast<QGraphicsItem*>(m_pPhotoFrame), static_cast<QGraphicsItem*>(m_pPhoto),
+                                static_cast<QGraphicsItem*>(m_pText), static_cast<QGraphicsItem*>(m_pBorder),
+                                static_cast<QGraphicsItem*>(m_pHover)})
+        item->setVisible(false);
+}
+
+CCmnFormBox::~CCmnFormBox()
+{
+    // The items belong to the scene; only a root of the box's own goes with the box.
+    delete m_pOwnRoot;
+}
+
+// ---- Properties ---------------------------------------------------------------
+
+template <class T>
+void CCmnFormBox::SetProp(TCmnFormBoxPropSlot<T> CCmnFormBox::*slot, const T& value)
+{
+    (this->*slot).value = QSharedPointer<T>::create(value);
+    (this->*slot).state = TCmnFormBoxPropSlot<T>::Set;
+    m_fChanged = true;
+}
+
+template <class T>
+const T& CCmnFormBox::Effective(TCmnFormBoxPropSlot<T> CCmnFormBox::*slot) const
+{
+    const CCmnFormBox* box = this;
+    QSharedPointer<CCmnFormBox> hold;
+    while (box && (box->*slot).state == TCmnFormBoxPropSlot<T>::Inherited)
+    {
+        hold = box->m_parent.toStrongRef();
+        box = hold.data();
+    }
+    if (box && (box->*slot).state == TCmnFormBoxPropSlot<T>::Set && (box->*slot).value)
+        return *(box->*slot).value;
+    return T::Defaults();
+}
+
+void CCmnFormBox::SetPadding(const CCmnFormBoxPropPadding& value) { SetProp(&CCmnFormBox::m_padding, value); }
+void CCmnFormBox::SetBordercolor(const CCmnFormBoxPropBordercolor& value) { SetProp(&CCmnFormBox::m_bordercolor, value); }
+void CCmnFormBox::SetBorderstyle(const CCmnFormBoxPropBorderstyle& value) { SetProp(&CCmnFormBox::m_borderstyle, value); }
+void CCmnFormBox::SetFillcolor(const CCmnFormBoxPropFillcolor& value) { SetProp(&CCmnFormBox::m_fillcolor, value); }
+void CCmnFormBox::SetFillstyle(const CCmnFormBoxPropFillstyle& value) { SetProp(&CCmnFormBox::m_fillstyle, value); }
+void CCmnFormBox::SetTextface(const CCmnFormBoxPropTextface& value) { SetProp(&CCmnFormBox::m_textface, value); }
+void CCmnFormBox::SetTextsize(const CCmnFormBoxPropTextsize& value) { SetProp(&CCmnFormBox::m_textsize, value); }
+void CCmnFormBox::SetTextcolor(const CCmnFormBoxPropTextcolor& value) { SetProp(&CCmnFormBox::m_textcolor, value); }
+void CCmnFormBox::SetTextalign(const CCmnFormBoxPropTextalign& value) { SetProp(&CCmnFormBox::m_textalign, value); }
+void CCmnFormBox::SetPicpos(const CCmnFormBoxPropPicpos& value) { SetProp(&CCmnFormBox::m_picpos, value); }
+void CCmnFormBox::SetTextscale(const CCmnFormBoxPropTextscale& value) { SetProp(&CCmnFormBox::m_textscale, value); }
+void CCmnFormBox::SetSplit(const CCmnFormBoxPropSplit& value) { SetProp(&CCmnFormBox::m_split, value); }
+
+const CCmnFormBoxPropMargins& CCmnFormBox::EffectiveMargins() const { return Effective(&CCmnFormBox::m_margins); }
+const CCmnFormBoxPropBordercolor& CCmnFormBox::EffectiveBordercolor() const { return Effective(&CCmnFormBox::m_bordercolor); }
+const CCmnFormBoxPropBorderstyle& CCmnFormBox::EffectiveBorderstyle() const { return Effective(&CCmnFormBox::m_borderstyle); }
+const CCmnFormBoxPropFillcolor& CCmnFormBox::EffectiveFillcolor() const { return Effective(&CCmnFormBox::m_fillcolor); }
+const CCmnFormBoxPropFillstyle& CCmnFormBox::EffectiveFillstyle() const { return Effective(&CCmnFormBox::m_fillstyle); }
+const CCmnFormBoxPropPadding& CCmnFormBox::EffectivePadding() const { return Effective(&CCmnFormBox::m_padding); }
+const CCmnFormBoxPropTextface& CCmnFormBox::EffectiveTextface() const { return Effective(&CCmnFormBox::m_textface); }
+const CCmnFormBoxPropTextsize& CCmnFormBox::EffectiveTextsize() const { return Effective(&CCmnFormBox::m_textsize); }
+const CCmnFormBoxPropTextscale& CCmnFormBox::EffectiveTextscale() const { return Effective(&CCmnFormBox::m_textscale); }
+const CCmnFormBoxPropTextcolor& CCmnFormBox::EffectiveTextcolor() const { return Effective(&CCmnFormBox::m_textcolor); }
+const CCmnFormBoxPropTextalign& CCmnFormBox::EffectiveTextalign() const { return Effective(&CCmnFormBox::m_textalign); }
+const CCmnFormBoxPropPicpos& CCmnFormBox::EffectivePicpos() const { return Effective(&CCmnFormBox::m_picpos); }
+const CCmnFormBoxPropSplit& CCmnFormBox::EffectiveSplit() const { return Effective(&CCmnFormBox::m_split); }
+
+CCmnFormBoxPropSplit* CCmnFormBox::SetSplitForEdit()
+{
+    CCmnFormBox* box = this;
+    QSharedPointer<CCmnFormBox> hold;
+    while (box && box->m_split.state == TCmnFormBoxPropSlot<CCmnFormBoxPropSplit>::Inherited)
+    {
+        hold = box->m_parent.toStrongRef();
+        box = hold.data();
+    }
+    if (box && box->m_split.state == TCmnFormBoxPropSlot<CCmnFormBoxPropSplit>::Set)
+        return box->m_split.value.data();
+    return nullptr;
+}
+
+void CCmnFormBox::InheritProperty(EProperty property)
+{
+    switch (property)
+    {
+    case Prop_Margins: m_margins.state = 1; break;
+    case Prop_Bordercolor: m_bordercolor.state = 1; break;
+    case Prop_Borderstyle: m_borderstyle.state = 1; break;
+    case Prop_Fillcolor: m_fillcolor.state = 1; break;
+    case Prop_Fillstyle: m_fillstyle.state = 1; break;
+    case Prop_Padding: m_padding.state = 1; break;
+    case Prop_Textface: m_textface.state = 1; break;
+    case Prop_Textsize: m_textsize.state = 1; break;
+    case Prop_Textscale: m_textscale.state = 1; break;
+    case Prop_Textcolor: m_textcolor.state = 1; break;
+    case Prop_Textalign: m_textalign.state = 1; break;
+    case Prop_Picpos: m_picpos.state = 1; break;
+    case Prop_Split: m_split.state = 1; break;
+    }
+    m_fChanged = true;
+}
+
+int CCmnFormBox::PropertyState(EProperty property) const
+{
+    switch (property)
+    {
+    case Prop_Margins: return m_margins.state;
+    case Prop_Bordercolor: return m_bordercolor.state;
+    case Prop_Borderstyle: return m_borderstyle.state;
+    case Prop_Fillcolor: return m_fillcolor.state;
+    case Prop_Fillstyle: return m_fillstyle.state;
+    case Prop_Padding: return m_padding.state;
+    case Prop_Textface: return m_textface.state;
+    case Prop_Textsize: return m_textsize.state;
+    case Prop_Textscale: return m_textscale.state;
+    case Prop_Textcolor: return m_textcolor.state;
+    case Prop_Textalign: return m_textalign.state;
+    case Prop_Picpos: return m_picpos.state;
+    case Prop_Split: return m_split.state;
+    }
+    return 0;
+}
+
+// ---- Content ------------------------------------------------------------------
+
+void CCmnFormBox::SetText(const QString& html)
+{
+    if (html == m_text)
+        return;
+    m_text = html;
+    m_fChanged = true;
+}
+
+void CCmnFormBox::SetPicture(const CCmnPicture& picture)
+{
+    if (picture == m_picture)
+        return;
+    m_picture = picture;
+    m_fChanged = true;
+}
+
+bool CCmnFormBox::HasPixmap()
+{
+    m_picture.Load();
+    return !m_picture.pixmap.isNull();
+}
+
+void CCmnFormBox::SetShowPlaceholder(bool fShow)
+{
+    if (fShow == m_fShowPlaceholder)
+        return;
+    m_fShowPlaceholder = fShow;
+    m_fChanged = true;
+}
+
+void CCmnFormBox::SetPlaceholderText(const QString& html)
+{
+    if (html == m_placeholderText)
+        return;
+    m_placeholderText = html;
+    m_fChanged = true;
+}
+
+// ---- Geometry -----------------------------------------------------------------
+
+double CCmnFormBox::LeftInset(double ux) const
+{
+    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
+    return EffectiveMargins().left.ToUnits(ux) + EffectivePadding().left.ToUnits(ux)
+           + (border.style != 0 ? border.thickness.ToUnits(ux) : 0.0);
+}
+
+double CCmnFormBox::RightInset(double ux) const
+{
+    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
+    return EffectiveMargins().right.ToUnits(ux) + EffectivePadding().right.ToUnits(ux)
+           + (border.style != 0 ? border.thickness.ToUnits(ux) : 0.0);
+}
+
+double CCmnFormBox::TopInset(double uy) const
+{
+    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
+    return EffectiveMargins().top.ToUnits(uy) + EffectivePadding().top.ToUnits(uy)
+           + (border.style != 0 ? border.thickness.ToUnits(uy) : 0.0);
+}
+
+double CCmnFormBox::BottomInset(double uy) const
+{
+    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
+    return EffectiveMargins().bottom.ToUnits(uy) + EffectivePadding().bottom.ToUnits(uy)
+           + (border.style != 0 ? border.thickness.ToUnits(uy) : 0.0);
+}
+
+double CCmnFormBox::VerticalUnitsPerInch() const
+{
+    return m_pForm ? m_pForm->UnitsPerInchY() : 0.0;
+}
+
+QFont CCmnFormBox::TextFont(double* pPointSize) const
+{
+    CCmnFontDescription effective;
+    const QFont font =
+        CmnFontFromText(CmnFontTextWithDefaults(EffectiveTextface().fontText, EffectiveTextsize().fontText), &effective);
+    // The size the theme asks for, also when the system lacks the face and the font
+    // database answers with a font of another size.
+    if (pPointSize)
+        *pPointSize = effective.size > 0 ? effective.size : font.pointSizeF();
+    return font;
+}
+
+int CCmnFormBox::TextPixelSize() const
+{
+    double pointSize = 0.0;
+    TextFont(&pointSize);
+    const double pixels = (EffectiveTextscale().scale + 1.0) * (pointSize / 72.0) * VerticalUnitsPerInch();
+    // A scale or size from a damaged theme must not overflow the conversion.
+    if (!(pixels > 0.0))
+        return 0;
+    return int(std::min(pixels, 1.0e6));
+}
+
+// ---- Rendering ----------------------------------------------------------------
+
+void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const QSizeF& unitsPerInch,
+                              bool fShowPlaceholders)
+{
+    const double ux = unitsPerInch.width();
+    const double uy = unitsPerInch.height();
+    const double W = size.width();
+    const double H = size.height();
+
+    // 1. Text and colour.
+    QString text = m_text;
+    QColor textColor = EffectiveTextcolor().color;
+    const bool fPixmap = HasPixmap();
+    if (fShowPlaceholders && m_fShowPlaceholder && m_text.isEmpty() && !fPixmap)
+    {
+        text = m_placeholderText;
+        textColor = m_placeholderColor;
+    }
+
+    const CCmnFormBoxPropMargins& margins = EffectiveMargins();
+    const CCmnFormBoxPropPadding& padding = EffectivePadding();
+    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
+    const CCmnFormBoxPropPicpos& picpos = EffectivePicpos();
+    const double ml = margins.left.ToUnits(ux);
+    const double mr = margins.right.ToUnits(ux);
+    const double mt = margins.top.ToUnits(uy);
+    const double mb = margins.bottom.ToUnits(uy);
+    const double b = border.style != 0 ? border.thickness.ToUnits(ux) : 0.0;
+    const double pl = padding.left.ToUnits(ux);
+    const double pr = padding.right.ToUnits(ux);
+    const double pt = padding.top.ToUnits(uy);
+    const double pb = padding.bottom.ToUnits(uy);
+
+    // 2. Areas.
+    SArea frame;
+    SArea textArea;
+    SArea photoArea;
+    const bool fRoom = W > ml + mr && H > mt + mb;
+    if (fRoom)
+    {
+        frame = {ml + b / 2, mt + b / 2, W - ml - mr - b, H - mt - mb - b};
+        const SArea inside = {ml + b, mt + b, W - ml - mr - 2 * b, H - mt - mb - 2 * b};
+        const SArea content = {inside.x + pl, inside.y + pt, inside.w - pl - pr, inside.h - pt - pb};
+        textArea = content;
+        if (picpos.mode == 3)
+            photoArea = inside;
+        else if (picpos.mode == 1 || picpos.mode == 2)
+            photoArea = content;
+    }
+
+    // 3. Photo size, centred in the photo area.
+    bool fPhoto = false;
+    SArea photo;
+    if (fRoom && photoArea.IsValid() && fPixmap && m_picture.pixmap.width() > 0 && m_picture.pixmap.height() > 0)
+    {
+        const double pw = m_picture.pixmap.width();
+        const double ph = m_picture.pixmap.height();
+        const double s = picpos.scaling / 100.0;
+        double c = photoArea.w;
+        double d = photoArea.h;
+        if (picpos.mode != 3)
+        {
+            if (picpos.alignment == 0)
+            {
+                c *= s;
+                d *= s;
+            }
+            else if (picpos.alignment == 1 || picpos.alignment == 2)
+            {
+                c *= s;
+            }
+            else if (picpos.alignment == 3 || picpos.alignment == 4)
+            {
+                d *= s;
+            }
+        }
+        if (c > 0.0 && d > 0.0)
+        {
+            const double r = (c / d) / (pw / ph);
+            if (picpos.mode == 1)
+            {
+                if (r > 1.0)
+                    c = c / r;
+                else
+                    d = d * r;
+            }
+            else
+            {
+                if (r < 1.0)
+                    c = c / r;
+                else
+                    d = d * r;
+            }
+            photo = {photoArea.x + (photoArea.w - c) / 2, photoArea.y + (photoArea.h - d) / 2, c, d};
+            fPhoto = std::isfinite(c) && std::isfinite(d);
+        }
+    }
+
+    // 4. A normal photo at one side takes that side from the text.
+    if (fPhoto && picpos.mode == 1 && picpos.alignment != 0)
+    {
+        const double gx = picpos.gap.ToUnits(ux);
+        const double gy = picpos.gap.ToUnits(uy);
+        switch (picpos.alignment)
+        {
+        case 1:
+        {
+            photo.x = photoArea.x;
+            const double taken = gx + std::min(photoArea.w, photo.w);
+            textArea.x += taken;
+            textArea.w -= taken;
+            break;
+        }
+        case 2:
+            photo.x = photoArea.x + photoArea.w - photo.w;
+            textArea.w -= gx + std::min(photoArea.w, photo.w);
+            break;
+        case 3:
+        {
+            photo.y = photoArea.y;
+            const double taken = gy + std::min(photoArea.h, photo.h);
+            textArea.y += taken;
+            textArea.h -= taken;
+            break;
+        }
+        case 4:
+            photo.y = photoArea.y + photoArea.h - photo.h;
+            textArea.h -= gy + std::min(photoArea.h, photo.h);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // 5. The text area goes when it has no room or nothing to show.
+    const bool fText = fRoom && textArea.IsValid() && !text.isEmpty();
+
+    // 6. Corner radius.
+    int radius = 0;
+    if (fRoom && border.style != 0)
+    {
+        const double r = border.CornerRadius(frame.w, frame.h, ux).first;
+        if (r > 0.0 && r < 1.0e6)
+            radius = int(r);
+    }
+
+    // 7. Frame items.
+    const QPointF origin = position;
+    const QPointF frameOrigin = origin + QPointF(frame.x, frame.y);
+    const bool fFrame = fRoom && frame.IsValid();
+    if (fFrame)
+    {
+        const QRectF frameRect(0.0, 0.0, frame.w, frame.h);
+        for (CCmnGraphicsRectItemEx* item : {m_pFill, m_pClip, m_pBorder, m_pHover})
+        {
+            item->setPos(frameOrigin);
+            item->setRect(frameRect);
+            item->SetCornerRadius(radius);
+            item->setVisible(true);
+        }
+        const CCmnFormBoxPropFillstyle& fill = EffectiveFillstyle();
+        m_pFill->setBrush(QBrush(EffectiveFillcolor().color, BrushStyleOf(fill.style)));
+        m_pFill->setOpacity(fill.opacity / 100.0);
+        m_pClip->setBrush(Qt::NoBrush);
+        if (border.style != 0 && b > 0.0)
+            m_pBorder->setPen(QPen(QBrush(EffectiveBordercolor().color), b, PenStyleOf(border.style)));
+        else
+            m_pBorder->setPen(Qt::NoPen);
+        if (!m_fLaidOutOnce)
+        {
+            m_pHover->SetHoverPen(QPen(QBrush(m_hoverOutlineColor), 0.05 * ux, Qt::SolidLine));
+            m_pHover->setPen(Qt::NoPen);
+            m_pHover->setBrush(Qt::NoBrush);
+        }
+    }
+    else
+    {
+        for (CCmnGraphicsRectItemEx* item : {m_pFill, m_pClip, m_pBorder, m_pHover})
+            item->setVisible(false);
+    }
+
+    // 8. Photo items.
+    if (fFrame && fPhoto)
+    {
+        const QPointF areaOrigin = origin + QPointF(photoArea.x, photoArea.y);
+        PlaceAt(m_pPhotoFrame, areaOrigin, frameOrigin);
+        m_pPhotoFrame->setRect(0.0, 0.0, photoArea.w, photoArea.h);
+        PlaceAt(m_pPhoto, origin + QPointF(photo.x, photo.y), areaOrigin);
+        if (m_picture.pixmap.cacheKey() != m_shownPixmapKey)
+        {
+            m_pPhoto->setPixmap(m_picture.pixmap);
+            m_shownPixmapKey = m_picture.pixmap.cacheKey();
+        }
+        m_pPhoto->SetSize(QSizeF(photo.w, photo.h));
+        m_pPhotoFrame->setVisible(true);
+        m_pPhoto->setVisible(true);
+    }
+    else
+    {
+        m_pPhotoFrame->setVisible(false);
+        m_pPhoto->setVisible(false);
+    }
+
+    // 9. Text item.
+    if (fFrame && fText)
+    {
+        const QString html = EffectiveTextalign().horizontal == 0 ? CmnHtmlCenter(text) : text;
+        double pointSize = 0.0;
+        QFont font = TextFont(&pointSize);
+        const double pixels = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
+        font.setPixelSize(pixels >= 1.0 ? int(std::min(pixels, 1.0e6)) : 1);
+        if (m_pText->font() != font)
+            m_pText->setFont(font);
+        if (m_pText->textWidth() != textArea.w)
+            m_pText->setTextWidth(textArea.w);
+        if (html != m_shownHtml)
+        {
+            m_pText->setHtml(html);
+            m_shownHtml = html;
+        }
+        m_pText->setDefaultTextColor(textColor);
+        const double th = m_pText->boundingRect().height();
+        double top = textArea.y;
+        switch (EffectiveTextalign().vertical)
+        {
+        case 0:
+            top += (textArea.h - th) / 2;
+            break;
+        case 2:
+            top += textArea.h - th;
+            break;
+        default:
+            break;
+        }
+        PlaceAt(m_pText, origin + QPointF(textArea.x, top), frameOrigin);
+        m_pText->setVisible(true);
+    }
+    else
+    {
+        m_pText->setVisible(false);
+    }
+
+    m_fLaidOutOnce = true;
+}

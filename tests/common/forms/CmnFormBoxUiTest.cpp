@@ -1,0 +1,545 @@
+#include "support/VorlinTest.h"
+
+#include <QBuffer>
+#include <QTextDocument>
+
+#include "SceneFixture.h"
+#include "common/forms/CmnForm.h"
+#include "common/forms/CmnGraphicsRectItemEx.h"
+#include "common/forms/CmnGraphicsSizedPixmapItem.h"
+#include "common/forms/CmnGraphicsTextItem.h"
+
+namespace
+{
+// A picture held as embedded PNG bytes, one colour.
+CCmnPicture Picture(int width, int height, const QColor& colour = Qt::red)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    CCmnPicture picture;
+    picture.imageBytes = bytes;
+    return picture;
+}
+
+CCmnFormBoxPropTextsize Size(const QString& fontText)
+{
+    CCmnFormBoxPropTextsize size;
+    size.fontText = fontText;
+    return size;
+}
+
+CCmnFormBoxPropBorderstyle Border(int style, double inches, int roundness)
+{
+    CCmnFormBoxPropBorderstyle border;
+    border.style = style;
+    border.thickness = CCmnMetricLength(inches);
+    border.roundness = roundness;
+    return border;
+}
+
+QRectF SceneRectOf(const QGraphicsItem* item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+bool Near(double a, double b)
+{
+    return std::abs(a - b) < 1e-6;
+}
+
+bool Near(const QRectF& a, const QRectF& b)
+{
+    return Near(a.x(), b.x()) && Near(a.y(), b.y()) && Near(a.width(), b.width()) && Near(a.height(), b.height());
+}
+
+QString Describe(const QRectF& r)
+{
+    return QString("(%1, %2, %3, %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// One root box filling a form of the given size at 100 units per inch, in a scene of
+// that size.
+class CBoxFixture
+{
+public:
+    explicit CBoxFixture(const QSizeF& size, bool showPlaceholders = false)
+        : scene(QRectF(QPointF(0, 0), size))
+        , form(QPointF(0, 0), size, QSizeF(100, 100))
+    {
+        paper = new QGraphicsRectItem(scene.sceneRect());
+        paper->setPen(Qt::NoPen);
+        scene.addItem(paper);
+        box = form.NewRootBox(1, paper, 1, 1, 0);
+        box->SetTextsize(Size(";30;"));
+        form.SetShowPlaceholders(showPlaceholders);
+    }
+    void Layout()
+    {
+        form.SetDesignMode(false);
+        form.UpdateLayout();
+    }
+    QImage Render() { return RenderScene(scene); }
+
+    QGraphicsScene scene;
+    QGraphicsRectItem* paper = nullptr;
+    CCmnForm form;
+    QSharedPointer<CCmnFormBox> box;
+};
+} // namespace
+
+class CmnFormBoxUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultBoxCentresBlackText();
+    void cornerRadius_data();
+    void cornerRadius();
+    void noBorderTakesNoRoom();
+    void fillAndBorderDrawn();
+    void photo_data();
+    void photo();
+    void stretchPhotoIsCropped();
+    void placeholdersOnlyOnScreen();
+    void tooSmallHidesEverything();
+    void verticalAlignment_data();
+    void verticalAlignment();
+    void tallTextIsClipped();
+    void leftAlignedText();
+    void textPixelSize_data();
+    void textPixelSize();
+    void unchangedTextNotParsedAgain();
+};
+
+void CmnFormBoxUiTest::defaultBoxCentresBlackText()
+{
+    CBoxFixture f(QSizeF(400, 200));
+    f.box->SetText("MMMM");
+    f.Layout();
+    for (CCmnGraphicsRectItemEx* item : {f.box->FillItem(), f.box->ClipItem(), f.box->BorderItem(), f.box->HoverItem()})
+    {
+        QVERIFY(item->isVisible());
+        QCOMPARE(item->CornerRadius(), 0);
+        QCOMPARE(SceneRectOf(item), QRectF(0, 0, 400, 200));
+    }
+    QVERIFY(!f.box->PhotoItem()->isVisible());
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->textWidth(), 400.0);
+    QCOMPARE(text->font().pixelSize(), 41); // 30 points at 100 units per inch
+    QCOMPARE(text->defaultTextColor(), QColor(Qt::black));
+
+    const QImage image = f.Render();
+    const QRect ink = InkedRect(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(std::abs(ink.center().x() - 200) <= 3, qPrintable(QString::number(ink.center().x())));
+    QVERIFY2(std::abs(ink.center().y() - 100) <= 6, qPrintable(QString::number(ink.center().y())));
+    // Black text on a transparent fill.
+    QCOMPARE(image.pixel(2, 2), qRgb(255, 255, 255));
+    int darkest = 255;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    QVERIFY(darkest < 40);
+}
+
+void CmnFormBoxUiTest::cornerRadius_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("roundness");
+    QTest::addColumn<int>("radius");
+    // A 0.01 inch border (1 unit) on a 4 x 2 inch box: the frame is 399 x 199.
+    QTest::newRow("medium") << QSizeF(400, 200) << 2 << 15;
+    QTest::newRow("small") << QSizeF(400, 200) << 1 << 5;
+    QTest::newRow("large") << QSizeF(400, 200) << 3 << 20;
+    QTest::newRow("square") << QSizeF(400, 200) << 0 << 0;
+    QTest::newRow("unknown") << QSizeF(400, 200) << 9 << 0;
+    QTest::newRow("medium, narrow frame") << QSizeF(51, 200) << 2 << 10; // 0.2 x 50, truncated
+}
+
+void CmnFormBoxUiTest::cornerRadius()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(int, roundness);
+    QFETCH(int, radius);
+    CBoxFixture f(size);
+    f.box->SetBorderstyle(Border(1, 0.01, roundness));
+    CCmnFormBoxPropFillstyle fill;
+    fill.style = Qt::SolidPattern;
+    f.box->SetFillstyle(fill);
+    CCmnFormBoxPropFillcolor colour;
+    colour.color = Qt::red;
+    f.box->SetFillcolor(colour);
+    f.Layout();
+    for (CCmnGraphicsRectItemEx* item : {f.box->FillItem(), f.box->ClipItem(), f.box->BorderItem(), f.box->HoverItem()})
+        QCOMPARE(item->CornerRadius(), radius);
+    QCOMPARE(f.box->FillItem()->rect(), QRectF(0, 0, size.width() - 1, size.height() - 1));
+    QCOMPARE(f.box->FillItem()->pos(), QPointF(0.5, 0.5));
+
+    const QImage image = f.Render();
+    QCOMPARE(image.pixel(int(size.width() / 2), int(size.height() / 2)), qRgb(255, 0, 0));
+    const QRgb corner = image.pixel(2, 2);
+    if (radius >= 10)
+        QCOMPARE(corner, qRgb(255, 255, 255));
+    else if (radius == 0)
+        QVERIFY(corner != qRgb(255, 255, 255));
+}
+
+void CmnFormBoxUiTest::noBorderTakesNoRoom()
+{
+    CBoxFixture f(QSizeF(400, 200));
+    f.box->SetBorderstyle(Border(0, 0.2, 3));
+    f.box->SetText("x");
+    f.Layout();
+    QCOMPARE(f.box->FillItem()->CornerRadius(), 0);
+    QCOMPARE(SceneRectOf(f.box->FillItem()), QRectF(0, 0, 400, 200));
+    QCOMPARE(f.box->BorderItem()->pen().style(), Qt::NoPen);
+    QCOMPARE(f.box->TextItem()->textWidth(), 400.0);
+    QCOMPARE(f.box->LeftInset(100), 0.0);
+}
+
+void CmnFormBoxUiTest::fillAndBorderDrawn()
+{
+    CBoxFixture f(QSizeF(200, 100));
+    CCmnFormBoxPropFillstyle fill;
+    fill.style = Qt::SolidPattern;
+    fill.opacity = 50;
+    f.box->SetFillstyle(fill);
+    CCmnFormBoxPropFillcolor fillColour;
+    fillColour.color = Qt::red;
+    f.box->SetFillcolor(fillColour);
+    f.box->SetBorderstyle(Border(1, 0.04, 0));
+    CCmnFormBoxPropBordercolor borderColour;
+    borderColour.color = Qt::blue;
+    f.box->SetBordercolor(borderColour);
+    f.Layout();
+    QCOMPARE(f.box->FillItem()->opacity(), 0.5);
+    QCOMPARE(f.box->BorderItem()->pen().widthF(), 4.0);
+    QCOMPARE(f.box->BorderItem()->pen().color(), QColor(Qt::blue));
+
+    const QImage image = f.Render();
+    QCOMPARE(image.pixel(1, 50), qRgb(0, 0, 255));
+    const QRgb inside = image.pixel(100, 50);
+    QCOMPARE(qRed(inside), 255);
+    QVERIFY(qGreen(inside) > 100 && qGreen(inside) < 160);
+
+    // A style number the toolkit does not know still draws a line.
+    f.box->SetBorderstyle(Border(77, 0.04, 0));
+    f.form.UpdateLayout();
+    QCOMPARE(f.box->BorderItem()->pen().style(), Qt::SolidLine);
+}
+
+void CmnFormBoxUiTest::photo_data()
+{
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<double>("padding");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("scaling");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRectF>("photo");
+    QTest::addColumn<QRectF>("frame");
+    QTest::addColumn<QRectF>("textArea");
+
+    // A 300 x 100 content area, a gap of 0.1 inch (10 units).
+    const QSizeF wide(300, 100);
+    const QSize square(50, 50);
+    QTest::newRow("normal left, 40 %") << wide << 0.0 << 1 << 1 << 40 << square << QRectF(0, 0, 100, 100)
+                                       << QRectF(0, 0, 300, 100) << QRectF(110, 0, 190, 100);
+    QTest::newRow("normal right, 40 %") << wide << 0.0 << 1 << 2 << 40 << square << QRectF(200, 0, 100, 100)
+                                        << QRectF(0, 0, 300, 100) << QRectF(0, 0, 190, 100);
+    QTest::newRow("normal top, 40 %") << wide << 0.0 << 1 << 3 << 40 << square << QRectF(130, 0, 40, 40)
+                                      << QRectF(0, 0, 300, 100) << QRectF(0, 50, 300, 50);
+    QTest::newRow("normal bottom, 40 %") << wide << 0.0 << 1 << 4 << 40 << square << QRectF(130, 60, 40, 40)
+                                         << QRectF(0, 0, 300, 100) << QRectF(0, 0, 300, 50);
+    QTest::newRow("normal centred, 50 %") << wide << 0.0 << 1 << 0 << 50 << square << QRectF(125, 25, 50, 50)
+                                          << QRectF(0, 0, 300, 100) << QRectF(0, 0, 300, 100);
+    QTest::newRow("normal left, tall picture") << wide << 0.0 << 1 << 1 << 100 << QSize(20, 80)
+                                               << QRectF(0, 0, 25, 100) << QRectF(0, 0, 300, 100)
+                                               << QRectF(35, 0, 265, 100);
+    QTest::newRow("stretch centred") << wide << 0.0 << 2 << 0 << 100 << square << QRectF(0, -100, 300, 300)
+                                     << QRectF(0, 0, 300, 100) << QRectF(0, 0, 300, 100);
+    QTest::newRow("stretch left keeps the text") << wide << 0.0 << 2 << 1 << 40 << square
+                                                 << QRectF(90, -10, 120, 120)
+                                                 << QRectF(0, 0, 300, 100) << QRectF(0, 0, 300, 100);
+    QTest::newRow("bleed in the padding") << wide << 0.1 << 3 << 1 << 40 << square << QRectF(0, -100, 300, 300)
+                                          << QRectF(0, 0, 300, 100) << QRectF(10, 10, 280, 80);
+    QTest::newRow("normal in the padding") << wide << 0.1 << 1 << 0 << 100 << square << QRectF(110, 10, 80, 80)
+                                           << QRectF(10, 10, 280, 80) << QRectF(10, 10, 280, 80);
+}
+
+void CmnFormBoxUiTest::photo()
+{
+    QFETCH(QSizeF, box);
+    QFETCH(double, padding);
+    QFETCH(int, mode);
+    QFETCH(int, alignment);
+    QFETCH(int, scaling);
+    QFETCH(QSize, picture);
+    QFETCH(QRectF, photo);
+    QFETCH(QRectF, frame);
+    QFETCH(QRectF, textArea);
+
+    CBoxFixture f(box);
+    CCmnFormBoxPropPicpos picpos;
+    picpos.mode = mode;
+    picpos.alignment = alignment;
+    picpos.scaling = scaling;
+    picpos.gap = CCmnMetricLength(0.1);
+    f.box->SetPicpos(picpos);
+    CCmnFormBoxPropPadding pad;
+    pad.left = pad.top = pad.right = pad.bottom = CCmnMetricLength(padding);
+    f.box->SetPadding(pad);
+    f.box->SetPicture(Picture(picture.width(), picture.height()));
+    f.box->SetText("x");
+    CCmnFormBoxPropTextalign align;
+    align.vertical = 1; // top, so that the text item stands at the area's top
+    align.horizontal = 1;
+    f.box->SetTextalign(align);
+    f.Layout();
+
+    QVERIFY(f.box->PhotoItem()->isVisible());
+    QVERIFY2(Near(SceneRectOf(f.box->PhotoItem()), photo), qPrintable(Describe(SceneRectOf(f.box->PhotoItem()))));
+    QVERIFY2(Near(SceneRectOf(f.box->PhotoFrameItem()), frame),
+             qPrintable(Describe(SceneRectOf(f.box->PhotoFrameItem()))));
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    QVERIFY(text->isVisible());
+    const QString where = QString("%1, %2").arg(text->scenePos().x()).arg(text->scenePos().y());
+    QVERIFY2(Near(text->scenePos().x(), textArea.x()), qPrintable(where));
+    QVERIFY2(Near(text->scenePos().y(), textArea.y()), qPrintable(where));
+    QVERIFY(Near(text->textWidth(), textArea.width()));
+}
+
+void CmnFormBoxUiTest::stretchPhotoIsCropped()
+{
+    // A wide picture in a tall area covers the area's height and is cut left and right.
+    CBoxFixture f(QSizeF(100, 300));
+    CCmnFormBoxPropPicpos picpos;
+    picpos.mode = 2;
+    f.box->SetPicpos(picpos);
+    f.box->SetPicture(Picture(200, 50));
+    f.Layout();
+    QVERIFY(Near(SceneRectOf(f.box->PhotoItem()), QRectF(-550, 0, 1200, 300)));
+    const QImage image = f.Render();
+    QCOMPARE(ColourRect(image, qRgb(255, 0, 0)), QRect(0, 0, 100, 300));
+
+    // No photo mode shows none, and a picture that does not load shows none either.
+    picpos.mode = 0;
+    f.box->SetPicpos(picpos);
+    f.form.UpdateLayout();
+    QVERIFY(!f.box->PhotoItem()->isVisible());
+    QVERIFY(!f.box->PhotoFrameItem()->isVisible());
+    picpos.mode = 3;
+    f.box->SetPicpos(picpos);
+    CCmnPicture broken;
+    broken.imageBytes = "not an image";
+    f.box->SetPicture(broken);
+    f.form.UpdateLayout();
+    QVERIFY(!f.box->PhotoItem()->isVisible());
+}
+
+void CmnFormBoxUiTest::placeholdersOnlyOnScreen()
+{
+    for (const bool onScreen : {true, false})
+    {
+        CBoxFixture f(QSizeF(300, 100), onScreen);
+        f.box->SetPlaceholderText("Click to set logo");
+        f.Layout();
+        CCmnGraphicsTextItem* text = f.box->TextItem();
+        QCOMPARE(text->isVisible(), onScreen);
+        const QImage image = f.Render();
+        if (onScreen)
+        {
+            QCOMPARE(text->toPlainText(), QString("Click to set logo"));
+            QCOMPARE(text->defaultTextColor(), QColor(Qt::blue));
+            const QRect ink = InkedRect(image);
+            QVERIFY(!ink.isEmpty());
+            bool fBlue = false;
+            for (int y = ink.top(); y <= ink.bottom() && !fBlue; ++y)
+                for (int x = ink.left(); x <= ink.right() && !fBlue; ++x)
+                    fBlue = qBlue(image.pixel(x, y)) > 200 && qRed(image.pixel(x, y)) < 60;
+            QVERIFY(fBlue);
+        }
+        else
+        {
+            QVERIFY(InkedRect(image).isEmpty());
+        }
+
+        // A box that shows something has no placeholder, and neither has one told not
+        // to show it.
+        f.box->SetText("Rex");
+        f.form.UpdateLayout();
+        QCOMPARE(text->toPlainText(), QString("Rex"));
+        QCOMPARE(text->defaultTextColor(), QColor(Qt::black));
+        f.box->SetText(QString());
+        f.box->SetShowPlaceholder(false);
+        f.form.UpdateLayout();
+        QVERIFY(!text->isVisible());
+        f.box->SetShowPlaceholder(true);
+        f.box->SetPicture(Picture(10, 10));
+        f.form.UpdateLayout();
+        QVERIFY(!text->isVisible());
+    }
+}
+
+void CmnFormBoxUiTest::tooSmallHidesEverything()
+{
+    CBoxFixture f(QSizeF(100, 100));
+    f.box->SetText("x");
+    f.box->SetPicture(Picture(10, 10));
+    CCmnFormBoxPropPadding padding;
+    padding.left = padding.right = CCmnMetricLength(0.6);
+    f.box->SetPadding(padding);
+    CCmnFormBoxPropSplit split;
+    split.fSideBySide = true;
+    f.box->SetSplit(split);
+    const auto child = f.form.NewChildBox(2, 0, "child", 0, -1, f.box);
+    child->SetText("y");
+    child->SetPicture(Picture(10, 10));
+    f.Layout();
+    // The parent's padding leaves its child a negative width.
+    QVERIFY(child->Rect().width() < 0);
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(child->FillItem()), static_cast<QGraphicsItem*>(child->ClipItem()),
+                                static_cast<QGraphicsItem*>(child->PhotoFrameItem()), static_cast<QGraphicsItem*>(child->PhotoItem()),
+                                static_cast<QGraphicsItem*>(child->TextItem()), static_cast<QGraphicsItem*>(child->BorderItem()),
+                                static_cast<QGraphicsItem*>(child->HoverItem())})
+        QVERIFY(!item->isVisible());
+    // The parent's content area has no width either: no text, no photo, but its frame.
+    QVERIFY(!f.box->TextItem()->isVisible());
+    QVERIFY(f.box->FillItem()->isVisible());
+}
+
+void CmnFormBoxUiTest::verticalAlignment_data()
+{
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("middle") << 0 << "middle";
+    QTest::newRow("top") << 1 << "top";
+    QTest::newRow("bottom") << 2 << "bottom";
+    QTest::newRow("unknown reads as top") << 7 << "top";
+}
+
+void CmnFormBoxUiTest::verticalAlignment()
+{
+    QFETCH(int, vertical);
+    QFETCH(QString, where);
+    CBoxFixture f(QSizeF(300, 200));
+    CCmnFormBoxPropPadding padding;
+    padding.top = padding.bottom = CCmnMetricLength(0.2);
+    f.box->SetPadding(padding);
+    f.box->SetText("Rex");
+    CCmnFormBoxPropTextalign align;
+    align.vertical = vertical;
+    f.box->SetTextalign(align);
+    f.Layout();
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    const double th = text->boundingRect().height();
+    const double expected = where == "top" ? 20.0 : where == "bottom" ? 180.0 - th : 20.0 + (160.0 - th) / 2;
+    QVERIFY(Near(text->scenePos().y(), expected));
+}
+
+void CmnFormBoxUiTest::tallTextIsClipped()
+{
+    CBoxFixture f(QSizeF(200, 40));
+    f.box->SetText("Rex<br/>Rex<br/>Rex<br/>Rex");
+    for (const int vertical : {0, 2})
+    {
+        CCmnFormBoxPropTextalign align;
+        align.vertical = vertical;
+        f.box->SetTextalign(align);
+        f.form.SetDesignMode(false);
+        f.form.UpdateLayout();
+        CCmnGraphicsTextItem* text = f.box->TextItem();
+        const double th = text->boundingRect().height();
+        QVERIFY(th > 40);
+        if (vertical == 0)
+            QVERIFY(Near(text->scenePos().y() + th / 2, 20.0));
+        else
+            QVERIFY(Near(text->scenePos().y() + th, 40.0));
+    }
+    // What lies outside the frame is cut off.
+    QGraphicsScene& scene = f.scene;
+    scene.setSceneRect(-50, -100, 300, 240);
+    const QImage image = RenderScene(scene);
+    const QRect ink = InkedRect(image);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(ink.top() >= 100 && ink.bottom() < 140);
+}
+
+void CmnFormBoxUiTest::leftAlignedText()
+{
+    CBoxFixture centred(QSizeF(400, 100));
+    centred.box->SetText("M");
+    centred.Layout();
+    CBoxFixture left(QSizeF(400, 100));
+    left.box->SetText("M");
+    CCmnFormBoxPropTextalign align;
+    align.horizontal = 1;
+    left.box->SetTextalign(align);
+    left.Layout();
+    const QRect inkLeft = InkedRect(left.Render());
+    const QRect inkCentred = InkedRect(centred.Render());
+    QVERIFY(inkLeft.left() < 20);
+    QVERIFY(std::abs(inkCentred.center().x() - 200) <= 3);
+}
+
+void CmnFormBoxUiTest::textPixelSize_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("uy");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("built-in 11 points") << "" << ";11;" << 0.0 << 100.0 << 15;
+    QTest::newRow("scaled by half") << "" << ";11;" << 0.5 << 100.0 << 22;
+    QTest::newRow("face gives the size") << "DejaVu Sans;20;" << ";11;" << 0.0 << 100.0 << 27;
+    QTest::newRow("printer resolution") << "" << ";11;" << 0.0 << 600.0 << 91;
+}
+
+void CmnFormBoxUiTest::textPixelSize()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, size);
+    QFETCH(double, scale);
+    QFETCH(double, uy);
+    QFETCH(int, pixels);
+    CCmnForm form(QPointF(0, 0), QSizeF(100, 100), QSizeF(100, uy));
+    QGraphicsScene scene;
+    auto* paper = new QGraphicsRectItem();
+    scene.addItem(paper);
+    const auto box = form.NewRootBox(1, paper, 1, 1, 0);
+    CCmnFormBoxPropTextface textface;
+    textface.fontText = face;
+    box->SetTextface(textface);
+    box->SetTextsize(Size(size));
+    CCmnFormBoxPropTextscale textscale;
+    textscale.scale = scale;
+    box->SetTextscale(textscale);
+    QCOMPARE(box->TextPixelSize(), pixels);
+    box->SetText("x");
+    form.SetDesignMode(false);
+    form.UpdateLayout();
+    QCOMPARE(box->TextItem()->font().pixelSize(), pixels);
+}
+
+void CmnFormBoxUiTest::unchangedTextNotParsedAgain()
+{
+    CBoxFixture f(QSizeF(300, 100));
+    f.box->SetText("<b>Rex</b>");
+    f.Layout();
+    const int revision = f.box->TextItem()->document()->revision();
+    f.box->MarkChanged();
+    QCOMPARE(f.form.UpdateLayout(), 1);
+    QCOMPARE(f.box->TextItem()->document()->revision(), revision);
+    f.box->SetText("<b>Max</b>");
+    f.form.UpdateLayout();
+    QVERIFY(f.box->TextItem()->document()->revision() != revision);
+    QCOMPARE(f.box->TextItem()->toPlainText(), QString("Max"));
+}
+
+VORLIN_TEST_MAIN(CmnFormBoxUiTest)
+#include "CmnFormBoxUiTest.moc"
