@@ -1,0 +1,62 @@
+#include "common/widgets/CmnMenu.h"
+
+CCmnMenu::CCmnMenu(QWidget* parent)
+    : QMenu(parent)
+{
+}
+
+CCmnMenu::CCmnMenu(const QString& title, QWidget* parent)
+    : QMenu(title, parent)
+{
+}
+
+QAction* CCmnMenu::AddMirroredAction(const QString& text, QAction* source)
+{
+    QAction* copy = addAction(text);
+    if (source)
+    {
+        if (source->isCheckable())
+        {
+            copy->setCheckable(true);
+            copy->setChecked(source->isChecked());
+        }
+        copy->setEnabled(source->isEnabled());
+    }
+    m_mirrored.append(qMakePair(source, copy));
+    return copy;
+}
+
+QAction* CCmnMenu::ExecMirrored()
+{
+    QAction* chosen = (m_position.x() >= 0 && m_position.y() >= 0) ? exec(m_position) : exec();
+    if (chosen)
+    {
+        if (QAction* source = SourceAction(chosen))
+            source->activate(QAction::Trigger);
+    }
+    return chosen;
+}
+
+QAction* CCmnMenu::SourceAction(QAction* copy) const
+{
+    for (const auto& pair : m_mirrored)
+    {
+        if (pair.second == copy)
+            return pair.first;
+    }
+    return nullptr;
+}
+
+bool CCmnMenu::IsMirroredAction(QAction* copy) const
+{
+    return SourceAction(copy) != nullptr;
+}
+
+bool CCmnMenu::TriggerSource(QAction* copy)
+{
+    QAction* source = SourceAction(copy);
+    if (!source)
+        return false;
+    source->activate(QAction::Trigger);
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QMenu>
+#include <QPair>
+#include <QPoint>
+
+#include "common/widgets/CmnSlotBlockingMixin.h"
+
+// The kit's popup menu. Besides ordinary entries it can show copies of actions
+// that exist elsewhere, under its own wording: choosing a copy triggers the
+// source action, so the command runs through its one implementation. A copy
+// takes the source's checkable, checked and enabled states once, when added.
+class CCmnMenu : public QMenu, public CCmnSlotBlockingMixin
+{
+    Q_OBJECT
+public:
+    explicit CCmnMenu(QWidget* parent = nullptr);
+    explicit CCmnMenu(const QString& title, QWidget* parent = nullptr);
+
+    QAction* AddMirroredAction(const QString& text, QAction* source);
+    // Runs the menu (at the position when both coordinates are 0 or more),
+    // triggers the source of a chosen copy and returns the chosen action, null
+    // when the menu was dismissed.
+    QAction* ExecMirrored();
+    QAction* SourceAction(QAction* copy) const;
+    bool IsMirroredAction(QAction* copy) const;
+    bool TriggerSource(QAction* copy);
+
+    // The global screen point at which the menu opens; negative means none.
+    QPoint m_position{-1, -1};
+
+private:
+    QList<QPair<QAction*, QAction*>> m_mirrored;
+};

@@ -1,0 +1,114 @@
+// The popup menu that mirrors actions: copies take the source's state once, and
+// choosing a copy triggers its source.
+#include "support/VorlinTestUi.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include "common/widgets/CmnMenu.h"
+
+namespace
+{
+// Chooses the action, or dismisses the menu, once its loop runs.
+void WhenShown(CCmnMenu& menu, QAction* choice)
+{
+    QTimer::singleShot(0, &menu, [&menu, choice] {
+        if (choice)
+        {
+            menu.setActiveAction(choice);
+            QTest::keyClick(&menu, Qt::Key_Return);
+        }
+        else
+            QTest::keyClick(&menu, Qt::Key_Escape);
+    });
+}
+}
+
+class CCmnMenuUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void copiesTakeState();
+    void choosingCopyTriggersSource();
+    void dismissTriggersNothing();
+    void plainActionTriggersNothingElse();
+    void triggerSourceDirectly();
+};
+
+void CCmnMenuUiTest::copiesTakeState()
+{
+    QAction checkable(QStringLiteral("Show grid"));
+    checkable.setCheckable(true);
+    checkable.setChecked(true);
+    QAction disabled(QStringLiteral("Delete record"));
+    disabled.setEnabled(false);
+    CCmnMenu menu;
+    QAction* first = menu.AddMirroredAction(QStringLiteral("Grid"), &checkable);
+    QAction* second = menu.AddMirroredAction(QStringLiteral("Delete"), &disabled);
+    QCOMPARE(menu.actions(), QList<QAction*>({first, second}));
+    QCOMPARE(first->text(), QStringLiteral("Grid"));
+    QVERIFY(first->isCheckable());
+    QVERIFY(first->isChecked());
+    QVERIFY(!second->isEnabled());
+    QVERIFY(!second->isCheckable());
+    // Later changes of the source do not reach the copy.
+    disabled.setEnabled(true);
+    QVERIFY(!second->isEnabled());
+    QCOMPARE(menu.SourceAction(first), &checkable);
+    QVERIFY(menu.IsMirroredAction(second));
+    QVERIFY(!menu.IsMirroredAction(nullptr));
+    QCOMPARE(menu.m_position, QPoint(-1, -1));
+}
+
+void CCmnMenuUiTest::choosingCopyTriggersSource()
+{
+    QAction source(QStringLiteral("Edit record"));
+    QSignalSpy triggered(&source, &QAction::triggered);
+    CCmnMenu menu;
+    QAction* copy = menu.AddMirroredAction(QStringLiteral("Edit"), &source);
+    menu.m_position = QPoint(20, 30);
+    WhenShown(menu, copy);
+    QCOMPARE(menu.ExecMirrored(), copy);
+    QCOMPARE(triggered.count(), 1);
+}
+
+void CCmnMenuUiTest::dismissTriggersNothing()
+{
+    QAction source(QStringLiteral("Edit record"));
+    QSignalSpy triggered(&source, &QAction::triggered);
+    CCmnMenu menu;
+    menu.AddMirroredAction(QStringLiteral("Edit"), &source);
+    // A negative coordinate means no position.
+    menu.m_position = QPoint(-1, 200);
+    WhenShown(menu, nullptr);
+    QCOMPARE(menu.ExecMirrored(), static_cast<QAction*>(nullptr));
+    QCOMPARE(triggered.count(), 0);
+}
+
+void CCmnMenuUiTest::plainActionTriggersNothingElse()
+{
+    QAction source(QStringLiteral("Edit record"));
+    QSignalSpy triggered(&source, &QAction::triggered);
+    CCmnMenu menu;
+    menu.AddMirroredAction(QStringLiteral("Edit"), &source);
+    menu.addSeparator();
+    QAction* plain = menu.addAction(QStringLiteral("Copy"));
+    WhenShown(menu, plain);
+    QCOMPARE(menu.ExecMirrored(), plain);
+    QCOMPARE(triggered.count(), 0);
+    QVERIFY(!menu.TriggerSource(plain));
+}
+
+void CCmnMenuUiTest::triggerSourceDirectly()
+{
+    QAction source(QStringLiteral("Select"));
+    QSignalSpy triggered(&source, &QAction::triggered);
+    CCmnMenu menu;
+    QAction* copy = menu.AddMirroredAction(QStringLiteral("Select"), &source);
+    QVERIFY(menu.TriggerSource(copy));
+    QCOMPARE(triggered.count(), 1);
+}
+
+VORLIN_TEST_MAIN(CCmnMenuUiTest)
+#include "CmnMenuUiTest.moc"
