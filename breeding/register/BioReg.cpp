@@ -451,22 +451,42 @@ void CBioReg::RecordsReset()
 
 bool CBioReg::IsDescendant(int recNo, int candidate) const
 {
-    if (recNo < 1 || candidate < 1)
+    if (recNo < 1 || candidate < 1 || recNo == candidate)
         return false;
+    // Two walks at once, down from recNo over its children and up from candidate over
+    // its parents, one animal each in turn: either finding what the other has seen
+    // proves the link, and either running out proves there is none. The answer thus
+    // costs about twice the smaller of the two family trees, which keeps linking an
+    // import's animals fast whichever way round the file lists them. Sets of the
+    // animals seen make both walks end on looped data.
     const QHash<int, QList<int>>& index = ChildrenIndex();
-    QSet<int> found;
-    QVector<int> pending{recNo};
-    while (!pending.isEmpty()) {
-        const int current = pending.takeLast();
-        const auto it = index.constFind(current);
-        if (it == index.constEnd())
-            continue;
-        for (int child : it.value()) {
-            if (child == candidate)
-                return true;
-            if (!found.contains(child)) {
-                found.insert(child);
-                pending.append(child);
+    QSet<int> down{recNo};
+    QSet<int> up{candidate};
+    QVector<int> downPending{recNo};
+    QVector<int> upPending{candidate};
+    while (!downPending.isEmpty() && !upPending.isEmpty()) {
+        const auto children = index.constFind(downPending.takeLast());
+        if (children != index.constEnd()) {
+            for (int child : children.value()) {
+                if (up.contains(child))
+                    return true;
+                if (!down.contains(child)) {
+                    down.insert(child);
+                    downPending.append(child);
+                }
+            }
+        }
+        const CBioRegRecord* animal = Animal(upPending.takeLast());
+        if (animal) {
+            for (int parent : {animal->Sire(), animal->Dam()}) {
+                if (parent < 1)
+                    continue;
+                if (down.contains(parent))
+                    return true;
+                if (!up.contains(parent)) {
+                    up.insert(parent);
+                    upPending.append(parent);
+                }
             }
         }
     }
