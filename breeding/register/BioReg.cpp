@@ -206,10 +206,12 @@ QString CBioReg::MissingParentLinksMessage() const
         return QString();
     const QString sire = BioTermText(BioTerm_Sire, BioTermFlag_Lower);
     const QString dam = BioTermText(BioTerm_Dam, BioTermFlag_Lower);
-    if (m_missingParentLinksCleared == 1)
-        return QStringLiteral("1 link to a %1 or %2 that is not in this file was removed.").arg(sire, dam);
-    return QStringLiteral("%1 links to a %2 or %3 that is not in this file were removed.")
-        .arg(QString::number(m_missingParentLinksCleared), sire, dam);
+    const QString text = m_missingParentLinksCleared == 1
+        ? QStringLiteral("1 link to a %1 or %2 that is not in this file was removed.").arg(sire, dam)
+        : QStringLiteral("%1 links to a %2 or %3 that is not in this file were removed.")
+              .arg(QString::number(m_missingParentLinksCleared), sire, dam);
+    // The words are the user's own with a custom terminology.
+    return CmnHtmlP(CmnHtmlEscape(text));
 }
 
 QDataStream& operator<<(QDataStream& stream, const CBioReg& reg)

@@ -54,7 +54,8 @@ public:
     // The number of sire and dam links the last Read found pointing to no animal of
     // the file and cleared; 0 after a clean read.
     int MissingParentLinksCleared() const { return m_missingParentLinksCleared; }
-    // A sentence telling the user about those links; empty when there were none.
+    // A paragraph of HTML telling the user about those links, for a message box;
+    // empty when there were none.
     QString MissingParentLinksMessage() const;
 
     // Compares the generic parts only.

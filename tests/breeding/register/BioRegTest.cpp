@@ -211,7 +211,7 @@ private slots:
         QScopedPointer<QDataStream> in(ReadStream(WriteRegister(reg)));
         QVERIFY(loaded.Read(*in));
         QCOMPARE(loaded.MissingParentLinksCleared(), 4);
-        QCOMPARE(loaded.MissingParentLinksMessage(), QStringLiteral("4 links to a sire or dam that is not in this file were removed."));
+        QCOMPARE(loaded.MissingParentLinksMessage(), QStringLiteral("<p>4 links to a sire or dam that is not in this file were removed.</p> "));
         QCOMPARE(loaded.Animal(2)->Sire(), 1);
         QCOMPARE(loaded.Animal(2)->Dam(), 0);
         QCOMPARE(loaded.Animal(3)->Sire(), 0);
@@ -224,7 +224,10 @@ private slots:
         AddAnimals(one, {{"Max", 1, 5, 0}});
         QScopedPointer<QDataStream> again(ReadStream(WriteRegister(one)));
         QVERIFY(loaded.Read(*again));
-        QCOMPARE(loaded.MissingParentLinksMessage(), QStringLiteral("1 link to a sire or dam that is not in this file was removed."));
+        QCOMPARE(loaded.MissingParentLinksMessage(), QStringLiteral("<p>1 link to a sire or dam that is not in this file was removed.</p> "));
+        UseCustomWords({{BioTerm_Sire, QStringLiteral("Sire & <Stud>")}});
+        QCOMPARE(loaded.MissingParentLinksMessage(),
+                 QStringLiteral("<p>1 link to a sire &amp; &lt;stud&gt; or dam that is not in this file was removed.</p> "));
     }
 
     void sexIndexes_data()
