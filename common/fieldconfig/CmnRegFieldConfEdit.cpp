@@ -1,0 +1,757 @@
+#include "common/fieldconfig/CmnRegFieldConfEdit.h"
+
+#include <QButtonGroup>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "common/dates/CmnDate.h"
+#include "common/dates/CmnDateControls.h"
+#include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegFieldRendition.h"
+#include "common/register/CmnRegMetadata.h"
+#include "common/text/CmnString.h"
+#include "common/text/CmnNumberText.h"
+#include "common/text/CmnWidgetFunctions.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDoubleSpinBox.h"
+#include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnElidedLabel.h"
+#include "common/widgets/CmnGridLayoutEx.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLayout.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnRadioButton.h"
+#include "common/widgets/CmnSpinBox.h"
+#include "common/widgets/CmnTextEdit.h"
+#include "common/widgets/CmnWidgetHelpers.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnRegFieldConfEdit", text);
+}
+
+// The label form of a message with a value of its own: the value goes in now, the
+// "%1" for the label stays.
+QString WithValue(const char* text, const QString& value)
+{
+    return Tr(text).arg(value, QStringLiteral("%1"));
+}
+
+// Open sides of a spin box: wide enough for any value a breeder records, narrow
+// enough that the box does not grow to the width of the largest double.
+const int IntegerOpenLimit = 2147483647;
+const double NumberOpenLimit = 1e12;
+const double PercentageOpenLimit = 1e6; // as a fraction: 100,000,000 %
+
+// What a load leaves on the widgets, so that a save can tell a value the user did
+// not touch.
+const char* const UnlistedChoiceProperty = "cmnUnlistedChoice";
+const char* const ChoiceTouchedProperty = "cmnChoiceTouched";
+const char* const LoadedTextProperty = "cmnLoadedNumberText";
+const char* const LoadedValueProperty = "cmnLoadedNumberValue";
+// The item of a drop-down that shows a loaded value no longer among the values.
+const int UnlistedItemRole = Qt::UserRole + 1;
+
+bool IsRequired(const CCmnRegFieldConf& conf)
+{
+    return conf.HasOption(RegFieldOpt_Required);
+}
+
+void SetMinimumWidthInChars(QWidget* widget, int n)
+{
+    widget->setMinimumWidth(CmnWidthOfChars(widget->fontMetrics(), n));
+}
+
+void SetMinimumHeightInLines(QWidget* widget, int n)
+{
+    widget->setMinimumHeight(widget->fontMetrics().lineSpacing() * (n + 1));
+}
+
+// The first index of the values whose text equals text ignoring case; -1 for none.
+int ChoiceIndex(const QStringList& values, const QString& text)
+{
+    for (int i = 0; i < values.size(); ++i)
+        if (values.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// Checks the button at index (none for -1). The buttons of one field form an
+// exclusive group, which refuses to uncheck its last checked button directly.
+void CheckRadioButton(const QList<QRadioButton*>& buttons, int index)
+{
+    QButtonGroup* group = buttons.isEmpty() ? nullptr : buttons.first()->group();
+    if (index < 0 || index >= buttons.size())
+    {
+        if (group)
+            group->setExclusive(false);
+        for (QRadioButton* button : buttons)
+            button->setChecked(false);
+        if (group)
+            group->setExclusive(true);
+        return;
+    }
+    buttons.at(index)->setChecked(true);
+}
+
+int CheckedRadioButton(const QList<QRadioButton*>& buttons, int count)
+{
+    for (int i = 0; i < qMin(count, buttons.size()); ++i)
+        if (buttons.at(i)->isChecked())
+            return i;
+    return -1;
+}
+
+// Radio buttons of one field: exclusive among themselves only (radio buttons are
+// otherwise exclusive with every button of the same parent, that is with the other
+// fields of the page), and remembering that the user clicked one.
+void GroupRadioButtons(const QList<QRadioButton*>& buttons)
+{
+    if (buttons.isEmpty())
+        return;
+    QRadioButton* first = buttons.first();
+    auto* group = new QButtonGroup(first);
+    for (QRadioButton* button : buttons)
+    {
+        group->addButton(button);
+        QObject::connect(button, &QAbstractButton::clicked, first,
+                         [first]() { first->setProperty(ChoiceTouchedProperty, true); });
+    }
+}
+
+// ---- Making the widgets ------------------------------------------------------------
+
+void MakeTextCtrls(const CCmnRegFieldConf& conf, const CCmnRegMetadata* metadata,
+                   const CCmnRegFieldMetadata* ownMetadata, QWidget* parent, CCmnRegFieldEditCtrls& ctrls)
+{
+    const CCmnRegMetadataItem* list = nullptr;
+    if (conf.HasOption(RegFieldOpt_PrivateLookupList))
+    {
+        if (ownMetadata)
+            list = CmnRegPrivateLookupList(*ownMetadata);
+    }
+    else if (conf.HasOption(RegFieldOpt_UsesSharedLookupList) && metadata)
+    {
+        list = CmnRegFindSharedLookupList(*metadata, conf.strSharedLookupList);
+    }
+    if (list)
+    {
+        auto* combo = new CCmnComboBox(parent);
+        combo->setEditable(true);
+        combo->setMinimumContentsLength(qMax(15, conf.nTextWidth));
+        list->Values().Fill(combo);
+        if (combo->completer())
+            combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
+        ctrls.comboBox = combo;
+    }
+    else
+    {
+        auto* edit = new CCmnLineEdit(parent);
+        if (conf.nTextWidth > 0)
+            edit->SetMinimumWidthInChars(conf.nTextWidth);
+        ctrls.lineEdit = edit;
+    }
+    ctrls.fLabelAbove = conf.HasOption(RegFieldOpt_TextLabelAbove);
+}
+
+void MakeBooleanCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegFieldEditCtrls& ctrls)
+{
+    if (conf.HasOption(RegFieldOpt_UseRadioButtons))
+    {
+        ctrls.radioButtons.append(new CCmnRadioButton(conf.strFalseLabel, parent));
+        ctrls.radioButtons.append(new CCmnRadioButton(conf.strTrueLabel, parent));
+        if (!IsRequired(conf))
+            ctrls.radioButtons.append(new CCmnRadioButton(conf.strNotGivenLabel, parent));
+        GroupRadioButtons(ctrls.radioButtons);
+        QList<CCmnLayoutItem> items;
+        for (QRadioButton* button : ctrls.radioButtons)
+            items.append(CCmnLayoutItem(button));
+        ctrls.editorLayout = CmnMakeBoxLayoutFromItems(CmnBox_Horizontal | CmnBox_Stretch, items);
+        return;
+    }
+    // The check box carries the label itself.
+    auto* check = new CCmnCheckBox(ctrls.labelText, parent);
+    check->setTristate(!IsRequired(conf));
+    ctrls.checkBox = check;
+    ctrls.labelText.clear();
+    ctrls.fHasLabel = false;
+}
+
+void MakeChoiceCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegFieldEditCtrls& ctrls)
+{
+    const QStringList& values = conf.lstChoiceValues;
+    const int count = values.size();
+    ctrls.fLabelAbove = conf.HasOption(RegFieldOpt_ChoiceLabelAbove);
+    if (conf.nEnumUserInterfaceStyle == CmnRegEnumUiStyle_Pulldown)
+    {
+        auto* combo = new CCmnComboBox(parent);
+        for (const QString& value : values)
+            combo->addItem(value);
+        if (conf.HasOption(RegFieldOpt_EditableValues))
+            combo->setEditable(true);
+        else if (!IsRequired(conf))
+            combo->addItem(Tr("Not Given"));
+        ctrls.comboBox = combo;
+        return;
+    }
+
+    for (const QString& value : values)
+        ctrls.radioButtons.append(new CCmnRadioButton(value, parent));
+    if (!IsRequired(conf))
+        ctrls.radioButtons.append(new CCmnRadioButton(Tr("Not Given"), parent));
+    GroupRadioButtons(ctrls.radioButtons);
+
+    if (conf.nEnumUserInterfaceStyle == CmnRegEnumUiStyle_Radio1Column)
+    {
+        auto* box = new QVBoxLayout;
+        for (QRadioButton* button : ctrls.radioButtons)
+            box->addWidget(button);
+        box->addStretch(1);
+        ctrls.editorLayout = box;
+        ctrls.rowSpan = qMax(1, ctrls.radioButtons.size());
+        return;
+    }
+    const int columns = conf.nEnumUserInterfaceStyle == CmnRegEnumUiStyle_Radio3Columns ? 3 : 2;
+    const int rows = (count + columns - 1) / columns;
+    auto* grid = new CCmnGridLayoutEx;
+    // Down the first column, then the next; a "Not Given" after a full last column
+    // opens one more.
+    for (int i = 0; i < ctrls.radioButtons.size(); ++i)
+    {
+        const int row = rows > 0 ? i % rows : 0;
+        const int column = rows > 0 ? i / rows : i;
+        grid->AddWidget(ctrls.radioButtons.at(i), row, column);
+    }
+    grid->setRowStretch(rows, 1000);
+    ctrls.editorLayout = grid;
+    ctrls.rowSpan = qMax(1, rows);
+}
+
+void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegFieldEditCtrls& ctrls)
+{
+    switch (conf.nType)
+    {
+    case CmnRegFieldType_Integer:
+        if (conf.HasOption(RegFieldOpt_IntegerUseSpinBox))
+        {
+            int minimum = 0;
+            int maximum = 0;
+            CmnRegFieldIntegerRange(conf, minimum, maximum);
+            auto* spin = new CCmnSpinBox(parent);
+            spin->setRange(minimum, maximum);
+            ctrls.spinBox = spin;
+            return;
+        }
+        break;
+    case CmnRegFieldType_Number:
+        if (conf.HasOption(RegFieldOpt_NumberUseSpinBox))
+        {
+            double minimum = 0;
+            double maximum = 0;
+            CmnRegFieldNumberRange(conf, minimum, maximum);
+            auto* spin = new CCmnDoubleSpinBox(parent);
+            if (conf.nNumberPrecision >= 0)
+                spin->setDecimals(conf.nNumberPrecision);
+            spin->setRange(minimum, maximum);
+            ctrls.doubleSpinBox = spin;
+            return;
+        }
+        break;
+    case CmnRegFieldType_Percentage:
+        if (conf.HasOption(RegFieldOpt_PercentageUseSpinBox))
+        {
+            double minimum = 0;
+            double maximum = 0;
+            CmnRegFieldPercentageRange(conf, minimum, maximum);
+            ctrls.doubleSpinBox =
+                CmnMakePercentSpinBox(qMax(0, conf.nPercentagePrecision), parent, 0.01, minimum, maximum);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ctrls.lineEdit = new CCmnLineEdit(parent);
+}
+
+// ---- Moving values -------------------------------------------------------------------
+
+bool ExchangeBoolean(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                     CCmnRegFieldEditCtrls& ctrls)
+{
+    const QList<QRadioButton*>& radios = ctrls.radioButtons;
+    if (IsRequired(conf))
+    {
+        bool flag = value.isValid() && value.toBool();
+        if (ctrls.checkBox)
+            CmnDxButton(context, flag, ctrls.checkBox);
+        else if (radios.size() >= 2)
+            CmnDxRadioButtonPair(context, flag, radios.at(0), radios.at(1));
+        else
+            return true;
+        if (context.IsSave())
+            value = flag;
+        return true;
+    }
+    int state = !value.isValid() ? 1 : (value.toBool() ? 2 : 0);
+    if (ctrls.checkBox)
+        CmnDxCheckState(context, state, ctrls.checkBox);
+    else if (radios.size() >= 3)
+        CmnDxRadioButtonTriple(context, state, radios.at(0), radios.at(1), radios.at(2));
+    else
+        return true;
+    if (context.IsSave())
+        value = state == 1 ? QVariant() : QVariant(state == 2);
+    return true;
+}
+
+QVariant StringOrNothing(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+bool ExchangeChoice(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                    CCmnRegFieldEditCtrls& ctrls)
+{
+    const QStringList& values = conf.lstChoiceValues;
+    const int count = values.size();
+    if (count == 0)
+        return true; // a field without values leaves the value alone
+    const bool fRequired = IsRequired(conf);
+
+    if (QComboBox* combo = ctrls.comboBox)
+    {
+        if (context.IsLoad())
+        {
+            for (int i = combo->count() - 1; i >= 0; --i)
+                if (combo->itemData(i, UnlistedItemRole).toBool())
+                    combo->removeItem(i);
+            const QString text = value.isValid() ? value.toString() : QString();
+            const int index = ChoiceIndex(values, text);
+            if (index >= 0)
+                combo->setCurrentIndex(index);
+            else if (combo->isEditable())
+                combo->setEditText(text);
+            else if (!text.isEmpty())
+            {
+                // A value no longer among the values: shown as it is, and kept unless
+                // the user picks another.
+                combo->addItem(text);
+                combo->setItemData(combo->count() - 1, true, UnlistedItemRole);
+                combo->setCurrentIndex(combo->count() - 1);
+            }
+            else
+                combo->setCurrentIndex(fRequired ? 0 : count);
+            return true;
+        }
+        const int current = combo->currentIndex();
+        if (combo->isEditable())
+            value = StringOrNothing(combo->currentText());
+        else if (current >= 0 && combo->itemData(current, UnlistedItemRole).toBool())
+            value = combo->itemText(current);
+        else if (!fRequired && current == count)
+            value = QVariant();
+        else
+            value = StringOrNothing(combo->currentText());
+        return true;
+    }
+
+    const QList<QRadioButton*>& radios = ctrls.radioButtons;
+    if (radios.isEmpty())
+        return true;
+    QRadioButton* first = radios.first();
+    if (context.IsLoad())
+    {
+        const QString text = value.isValid() ? value.toString() : QString();
+        const int index = ChoiceIndex(values, text);
+        first->setProperty(UnlistedChoiceProperty, index < 0 && !text.isEmpty() ? QVariant(text) : QVariant());
+        first->setProperty(ChoiceTouchedProperty, false);
+        CheckRadioButton(radios, index >= 0 ? index : (fRequired ? -1 : count));
+        return true;
+    }
+    const QVariant unlisted = first->property(UnlistedChoiceProperty);
+    if (unlisted.isValid() && !first->property(ChoiceTouchedProperty).toBool())
+    {
+        value = unlisted.toString();
+        return true;
+    }
+    const int checked = CheckedRadioButton(radios, count);
+    value = checked >= 0 ? QVariant(values.at(checked)) : QVariant();
+    return true;
+}
+
+// The number a line edit shows for a stored value.
+QString NumberText(const CCmnRegFieldConf& conf, const QVariant& value)
+{
+    switch (conf.nType)
+    {
+    case CmnRegFieldType_Integer:
+        return QString::number(value.toInt());
+    case CmnRegFieldType_Number:
+        return CmnDoubleToString(value.toDouble(), conf.nNumberPrecision);
+    case CmnRegFieldType_Percentage:
+        return CmnDoubleToString(double(value.toFloat()) * 100.0, conf.nPercentagePrecision) + QLatin1Char('%');
+    default:
+        return QString();
+    }
+}
+
+bool FailRequired(CCmnDataExchange& context, const QString& label, QLineEdit* edit)
+{
+    return CCmnDataExchange::FailLineEdit(context, Tr("A value is required here"),
+                                          Tr("A value is required in the '%1' box"), label, QString(), edit);
+}
+
+// Reads the number of the line edit: false (and nothing parsed) for text that is
+// no number. Integers beyond the 32-bit range are held at its ends.
+bool ParseNumber(const CCmnRegFieldConf& conf, const QString& trimmed, double& number)
+{
+    QString text = trimmed;
+    if (conf.nType == CmnRegFieldType_Integer)
+    {
+        if (!CmnIsIntegerText(text))
+            return false;
+        bool fOk = false;
+        const qint64 parsed = text.toLongLong(&fOk, 10);
+        if (!fOk) // too many digits for 64 bits: the sign says which end
+            number = text.startsWith(QLatin1Char('-')) ? -2147483647.0 : 2147483647.0;
+        else
+            number = double(qBound<qint64>(-2147483647LL, parsed, 2147483647LL));
+        return true;
+    }
+    if (conf.nType == CmnRegFieldType_Percentage && text.endsWith(QLatin1Char('%')))
+    {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    bool fOk = false;
+    number = text.toDouble(&fOk);
+    // "nan" and "inf" convert, but are no values a breeder means.
+    if (!fOk || !std::isfinite(number))
+        return false;
+    if (conf.nType == CmnRegFieldType_Percentage)
+        number /= 100.0;
+    return true;
+}
+
+bool CheckNumberRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, double number,
+                      const QString& label, QLineEdit* edit)
+{
+    if (conf.nType == CmnRegFieldType_Integer)
+    {
+        const bool fLimits = conf.nIntegerMinimum < conf.nIntegerMaximum;
+        if ((conf.HasOption(RegFieldOpt_IntegerHasMinimum) || fLimits) && number < double(conf.nIntegerMinimum))
+        {
+            const QString limit = QString::number(conf.nIntegerMinimum);
+            return CCmnDataExchange::FailLineEdit(context, Tr("Minimum value %1 expected here").arg(limit),
+                                                  WithValue("Minimum value %1 expected in the '%2' box", limit),
+                                                  label, QString(), edit);
+        }
+        if ((conf.HasOption(RegFieldOpt_IntegerHasMaximum) || fLimits) && number > double(conf.nIntegerMaximum))
+        {
+            const QString limit = QString::number(conf.nIntegerMaximum);
+            return CCmnDataExchange::FailLineEdit(context, Tr("Maximum value %1 expected here").arg(limit),
+                                                  WithValue("Maximum value %1 expected in the '%2' box", limit),
+                                                  label, QString(), edit);
+        }
+        return true;
+    }
+
+    bool fBelow = false;
+    bool fAbove = false;
+    QString minimumText;
+    QString maximumText;
+    if (conf.nType == CmnRegFieldType_Percentage)
+    {
+        // Compared as the stored floats, so that 10 % meets a minimum of 10 %.
+        const float fraction = float(number);
+        const bool fLimits = conf.rPercentageMinimum < conf.rPercentageMaximum;
+        fBelow = (conf.HasOption(RegFieldOpt_PercentageHasMinimum) || fLimits) && fraction < conf.rPercentageMinimum;
+        fAbove = (conf.HasOption(RegFieldOpt_PercentageHasMaximum) || fLimits) && fraction > conf.rPercentageMaximum;
+        minimumText = CmnDoubleToString(double(conf.rPercentageMinimum) * 100.0, conf.nPercentagePrecision)
+                      + QLatin1Char('%');
+        maximumText = CmnDoubleToString(double(conf.rPercentageMaximum) * 100.0, conf.nPercentagePrecision)
+                      + QLatin1Char('%');
+    }
+    else
+    {
+        const bool fLimits = conf.dNumberMinimum < conf.dNumberMaximum;
+        fBelow = (conf.HasOption(RegFieldOpt_NumberHasMinimum) || fLimits) && number < conf.dNumberMinimum;
+        fAbove = (conf.HasOption(RegFieldOpt_NumberHasMaximum) || fLimits) && number > conf.dNumberMaximum;
+        minimumText = CmnDoubleToString(conf.dNumberMinimum, conf.nNumberPrecision);
+        maximumText = CmnDoubleToString(conf.dNumberMaximum, conf.nNumberPrecision);
+    }
+    if (fBelow)
+        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at least %1 in this box").arg(minimumText),
+                                              WithValue("Please enter at least %1 in the '%2' box", minimumText),
+                                              label, QString(), edit);
+    if (fAbove)
+        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at most %1 in this box").arg(maximumText),
+                                              WithValue("Please enter at most %1 in the '%2' box", maximumText),
+                                              label, QString(), edit);
+    return true;
+}
+
+QVariant NumberValue(const CCmnRegFieldConf& conf, double number)
+{
+    switch (conf.nType)
+    {
+    case CmnRegFieldType_Integer:
+        return int(number);
+    case CmnRegFieldType_Percentage:
+        return float(number);
+    default:
+        return number;
+    }
+}
+
+// Integer, Number and Percentage in a line edit.
+bool ExchangeNumberLineEdit(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                            QLineEdit* edit, const QString& label)
+{
+    if (context.IsLoad())
+    {
+        const QString text = value.isValid() ? NumberText(conf, value) : QString();
+        edit->setText(text);
+        edit->setProperty(LoadedTextProperty, text);
+        edit->setProperty(LoadedValueProperty, value);
+        return true;
+    }
+
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+    {
+        if (IsRequired(conf) && !context.NoChecks())
+            return FailRequired(context, label, edit);
+        value = QVariant();
+        return true;
+    }
+    // Text left as the load wrote it stands for the stored value itself, which may
+    // hold more decimals than the box shows.
+    const QVariant loadedText = edit->property(LoadedTextProperty);
+    const QVariant loadedValue = edit->property(LoadedValueProperty);
+    const bool fUntouched = loadedText.isValid() && loadedValue.isValid() && loadedText.toString() == text;
+
+    double number = 0;
+    if (fUntouched)
+        number = conf.nType == CmnRegFieldType_Percentage ? double(loadedValue.toFloat()) : loadedValue.toDouble();
+    else if (!ParseNumber(conf, text, number))
+    {
+        // Text that is no number is never stored as some default: the user is asked
+        // to put it right.
+        if (context.NoChecks())
+            return true;
+        return FailRequired(context, label, edit);
+    }
+    if (!context.NoChecks() && !CheckNumberRange(conf, context, number, label, edit))
+        return false;
+    value = fUntouched ? loadedValue : NumberValue(conf, number);
+    return true;
+}
+
+bool ExchangeNumber(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                    CCmnRegFieldEditCtrls& ctrls)
+{
+    if (ctrls.lineEdit)
+        return ExchangeNumberLineEdit(conf, context, value, ctrls.lineEdit, ctrls.labelText);
+    if (ctrls.spinBox)
+    {
+        qint32 number = value.toInt();
+        CmnDxSpinBoxInt32(context, number, ctrls.spinBox, ctrls.labelText);
+        if (context.IsSave())
+            value = int(number);
+        return true;
+    }
+    if (!ctrls.doubleSpinBox)
+        return true;
+    if (conf.nType == CmnRegFieldType_Percentage)
+    {
+        float fraction = value.toFloat();
+        CmnDxDoubleSpinBoxPercentFloat(context, fraction, ctrls.doubleSpinBox, ctrls.labelText,
+                                       conf.nPercentagePrecision);
+        if (context.IsSave())
+            value = fraction;
+        return true;
+    }
+    double number = value.toDouble();
+    CmnDxDoubleSpinBox(context, number, ctrls.doubleSpinBox, ctrls.labelText, conf.nNumberPrecision);
+    if (context.IsSave())
+        value = number;
+    return true;
+}
+
+bool ExchangeDate(CCmnDataExchange& context, QVariant& value, CCmnRegFieldEditCtrls& ctrls)
+{
+    if (!ctrls.lineEdit)
+        return true;
+    // An empty box is the empty date; required is not enforced for dates, and the
+    // message names no box.
+    CCmnDate date = context.IsLoad() ? value.value<CCmnDate>() : CCmnDate();
+    if (!CmnDxLineEditDate(context, date, ctrls.lineEdit, 0))
+        return false;
+    if (context.IsSave())
+        value = QVariant::fromValue(date);
+    return true;
+}
+
+bool ExchangeText(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                  CCmnRegFieldEditCtrls& ctrls)
+{
+    const int flags = CmnDx_Trim | (IsRequired(conf) ? CmnDx_Required : 0);
+    QString text = value.isValid() ? value.toString() : QString();
+    bool fOk = true;
+    if (ctrls.comboBox)
+        fOk = CmnDxComboBoxText(context, text, ctrls.comboBox, flags, ctrls.labelText);
+    else if (ctrls.lineEdit)
+        fOk = CmnDxLineEdit(context, text, ctrls.lineEdit, flags, ctrls.labelText);
+    else if (ctrls.textEdit)
+        fOk = CmnDxTextEdit(context, text, ctrls.textEdit, flags, ctrls.labelText);
+    else
+        return true;
+    if (!fOk)
+        return false;
+    if (context.IsSave())
+        value = StringOrNothing(text);
+    return true;
+}
+} // namespace
+
+// ---- Ranges ------------------------------------------------------------------------------
+
+void CmnRegFieldIntegerRange(const CCmnRegFieldConf& conf, int& minimum, int& maximum)
+{
+    const bool fLimits = conf.nIntegerMinimum < conf.nIntegerMaximum;
+    minimum = conf.HasOption(RegFieldOpt_IntegerHasMinimum) || fLimits ? conf.nIntegerMinimum : -IntegerOpenLimit;
+    maximum = conf.HasOption(RegFieldOpt_IntegerHasMaximum) || fLimits ? conf.nIntegerMaximum : IntegerOpenLimit;
+}
+
+void CmnRegFieldNumberRange(const CCmnRegFieldConf& conf, double& minimum, double& maximum)
+{
+    const bool fLimits = conf.dNumberMinimum < conf.dNumberMaximum;
+    minimum = conf.HasOption(RegFieldOpt_NumberHasMinimum) || fLimits ? conf.dNumberMinimum : -NumberOpenLimit;
+    maximum = conf.HasOption(RegFieldOpt_NumberHasMaximum) || fLimits ? conf.dNumberMaximum : NumberOpenLimit;
+}
+
+void CmnRegFieldPercentageRange(const CCmnRegFieldConf& conf, double& minimum, double& maximum)
+{
+    const bool fLimits = conf.rPercentageMinimum < conf.rPercentageMaximum;
+    minimum = conf.HasOption(RegFieldOpt_PercentageHasMinimum) || fLimits ? double(conf.rPercentageMinimum)
+                                                                           : -PercentageOpenLimit;
+    maximum = conf.HasOption(RegFieldOpt_PercentageHasMaximum) || fLimits ? double(conf.rPercentageMaximum)
+                                                                           : PercentageOpenLimit;
+}
+
+// ---- The three operations ------------------------------------------------------------------
+
+CCmnRegFieldEditCtrls CmnRegFieldConfCreateEditCtrls(const CCmnRegFieldConf& conf, bool editable,
+                                                     const QString& label, const QString& helpKey,
+                                                     const CCmnRegMetadata* metadata,
+                                                     const CCmnRegFieldMetadata* ownMetadata, QWidget* parent)
+{
+    CCmnRegFieldEditCtrls ctrls;
+    ctrls.whatsThisKey = helpKey;
+    ctrls.labelText = label;
+    ctrls.fHasLabel = !label.isEmpty();
+    ctrls.rowSpan = 1;
+
+    if (!editable)
+    {
+        ctrls.elidedLabel = new CCmnElidedLabel(parent);
+        ctrls.fBoldLabel = true;
+        return ctrls;
+    }
+
+    switch (conf.nType)
+    {
+    case CmnRegFieldType_Text:
+        MakeTextCtrls(conf, metadata, ownMetadata, parent, ctrls);
+        break;
+    case CmnRegFieldType_Boolean:
+        MakeBooleanCtrls(conf, parent, ctrls);
+        break;
+    case CmnRegFieldType_Choice:
+        MakeChoiceCtrls(conf, parent, ctrls);
+        break;
+    case CmnRegFieldType_Integer:
+    case CmnRegFieldType_Number:
+    case CmnRegFieldType_Percentage:
+        MakeNumberCtrls(conf, parent, ctrls);
+        break;
+    case CmnRegFieldType_Date:
+        ctrls.lineEdit = CmnMakeDateLineEdit(QString(), parent);
+        break;
+    case CmnRegFieldType_MultilineText:
+    {
+        auto* edit = new CCmnTextEdit(parent);
+        edit->setAcceptRichText(false);
+        if (conf.nMultilineWidth > 0)
+            SetMinimumWidthInChars(edit, conf.nMultilineWidth);
+        SetMinimumHeightInLines(edit, qBound(1, conf.nMultilineLines, 20));
+        ctrls.textEdit = edit;
+        ctrls.rowSpan = qMax(1, int(qMax(1, conf.nMultilineLines) * 0.8 + 0.3));
+        ctrls.fLabelAbove = conf.HasOption(RegFieldOpt_MultilineLabelAbove);
+        break;
+    }
+    default:
+        ctrls.lineEdit = new CCmnLineEdit(parent);
+        break;
+    }
+    return ctrls;
+}
+
+bool CmnRegFieldConfDataExchange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                                 CCmnRegFieldEditCtrls& ctrls)
+{
+    // Work on a copy: a refused value leaves the caller's value as it was.
+    QVariant working = value;
+    bool fOk = true;
+    switch (conf.nType)
+    {
+    case CmnRegFieldType_Boolean:
+        fOk = ExchangeBoolean(conf, context, working, ctrls);
+        break;
+    case CmnRegFieldType_Choice:
+        fOk = ExchangeChoice(conf, context, working, ctrls);
+        break;
+    case CmnRegFieldType_Integer:
+    case CmnRegFieldType_Number:
+    case CmnRegFieldType_Percentage:
+        fOk = ExchangeNumber(conf, context, working, ctrls);
+        break;
+    case CmnRegFieldType_Date:
+        fOk = ExchangeDate(context, working, ctrls);
+        break;
+    case CmnRegFieldType_Text:
+    case CmnRegFieldType_MultilineText:
+        fOk = ExchangeText(conf, context, working, ctrls);
+        break;
+    default:
+        return true;
+    }
+    if (fOk && context.IsSave())
+        value = working;
+    return fOk;
+}
+
+void CmnRegFieldConfShowRendition(const CCmnRegFieldRendition& rendition, CCmnRegFieldEditCtrls& ctrls)
+{
+    const bool fText = (rendition.nForms & CmnRegRendition_Text) != 0;
+    if (ctrls.elidedLabel)
+        ctrls.elidedLabel->SetText(fText ? rendition.strText : QString());
+    if (ctrls.renditionLabel)
+    {
+        if (rendition.nForms & CmnRegRendition_Html)
+            ctrls.renditionLabel->setText(rendition.strHtml);
+        else
+            ctrls.renditionLabel->setText(fText ? rendition.strText : QString());
+    }
+}
