@@ -1,0 +1,7 @@
+#include "common/forms/CmnRegThemedForm.h"
+
+CCmnRegThemedForm::~CCmnRegThemedForm() = default;
+
+void CCmnRegThemedForm::OnRegRecordNotification(int, int)
+{
+}

@@ -1,0 +1,5 @@
+#include "common/forms/CmnRegThemedFormStickyState.h"
+
+CCmnRegThemedFormStickyState::CCmnRegThemedFormStickyState() = default;
+
+CCmnRegThemedFormStickyState::~CCmnRegThemedFormStickyState() = default;

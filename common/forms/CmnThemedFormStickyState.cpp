@@ -1,0 +1,5 @@
+#include "common/forms/CmnThemedFormStickyState.h"
+
+CCmnThemedFormStickyState::CCmnThemedFormStickyState() = default;
+
+CCmnThemedFormStickyState::~CCmnThemedFormStickyState() = default;
