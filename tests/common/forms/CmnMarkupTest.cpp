@@ -2,6 +2,11 @@
 
 #include "common/forms/CmnMarkup.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
 // The values of one record as the register renders them: upper-cased keys, escaped
 // HTML lines. Notes has no value lines; Colour has three.
 static CCmnMarkupValues Values()
@@ -35,6 +40,7 @@ private slots:
     void fieldNames();
     void splitOutsideQuotes_data();
     void splitOutsideQuotes();
+    void tablePaddingReadByRichText();
 };
 
 void CmnMarkupTest::toHtml_data()
@@ -212,6 +218,23 @@ void CmnMarkupTest::splitOutsideQuotes()
     QFETCH(QString, separator);
     QFETCH(QStringList, words);
     QCOMPARE(CmnSplitOutsideQuotes(text, separator.at(0)), words);
+}
+
+void CmnMarkupTest::tablePaddingReadByRichText()
+{
+    // The cell paddings carry no unit; the rich-text engine reads them as pixels.
+    QTextDocument document;
+    document.setHtml(CmnMarkupToHtml("[$ Name T]", 12, Values(), s_fields));
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable*>(frame);
+    QVERIFY(table);
+    const QTextTableCellFormat name = table->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(name.leftPadding(), 3.0);
+    QCOMPARE(name.rightPadding(), 6.0);
+    const QTextTableCellFormat value = table->cellAt(0, 1).format().toTableCellFormat();
+    QCOMPARE(value.leftPadding(), 6.0);
+    QCOMPARE(value.rightPadding(), 3.0);
 }
 
 VORLIN_TEST_MAIN(CmnMarkupTest)
