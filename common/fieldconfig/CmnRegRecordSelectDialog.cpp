@@ -1,0 +1,188 @@
+#include "common/fieldconfig/CmnRegRecordSelectDialog.h"
+
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "common/fieldconfig/CmnRegRecordSelectDialogModel.h"
+#include "common/register/CmnReg.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDialogButtonBox.h"
+#include "common/widgets/CmnGridLayoutEx.h"
+#include "common/widgets/CmnListView.h"
+#include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnSplitter.h"
+#include "common/widgets/CmnWidget.h"
+#include "common/widgets/CmnWidgetHelpers.h"
+#include "common/widgets/CmnWindowPlacement.h"
+
+CCmnRegRecordSelectDialog::CCmnRegRecordSelectDialog(const CCmnWindowPlacement& placement, CCmnReg* reg,
+                                                     QWidget* parent)
+    : CCmnDialogEx(parent, CmnDefaultDialogFlags)
+    , CCmnRegRecordFieldsTabOrDialogMixin(false)
+    , m_reg(reg)
+    , m_listLayout(new QVBoxLayout)
+    , m_listView(new CCmnListView(this))
+    , m_settingsKey(placement.SettingsKey())
+{
+    m_listView->SetTypeAhead(true);
+    // All rows one height: the view then lays out and scrolls a list of any length
+    // without measuring its rows.
+    m_listView->setUniformItemSizes(true);
+    m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listLayout->addWidget(m_listView, 1);
+    SetInitialFocusWidget(m_listView);
+    SetWindowPlacement(placement);
+}
+
+CCmnRegRecordSelectDialog::~CCmnRegRecordSelectDialog()
+{
+    if (m_splitter && !m_settingsKey.isEmpty())
+        CmnSaveSplitterState(m_splitter, m_settingsKey + QStringLiteral("/splitterstate"));
+    if (!m_listLayout->parent())
+        delete m_listLayout;
+    m_listView->setModel(nullptr);
+    delete m_model;
+}
+
+void CCmnRegRecordSelectDialog::SetModel(CCmnRegRecordSelectDialogModel* model)
+{
+    if (model == m_model)
+        return;
+    m_listView->setModel(model);
+    delete m_model;
+    m_model = model;
+    if (!model)
+        return;
+    connect(m_listView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &CCmnRegRecordSelectDialog::Slot_currentRowChanged_ListView);
+    connect(m_listView, &QAbstractItemView::doubleClicked, this,
+            &CCmnRegRecordSelectDialog::Slot_doubleClicked_ListView);
+}
+
+void CCmnRegRecordSelectDialog::CreateLayout()
+{
+    if (m_listLayout->parent())
+        return;
+    if (!m_sideWidget1 && !m_sideWidget2)
+    {
+        MainLayout()->addLayout(m_listLayout, 1);
+        return;
+    }
+    m_splitter = new CCmnSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(CmnMakeSplitterPane(m_listLayout, Qt::AlignLeft));
+    if (m_sideWidget1 && m_sideWidget2)
+    {
+        auto* pane = new CCmnWidget;
+        auto* box = new QVBoxLayout(pane);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(m_sideWidget1);
+        box->addWidget(m_sideWidget2);
+        m_splitter->addWidget(pane);
+    }
+    else
+    {
+        m_splitter->addWidget(CmnMakeSplitterPaneForWidget(m_sideWidget1 ? m_sideWidget1 : m_sideWidget2,
+                                                           Qt::AlignRight));
+    }
+    MainLayout()->addWidget(m_splitter, 1);
+    if (!m_settingsKey.isEmpty())
+        CmnRestoreSplitterState(m_splitter, m_settingsKey + QStringLiteral("/splitterstate"));
+}
+
+int CCmnRegRecordSelectDialog::RecNoAtRow(int row) const
+{
+    return row < 0 || !m_model ? 0 : m_model->RecNoAt(row);
+}
+
+int CCmnRegRecordSelectDialog::RowOfRecNo(int recNo) const
+{
+    if (!m_model)
+        return -1;
+    const int row = m_model->RowOfRecord(m_reg, recNo);
+    if (row >= 0)
+        return row;
+    return m_model->rowCount() > 0 ? 0 : -1;
+}
+
+void CCmnRegRecordSelectDialog::MakeRowCurrent(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return;
+    const QModelIndex index = m_model->index(row, 0);
+    m_listView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
+    m_listView->scrollTo(index);
+}
+
+void CCmnRegRecordSelectDialog::SelectRecNo(int recNo)
+{
+    if (m_model)
+        MakeRowCurrent(m_model->RowOfRecord(m_reg, recNo));
+}
+
+void CCmnRegRecordSelectDialog::ShowKeyFields(int recNo)
+{
+    ShowValues(recNo, m_reg ? m_reg->GetRecord(recNo) : nullptr);
+}
+
+void CCmnRegRecordSelectDialog::CurrentRowChanged(int row)
+{
+    m_nRecNo = RecNoAtRow(row);
+}
+
+int CCmnRegRecordSelectDialog::exec()
+{
+    if (IsModalRunning())
+        return CCmnDialogEx::exec();
+    SetWhatsThis(m_listView, QStringLiteral("List"));
+    return CCmnDialogEx::exec();
+}
+
+bool CCmnRegRecordSelectDialog::DataExchange(CCmnDataExchange& context)
+{
+    if (context.IsLoad())
+    {
+        MakeRowCurrent(RowOfRecNo(m_nRecNo));
+        return CCmnDialogEx::DataExchange(context);
+    }
+    const QModelIndex current = m_listView->selectionModel() ? m_listView->selectionModel()->currentIndex()
+                                                             : QModelIndex();
+    CurrentRowChanged(current.isValid() ? current.row() : -1);
+    if (m_nRecNo > 0 && m_excludedRecNos.contains(m_nRecNo))
+        return CCmnDataExchange::Fail(context,
+                                      tr("Sorry, this record cannot be used because %1.").arg(m_exclusionReason),
+                                      QString(), QString(), QString(), m_listView);
+    return CCmnDialogEx::DataExchange(context);
+}
+
+void CCmnRegRecordSelectDialog::Slot_currentRowChanged_ListView(const QModelIndex& current, const QModelIndex&)
+{
+    if (current.isValid())
+        ShowKeyFields(RecNoAtRow(current.row()));
+}
+
+void CCmnRegRecordSelectDialog::Slot_doubleClicked_ListView(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    CurrentRowChanged(index.row());
+    accept();
+}
+
+void CCmnRegRecordSelectDialog::AddContentsAfterButtons(QBoxLayout*)
+{
+    if (m_moreInfoText.isEmpty() || !ButtonBox())
+        return;
+    const QString text = m_moreInfoButtonText.isEmpty() ? tr("More Information") : m_moreInfoButtonText;
+    auto* button = new CCmnPushButton(text);
+    ButtonBox()->addButton(button, QDialogButtonBox::ResetRole);
+    connect(button, &QPushButton::clicked, this, &CCmnRegRecordSelectDialog::Slot_clicked_ForMoreInfo);
+}
+
+void CCmnRegRecordSelectDialog::Slot_clicked_ForMoreInfo()
+{
+    CCmnMessageBoxParams params;
+    params.flags = 1; // application-modal
+    CmnMessageBoxOk(QMessageBox::Information, this, QString(), m_moreInfoText, &params);
+}
