@@ -2,7 +2,9 @@
 
 #include <QString>
 
-#include "common/forms/CmnComponentStickyState.h"
+#include "breeding/pedigree/BioRegThemedFormStickyState.h"
+
+class CBioReg;
 
 // Which animal the pedigree chart shows (the subject), remembered per data file in the
 // hidden preference settings rather than in the file. Shared between the document's
@@ -13,7 +15,7 @@
 // subject, 1 or more the record number of the animal shown.
 //
 // The chart's views receive it as a component state and narrow it with qobject_cast.
-class CBioRegPedigreeStickyState : public CCmnComponentStickyState
+class CBioRegPedigreeStickyState : public CBioRegThemedFormWithAncestryPanelsStickyState
 {
     Q_OBJECT
 
@@ -36,6 +38,10 @@ public:
     // "_subjectrecno" (-1 when absent); otherwise stores it there. The more general
     // levels of the chart's remembered state use prefix + "_b" and keep nothing yet.
     void Exchange(bool fGet, const QString& prefix);
+
+    // Makes the subject a record of the register or 0: none remembered (-1) becomes
+    // the first animal by name (0 for an empty register), a number no longer in use 0.
+    void ValidateSubject(const CBioReg& reg);
 
     int nSubjectRecNo = -1;
 };
