@@ -1,0 +1,166 @@
+#include "app/shell/AppStart.h"
+
+#include <QApplication>
+
+#include "app/shell/MainWindow.h"
+#include "app/shell/PreferenceSettings.h"
+#include "app/shell/SystemSettings.h"
+#include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
+#include "common/shell/CmnAppRun.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnFileSpecificHiddenSettings.h"
+#include "common/text/CmnFolderMappings.h"
+#include "common/text/CmnHelp.h"
+#include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/text/CmnSettingsExchanger.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnDialog.h"
+#include "common/widgets/CmnEnumSelectDialog.h"
+#include "common/widgets/CmnProxyStyleEx.h"
+
+CCmnApplicationDescriptor AppDescriptor()
+{
+    CCmnApplicationDescriptor descriptor;
+    descriptor.SetShortName(QStringLiteral("Vor"));
+    descriptor.SetProductName(QStringLiteral("Vorlin"));
+    descriptor.SetApplicationName(QStringLiteral("Vorlin"));
+    descriptor.firstPublicationYear = 2014;
+    descriptor.buildDate = QStringLiteral("2017/01/16");
+    descriptor.shortVersion = QStringLiteral("3.0");
+    descriptor.fullVersion = QStringLiteral("3.0.04");
+    descriptor.AddAppOpenFileType(QStringLiteral("vor"));
+    descriptor.SetAppSaveFileType(QStringLiteral("vor"));
+    descriptor.reopenLastFile = true;
+    descriptor.showWelcome = true;
+    descriptor.documentNoun = QStringLiteral("file");
+    descriptor.documentDescription = QStringLiteral("pedigree data file");
+    return descriptor;
+}
+
+namespace
+{
+void ExchangePreferenceHidden(CCmnSettingsExchanger& exchanger)
+{
+    if (CCmnPreferenceHiddenSettings* settings = CCmnPreferenceHiddenSettings::Get())
+        settings->Exchange(exchanger);
+}
+
+void ExchangeFileSpecificHidden(CCmnSettingsExchanger& exchanger)
+{
+    if (CCmnFileSpecificHiddenSettings* settings = CCmnFileSpecificHiddenSettings::Get())
+        settings->Exchange(exchanger);
+}
+}
+
+const QList<CAppSettingsGroup>& AppSettingsGroups()
+{
+    static const QList<CAppSettingsGroup> groups{
+        {QStringLiteral("cmnsystemsettings"), &CCmnSystemSettings::Exchange},
+        {QStringLiteral("cmnmappedfoldersettings"), &CCmnMappedFolderSettings::Exchange},
+        {QStringLiteral("cmnssbf"), &CCmnSecurityScopedBookmarkedFolderSettings::Exchange},
+        {QStringLiteral("cmnpreferencehiddensettings"), &ExchangePreferenceHidden},
+        {QStringLiteral("cmnfilespecifichiddensettings"), &ExchangeFileSpecificHidden},
+        {CBioTerminologySettings::SettingsGroup(), &CBioTerminologySettings::LoadGlobal},
+        {QStringLiteral("systemsettings"), &CSystemSettings::Exchange},
+        {QStringLiteral("preferencesettings"), &CPreferenceSettings::Exchange},
+    };
+    return groups;
+}
+
+void AppCreateSettings()
+{
+    CCmnSystemSettings::Create();
+    CCmnMappedFolderSettings::Create();
+    CCmnSecurityScopedBookmarkedFolderSettings::Create();
+    CCmnPreferenceHiddenSettings::Create();
+    CCmnFileSpecificHiddenSettings::Create();
+    CBioTerminologySettings::CreateGlobal();
+    CSystemSettings::Create();
+    CPreferenceSettings::Create();
+}
+
+void AppExchangeSettings(bool fSave, const QSharedPointer<QSettings>& store)
+{
+    CCmnSettingsExchanger root(fSave, store);
+    for (const CAppSettingsGroup& group : AppSettingsGroups())
+    {
+        CCmnSettingsExchanger child(root, group.name);
+        group.exchange(child);
+    }
+}
+
+void AppDestroySettings()
+{
+    CCmnSystemSettings::Destroy();
+    CCmnMappedFolderSettings::Destroy();
+    CCmnSecurityScopedBookmarkedFolderSettings::Destroy();
+    CCmnPreferenceHiddenSettings::Destroy();
+    CCmnFileSpecificHiddenSettings::Destroy();
+    CBioTerminologySettings::DestroyGlobal();
+    CPreferenceSettings::Destroy();
+    CSystemSettings::Destroy();
+}
+
+bool AppAskTerminology(QWidget* parent)
+{
+    const QString name = CmnAppDescriptor()->ApplicationName();
+    CCmnEnumRadioSelectDialog dialog(parent);
+    dialog.m_nColumns = 2;
+    dialog.setWindowTitle(QObject::tr("%1 - Select Terminology").arg(name));
+    dialog.m_topText = QObject::tr("<p>Welcome to %1.</p><p>What type of animals do you want to produce<br/>"
+                                   "pedigrees for?</p>")
+                           .arg(name);
+    dialog.m_bottomText = QObject::tr("<p><b>NOTE</b>: Your choice here selects the <br/>terminology used by the "
+                                      "program initially.<br/>You can change this setting later by choosing<br/>"
+                                      "%1, then<br/>selecting the <b>Terminology</b> tab.</p>")
+                              .arg(CmnPreferencesMenuPathHtml());
+    QList<int> sets{BioTerminology_Birds,  BioTerminology_Cats,   BioTerminology_Cattle, BioTerminology_Dogs,
+                    BioTerminology_Goats,  BioTerminology_Horses, BioTerminology_People, BioTerminology_Pigs,
+                    BioTerminology_Rabbits, BioTerminology_Rats,  BioTerminology_Sheep,  BioTerminology_Other};
+    for (int set = 0; set < BioTerminologyCount; ++set)
+        if (set != BioTerminology_Custom && !sets.contains(set))
+            sets.append(set);
+    for (const int set : qAsConst(sets))
+        dialog.m_items.append({BioSpeciesName(set), set});
+    dialog.m_nValue = BioTerminology_Dogs;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+
+    CBioTerminologySettings chosen = *BioTerminologySettings();
+    BioSpeciesTerms(chosen, dialog.m_nValue);
+    chosen.MakeCurrent();
+    return true;
+}
+
+int AppRun(int& argc, char** argv)
+{
+    AppCreateSettings();
+    CmnDefaultDialogFlags = Qt::WindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        application.setStyle(new CCmnProxyStyleEx(application.style()));
+
+        AppExchangeSettings(false);
+        // The program shows these terms in their singular form.
+        BioSetTermFlag(BioTerm_Name, true, false);
+        BioSetTermFlag(BioTerm_Title, true, false);
+        BioSetTermFlag(BioTerm_Suffix, true, false);
+        if (CCmnSystemSettings::Get()->IsFirstRun())
+            AppAskTerminology();
+
+        {
+            CMainWindow window;
+            result = CmnAppRun(application, window);
+        }
+        // Written after the window has gone, so that what it stored while closing
+        // (the view of the open file) is written too.
+        AppExchangeSettings(true);
+        AppDestroySettings();
+        CmnAppShutdown();
+    }
+    return result;
+}

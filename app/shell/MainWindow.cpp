@@ -1,0 +1,392 @@
+#include "app/shell/MainWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+
+#include "app/document/CmnIOCompressor.h"
+#include "app/document/Document.h"
+#include "app/shell/DocumentWidget.h"
+#include "breeding/register/BioRegFieldContexts.h"
+#include "common/text/CmnAccessiblePath.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnFileName.h"
+#include "common/text/CmnSafeSave.h"
+#include "common/text/CmnSettingsExchanger.h"
+#include "common/text/CmnString.h"
+#include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnMnemonics.h"
+#include "common/widgets/CmnProgressDialog.h"
+
+namespace
+{
+const QString InbuiltSamplePrefix = QStringLiteral(":/inbuiltsample/");
+
+QString ApplicationName()
+{
+    return CmnAppDescriptor()->ApplicationName();
+}
+
+void ShowWarning(QWidget* parent, const QString& text)
+{
+    CmnMessageBoxOk(QMessageBox::Warning, parent, ApplicationName(), text);
+}
+
+// The section reader reports what it could not read; the rest of the file's settings
+// are in the bundle all the same.
+void AppendWarning(QString& warning, const QString& more)
+{
+    if (more.isEmpty())
+        return;
+    if (!warning.isEmpty())
+        warning += QStringLiteral("\n\n");
+    warning += more;
+}
+}
+
+CMainWindow::CMainWindow()
+{
+    m_fMessagesDockWanted = true;
+
+    m_documentWidget = new CDocumentWidget(this, {});
+    m_documentWidget->setObjectName(QStringLiteral("documentwidget"));
+    connect(m_documentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
+    setCentralWidget(m_documentWidget);
+    setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));
+
+    LoadDefaultDocumentSettings();
+    m_documentWidget->RefreshAfterPreferences(false);
+    m_documentWidget->update();
+
+    CreateActions();
+    BuildMenus();
+
+    RestoreWindowState();
+    if (m_fMessagesDockWanted)
+        CreateMessagesDock();
+
+    UpdateActions();
+    ResetDocumentWidget();
+    SetCurrentFileName(QString());
+
+    setUnifiedTitleAndToolBarOnMac(true);
+    CmnAssignMenuMnemonics(menuBar());
+    RebuildNamedMenus();
+    m_documentWidget->SetSavedMenus(NamedMenus(), NamedBaseItems());
+}
+
+CMainWindow::~CMainWindow()
+{
+    ResetDocumentWidget();
+}
+
+void CMainWindow::CreateActions()
+{
+    const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
+    const QString typeName = CCmnDocument::DocumentTypeName(*descriptor);
+    const QString article =
+        typeName.left(1).toUpper() == QLatin1String("A") ? QStringLiteral("an") : QStringLiteral("a");
+    const QString noun = descriptor->documentNoun;
+    const bool fCanSave = !descriptor->SaveExtension().isEmpty();
+
+    if (fCanSave)
+        CreateNewAction(tr("&New..."), tr("Create a new %1").arg(typeName));
+    CreateOpenAction(tr("&Open..."), tr("Open %1 %2").arg(article, typeName),
+                     tr("Open %1").arg(CmnToTitleCase(noun)), QString());
+    if (fCanSave)
+        CreateSaveActions(tr("Save"), tr("Save %1").arg(noun), tr("Save As..."), tr("Save as a new %1").arg(noun),
+                          tr("Save As %1").arg(CmnToTitleCase(noun)), QString());
+    CreateCloseAction(tr("Close"), tr("Close %1").arg(noun));
+
+    SetSaveAsWarning(
+        tr("<p><b>Important Note!</b></p><p>In normal usage you should <b>not</b> normally use the 'Save As' "
+           "option.</p><p>If you just want to save any new pedigree data you have just added, use <b>Save</b> "
+           "rather than <b>Save As</b>. That will save everything to the same pedigree data file you already have "
+           "open. It is only by keeping all the pedigree data together in one file that you can then refer to the "
+           "ancestors of one pedigree from another.</p><p>In normal usage the only reason to use 'Save As' is when "
+           "you want to make a copy of your entire pedigree data file.</p>"),
+        7);
+}
+
+void CMainWindow::BuildMenus()
+{
+    FileMenu();
+    FinishFileMenu();
+    MenuByName(QStringLiteral("Record"));
+    MenuByName(QStringLiteral("View"));
+    FillHelpMenu();
+}
+
+// ---- Document life cycle ---------------------------------------------------
+
+bool CMainWindow::IsInbuiltSampleFile(const QString& path)
+{
+    return path.startsWith(InbuiltSamplePrefix);
+}
+
+void CMainWindow::LoadDefaultDocumentSettings()
+{
+    ExchangeDefaultDocumentSettings(0);
+}
+
+void CMainWindow::SaveDefaultDocumentSettings()
+{
+    ExchangeDefaultDocumentSettings(1);
+}
+
+void CMainWindow::ExchangeDefaultDocumentSettings(int direction)
+{
+    CCmnSettingsExchanger root(direction != 0, QSharedPointer<QSettings>());
+    CCmnSettingsExchanger group(root, QStringLiteral("defaultdocumentsettings"));
+    m_defaultDocumentSettings.ExchangeDefaults(group, CDocumentSettingsBundle());
+    if (direction == 0)
+        BioRefreshSystemFieldsSettings(m_defaultDocumentSettings.fieldsSettings);
+    if (m_documentWidget)
+    {
+        CCmnSettingsExchanger widgetGroup(root, QStringLiteral("documentwidget"));
+        m_documentWidget->ExchangeSettings(widgetGroup);
+    }
+}
+
+bool CMainWindow::NewDocument()
+{
+    if (!MaybeSaveChanges())
+        return false;
+    QSharedPointer<CDocument> document(new CDocument(0));
+    {
+        CCmnProgressDialog progress(this);
+        progress.Init(tr("Initializing"));
+        progress.EnablePhases();
+        document->ResetRegister(&progress);
+        SetCurrentTitle(tr("New %1").arg(CmnToTitleCase(CmnAppDescriptor()->documentNoun)));
+        m_document = document;
+        m_documentWidget->SetDocument(&progress, m_document, m_defaultDocumentSettings, CDocumentStickyState());
+        ClearMessages();
+        UpdateActions();
+    }
+    return true;
+}
+
+bool CMainWindow::LoadDocument(const QString& path, int flags)
+{
+    CCmnBusyScope busy;
+    if (!(flags & Load_NoSaveQuestion) && !MaybeSaveChanges())
+        return false;
+
+    CDocumentSettingsBundle bundle = m_defaultDocumentSettings;
+    CDocumentStickyState state;
+    QSharedPointer<CDocument> document(new CDocument(flags & Load_Example));
+    QScopedPointer<CCmnProgressDialog> progress(new CCmnProgressDialog(this));
+    progress->Init(tr("Loading"));
+    progress->EnablePhases();
+
+    QString error;
+    QString warning;
+    QStringList messages;
+    const CCmnAccessiblePath accessible(path);
+    QFile file(accessible.MappedPath());
+    const QString saveExtension = CmnAppDescriptor()->SaveExtension();
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        error = accessible.ErrorDetails(tr("Unable to open file"), QString());
+    }
+    else if (!saveExtension.isEmpty() && CmnFileExtension(path).toLower() == saveExtension)
+    {
+        QHash<QString, QByteArray> sections;
+        {
+            CCmnIOCompressor compressor(&file, 6, 65500);
+            compressor.open(QIODevice::ReadOnly);
+            error = document->Load(progress.data(), &warning, &messages, path, &compressor, &sections);
+        }
+        if (error.isEmpty())
+        {
+            // A section that cannot be read costs the file only that part: the rest is
+            // read, and the user is told which part kept its defaults.
+            QStringList unreadParts;
+            if (!LoadDocumentSections(bundle, sections, &unreadParts))
+                AppendWarning(warning, DocumentUnreadSettingsMessage(unreadParts));
+            error = CheckUserFieldCount(bundle);
+            if (error.isEmpty())
+                BioRefreshSystemFieldsSettings(bundle.fieldsSettings);
+        }
+    }
+    else
+    {
+        // Files of other programs come in through the import, which is not part of
+        // this program yet.
+        error = CCmnDocument::ReportInvalidFormat();
+    }
+    file.close();
+
+    if (!error.isEmpty())
+    {
+        progress->close();
+        if (error != QLatin1String("!"))
+            ShowWarning(this, error);
+        return false;
+    }
+
+    if (m_documentWidget)
+    {
+        state.Reset();
+        if (IsInbuiltSampleFile(path))
+        {
+            state.ResetToFirst();
+        }
+        else
+        {
+            const QString baseName = QFileInfo(accessible.MappedPath()).baseName();
+            if (!baseName.isEmpty())
+                state.Exchange(true, baseName);
+        }
+    }
+    if (!(flags & Load_Example))
+    {
+        SetCurrentFileName(path);
+        AddToRecentFiles(path);
+    }
+    else
+    {
+        SetCurrentTitle(tr("Example"));
+    }
+    AttachDocument(progress.data(), document, bundle, state, messages, warning, flags);
+    return true;
+}
+
+void CMainWindow::AttachDocument(CCmnProgressDialog* progress, const QSharedPointer<CDocument>& document,
+                                 const CDocumentSettingsBundle& bundle, const CDocumentStickyState& state,
+                                 const QStringList& messages, const QString& warning, int flags)
+{
+    m_document = document;
+    m_documentWidget->SetDocument(progress, m_document, bundle, state);
+    ClearMessages();
+    AddMessages(messages, true);
+    UpdateActions();
+    if (!warning.isEmpty())
+    {
+        if (progress)
+            progress->close();
+        ShowWarning(this, warning);
+    }
+    if (!(flags & Load_Example) && progress)
+        progress->close();
+}
+
+QString CMainWindow::CheckUserFieldCount(const CDocumentSettingsBundle& bundle)
+{
+    const int count = bundle.fieldsSettings.UserFields().Count();
+    if (count <= MaxUserFields)
+        return QString();
+    return tr("<p>This file has %3 user data fields, but %1 can work with at most %2.</p>"
+              "<p>It cannot be opened here; files with up to %4 user data fields need a later version of %1.</p>")
+        .arg(CmnAppDescriptor()->ProductName())
+        .arg(MaxUserFields)
+        .arg(count)
+        .arg(200);
+}
+
+void CMainWindow::CloseDocument()
+{
+    if (!MaybeSaveChanges())
+        return;
+    ResetDocumentWidget();
+    SetCurrentFileName(QString());
+    UpdateActions();
+}
+
+void CMainWindow::ResetDocumentWidget()
+{
+    m_document.reset();
+    if (m_documentWidget)
+        m_documentWidget->SetDocument(this, QSharedPointer<CDocument>(), m_defaultDocumentSettings,
+                                      CDocumentStickyState());
+}
+
+bool CMainWindow::HasDocument()
+{
+    return !m_document.isNull();
+}
+
+bool CMainWindow::QuerySaveChanges(bool& save)
+{
+    const bool fDocumentChanged = m_document && m_document->IsModified();
+    if (!fDocumentChanged && !m_documentWidget->IsSettingsModified())
+    {
+        save = false;
+        return true;
+    }
+    const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
+    QString text = fDocumentChanged ? tr("<p>The %1 has changed.</p>").arg(descriptor->documentDescription)
+                                    : tr("<p>The %1 settings have changed.</p>").arg(descriptor->documentNoun);
+    text += tr("<p>Do you want to save the %1?</p>").arg(descriptor->documentNoun);
+    const QMessageBox::StandardButton answer =
+        CmnMessageBoxYesNoCancel(QMessageBox::Question, 0, this, ApplicationName(), text);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    save = answer == QMessageBox::Yes;
+    return true;
+}
+
+bool CMainWindow::SaveDocument(const QString& path)
+{
+    if (!m_document)
+        return true;
+    CDocumentSettingsBundle bundle;
+    m_documentWidget->GetSettingsBundle(bundle);
+    CCmnSafeSaveResult result;
+    {
+        CCmnBusyScope busy;
+        CCmnProgressDialog progress(this);
+        progress.Init(tr("Saving"));
+        progress.EnablePhases();
+        const QSharedPointer<CDocument> document = m_document;
+        result = CmnSafeSave(path, [&](QIODevice& device) {
+            const QHash<QString, QByteArray> sections = SaveDocumentSections(bundle);
+            CCmnIOCompressor compressor(&device, 6, 65500);
+            if (!compressor.open(QIODevice::WriteOnly))
+                return CCmnDocument::WriteErrorText();
+            return document->Save(&progress, path, &compressor, sections);
+        });
+    }
+    if (!result.error.isEmpty())
+    {
+        // The previous content is still under the path; the new one stays in memory.
+        ShowWarning(this, result.error);
+        return false;
+    }
+    if (!result.warning.isEmpty())
+        ShowWarning(this, result.warning);
+    SetCurrentFileName(path);
+    AddToRecentFiles(path);
+    m_document->SetModified(false);
+    m_documentWidget->SetSettingsModified(false);
+    return true;
+}
+
+void CMainWindow::SaveFileState(const QString& path)
+{
+    if (!m_document || !m_documentWidget)
+        return;
+    if (path.isEmpty() || IsInbuiltSampleFile(path))
+        return;
+    const QString key = QFileInfo(path).baseName();
+    if (!key.isEmpty())
+        m_documentWidget->StickyState().Exchange(false, key);
+}
+
+void CMainWindow::UpdateActions()
+{
+    CCmnMainWindowEx::UpdateActions();
+}
+
+void CMainWindow::SetCurrentFileName(const QString& path)
+{
+    SetCurrentFile(path, QString());
+}
+
+void CMainWindow::SetCurrentTitle(const QString& title)
+{
+    SetCurrentFile(QString(), title);
+}

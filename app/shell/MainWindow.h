@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QStringList>
+
+#include "app/document/DocumentSettingsBundle.h"
+#include "app/document/DocumentStickyState.h"
+#include "common/shell/CmnMainWindowEx.h"
+
+class CCmnProgressDialog;
+class CDocument;
+class CDocumentWidget;
+
+// The program's one main window. It owns the open document, the settings every new
+// document starts from and the document widget that shows the document; it creates
+// empty documents, opens data files, saves them safely (the previous content stays
+// under the path until the new one is complete), asks before changes are dropped and
+// remembers the view of each file by its base name.
+class CMainWindow : public CCmnMainWindowEx
+{
+    Q_OBJECT
+public:
+    // Flags of LoadDocument.
+    enum ELoadFlags
+    {
+        Load_Example = 0x1,     // an untitled example: not the current file, not in the recent list
+        Load_NoSaveQuestion = 0x2, // the caller has asked to save the current document already
+    };
+    // A data file with more user fields than this is refused.
+    static constexpr int MaxUserFields = 100;
+
+    CMainWindow();
+    ~CMainWindow() override;
+
+    bool IsInbuiltSampleFile(const QString& path) override;
+    void LoadDefaultDocumentSettings() override;
+    void SaveDefaultDocumentSettings() override;
+    bool NewDocument() override;
+    bool LoadDocument(const QString& path, int flags) override;
+    void CloseDocument() override;
+    bool HasDocument() override;
+    bool SaveDocument(const QString& path) override;
+    void SaveFileState(const QString& path) override;
+    bool QuerySaveChanges(bool& save) override;
+    void UpdateActions() override;
+
+    // 0 reads, 1 writes the default document settings ("defaultdocumentsettings")
+    // and the document widget's state ("documentwidget").
+    void ExchangeDefaultDocumentSettings(int direction);
+    // The last step of a successful load.
+    void AttachDocument(CCmnProgressDialog* progress, const QSharedPointer<CDocument>& document,
+                        const CDocumentSettingsBundle& bundle, const CDocumentStickyState& state,
+                        const QStringList& messages, const QString& warning, int flags);
+    // No document: the widget shows its empty state.
+    void ResetDocumentWidget();
+    void SetCurrentFileName(const QString& path);
+    void SetCurrentTitle(const QString& title);
+    // The refusal of a file with too many user fields; empty when it may be opened.
+    static QString CheckUserFieldCount(const CDocumentSettingsBundle& bundle);
+
+    const QSharedPointer<CDocument>& Document() const { return m_document; }
+    CDocumentWidget* DocumentWidget() const { return m_documentWidget; }
+    const CDocumentSettingsBundle& DefaultDocumentSettings() const { return m_defaultDocumentSettings; }
+    void SetDefaultDocumentSettings(const CDocumentSettingsBundle& bundle) { m_defaultDocumentSettings = bundle; }
+
+private:
+    void CreateActions();
+    void BuildMenus();
+
+    CDocumentWidget* m_documentWidget = nullptr;
+    QSharedPointer<CDocument> m_document;
+    CDocumentSettingsBundle m_defaultDocumentSettings;
+};

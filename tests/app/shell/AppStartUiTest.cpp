@@ -1,0 +1,198 @@
+// Start and end of the program: the descriptor, the eight settings groups, the
+// first-run terminology question and the compiled-in what's-this texts.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QIcon>
+#include <QSettings>
+
+#include "app/shell/AppStart.h"
+#include "app/shell/PreferenceSettings.h"
+#include "app/shell/SystemSettings.h"
+#include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnFolderMappings.h"
+#include "common/text/CmnHelp.h"
+#include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/text/CmnSettingsExchanger.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnEnumSelectDialog.h"
+
+class CAppStartUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void descriptor();
+    void groupOrder();
+    void settingsRoundTrip();
+    void terminologyQuestion_data();
+    void terminologyQuestion();
+    void whatsThisResource();
+};
+
+void CAppStartUiTest::initTestCase()
+{
+    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+    CmnAppStartup(AppDescriptor());
+    QVERIFY(CmnUnregisteredVariantTypes().isEmpty());
+}
+
+void CAppStartUiTest::descriptor()
+{
+    const CCmnApplicationDescriptor* d = CmnAppDescriptor();
+    QCOMPARE(d->ShortName(), QStringLiteral("Vor"));
+    QCOMPARE(d->ProductName(), QStringLiteral("Vorlin"));
+    QCOMPARE(d->ApplicationName(), QStringLiteral("Vorlin"));
+    QCOMPARE(d->firstPublicationYear, 2014);
+    QCOMPARE(d->buildDate, QStringLiteral("2017/01/16"));
+    QCOMPARE(d->shortVersion, QStringLiteral("3.0"));
+    QCOMPARE(d->fullVersion, QStringLiteral("3.0.04"));
+    QCOMPARE(d->OpenExtensions(), QStringList{"vor"});
+    QCOMPARE(d->OpenFilter(), QStringLiteral("Vorlin files (*.vor)"));
+    QCOMPARE(d->SaveExtension(), QStringLiteral("vor"));
+    QCOMPARE(d->SaveFilter(), QStringLiteral("Vorlin files (*.vor)"));
+    QVERIFY(d->reopenLastFile);
+    QVERIFY(d->showWelcome);
+    QVERIFY(d->openDialogAtStart);
+    QCOMPARE(d->documentNoun, QStringLiteral("file"));
+    QCOMPARE(d->documentDescription, QStringLiteral("pedigree data file"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vorlin"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0.04"));
+    // The window icon is one of the program's resources.
+    QCOMPARE(d->IconResource(), QStringLiteral(":/Vorlin-96x96.png"));
+    QCOMPARE(QIcon(d->IconResource()).availableSizes().value(0), QSize(96, 96));
+}
+
+void CAppStartUiTest::groupOrder()
+{
+    QStringList names;
+    for (const CAppSettingsGroup& group : AppSettingsGroups())
+        names.append(group.name);
+    QCOMPARE(names, (QStringList{"cmnsystemsettings", "cmnmappedfoldersettings", "cmnssbf",
+                                 "cmnpreferencehiddensettings", "cmnfilespecifichiddensettings",
+                                 "bioterminologysettings", "systemsettings", "preferencesettings"}));
+}
+
+void CAppStartUiTest::settingsRoundTrip()
+{
+    QSettings().clear();
+    AppCreateSettings();
+    AppExchangeSettings(false);
+    QVERIFY(CCmnSystemSettings::Get()->IsFirstRun());
+    CCmnSystemSettings::GetWritable()->SetDateEntryPattern(QStringLiteral("[[dd/]mm/]yyyy"));
+    CCmnMappedFolderSettings::Get()->AddMapping(QStringLiteral("/old/photos"), QStringLiteral("/new/photos"));
+    QString remembered = QStringLiteral("PEDIGREE");
+    CCmnPreferenceHiddenSettings::Get()->ExchangeString(false, QStringLiteral("herd_formselect"), remembered, QString());
+    CBioTerminologySettings cats = *BioTerminologySettings();
+    BioSpeciesTerms(cats, BioTerminology_Cats);
+    cats.MakeCurrent();
+    CSystemSettings system;
+    system.foldAccentsInIndexes = false;
+    CSystemSettings::SetGlobal(system);
+    AppExchangeSettings(true);
+    AppDestroySettings();
+    QVERIFY(CSystemSettings::Global() == nullptr);
+
+    // Every group has its place in the store.
+    QSettings store;
+    for (const char* group : {"cmnsystemsettings", "cmnmappedfoldersettings", "cmnpreferencehiddensettings",
+                                 "bioterminologysettings", "systemsettings"})
+        QVERIFY2(store.childGroups().contains(QLatin1String(group)), group);
+
+    AppCreateSettings();
+    AppExchangeSettings(false);
+    // Written once at the end of a run: the next start is not the first.
+    QVERIFY(!CCmnSystemSettings::Get()->IsFirstRun());
+    QCOMPARE(CCmnSystemSettings::Get()->DateEntryPattern(), QStringLiteral("[[dd/]mm/]yyyy"));
+    QCOMPARE(CCmnMappedFolderSettings::Get()->SourceFolders(), QStringList{"/old/photos"});
+    QString read;
+    CCmnPreferenceHiddenSettings::Get()->ExchangeString(true, QStringLiteral("herd_formselect"), read, QString());
+    QCOMPARE(read, QStringLiteral("PEDIGREE"));
+    QCOMPARE(BioTerminologySettings()->Set(), int(BioTerminology_Cats));
+    QVERIFY(!CSystemSettings::Global()->foldAccentsInIndexes);
+    QVERIFY(CPreferenceSettings::Global() != nullptr);
+    AppDestroySettings();
+}
+
+void CAppStartUiTest::terminologyQuestion_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("set");
+    QTest::newRow("cats") << 1 << int(BioTerminology_Cats);
+    QTest::newRow("pigs") << 7 << int(BioTerminology_Pigs);
+    QTest::newRow("closed") << -1 << int(BioTerminology_Horses);
+}
+
+void CAppStartUiTest::terminologyQuestion()
+{
+    QFETCH(int, choice);
+    QFETCH(int, set);
+    AppCreateSettings();
+    CBioTerminologySettings horses = *BioTerminologySettings();
+    BioSpeciesTerms(horses, BioTerminology_Horses);
+    horses.MakeCurrent();
+
+    QString title;
+    QString message;
+    QStringList choices;
+    int preselected = -1;
+    int columns = 0;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& dialog) {
+        auto* question = qobject_cast<CCmnEnumRadioSelectDialog*>(&dialog);
+        if (!question)
+            return int(QDialog::Rejected);
+        title = question->windowTitle();
+        message = question->m_topText;
+        columns = question->m_nColumns;
+        for (const CCmnEnumSelectDialog::CItem& item : question->m_items)
+            choices.append(item.text);
+        for (int i = 0; i < question->Buttons().size(); ++i)
+            if (question->Buttons().at(i)->isChecked())
+                preselected = i;
+        if (choice < 0)
+            return CTestDialogDriver::Reject(dialog);
+        question->Buttons().at(choice)->setChecked(true);
+        return CTestDialogDriver::Accept(dialog);
+    });
+    QCOMPARE(AppAskTerminology(), choice >= 0);
+    QCOMPARE(title, QStringLiteral("Vorlin - Select Terminology"));
+    QCOMPARE(message, QStringLiteral("<p>Welcome to Vorlin.</p><p>What type of animals do you want to produce<br/>"
+                                     "pedigrees for?</p>"));
+    QCOMPARE(columns, 2);
+    QCOMPARE(choices, (QStringList{"Birds", "Cats", "Cattle", "Dogs", "Goats", "Horses", "People", "Pigs", "Rabbits",
+                                   "Rats", "Sheep", "Other"}));
+    QCOMPARE(choices.at(preselected), QStringLiteral("Dogs"));
+    QCOMPARE(BioTerminologySettings()->Set(), set);
+    QCOMPARE(driver.unexpected, 0);
+    AppDestroySettings();
+}
+
+void CAppStartUiTest::whatsThisResource()
+{
+    CmnWhatsThisTable().clear();
+    const int blocks = CmnLoadWhatsThisTable();
+    QVERIFY(blocks >= 10);
+    QCOMPARE(CmnWhatsThisTable().size(), blocks);
+    const QString accents = CmnWhatsThisTable().value(QStringLiteral("CSystemSettingsTab.html:IgnoreAccentsInIndex"));
+    QVERIFY(accents.startsWith(QStringLiteral(" <p><b>Ignore accents within index</b></p>")));
+    // The footer closes the text.
+    QVERIFY(accents.endsWith(QStringLiteral("<p>More in <a href=\"CSystemSettingsTab.html#index\">Name lists</a>.</p>")));
+    // Every key names a help page and a control; no text is empty.
+    for (auto it = CmnWhatsThisTable().constBegin(); it != CmnWhatsThisTable().constEnd(); ++it)
+    {
+        QVERIFY2(QRegularExpression(QStringLiteral("^C\\w+\\.html:\\w+$")).match(it.key()).hasMatch(), qPrintable(it.key()));
+        QVERIFY2(!it.value().trimmed().isEmpty(), qPrintable(it.key()));
+    }
+    CmnWhatsThisTable().clear();
+}
+
+VORLIN_TEST_MAIN(CAppStartUiTest)
+#include "AppStartUiTest.moc"

@@ -1,0 +1,537 @@
+// The main window with real data files: new, open, save (safely), save as, close,
+// the save-changes question, titles, recent files, remembered views and dropped files.
+#include "support/VorlinTestUi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include "app/document/CmnIOCompressor.h"
+#include "app/document/Document.h"
+#include "app/shell/AnimalListInterface.h"
+#include "app/shell/AppStart.h"
+#include "app/shell/DocumentWidget.h"
+#include "app/shell/MainWindow.h"
+#include "breeding/register/BioReg.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/text/CmnSafeSave.h"
+
+namespace
+{
+CTestDialogDriver::Handler ChooseFile(const QString& path)
+{
+    return [path](QDialog& dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
+        if (!fileDialog || path.isEmpty())
+            return int(QDialog::Rejected);
+        const QFileInfo info(path);
+        fileDialog->setDirectory(info.absolutePath());
+        fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(info.fileName());
+        return int(QDialog::Accepted);
+    };
+}
+
+QStringList MenuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (action->isVisible())
+            texts.append(action->isSeparator() ? QStringLiteral("-") : action->text().remove(QLatin1Char('&')));
+    return texts;
+}
+
+QStringList AnimalNames(CMainWindow& window)
+{
+    QStringList names;
+    QAbstractItemModel* model = window.DocumentWidget()->AnimalList()->ListView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 0).data().toString());
+    return names;
+}
+
+void AddAnimals(CMainWindow& window, const QStringList& names)
+{
+    const QSharedPointer<CBioReg> reg = window.Document()->Register();
+    for (const QString& name : names)
+        reg->AddNewRecord(name, true);
+    emit reg->RegModified(reg.data());
+}
+
+// Makes the final rename of a save fail.
+class CFailingRename : public CCmnSafeSaveFileSystem
+{
+public:
+    CFailingRename() { Install(this); }
+    ~CFailingRename() override { Install(nullptr); }
+    QString Replace(const QString&, const QString&) override { return QStringLiteral("refused"); }
+};
+
+QString Leftovers(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files);
+    names = names.filter(QRegularExpression(QStringLiteral("_[12]$")));
+    return names.join(QLatin1Char(','));
+}
+}
+
+class CMainWindowUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void construction();
+    void newDocument();
+    void saveAsThenOpen();
+    void saveOverExistingFile();
+    void failedSaveKeepsEverything();
+    void loadFailures_data();
+    void loadFailures();
+    void userFieldLimit();
+    void example();
+    void questions_data();
+    void questions();
+    void closeDocument();
+    void closingWindowWithUntitledChanges();
+    void rememberedViews();
+    void droppedFile();
+    void documentWidget();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void CMainWindowUiTest::initTestCase()
+{
+    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+    CmnAppStartup(AppDescriptor());
+    AppCreateSettings();
+}
+
+void CMainWindowUiTest::cleanupTestCase()
+{
+    AppDestroySettings();
+}
+
+void CMainWindowUiTest::init()
+{
+    QSettings().clear();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+void CMainWindowUiTest::construction()
+{
+    CMainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin"));
+    QVERIFY(!window.HasDocument());
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
+    QCOMPARE(MenuTexts(window.FileMenu()),
+             (QStringList{"New...", "Open...", "-", "Save", "Save As...", "-", "Close", "-", "Exit"}));
+    QCOMPARE(window.NewAction()->statusTip(), QStringLiteral("Create a new Vorlin file"));
+    QCOMPARE(window.OpenAction()->statusTip(), QStringLiteral("Open a Vorlin file"));
+    QCOMPARE(window.SaveAction()->statusTip(), QStringLiteral("Save file"));
+    QCOMPARE(window.SaveAsAction()->statusTip(), QStringLiteral("Save as a new file"));
+    QCOMPARE(window.CloseAction()->statusTip(), QStringLiteral("Close file"));
+    for (QAction* action : {window.SaveAction(), window.SaveAsAction(), window.CloseAction()})
+        QVERIFY(!action->isEnabled());
+    QStringList menus;
+    for (QAction* action : window.menuBar()->actions())
+        if (action->menu())
+            menus.append(action->text().remove(QLatin1Char('&')));
+    QCOMPARE(menus, (QStringList{"File", "Record", "View", "Help"}));
+    QVERIFY(!window.DocumentWidget()->AreInterfacesEnabled());
+}
+
+void CMainWindowUiTest::newDocument()
+{
+    CMainWindow window;
+    QVERIFY(window.NewDocument());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - New File"));
+    QVERIFY(window.HasDocument());
+    QVERIFY(!window.SaveAction()->isEnabled());
+    QVERIFY(window.SaveAsAction()->isEnabled());
+    QVERIFY(window.CloseAction()->isEnabled());
+    QVERIFY(window.DocumentWidget()->AreInterfacesEnabled());
+    QCOMPARE(window.DocumentWidget()->StickyState().strFormName, QStringLiteral("PEDIGREE"));
+    QVERIFY(AnimalNames(window).isEmpty());
+    AddAnimals(window, {QStringLiteral("Rex"), QStringLiteral("Bella")});
+    QCOMPARE(AnimalNames(window), (QStringList{"Bella", "Rex"}));
+    QCOMPARE(window.DocumentWidget()->AnimalList()->CountLabel()->text(), QStringLiteral("2 animals"));
+    QVERIFY(window.Document()->IsModified());
+}
+
+void CMainWindowUiTest::saveAsThenOpen()
+{
+    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    {
+        CMainWindow window;
+        window.NewDocument();
+        AddAnimals(window, {QStringLiteral("Rex"), QStringLiteral("Bella")});
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer answerer;
+        driver.Then(ChooseFile(m_dir->filePath(QStringLiteral("herd")))); // the extension is added
+        window.SaveAsAction()->trigger();
+        QCOMPARE(answerer.shown.size(), 0); // no Save-As warning for a new file
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(Leftovers(m_dir->path()), QString());
+        QCOMPARE(window.windowFilePath(), path);
+        QCOMPARE(window.CurrentFile(), path);
+        QVERIFY(!window.Document()->IsModified());
+        QVERIFY(window.SaveAction()->isEnabled());
+        QCOMPARE(CCmnMainWindowEx::MostRecentFile(), path);
+        QCOMPARE(driver.unexpected + answerer.unexpected, 0);
+    }
+    // The saved file is one zlib stream.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(2), QByteArray("\x78\x9c"));
+    file.close();
+
+    CMainWindow window;
+    CTestDialogDriver driver;
+    driver.Then(ChooseFile(path));
+    window.OpenAction()->trigger();
+    QVERIFY(window.HasDocument());
+    QCOMPARE(AnimalNames(window), (QStringList{"Bella", "Rex"}));
+    QCOMPARE(window.windowFilePath(), path);
+    QVERIFY(!window.Document()->IsModified());
+}
+
+void CMainWindowUiTest::saveOverExistingFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    CMainWindow window;
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    QVERIFY(window.SaveToFile(path, false));
+    AddAnimals(window, {QStringLiteral("Bella")});
+    window.SaveAction()->trigger();
+    QVERIFY(!window.Document()->IsModified());
+    QCOMPARE(Leftovers(m_dir->path()), QString());
+
+    CMainWindow other;
+    QVERIFY(other.LoadDocument(path, 0));
+    QCOMPARE(AnimalNames(other), (QStringList{"Bella", "Rex"}));
+}
+
+void CMainWindowUiTest::failedSaveKeepsEverything()
+{
+    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    CMainWindow window;
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    QVERIFY(window.SaveToFile(path, false));
+    AddAnimals(window, {QStringLiteral("Bella")});
+    {
+        CFailingRename failing;
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        window.SaveAction()->trigger();
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(answerer.shown.at(0).title, QStringLiteral("Vorlin"));
+        QCOMPARE(answerer.shown.at(0).text, QStringLiteral("Failed to rename file '%1_1' as '%1'")
+                                                .arg(QDir::toNativeSeparators(path)));
+    }
+    // The new content stays in memory, the document modified; the file keeps the old.
+    QVERIFY(window.Document()->IsModified());
+    QCOMPARE(AnimalNames(window), (QStringList{"Bella", "Rex"}));
+    QCOMPARE(Leftovers(m_dir->path()), QString());
+    CMainWindow other;
+    QVERIFY(other.LoadDocument(path, 0));
+    QCOMPARE(AnimalNames(other), QStringList{"Rex"});
+}
+
+void CMainWindowUiTest::loadFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QStringLiteral("missing.vor") << QByteArray() << QStringLiteral("Unable to open file (%1)");
+    QTest::newRow("not a data file") << QStringLiteral("junk.vor") << QByteArray("not compressed at all")
+                                     << QStringLiteral("Invalid file format - file does not appear to be a Vorlin file");
+    QTest::newRow("another program's file") << QStringLiteral("animals.csv") << QByteArray("Name\nRex\n")
+                                            << QStringLiteral("Invalid file format - file does not appear to be a Vorlin file");
+}
+
+void CMainWindowUiTest::loadFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = m_dir->filePath(name);
+    if (!content.isEmpty())
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    CMainWindow window;
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    const QSharedPointer<CDocument> before = window.Document();
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    QVERIFY(!window.LoadDocument(path, CMainWindow::Load_NoSaveQuestion));
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.at(0).text, message.contains(QLatin1String("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message);
+    QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
+    // The window keeps its document; the failed file is not remembered.
+    QCOMPARE(window.Document(), before);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - New File"));
+    QVERIFY(CCmnMainWindowEx::RecentFiles().isEmpty());
+}
+
+void CMainWindowUiTest::userFieldLimit()
+{
+    CDocumentSettingsBundle bundle;
+    CCmnRegUserFieldList fields;
+    for (int i = 1; i <= 100; ++i)
+        fields.Add(QStringLiteral("Field %1").arg(i), CCmnRegUserField());
+    bundle.fieldsSettings.SetUserFields(fields);
+    QCOMPARE(CMainWindow::CheckUserFieldCount(bundle), QString());
+
+    // A file with 101 user fields is refused as it opens.
+    fields.Add(QStringLiteral("Field 101"), CCmnRegUserField());
+    bundle.fieldsSettings.SetUserFields(fields);
+    const QString refusal = CMainWindow::CheckUserFieldCount(bundle);
+    QVERIFY(refusal.contains(QLatin1String("101")));
+    QVERIFY(refusal.contains(QLatin1String("100")));
+
+    const QString path = m_dir->filePath(QStringLiteral("wide.vor"));
+    {
+        CMainWindow window;
+        window.SetDefaultDocumentSettings(bundle);
+        window.NewDocument();
+        QVERIFY(window.SaveToFile(path, false));
+    }
+    CMainWindow window;
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    QVERIFY(!window.LoadDocument(path, 0));
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.at(0).text, refusal);
+    QVERIFY(!window.HasDocument());
+}
+
+void CMainWindowUiTest::example()
+{
+    const QString path = m_dir->filePath(QStringLiteral("sample.vor"));
+    {
+        CMainWindow window;
+        window.NewDocument();
+        AddAnimals(window, {QStringLiteral("Rex")});
+        QVERIFY(window.SaveToFile(path, false));
+    }
+    QSettings().remove(QStringLiteral("mainwindow/mru"));
+    CMainWindow window;
+    QVERIFY(window.LoadDocument(path, CMainWindow::Load_Example));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - Example"));
+    QVERIFY(window.CurrentFile().isEmpty());
+    QVERIFY(CCmnMainWindowEx::RecentFiles().isEmpty());
+    QVERIFY(window.Document()->Flags() & CCmnDocument::Flag_InbuiltSample);
+    QVERIFY(!window.SaveAction()->isEnabled());
+}
+
+void CMainWindowUiTest::questions_data()
+{
+    QTest::addColumn<bool>("dataChanged");
+    QTest::addColumn<bool>("settingsChanged");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing changed") << false << false << QString();
+    QTest::newRow("data") << true << false
+                          << QStringLiteral("<p>The pedigree data file has changed.</p><p>Do you want to save the file?</p>");
+    QTest::newRow("settings only") << false << true
+                                   << QStringLiteral("<p>The file settings have changed.</p><p>Do you want to save the file?</p>");
+    QTest::newRow("both") << true << true
+                          << QStringLiteral("<p>The pedigree data file has changed.</p><p>Do you want to save the file?</p>");
+}
+
+void CMainWindowUiTest::questions()
+{
+    QFETCH(bool, dataChanged);
+    QFETCH(bool, settingsChanged);
+    QFETCH(QString, text);
+    CMainWindow window;
+    window.NewDocument();
+    window.Document()->SetModified(dataChanged);
+    window.DocumentWidget()->SetSettingsModified(settingsChanged);
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::No);
+    bool save = true;
+    QVERIFY(window.QuerySaveChanges(save));
+    QVERIFY(!save);
+    QCOMPARE(answerer.shown.size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty())
+    {
+        QCOMPARE(answerer.shown.at(0).text, text);
+        QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Question);
+        QCOMPARE(answerer.shown.at(0).defaultButton, QMessageBox::Yes);
+        QCOMPARE(answerer.shown.at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+}
+
+void CMainWindowUiTest::closeDocument()
+{
+    CMainWindow window;
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Cancel);
+    window.CloseAction()->trigger();
+    QVERIFY(window.HasDocument());
+    answerer.Answer(QMessageBox::No);
+    window.CloseAction()->trigger();
+    QVERIFY(!window.HasDocument());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin"));
+    QVERIFY(!window.CloseAction()->isEnabled());
+    QVERIFY(!window.DocumentWidget()->AreInterfacesEnabled());
+    QVERIFY(AnimalNames(window).isEmpty());
+    // A new document after a cancelled question is not created either.
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    const QSharedPointer<CDocument> kept = window.Document();
+    answerer.Answer(QMessageBox::Cancel);
+    QVERIFY(!window.NewDocument());
+    QCOMPARE(window.Document(), kept);
+    QCOMPARE(answerer.unexpected, 0);
+}
+
+void CMainWindowUiTest::closingWindowWithUntitledChanges()
+{
+    CMainWindow window;
+    window.show();
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    CTestMessageBoxAnswerer answerer;
+    CTestDialogDriver driver;
+    answerer.Answer(QMessageBox::Yes);
+    driver.Then(ChooseFile(QString())); // the Save As dialog, cancelled
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    // Saved through the dialog, the window closes.
+    answerer.Answer(QMessageBox::Yes);
+    driver.Then(ChooseFile(m_dir->filePath(QStringLiteral("closing.vor"))));
+    QVERIFY(window.close());
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("closing.vor"))));
+    QCOMPARE(answerer.unexpected + driver.unexpected, 0);
+}
+
+void CMainWindowUiTest::rememberedViews()
+{
+    CCmnPreferenceHiddenSettings::Get()->SetAll(QVariantHash());
+    const QString first = m_dir->filePath(QStringLiteral("herd.vor"));
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("other"))));
+    const QString second = m_dir->filePath(QStringLiteral("other/herd.vor"));
+    CMainWindow window;
+    window.NewDocument();
+    QVERIFY(window.SaveToFile(first, false));
+    QCOMPARE(CCmnPreferenceHiddenSettings::Get()->All().value(QStringLiteral("herd_formselect")).toString(),
+             QStringLiteral("PEDIGREE"));
+    // Files of the same base name share their view; a sample never writes one.
+    window.DocumentWidget()->StickyState().strFormName = QStringLiteral("SOMETHING");
+    window.SaveFileState(second);
+    QCOMPARE(CCmnPreferenceHiddenSettings::Get()->All().value(QStringLiteral("herd_formselect")).toString(),
+             QStringLiteral("SOMETHING"));
+    const int count = CCmnPreferenceHiddenSettings::Get()->All().size();
+    window.SaveFileState(QStringLiteral(":/inbuiltsample/dog.vor"));
+    window.SaveFileState(QString());
+    QCOMPARE(CCmnPreferenceHiddenSettings::Get()->All().size(), count);
+    QVERIFY(window.IsInbuiltSampleFile(QStringLiteral(":/inbuiltsample/dog.vor")));
+    QVERIFY(!window.IsInbuiltSampleFile(QStringLiteral(":/InbuiltSample/dog.vor")));
+}
+
+void CMainWindowUiTest::droppedFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("dropped.vor"));
+    {
+        CMainWindow window;
+        window.NewDocument();
+        AddAnimals(window, {QStringLiteral("Rex")});
+        QVERIFY(window.SaveToFile(path, false));
+    }
+    CMainWindow window;
+    window.show();
+    CDocumentWidget* widget = window.DocumentWidget();
+    const auto drop = [widget](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the widget's handlers, as the window system's drop would go.
+        static_cast<QObject*>(widget)->event(&event);
+    };
+    drop({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    drop({QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("animals.csv")))});
+    QVERIFY(!window.HasDocument());
+    drop({QUrl::fromLocalFile(path)});
+    QVERIFY(window.HasDocument());
+    QCOMPARE(AnimalNames(window), QStringList{"Rex"});
+    QCOMPARE(window.CurrentFile(), path);
+}
+
+void CMainWindowUiTest::documentWidget()
+{
+    const QString path = m_dir->filePath(QStringLiteral("view.vor"));
+    {
+        CMainWindow window;
+        window.NewDocument();
+        QVERIFY(window.SaveToFile(path, false));
+    }
+    // A remembered form that is not registered shows the pedigree component.
+    QString unknown = QStringLiteral("NOPE");
+    CCmnPreferenceHiddenSettings::Get()->ExchangeString(false, QStringLiteral("view_formselect"), unknown, QString());
+    CMainWindow window;
+    QVERIFY(window.LoadDocument(path, 0));
+    CDocumentWidget* widget = window.DocumentWidget();
+    QCOMPARE(widget->StickyState().strFormName, QStringLiteral("PEDIGREE"));
+    QVERIFY(widget->AreInterfacesEnabled());
+    QCOMPARE(widget->AnimalList()->Component(), QStringLiteral("PEDIGREE"));
+    QCOMPARE(widget->AnimalList()->Register(), window.Document()->Register());
+
+    // An equal bundle changes nothing; a changed one marks the settings modified.
+    CDocumentSettingsBundle bundle;
+    widget->GetSettingsBundle(bundle);
+    widget->ApplyDocumentSettings(&window, bundle);
+    QVERIFY(!widget->IsSettingsModified());
+    bundle.generalSettings.fEmbedPhotos = !bundle.generalSettings.fEmbedPhotos;
+    widget->ApplyDocumentSettings(&window, bundle);
+    QVERIFY(widget->IsSettingsModified());
+    QVERIFY(!window.Document()->IsModified());
+
+    // Only the document's own register marks the document modified.
+    window.Document()->SetModified(false);
+    CBioReg stranger(window.Document()->Register()->FieldsSettings());
+    widget->Slot_RegModified(&stranger);
+    QVERIFY(!window.Document()->IsModified());
+    widget->Slot_RegModified(window.Document()->Register().data());
+    QVERIFY(window.Document()->IsModified());
+
+    // Without a document: disabled, the placeholder shown, only the menus' own entries.
+    window.Document()->SetModified(false);
+    widget->SetSettingsModified(false);
+    window.CloseDocument();
+    QVERIFY(!widget->AreInterfacesEnabled());
+    QCOMPARE(widget->Stack()->currentWidget(), static_cast<QWidget*>(widget->Placeholder()));
+    QCOMPARE(MenuTexts(window.MenuByName(QStringLiteral("View"))), QStringList{"Messages"});
+    QVERIFY(widget->AnimalList()->Register().isNull());
+}
+
+VORLIN_TEST_MAIN(CMainWindowUiTest)
+#include "MainWindowUiTest.moc"
