@@ -15,6 +15,9 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
 #include "app/shell/AnimalListInterface.h"
@@ -99,6 +102,7 @@ private slots:
     void saveAsThenOpen();
     void saveOverExistingFile();
     void failedSaveKeepsEverything();
+    void fullDisk();
     void loadFailures_data();
     void loadFailures();
     void userFieldLimit();
@@ -257,6 +261,47 @@ void CMainWindowUiTest::failedSaveKeepsEverything()
     CMainWindow other;
     QVERIFY(other.LoadDocument(path, 0));
     QCOMPARE(AnimalNames(other), QStringList{"Rex"});
+}
+
+// The disk fills up while the file is written (the process's file size limit makes the
+// writes fail as a full disk does): the user is told, and nothing is lost.
+void CMainWindowUiTest::fullDisk()
+{
+    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    CMainWindow window;
+    window.NewDocument();
+    AddAnimals(window, {QStringLiteral("Rex")});
+    QVERIFY(window.SaveToFile(path, false));
+    const qint64 oldSize = QFileInfo(path).size();
+    QStringList many;
+    for (int i = 0; i < 2000; ++i)
+        many.append(QStringLiteral("Animal %1 of a large herd").arg(i));
+    AddAnimals(window, many);
+
+    struct rlimit saved;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = rlim_t(oldSize + 64);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    const bool saved1 = window.SaveToFile(path, false);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!saved1);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
+    QVERIFY(window.Document()->IsModified());
+    QCOMPARE(QFileInfo(path).size(), oldSize);
+    QCOMPARE(Leftovers(m_dir->path()), QString());
+    CMainWindow other;
+    QVERIFY(other.LoadDocument(path, 0));
+    QCOMPARE(AnimalNames(other), QStringList{"Rex"});
+    // With room again the save goes through.
+    QVERIFY(window.SaveToFile(path, false));
+    QVERIFY(!window.Document()->IsModified());
 }
 
 void CMainWindowUiTest::loadFailures_data()
