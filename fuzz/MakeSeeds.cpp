@@ -1,0 +1,186 @@
+// Writes the seed corpus of the fuzz targets from values the program makes itself:
+//     fuzz_seeds <folder>      (the folder is fuzz/corpus; see fuzz/make-seeds)
+// Each target's folder gets files named seed-*; hand-made edge cases (edge-*) are
+// kept in the repository beside them and not touched here.
+#include "FuzzSupport.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+#include "app/document/CmnIOCompressor.h"
+#include "app/document/Document.h"
+#include "app/document/DocumentSettingsBundle.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegRecord.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericLayout.h"
+#include "common/text/CmnStream.h"
+
+namespace
+{
+QString g_root;
+bool g_ok = true;
+
+void Write(const QString& target, const QString& name, const QByteArray& bytes)
+{
+    const QString folder = g_root + QLatin1Char('/') + target;
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/seed-") + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        g_ok = false;
+    }
+}
+
+QByteArray SaveDocument(CDocument& document, const QHash<QString, QByteArray>& sections)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CCmnIOCompressor compressor(&buffer);
+    compressor.open(QIODevice::WriteOnly);
+    if (!document.Save(nullptr, QStringLiteral("seed.vor"), &compressor, sections).isEmpty())
+        g_ok = false;
+    return bytes;
+}
+
+CCmnDate Day(int day, int month, int year)
+{
+    return CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, day, month, year);
+}
+
+// A sire, a dam and two of their young, with dates, a title and a range of days.
+void FillFamily(CBioReg& reg)
+{
+    const int sire = reg.AddNewRecord(QStringLiteral("Bramble of Elderhay"), false);
+    const int dam = reg.AddNewRecord(QStringLiteral("Lark"), false);
+    reg.Animal(sire)->SetSex(1);
+    reg.Animal(sire)->SetValue(BioRegField_Title, CmnDataType_String, QStringLiteral("CH."));
+    reg.Animal(sire)->SetValue(BioRegField_DateOfBirth, CmnDataType_Date, QVariant::fromValue(Day(14, 5, 2015)));
+    reg.Animal(dam)->SetSex(2);
+    for (const QString& name : {QStringLiteral("Rowan"), QStringLiteral("Älva ✓")})
+    {
+        const int young = reg.AddNewRecord(name, false);
+        reg.Animal(young)->SetSire(sire);
+        reg.Animal(young)->SetDam(dam);
+        reg.Animal(young)->SetValue(
+            BioRegField_DateOfDeath, CmnDataType_Date,
+            QVariant::fromValue(CCmnDate::FromDayNumbers(Day(1, 1, 2023).FirstDayNumber(),
+                                                         Day(31, 12, 2023).LastDayNumber(), ECmnCalendar::Gregorian)));
+    }
+    reg.MarkChildrenIndexStale();
+    reg.RebuildIndexes();
+    reg.RebuildMetadata();
+}
+
+void DocumentSeeds()
+{
+    CDocument empty;
+    empty.ResetRegister(nullptr);
+    Write(QStringLiteral("document"), QStringLiteral("empty"), SaveDocument(empty, {}));
+
+    CDocument family;
+    family.ResetRegister(nullptr);
+    FillFamily(*family.Register());
+    Write(QStringLiteral("document"), QStringLiteral("family"), SaveDocument(family, {}));
+    Write(QStringLiteral("document"), QStringLiteral("family-settings"),
+          SaveDocument(family, SaveDocumentSections(CDocumentSettingsBundle())));
+}
+
+void SectionSeeds()
+{
+    const QString names[] = {
+        CDocumentSettingsBundle::GeneralSection,     CDocumentSettingsBundle::FieldsSection,
+        CDocumentSettingsBundle::PrintParamsSection, CDocumentSettingsBundle::ThemesSection,
+        CDocumentSettingsBundle::PedigreeSection,
+    };
+    const QHash<QString, QByteArray> sections = SaveDocumentSections(CDocumentSettingsBundle());
+    for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
+        if (sections.contains(names[i]))
+            Write(QStringLiteral("sections"), names[i].toLower(), char(i) + sections.value(names[i]));
+}
+
+// The old format as earlier programs wrote it: entries of element name and bytes.
+QByteArray OldTheme(const QList<QPair<QString, QByteArray>>& entries)
+{
+    QByteArray bytes;
+    auto stream = CmnMakeByteArrayStream(&bytes, QIODevice::WriteOnly);
+    stream << qint8(34) << qint8(0);
+    for (const auto& entry : entries)
+        stream << qint8(1) << entry.first << entry.second;
+    stream << qint8(0) << qint8(-123) << qint8(0);
+    return bytes;
+}
+
+void OldThemeSeeds()
+{
+    CCmnThemedFormBoxGenericLayout layout;
+    layout.fUnsetTextcolor = false;
+    layout.textcolor.color = Qt::red;
+    const QByteArray theme =
+        OldTheme({{QStringLiteral("BIO-REGRECORDANIPED-TITLE-LAYOUT"), layout.ToByteArray()},
+                  {QStringLiteral("BIO-REGRECORDTRIALMATING-RIGHTHEADERORNAMENT-LAYOUT"), layout.ToByteArray()}});
+    Write(QStringLiteral("oldtheme"), QStringLiteral("theme"), '\0' + theme);
+    Write(QStringLiteral("oldtheme"), QStringLiteral("empty-theme"), '\0' + OldTheme({}));
+
+    QByteArray collection;
+    {
+        auto stream = CmnMakeByteArrayStream(&collection, QIODevice::WriteOnly);
+        stream << qint8(5) << qint8(0);
+    }
+    collection += OldTheme({});
+    {
+        QByteArray rest;
+        auto stream = CmnMakeByteArrayStream(&rest, QIODevice::WriteOnly);
+        stream << QStringLiteral("Default") << QStringLiteral("Show") << quint32(1) << QStringLiteral("Show");
+        collection += rest;
+    }
+    collection += theme;
+    {
+        QByteArray rest;
+        auto stream = CmnMakeByteArrayStream(&rest, QIODevice::WriteOnly);
+        stream << QString();
+        collection += rest;
+    }
+    Write(QStringLiteral("oldtheme"), QStringLiteral("collection"), '\1' + collection);
+    Write(QStringLiteral("sections"), QStringLiteral("themes"), char(5) + collection);
+}
+
+void DateSeeds()
+{
+    const CCmnDate date = Day(17, 5, 1987);
+    QByteArray binary;
+    {
+        auto stream = CmnMakeByteArrayStream(&binary, QIODevice::WriteOnly);
+        date.Save(stream);
+    }
+    Write(QStringLiteral("date"), QStringLiteral("binary"), QByteArray("\3\0", 2) + binary);
+    const QStringList& patterns = CCmnDate::InputFormats();
+    for (int i = 0; i < patterns.size() && i < 50; ++i)
+        Write(QStringLiteral("date"), QStringLiteral("pattern-%1").arg(i),
+              QByteArray(1, '\0') + char(i * 5) + date.ToString(patterns.at(i), ECmnCalendar::Gregorian).toUtf8());
+    Write(QStringLiteral("date"), QStringLiteral("gedcom"), QByteArray("\2\0@#DJULIAN@ 4 OCT 1582", 24));
+    Write(QStringLiteral("date"), QStringLiteral("own-pattern"), QByteArray("\1\0" "17.5.1987\0" "d.m.yyyy", 20));
+}
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    FuzzInitialize();
+    g_root = QString::fromLocal8Bit(argv[1]);
+    DocumentSeeds();
+    SectionSeeds();
+    OldThemeSeeds();
+    DateSeeds();
+    return g_ok ? 0 : 1;
+}

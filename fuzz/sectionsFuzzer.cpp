@@ -1,0 +1,52 @@
+// Each settings section of a data file read on its own: the first byte chooses the
+// section, the rest is its content. A section that reads must give a bundle that
+// saves, reads back equal and saves to the same sections.
+#include "FuzzSupport.h"
+
+#include <QHash>
+
+#include "app/document/DocumentSettingsBundle.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzInitialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QString names[] = {
+        CDocumentSettingsBundle::GeneralSection,     CDocumentSettingsBundle::FieldsSection,
+        CDocumentSettingsBundle::PrintParamsSection, CDocumentSettingsBundle::ThemesSection,
+        CDocumentSettingsBundle::PedigreeSection,    CDocumentSettingsBundle::OldThemesSection,
+        CDocumentSettingsBundle::OldPedigreeSection,
+    };
+    const int count = int(sizeof(names) / sizeof(names[0]));
+    QHash<QString, QByteArray> sections;
+    sections.insert(names[data[0] % count], FuzzBytes(data + 1, size - 1));
+
+    CDocumentSettingsBundle bundle;
+    const bool read = LoadDocumentSections(bundle, sections);
+    // Read or not, the bundle saves; an unread section comes back unchanged.
+    const QHash<QString, QByteArray> saved = SaveDocumentSections(bundle);
+    if (!read)
+    {
+        const QString name = names[data[0] % count];
+        if (name != CDocumentSettingsBundle::OldThemesSection && name != CDocumentSettingsBundle::OldPedigreeSection)
+            FUZZ_CHECK(saved.value(name) == sections.value(name));
+        return 0;
+    }
+    CDocumentSettingsBundle again;
+    FUZZ_CHECK(LoadDocumentSections(again, saved));
+    // Part by part first, so that a failure names the part.
+    FUZZ_CHECK(again.generalSettings == bundle.generalSettings);
+    FUZZ_CHECK(again.fieldsSettings == bundle.fieldsSettings);
+    FUZZ_CHECK(*again.printParams == *bundle.printParams);
+    FUZZ_CHECK(*again.themes == *bundle.themes);
+    FUZZ_CHECK(again.pedigreeSettings == bundle.pedigreeSettings);
+    FUZZ_CHECK(again == bundle);
+    FUZZ_CHECK(SaveDocumentSections(again) == saved);
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Text files read line by line in every encoding the program offers, and the
+// detection of a file's encoding. Where the charset can hold every character read
+// (the Unicode ones and Latin-1), the lines written back in the same encoding must
+// read back equal.
+#include "FuzzSupport.h"
+
+#include <QBuffer>
+#include <QStringList>
+
+#include "common/text/CmnTextEncoding.h"
+#include "common/text/CmnTextReader.h"
+#include "common/text/CmnTextWriter.h"
+
+namespace
+{
+bool ReadLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, QStringList& lines)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnTextReader reader;
+    if (!reader.Open(encoding, &buffer, nullptr).isEmpty())
+        return false;
+    while (reader.HasMore())
+        lines.append(reader.ReadLine());
+    return true;
+}
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzInitialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    static const char* const charsets[] = {"UTF-8",      "UTF-16",       "UTF-16BE", "UTF-16LE",
+                                           "UTF16-BE",   "ISO-8859-1",   "LOCALE",   "windows-1252",
+                                           "Shift_JIS",  "ISO-8859-15",  "IBM 850",  "no such charset"};
+    static const char* const endings[] = {"LF", "CR", "CRLF", "SYSTEM"};
+    const int charsetCount = int(sizeof(charsets) / sizeof(charsets[0]));
+    const QByteArray bytes = FuzzBytes(data + 1, size - 1);
+
+    CCmnTextEncoding detected;
+    detected.DetectFromBytes(bytes);
+    (void)detected.Description();
+
+    CCmnTextEncoding encoding;
+    encoding.charset = QString::fromLatin1(charsets[data[0] % charsetCount]);
+    encoding.lineEndings = QString::fromLatin1(endings[data[0] / charsetCount % 4]);
+    encoding.fBom = data[0] / charsetCount / 4 % 2;
+    // Every fourth input is read as detected, as the program reads a chosen file.
+    if (data[0] >= 192)
+        encoding = detected;
+    QStringList lines;
+    if (!ReadLines(encoding, bytes, lines))
+        return 0;
+
+    const QString charset = CmnResolveEncodingName(encoding.charset);
+    if (!charset.startsWith(QLatin1String("UTF")) && charset != QLatin1String("ISO-8859-1"))
+        return 0;
+    QByteArray written;
+    {
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        CCmnTextWriter writer;
+        FUZZ_CHECK(writer.Open(encoding, &buffer).isEmpty());
+        for (const QString& line : lines)
+            FUZZ_CHECK(writer.WriteOneLine(line).isEmpty());
+        FUZZ_CHECK(writer.Close().isEmpty());
+    }
+    QStringList again;
+    FUZZ_CHECK(ReadLines(encoding, written, again));
+    // The toolkit's coders take marks at the very start of the text as headers, so a
+    // text that begins with U+FEFF (after the file's own mark) may gain or lose such
+    // characters on the way back: harmless, and not the reader's doing.
+    for (QStringList* list : {&lines, &again})
+    {
+        while (!list->isEmpty() && list->first().startsWith(QChar(0xFEFF)))
+            (*list)[0].remove(0, 1);
+        if (list->size() == 1 && list->first().isEmpty())
+            list->clear();
+    }
+    FUZZ_CHECK(again == lines);
+    return 0;
+}
