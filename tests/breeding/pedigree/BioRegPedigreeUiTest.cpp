@@ -1,0 +1,322 @@
+// The pedigree chart on a scene with a real register: the cells of one to six
+// generations, who sits where, placeholders, the header boxes and register changes.
+#include "support/VorlinTest.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegFieldContexts.h"
+#include "breeding/register/BioRegRecord.h"
+#include "common/forms/CmnFormBox.h"
+#include "common/forms/themes/CmnTheme.h"
+
+namespace
+{
+// A register in which every animal up to the given depth has both parents: the
+// subject "S", its sire "S.s", dam "S.d", sire's sire "S.s.s" and so on. An animal
+// whose name is in 'missing' is left out with its whole line.
+struct SFamily
+{
+    QSharedPointer<CBioReg> reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
+    QHash<QString, int> byName;
+
+    int Add(const QString& name, int depth, const QStringList& missing)
+    {
+        const int recNo = reg->AddNewRecord(name, true);
+        byName.insert(name, recNo);
+        if (depth > 0)
+        {
+            for (const QString& side : {QStringLiteral("s"), QStringLiteral("d")})
+            {
+                const QString parentName = name + QLatin1Char('.') + side;
+                if (missing.contains(parentName))
+                    continue;
+                const int parent = Add(parentName, depth - 1, missing);
+                reg->SetParent(recNo, side == QLatin1String("s") ? 1 : 2, parent);
+            }
+        }
+        return recNo;
+    }
+};
+
+struct SChart
+{
+    QGraphicsScene scene{QRectF(0, 0, 1100, 850)};
+    QGraphicsRectItem* pPaper = new QGraphicsRectItem(QRectF(0, 0, 1100, 850));
+    QSharedPointer<CBioRegPedigreeSettings> settings = QSharedPointer<CBioRegPedigreeSettings>::create();
+    QSharedPointer<CBioRegPedigreeStickyState> state = QSharedPointer<CBioRegPedigreeStickyState>::create();
+    QScopedPointer<CBioRegPedigree> form;
+
+    SChart() { scene.addItem(pPaper); }
+
+    void Build(const QSharedPointer<CBioReg>& reg, int subject, int generations, bool fDesign = false)
+    {
+        settings->generationsShown = generations;
+        state->nSubjectRecNo = subject;
+        state->ValidateSubject(*reg);
+        form.reset(new CBioRegPedigree(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state,
+                                       nullptr));
+        const CCmnTheme& theme = BioPedigreeDefaultTheme();
+        form->BuildBoxes(theme, theme, nullptr, pPaper);
+        form->SetTitlePlaceholder(QStringLiteral("Click to choose"));
+        form->SetDesignMode(fDesign);
+        form->SetShowPlaceholders(true);
+        QVERIFY(!form->ApplyTheme(QString(), theme, theme, nullptr, QVariant()));
+        form->ApplyBoxData();
+        form->RefreshBoxData(0);
+        form->UpdateLayout();
+    }
+
+    QSharedPointer<CBioRegAncestryPanel::CNode> Node(int g, int k) const
+    {
+        const auto panel = form->Panel();
+        return panel->Nodes().value(panel->NodeIndexAt(g, k));
+    }
+    QSharedPointer<CCmnFormBox> Cell(int g, int k) const { return form->Box(Node(g, k)->cellBoxId); }
+};
+
+// The name of the ancestor at (g, k): the path from the subject, sire steps "s".
+QString AncestorName(int g, int k)
+{
+    QString name = QStringLiteral("S");
+    for (int i = g; i >= 0; --i)
+        name += ((k >> i) & 1) ? QStringLiteral(".d") : QStringLiteral(".s");
+    return name;
+}
+} // namespace
+
+class BioRegPedigreeUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyAncestorInItsCell_data()
+    {
+        QTest::addColumn<int>("generations");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("1") << 1 << 2;
+        QTest::newRow("2") << 2 << 6;
+        QTest::newRow("3") << 3 << 14;
+        QTest::newRow("4") << 4 << 30;
+        QTest::newRow("5") << 5 << 62;
+        QTest::newRow("6") << 6 << 126;
+    }
+
+    void everyAncestorInItsCell()
+    {
+        QFETCH(int, generations);
+        QFETCH(int, cells);
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 6, {});
+        SChart chart;
+        chart.Build(family.reg, subject, generations);
+        QCOMPARE(chart.form->Panel()->Nodes().size() - 1, cells);
+        for (int g = 0; g < generations; ++g)
+        {
+            for (int k = 0; k < (2 << g); ++k)
+            {
+                const auto node = chart.Node(g, k);
+                QCOMPARE(node->recNo, family.byName.value(AncestorName(g, k)));
+                const auto cell = chart.Cell(g, k);
+                QVERIFY(cell);
+                // The whole name, not only the start of a longer one.
+                const QRegularExpression name(QRegularExpression::escape(AncestorName(g, k)) + QLatin1String("[^.]"));
+                QVERIFY2(cell->Text().contains(name), qPrintable(cell->Text()));
+                if (g + 1 < generations)
+                {
+                    // Sire above dam, both beside their child.
+                    const QRectF child = cell->Rect();
+                    const QRectF sire = chart.Cell(g + 1, 2 * k)->Rect();
+                    const QRectF dam = chart.Cell(g + 1, 2 * k + 1)->Rect();
+                    QVERIFY(sire.left() > child.right() - 0.5);
+                    QVERIFY(sire.bottom() <= dam.top() + 0.5);
+                    QVERIFY(qAbs(sire.top() - child.top()) < 1.0);
+                    QVERIFY(qAbs(dam.bottom() - child.bottom()) < 1.0);
+                }
+            }
+        }
+    }
+
+    void missingLinesAndPlaceholders()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 4, {QStringLiteral("S.s"), QStringLiteral("S.d.d.s")});
+        SChart chart;
+        chart.Build(family.reg, subject, 4);
+        // The sire's whole line is empty; only its first cell shows the placeholder.
+        QCOMPARE(chart.Node(0, 0)->recNo, 0);
+        QVERIFY(chart.Cell(0, 0)->ShowPlaceholder());
+        QVERIFY(chart.Cell(0, 0)->PlaceholderText().startsWith(QLatin1String("Click to set ")));
+        for (int k = 0; k < 2; ++k)
+            QVERIFY(!chart.Cell(1, k)->ShowPlaceholder());
+        QVERIFY(chart.Cell(1, 0)->Text().isEmpty());
+        // The dam's dam's sire is missing: one placeholder there, none behind it.
+        QCOMPARE(chart.Node(2, 6)->recNo, 0);
+        QVERIFY(chart.Cell(2, 6)->ShowPlaceholder());
+        QVERIFY(!chart.Cell(3, 12)->ShowPlaceholder());
+        QVERIFY(!chart.Cell(2, 7)->ShowPlaceholder());
+
+        // Without a subject no cell offers a placeholder.
+        SFamily empty;
+        SChart none;
+        none.Build(empty.reg, -1, 3);
+        QCOMPARE(none.state->nSubjectRecNo, 0);
+        for (const auto& node : none.form->Panel()->Nodes())
+            QVERIFY(!node || !none.form->Box(node->cellBoxId)->ShowPlaceholder());
+    }
+
+    void inbredAnimalShownAtEachPosition()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 1, {});
+        const int grand = family.reg->AddNewRecord(QStringLiteral("Grand"), true);
+        QVERIFY(family.reg->SetParent(family.byName.value(QStringLiteral("S.s")), 1, grand));
+        QVERIFY(family.reg->SetParent(family.byName.value(QStringLiteral("S.d")), 1, grand));
+        SChart chart;
+        chart.Build(family.reg, subject, 3);
+        QCOMPARE(chart.Node(1, 0)->recNo, grand);
+        QCOMPARE(chart.Node(1, 2)->recNo, grand);
+
+        // A change of that animal redraws both of its cells and no other.
+        CBioRegRecord* pGrand = family.reg->Animal(grand);
+        QVERIFY(pGrand);
+        pGrand->SetName(QStringLiteral("Grandee"));
+        chart.form->OnRegRecordNotification(grand, CmnRegNotification_Changed);
+        QCOMPARE(chart.form->UpdateLayout(), 2);
+        QVERIFY(chart.Cell(1, 0)->Text().contains(QLatin1String("Grandee")));
+        QVERIFY(chart.Cell(1, 2)->Text().contains(QLatin1String("Grandee")));
+    }
+
+    void parentChangesAndDeletions()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 3, {});
+        SChart chart;
+        chart.Build(family.reg, subject, 3);
+        const int newSire = family.reg->AddNewRecord(QStringLiteral("Newcomer"), true);
+        QVERIFY(family.reg->SetParent(subject, 1, newSire));
+        chart.form->OnRegRecordNotification(subject, CmnRegNotification_SireChanged);
+        QCOMPARE(chart.Node(0, 0)->recNo, newSire);
+        QCOMPARE(chart.Node(1, 0)->recNo, 0);
+        QCOMPARE(chart.Node(1, 2)->recNo, family.byName.value(QStringLiteral("S.d.s")));
+
+        // Deleting an animal shown deep in the chart refills from the subject.
+        const int deep = family.byName.value(QStringLiteral("S.d.d"));
+        QVERIFY(family.reg->DeleteRecord(deep, true));
+        chart.form->OnRegRecordNotification(deep, CmnRegNotification_Deleted);
+        QCOMPARE(chart.Node(1, 3)->recNo, 0);
+        QCOMPARE(chart.Node(2, 6)->recNo, 0);
+        QVERIFY(chart.Cell(1, 3)->ShowPlaceholder());
+        chart.form->UpdateLayout();
+
+        // Deleting the subject itself empties the chart.
+        QVERIFY(family.reg->DeleteRecord(subject, true));
+        chart.form->OnRegRecordNotification(subject, CmnRegNotification_Deleted);
+        for (const auto& node : chart.form->Panel()->Nodes())
+            QVERIFY(!node || node->recNo == 0);
+        chart.form->UpdateLayout();
+    }
+
+    void cellTextRules()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 4, {});
+        SChart chart;
+        chart.Build(family.reg, subject, 4);
+        // The parents list their values under the name; further back they share a line.
+        const QString parent = chart.Cell(0, 0)->Text();
+        const QString old = chart.Cell(3, 0)->Text();
+        QVERIFY(parent.contains(QLatin1String("S.s")));
+        QVERIFY(old.contains(QLatin1String("S.s.s.s.s")));
+        QVERIFY(chart.Node(0, 0)->grab.text.text.contains(QLatin1String("\n[@ * L 70]")));
+        QVERIFY(chart.Node(1, 0)->grab.text.text.contains(QLatin1String("\n[@ * , 70]")));
+        QVERIFY(chart.Node(3, 0)->grab.text.text.contains(QLatin1String(" [@ * , 70]")));
+        // The per-generation font factor reaches the boxes.
+        QVERIFY(qAbs(chart.Cell(0, 0)->EffectiveTextscale().scale - 0.44) < 1e-9);
+        QVERIFY(qAbs(chart.Cell(3, 0)->EffectiveTextscale().scale + 0.25) < 1e-9);
+    }
+
+    void headerBoxesAndIds()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 1, {});
+        SChart chart;
+        chart.Build(family.reg, subject, 4, true);
+        QCOMPARE(chart.form->RootBoxId(), 1);
+        QCOMPARE(chart.form->HeaderBoxId(), 2);
+        QCOMPARE(chart.form->ContentBoxId(), 3);
+        QCOMPARE(chart.form->LeftHeaderOrnamentBoxId(), 4);
+        QCOMPARE(chart.form->TitleBoxId(), 5);
+        QCOMPARE(chart.form->PhotoBoxId(), 6);
+        QCOMPARE(chart.form->DetailsBoxId(), 0);
+        QCOMPARE(chart.form->Panel()->GenerationBoxId(0), 7);
+        QVERIFY(chart.form->Box(5)->Text().contains(QLatin1String("Pedigree Of")));
+        QVERIFY(chart.form->Box(5)->Text().contains(QLatin1String(">S<")));
+        // No photo: the photo box is empty and offers its placeholder.
+        QVERIFY(chart.form->Box(6)->Text().isEmpty());
+        QVERIFY(chart.form->Box(6)->PlaceholderText().contains(QLatin1String("photo")));
+
+        // A click on a parent's cell names the subject as the child.
+        CCmnFormBoxEvent event;
+        event.boxId = chart.Node(0, 1)->cellBoxId;
+        int child = -1;
+        int relation = 0;
+        int generation = -1;
+        int panelKey = 0;
+        QVERIFY(chart.form->FindAncestorCell(event, &child, &relation, &generation, nullptr, &panelKey));
+        QCOMPARE(child, subject);
+        QCOMPARE(relation, 2);
+        QCOMPARE(generation, 0);
+        QCOMPARE(panelKey, chart.form->ContentBoxId());
+        event.boxId = chart.form->TitleBoxId();
+        QVERIFY(!chart.form->FindAncestorCell(event, &child, &relation, &generation, nullptr, &panelKey));
+        QCOMPARE(panelKey, 0);
+    }
+
+    void generationsOutOfRangeAreClampedOnUse()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 2, {});
+        SChart chart;
+        chart.Build(family.reg, subject, 40);
+        QCOMPARE(chart.form->Panel()->Nodes().size() - 1, 126);
+        chart.Build(family.reg, subject, -3);
+        QCOMPARE(chart.form->Panel()->Nodes().size() - 1, 2);
+    }
+
+    void defaultChartRendersOffscreen()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 4, {});
+        SChart chart;
+        chart.Build(family.reg, subject, CBioRegPedigreeSettings().generationsShown);
+        QCOMPARE(chart.settings->landscape, 1);
+        QVERIFY(chart.form->LeftHeaderOrnamentBoxId() > 0);
+        QVERIFY(chart.form->TitleBoxId() > 0 && chart.form->PhotoBoxId() > 0);
+        QCOMPARE(chart.form->DetailsBoxId(), 0);
+        QImage image(1100, 850, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            chart.scene.render(&painter);
+        }
+        // Something was drawn inside an ancestor cell.
+        const QRect cell = chart.Cell(0, 0)->Rect().toRect().adjusted(2, 2, -2, -2);
+        bool fInk = false;
+        for (int y = cell.top(); y < cell.bottom() && !fInk; ++y)
+            for (int x = cell.left(); x < cell.right() && !fInk; ++x)
+                fInk = image.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY(fInk);
+    }
+};
+
+VORLIN_TEST_MAIN(BioRegPedigreeUiTest)
+#include "BioRegPedigreeUiTest.moc"
