@@ -549,6 +549,10 @@ bool CCmnDate::Load(QDataStream& stream)
     default:
         return false;
     }
+    // A first day of 0 is the empty date whatever else the words hold; made plainly
+    // empty here so that it saves and reads back as the same value.
+    if (m_first == 0)
+        SetEmpty();
     return true;
 }
 

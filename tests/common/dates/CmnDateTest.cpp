@@ -407,6 +407,14 @@ void CCmnDateTest::loadRejectsOtherTagsAndShortInput()
     QCOMPARE(date.FirstDayNumber(), 5);
     QCOMPARE(date.LastDayNumber(), 5);
     QCOMPARE(int(date.Calendar()), 15);
+
+    // A first day of 0 is the empty date, whatever the other words hold: it reads as
+    // the plain empty date, so that writing it and reading it back gives the same value.
+    for (const QByteArray& bytes : {QByteArray::fromHex("00" "00000000" "00000200"), QByteArray::fromHex("02" "30000000")}) {
+        CCmnDate empty = before;
+        QVERIFY2(empty.FromByteArray(bytes), bytes.toHex().constData());
+        QCOMPARE(empty, CCmnDate());
+    }
 }
 
 void CCmnDateTest::variantRoundTripsThroughDataFileStream()
