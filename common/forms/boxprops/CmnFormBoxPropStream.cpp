@@ -85,6 +85,10 @@ bool CmnReadColor(QDataStream& stream, QColor& color)
     colorStream.setByteOrder(stream.byteOrder());
     colorStream.setFloatingPointPrecision(stream.floatingPointPrecision());
     colorStream >> color;
+    // An invalid colour carries no components: values stored with one would make it
+    // differ from the invalid colour it reads back as once saved.
+    if (!color.isValid())
+        color = QColor();
     return colorStream.status() == QDataStream::Ok;
 }
 

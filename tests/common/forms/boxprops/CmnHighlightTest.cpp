@@ -49,6 +49,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void hatchColourWithoutStyle();
+    void invalidColourWithComponentsIsNoColour();
     void wrongTagOrVersionLeavesValue_data();
     void wrongTagOrVersionLeavesValue();
     void damagedInputFails();
@@ -132,6 +133,19 @@ void CCmnHighlightTest::hatchColourWithoutStyle()
     // The style is one byte, read back sign-extended.
     QVERIFY(read.FromByteArray(Highlight(false, false, false, QColor(), 200).ToByteArray()));
     QCOMPARE(read.hatchStyle, -56);
+}
+
+// A text colour of the invalid spec that still holds component values is no colour:
+// the highlight equals the one it saves and reads back as.
+void CCmnHighlightTest::invalidColourWithComponentsIsNoColour()
+{
+    CCmnHighlight read;
+    QVERIFY(read.FromByteArray(QByteArray::fromHex("010004" "00" "0000" "3ff0" "0000" "0000" "0000")));
+    QCOMPARE(read.textColor, QColor());
+    QVERIFY(read == CCmnHighlight());
+    CCmnHighlight again;
+    QVERIFY(again.FromByteArray(read.ToByteArray()));
+    QVERIFY(again == read);
 }
 
 void CCmnHighlightTest::wrongTagOrVersionLeavesValue_data()
