@@ -4,39 +4,16 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnCheckBox.h"
-#include "common/widgets/CmnDoubleSpinBox.h"
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnLabel.h"
-#include "common/widgets/CmnWidgetHelpers.h"
+#include "common/widgets/CmnMetricWidget.h"
 
 namespace
 {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("CmnPrintMarginsDialog", text);
-}
-
-// The length boxes edit a length in the user's measurement unit. The kit's own
-// length box is not available to this library yet; these two functions do what it
-// does and are the only place to change when it is.
-QDoubleSpinBox* MakeLengthBox(QWidget* parent)
-{
-    return new CCmnDoubleSpinBox(parent);
-}
-
-bool ExchangeLength(CCmnDataExchange& context, QDoubleSpinBox* box, CCmnMetricLength& length)
-{
-    if (context.IsLoad())
-    {
-        const CCmnSystemSettings* settings = CCmnSystemSettings::Get();
-        const auto unit = ECmnMeasurementUnit(settings ? settings->MeasurementUnit() : 0);
-        if (box->suffix().isEmpty())
-            CmnSetUpLengthSpinBox(box, unit, -1, -1.0, -1.0, -1.0);
-        length.SetUnit(unit);
-    }
-    return CmnDxDoubleSpinBox(context, length.value, box);
 }
 }
 
@@ -73,7 +50,7 @@ void CCmnPrintMarginsDialog::CreateContents()
     for (int i = 0; i < 4; ++i)
     {
         m_labels[i] = new CCmnLabel(Tr(captions[i]), this);
-        m_lengths[i] = MakeLengthBox(this);
+        m_lengths[i] = new CCmnMetricWidget(this);
         m_labels[i]->setBuddy(m_lengths[i]);
         SetWhatsThis(m_lengths[i], QStringLiteral("LeftRightTopBottom"));
         grid->addWidget(m_labels[i], i + 2, 0);
@@ -116,9 +93,9 @@ bool CCmnPrintMarginsDialog::DataExchange(CCmnDataExchange& context)
         return false;
     // The boxes are shown left, right, top, bottom; the lengths go left, top,
     // right, bottom.
-    if (!ExchangeLength(context, m_lengths[0], m_margins.left) || !ExchangeLength(context, m_lengths[2], m_margins.top)
-        || !ExchangeLength(context, m_lengths[1], m_margins.right)
-        || !ExchangeLength(context, m_lengths[3], m_margins.bottom))
+    if (!m_lengths[0]->DataExchange(context, m_margins.left) || !m_lengths[2]->DataExchange(context, m_margins.top)
+        || !m_lengths[1]->DataExchange(context, m_margins.right)
+        || !m_lengths[3]->DataExchange(context, m_margins.bottom))
         return false;
     return CCmnDialogEx::DataExchange(context);
 }

@@ -5,7 +5,7 @@
 
 class CCmnCheckBox;
 class CCmnLabel;
-class QDoubleSpinBox;
+class CCmnMetricWidget;
 
 // Edits page margins: the printer's own, the whole sheet, or four lengths shown
 // and read back in the user's measurement unit. The dialog works on its own copy;
@@ -35,5 +35,5 @@ private:
     CCmnCheckBox* m_fullPage = nullptr;
     // Left, right, top, bottom, as shown.
     CCmnLabel* m_labels[4] = {};
-    QDoubleSpinBox* m_lengths[4] = {};
+    CCmnMetricWidget* m_lengths[4] = {};
 };
