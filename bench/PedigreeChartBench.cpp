@@ -1,0 +1,106 @@
+// The pedigree chart at breeder scale: the six-generation chart of an animal of a
+// 100,000-animal register is built and laid out once, then the subject is switched
+// from animal to animal as the record list does (refill the box data, lay out what
+// changed). Printed: the build, and per switch the mean, median and worst time and
+// the mean number of boxes laid out again.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstring>
+
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegFieldContexts.h"
+
+namespace
+{
+double Ms(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int count = smoke ? 3000 : 100000;
+    const int switches = smoke ? 20 : 200;
+
+    // Twelve generations of equal size; every animal after the first has a sire and
+    // a dam from the generation before, so that every chart is full.
+    QElapsedTimer timer;
+    timer.start();
+    auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
+    const int perGeneration = count / 12;
+    QVector<int> recNos;
+    QRandomGenerator random(20261212);
+    for (int i = 0; i < count; ++i)
+    {
+        const int recNo = reg->AddNewRecord(QStringLiteral("Animal %1 of Elm").arg(i), false);
+        recNos.append(recNo);
+        const int generation = i / perGeneration;
+        if (generation == 0)
+            continue;
+        const int base = (generation - 1) * perGeneration;
+        reg->SetParent(recNo, 1, recNos[base + int(random.bounded(perGeneration / 2))]);
+        reg->SetParent(recNo, 2, recNos[base + perGeneration / 2 + int(random.bounded(perGeneration / 2))]);
+    }
+    out << "register of " << count << " animals made in " << Ms(timer) << " ms\n";
+
+    QGraphicsScene scene(QRectF(0, 0, 1100, 850));
+    auto* pPaper = new QGraphicsRectItem(QRectF(0, 0, 1100, 850));
+    scene.addItem(pPaper);
+    auto settings = QSharedPointer<CBioRegPedigreeSettings>::create();
+    settings->generationsShown = 6;
+    auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
+    state->nSubjectRecNo = recNos[count - 1];
+    state->ValidateSubject(*reg);
+    const CCmnTheme& theme = BioPedigreeDefaultTheme();
+
+    timer.restart();
+    CBioRegPedigree form(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state, nullptr);
+    form.BuildBoxes(theme, theme, nullptr, pPaper);
+    form.SetDesignMode(false);
+    form.ApplyTheme(QString(), theme, theme, nullptr, QVariant());
+    form.ApplyBoxData();
+    form.RefreshBoxData(0);
+    const int built = form.UpdateLayout();
+    out << "six-generation chart built and laid out in " << Ms(timer) << " ms (" << built << " boxes)\n";
+
+    QVector<double> times;
+    qint64 laidOut = 0;
+    const int lastGenerationStart = count - perGeneration;
+    for (int i = 0; i < switches; ++i)
+    {
+        state->nSubjectRecNo = recNos[lastGenerationStart + int(random.bounded(perGeneration))];
+        timer.restart();
+        form.RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
+        laidOut += form.UpdateLayout();
+        times.append(Ms(timer));
+    }
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (const double t : times)
+        sum += t;
+    out << "switching the subject (" << switches << " times): mean " << sum / switches << " ms, median "
+        << times[switches / 2] << " ms, worst " << times.last() << " ms, boxes laid out per switch "
+        << double(laidOut) / switches << "\n";
+
+    // The same animal again: nothing changed, nothing is laid out.
+    timer.restart();
+    form.RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
+    const int again = form.UpdateLayout();
+    out << "showing the same subject again: " << Ms(timer) << " ms, " << again << " boxes laid out\n";
+    return 0;
+}
