@@ -134,7 +134,7 @@ void CBioReg::InstallDefaults()
 
 void CBioReg::AddNameAndIdFieldConfs()
 {
-    CCmnRegFieldConf nameConf(CmnRegFieldType_Text, CCmnRegFieldConf::ConstructedOptions);
+    CCmnRegFieldConf nameConf;
     nameConf.SetOption(RegFieldOpt_PrivateLookupList, false);
     AddPrimaryFieldConf(BioRegField_Name, nameConf);
     AddIdFieldConf();
