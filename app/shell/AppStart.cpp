@@ -10,7 +10,7 @@
 #include "common/shell/CmnAppRun.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
-#include "common/text/CmnFileSpecificHiddenSettings.h"
+#include "common/text/CmnPerFileHiddenSettings.h"
 #include "common/text/CmnFolderMappings.h"
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"

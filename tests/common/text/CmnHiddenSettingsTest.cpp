@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QSettings>
 
-#include "common/text/CmnFileSpecificHiddenSettings.h"
+#include "common/text/CmnPerFileHiddenSettings.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/text/CmnSettingsExchanger.h"
 

@@ -1,4 +1,4 @@
-#include "common/text/CmnFileSpecificHiddenSettings.h"
+#include "common/text/CmnPerFileHiddenSettings.h"
 
 #include "common/text/CmnSettingsExchanger.h"
 
