@@ -1,4 +1,5 @@
 #include "common/printing/CmnPicCtrl.h"
+#include "common/text/CmnImageLimits.h"
 
 #include <QBuffer>
 #include <QEvent>
@@ -56,13 +57,7 @@ QImage DecodeImage(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > CCmnPicture::MaxPixels)
-        return QImage();
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    return image;
+    return CmnReadImageWithinLimits(reader, CCmnPicture::MaxPixels);
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "common/printing/CmnPicture.h"
+#include "common/text/CmnImageLimits.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -125,27 +126,9 @@ QImage ApplyTable(const QImage& source, const SChannelTable& table)
 
 // ---- Decoding with limits ---------------------------------------------------
 
-// Decodes the image the reader is set up for, refusing images whose size is
-// unknown or above the pixel limit before any pixel is decoded. On failure the
-// image is null and *reason says why when there is more to say than "cannot load".
 QImage DecodeWithinLimits(QImageReader& reader, QString* reason)
 {
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        // A format the reader cannot identify also lands here; only a readable
-        // format without a size header deserves its own explanation.
-        if (reader.canRead())
-            *reason = QStringLiteral("the image size cannot be determined");
-        return QImage();
-    }
-    if (qint64(size.width()) * size.height() > CCmnPicture::MaxPixels) {
-        *reason = QStringLiteral("the image is too large (%1 x %2 pixels)").arg(size.width()).arg(size.height());
-        return QImage();
-    }
-    QImage image;
-    if (!reader.read(&image))
-        return QImage();
-    return image;
+    return CmnReadImageWithinLimits(reader, CCmnPicture::MaxPixels, reason);
 }
 
 QString PictureCacheKey(const QString& source, const CCmnPicture& picture)

@@ -1,4 +1,5 @@
 #include "common/widgets/CmnPixmapButton.h"
+#include "common/text/CmnImageLimits.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -81,20 +82,8 @@ QPixmap CmnLoadPickerPicture(const QString& path)
 {
     if (path.isEmpty())
         return QPixmap();
-    if (!path.startsWith(QLatin1Char(':')))
-    {
-        const QFileInfo info(path);
-        if (!info.isFile() || info.size() > MaxPictureFileBytes)
-            return QPixmap();
-    }
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
-        return QPixmap();
-    QImage image;
-    if (!reader.read(&image))
-        return QPixmap();
-    return QPixmap::fromImage(image);
+    const QImage image = CmnLoadImageFileWithinLimits(path, MaxPictureFileBytes, MaxPicturePixels);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 CCmnPixmapList* CmnStandardPixmapList()

@@ -1,4 +1,5 @@
 #include "common/forms/boxprops/CmnHighlight.h"
+#include "common/text/CmnImageLimits.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -30,20 +31,8 @@ enum : quint8
 // limit is decoded.
 QPixmap LoadDecoration(const QString& path)
 {
-    if (!path.startsWith(QLatin1Char(':')))
-    {
-        const QFileInfo info(path);
-        if (!info.isFile() || info.size() > CCmnPicture::MaxFileBytes)
-            return QPixmap();
-    }
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > CCmnPicture::MaxPixels)
-        return QPixmap();
-    QImage image;
-    if (!reader.read(&image))
-        return QPixmap();
-    return QPixmap::fromImage(image);
+    const QImage image = CmnLoadImageFileWithinLimits(path, CCmnPicture::MaxFileBytes, CCmnPicture::MaxPixels);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 CCmnHighlight TextColored(const QColor& color)
