@@ -1,5 +1,11 @@
 #include "common/widgets/CmnMenu.h"
 
+namespace
+{
+// One popup at a time is open; a command chosen in it reads its position.
+CCmnMenu* s_currentPopup = nullptr;
+}
+
 CCmnMenu::CCmnMenu(QWidget* parent)
     : QMenu(parent)
 {
@@ -8,6 +14,22 @@ CCmnMenu::CCmnMenu(QWidget* parent)
 CCmnMenu::CCmnMenu(const QString& title, QWidget* parent)
     : QMenu(title, parent)
 {
+}
+
+CCmnMenu::~CCmnMenu()
+{
+    if (s_currentPopup == this)
+        s_currentPopup = nullptr;
+}
+
+CCmnMenu* CCmnMenu::CurrentPopup()
+{
+    return s_currentPopup;
+}
+
+QPoint CCmnMenu::CurrentPopupPosition()
+{
+    return s_currentPopup ? s_currentPopup->m_position : QPoint(-1, -1);
 }
 
 QAction* CCmnMenu::AddMirroredAction(const QString& text, QAction* source)
@@ -28,7 +50,16 @@ QAction* CCmnMenu::AddMirroredAction(const QString& text, QAction* source)
 
 QAction* CCmnMenu::ExecMirrored()
 {
-    QAction* chosen = (m_position.x() >= 0 && m_position.y() >= 0) ? exec(m_position) : exec();
+    QAction* chosen = nullptr;
+    if (m_position.x() >= 0 && m_position.y() >= 0)
+    {
+        s_currentPopup = this;
+        chosen = exec(m_position);
+    }
+    else
+    {
+        chosen = exec();
+    }
     if (chosen)
     {
         if (QAction* source = SourceAction(chosen))

@@ -17,12 +17,19 @@ class CCmnMenu : public QMenu, public CCmnSlotBlockingMixin
 public:
     explicit CCmnMenu(QWidget* parent = nullptr);
     explicit CCmnMenu(const QString& title, QWidget* parent = nullptr);
+    ~CCmnMenu() override;
 
     QAction* AddMirroredAction(const QString& text, QAction* source);
     // Runs the menu (at the position when both coordinates are 0 or more),
     // triggers the source of a chosen copy and returns the chosen action, null
-    // when the menu was dismissed.
+    // when the menu was dismissed. A menu run at a position becomes the current
+    // popup until it is destroyed, so that the commands chosen in it open their
+    // dialogs where the menu was opened.
     QAction* ExecMirrored();
+    // The current popup, null when none.
+    static CCmnMenu* CurrentPopup();
+    // The current popup's position, (-1, -1) when there is no current popup.
+    static QPoint CurrentPopupPosition();
     QAction* SourceAction(QAction* copy) const;
     bool IsMirroredAction(QAction* copy) const;
     bool TriggerSource(QAction* copy);

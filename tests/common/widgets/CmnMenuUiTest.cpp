@@ -34,6 +34,7 @@ private slots:
     void dismissTriggersNothing();
     void plainActionTriggersNothingElse();
     void triggerSourceDirectly();
+    void currentPopupWhileCommandRuns();
 };
 
 void CCmnMenuUiTest::copiesTakeState()
@@ -108,6 +109,34 @@ void CCmnMenuUiTest::triggerSourceDirectly()
     QAction* copy = menu.AddMirroredAction(QStringLiteral("Select"), &source);
     QVERIFY(menu.TriggerSource(copy));
     QCOMPARE(triggered.count(), 1);
+}
+
+void CCmnMenuUiTest::currentPopupWhileCommandRuns()
+{
+    // A command chosen in a menu with a position sees that position; the menu
+    // stays current until it is destroyed, and a menu without one is never current.
+    QAction source(QStringLiteral("New animal"));
+    QPoint seen(-2, -2);
+    QObject::connect(&source, &QAction::triggered, [&seen] { seen = CCmnMenu::CurrentPopupPosition(); });
+    QCOMPARE(CCmnMenu::CurrentPopupPosition(), QPoint(-1, -1));
+    {
+        CCmnMenu menu;
+        QAction* copy = menu.AddMirroredAction(QStringLiteral("New"), &source);
+        menu.m_position = QPoint(40, 50);
+        WhenShown(menu, copy);
+        menu.ExecMirrored();
+        QCOMPARE(seen, QPoint(40, 50));
+        QCOMPARE(CCmnMenu::CurrentPopup(), &menu);
+    }
+    QVERIFY(!CCmnMenu::CurrentPopup());
+    source.trigger();
+    QCOMPARE(seen, QPoint(-1, -1));
+    CCmnMenu atCursor;
+    QAction* copy = atCursor.AddMirroredAction(QStringLiteral("New"), &source);
+    WhenShown(atCursor, copy);
+    atCursor.ExecMirrored();
+    QCOMPARE(seen, QPoint(-1, -1));
+    QVERIFY(!CCmnMenu::CurrentPopup());
 }
 
 VORLIN_TEST_MAIN(CCmnMenuUiTest)
