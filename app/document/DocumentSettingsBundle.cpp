@@ -2,6 +2,7 @@
 
 #include "app/document/OldTheme.h"
 #include "app/document/OldThemes.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/text/CmnSettingsExchanger.h"
 
@@ -20,6 +21,7 @@ const EDocumentSettingsPart kParts[] = {
     DocumentSettingsPart_Fields,
     DocumentSettingsPart_PrintParams,
     DocumentSettingsPart_Themes,
+    DocumentSettingsPart_Pedigree,
 };
 
 // The elements of the older format renamed to today's names, in this order.
@@ -67,7 +69,9 @@ CDocumentSettingsBundle::CDocumentSettingsBundle()
     : fieldsSettings(BioDefaultRegFieldsSettings())
     , printParams(new CCmnPrintParams)
     , themes(new CCmnThemes)
+    , pedigreeSettings(new CBioRegPedigreeSettings)
 {
+    themes->ownTheme = BioPedigreeDefaultTheme();
 }
 
 CDocumentSettingsBundle::CDocumentSettingsBundle(const CDocumentSettingsBundle& other)
@@ -75,9 +79,10 @@ CDocumentSettingsBundle::CDocumentSettingsBundle(const CDocumentSettingsBundle& 
     , fieldsSettings(other.fieldsSettings)
     , printParams(new CCmnPrintParams(*other.printParams))
     , themes(new CCmnThemes(*other.themes))
-    , pedigreeSettings(other.pedigreeSettings)
+    , pedigreeSettings(new CBioRegPedigreeSettings)
     , m_unread(other.m_unread)
 {
+    *pedigreeSettings = *other.pedigreeSettings;
 }
 
 CDocumentSettingsBundle& CDocumentSettingsBundle::operator=(const CDocumentSettingsBundle& other)
@@ -89,7 +94,8 @@ CDocumentSettingsBundle& CDocumentSettingsBundle::operator=(const CDocumentSetti
     // New objects: whoever holds the old ones keeps them as they were.
     printParams.reset(new CCmnPrintParams(*other.printParams));
     themes.reset(new CCmnThemes(*other.themes));
-    pedigreeSettings = other.pedigreeSettings;
+    pedigreeSettings.reset(new CBioRegPedigreeSettings);
+    *pedigreeSettings = *other.pedigreeSettings;
     m_unread = other.m_unread;
     return *this;
 }
@@ -100,7 +106,7 @@ bool CDocumentSettingsBundle::operator==(const CDocumentSettingsBundle& other) c
 {
     if (generalSettings != other.generalSettings || fieldsSettings != other.fieldsSettings
         || *printParams != *other.printParams || *themes != *other.themes
-        || pedigreeSettings != other.pedigreeSettings)
+        || *pedigreeSettings != *other.pedigreeSettings)
         return false;
     for (EDocumentSettingsPart part : kParts)
     {
@@ -172,6 +178,8 @@ bool CDocumentSettingsBundle::PartUnchangedSinceLoad(EDocumentSettingsPart part)
         return *printParams == m_unread->printParams;
     case DocumentSettingsPart_Themes:
         return *themes == m_unread->themes;
+    case DocumentSettingsPart_Pedigree:
+        return *pedigreeSettings == m_unread->pedigreeSettings;
     }
     return false;
 }
@@ -184,9 +192,10 @@ QHash<QString, QByteArray> SaveDocumentSections(const CDocumentSettingsBundle& b
         bundle.fieldsSettings.ToByteArray(),
         bundle.printParams->ToByteArray(),
         bundle.themes->ToByteArray(),
+        bundle.pedigreeSettings->ToByteArray(),
     };
     const QString names[] = {Bundle::GeneralSection, Bundle::FieldsSection, Bundle::PrintParamsSection,
-                             Bundle::ThemesSection};
+                             Bundle::ThemesSection, Bundle::PedigreeSection};
 
     QHash<QString, QByteArray> sections;
     for (EDocumentSettingsPart part : kParts)
@@ -201,8 +210,6 @@ QHash<QString, QByteArray> SaveDocumentSections(const CDocumentSettingsBundle& b
             sections.insert(names[part], fresh[part]);
         }
     }
-    if (!bundle.pedigreeSettings.isEmpty())
-        sections.insert(Bundle::PedigreeSection, bundle.pedigreeSettings);
     return sections;
 }
 
@@ -265,7 +272,13 @@ bool LoadDocumentSections(CDocumentSettingsBundle& bundle, const QHash<QString, 
     const QString pedigreeName =
         sections.contains(Bundle::PedigreeSection) ? Bundle::PedigreeSection : Bundle::OldPedigreeSection;
     if (sections.contains(pedigreeName))
-        bundle.pedigreeSettings = sections.value(pedigreeName);
+    {
+        CBioRegPedigreeSettings pedigree;
+        if (pedigree.FromByteArray(sections.value(pedigreeName)))
+            *bundle.pedigreeSettings = pedigree;
+        else
+            keep(DocumentSettingsPart_Pedigree, pedigreeName);
+    }
 
     if (unreadParts)
         unreadParts->clear();
@@ -278,6 +291,7 @@ bool LoadDocumentSections(CDocumentSettingsBundle& bundle, const QHash<QString, 
     kept->fieldsSettings = bundle.fieldsSettings;
     kept->printParams = *bundle.printParams;
     kept->themes = *bundle.themes;
+    kept->pedigreeSettings = *bundle.pedigreeSettings;
     bundle.m_unread = kept;
     if (unreadParts)
     {
@@ -299,6 +313,8 @@ QString DocumentSettingsPartName(EDocumentSettingsPart part)
         return QStringLiteral("the page and printer settings");
     case DocumentSettingsPart_Themes:
         return QStringLiteral("the themes");
+    case DocumentSettingsPart_Pedigree:
+        return QStringLiteral("the pedigree chart settings (generations and the boxes shown)");
     }
     return QString();
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "app/document/DocumentGeneralSettings.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/register/CmnRegFieldsSettings.h"
@@ -21,6 +22,7 @@ enum EDocumentSettingsPart : int
     DocumentSettingsPart_Fields = 1,
     DocumentSettingsPart_PrintParams = 2,
     DocumentSettingsPart_Themes = 3,
+    DocumentSettingsPart_Pedigree = 4,
 };
 
 // The settings that belong to one data file, as one value: the general settings, the
@@ -29,9 +31,10 @@ enum EDocumentSettingsPart : int
 // array; the same sections keep the default bundle (the one every new file starts
 // with) in the application settings.
 //
-// A value type: copies never share a settings object. The print parameters and the
-// themes are held by shared pointers because the views of an open file edit them in
-// place; a copy allocates its own objects with the same contents.
+// A value type: copies never share a settings object. The print parameters, the
+// themes and the pedigree settings are held by shared pointers (never null) because
+// the views of an open file edit them in place; a copy allocates its own objects with
+// the same contents.
 //
 // A section that cannot be read (damaged, or from a later program) does not cost the
 // file its other settings: the other sections are read as usual, the part keeps the
@@ -51,7 +54,8 @@ public:
     static const QString OldPedigreeSection;     // "BIOREGRECORDANIPEDFORMCONF", likewise
 
     // Default general settings, the animal register's default field settings, default
-    // print parameters, an empty collection of themes and no pedigree settings.
+    // print parameters, a collection of themes whose own theme is the built-in
+    // pedigree theme, and default pedigree settings.
     CDocumentSettingsBundle();
     CDocumentSettingsBundle(const CDocumentSettingsBundle& other);
     CDocumentSettingsBundle& operator=(const CDocumentSettingsBundle& other);
@@ -80,10 +84,9 @@ public:
     CCmnRegFieldsSettings fieldsSettings;
     QSharedPointer<CCmnPrintParams> printParams;
     QSharedPointer<CCmnThemes> themes;
-    // The pedigree chart's settings as the file holds them (the chart's records 37,
-    // 103, 97 and 102); carried unchanged from the file to the next save. Empty for a
-    // new file, which then has no such section.
-    QByteArray pedigreeSettings;
+    // The pedigree chart's settings: its form settings, generations and columns, and
+    // which header boxes are shown.
+    QSharedPointer<CBioRegPedigreeSettings> pedigreeSettings;
 
 private:
     friend QHash<QString, QByteArray> SaveDocumentSections(const CDocumentSettingsBundle& bundle);
@@ -104,6 +107,7 @@ private:
         CCmnRegFieldsSettings fieldsSettings;
         CCmnPrintParams printParams;
         CCmnThemes themes;
+        CBioRegPedigreeSettings pedigreeSettings;
     };
     bool PartUnchangedSinceLoad(EDocumentSettingsPart part) const;
 
@@ -111,8 +115,8 @@ private:
     QSharedPointer<const SUnread> m_unread;
 };
 
-// The sections of the bundle: "GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2"
-// and, when the bundle carries pedigree settings, "BIOREGTHEMEDFORMINTERFACE_PEDIGREE".
+// The five sections of the bundle: "GENERAL", "FIELDSSETTINGS", "PRINTPARAMS",
+// "THEMES2" and "BIOREGTHEMEDFORMINTERFACE_PEDIGREE".
 // A part whose section could not be read and that has not been changed since is
 // written as the section that was read, under its own name.
 QHash<QString, QByteArray> SaveDocumentSections(const CDocumentSettingsBundle& bundle);

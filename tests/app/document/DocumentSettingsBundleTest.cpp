@@ -11,6 +11,7 @@
 
 #include "app/document/DocumentSettingsBundle.h"
 #include "app/document/OldTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericData.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
@@ -45,7 +46,10 @@ CDocumentSettingsBundle SampleBundle()
     bundle.themes->ownTheme = ThemeWithText(QStringLiteral("PEDIGREE-TITLE-DATA"), QStringLiteral("Pedigree of"));
     bundle.themes->namedThemes.insert(QStringLiteral("Show"),
                                       ThemeWithText(QStringLiteral("PEDIGREE-TITLE-DATA"), QStringLiteral("Show")));
-    bundle.pedigreeSettings = QByteArray("\x25\x00pedigree", 10);
+    bundle.pedigreeSettings->fHasDetails = true;
+    bundle.pedigreeSettings->fHasPhoto = false;
+    bundle.pedigreeSettings->generationsShown = 5;
+    bundle.pedigreeSettings->landscape = 0;
     return bundle;
 }
 
@@ -116,12 +120,15 @@ private slots:
     void themesHostileInput();
     void bundleIsAValue();
     void sectionsRoundTrip();
+    void newBundleStartsWithTheBuiltInTheme();
     void absentSectionsLeaveTheParts();
     void newSectionsWinOverOld();
     void oldThemesAreConverted();
     void unreadableSectionIsKept_data();
     void unreadableSectionIsKept();
     void unreadableOldThemesAreKept();
+    void unreadablePedigreeSectionIsKept_data();
+    void unreadablePedigreeSectionIsKept();
     void defaultBundleInTheSettingsStore();
 };
 
@@ -256,11 +263,15 @@ void CDocumentSettingsBundleTest::bundleIsAValue()
     QCOMPARE(copy, original);
     QVERIFY(copy.printParams != original.printParams);
     QVERIFY(copy.themes != original.themes);
+    QVERIFY(copy.pedigreeSettings != original.pedigreeSettings);
 
     // Whoever holds the objects handed out earlier keeps them as they were.
     const QSharedPointer<CCmnPrintParams> heldParams = copy.printParams;
+    const QSharedPointer<CBioRegPedigreeSettings> heldPedigree = copy.pedigreeSettings;
     copy = CDocumentSettingsBundle();
     QCOMPARE(heldParams->printerName, QStringLiteral("Office"));
+    QCOMPARE(heldPedigree->generationsShown, 5);
+    QVERIFY(copy.pedigreeSettings != heldPedigree);
     QVERIFY(copy != original);
     copy = original;
     copy = *&copy;
@@ -272,6 +283,10 @@ void CDocumentSettingsBundleTest::bundleIsAValue()
     copy = original;
     copy.themes->furtherText = QStringLiteral("x");
     QVERIFY(copy != original);
+    copy = original;
+    copy.pedigreeSettings->fHasTitle = false;
+    QVERIFY(copy != original);
+    QVERIFY(original.pedigreeSettings->fHasTitle);
 }
 
 void CDocumentSettingsBundleTest::sectionsRoundTrip()
@@ -279,8 +294,16 @@ void CDocumentSettingsBundleTest::sectionsRoundTrip()
     const CDocumentSettingsBundle defaults;
     const QHash<QString, QByteArray> fresh = SaveDocumentSections(defaults);
     QCOMPARE(QSet<QString>(fresh.keyBegin(), fresh.keyEnd()),
-             QSet<QString>({"GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2"}));
+             QSet<QString>({"GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2",
+                            "BIOREGTHEMEDFORMINTERFACE_PEDIGREE"}));
     QCOMPARE(fresh.value(QStringLiteral("GENERAL")).size(), 26);
+    // The pedigree section of a new file: the form settings (record 37) ending in the
+    // four ornament flags with the "Logo" shown, the empty record 103, record 97 with
+    // four generations and no stored columns, record 102 with title and photo shown.
+    const QByteArray pedigree = fresh.value(QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE"));
+    QVERIFY(pedigree.startsWith(QByteArray::fromHex("2500" "00000001")));
+    QVERIFY(pedigree.endsWith(QByteArray::fromHex("01000000" "6700" "61000401" "66010101010100")));
+    QCOMPARE(pedigree, CBioRegPedigreeSettings().ToByteArray());
 
     const CDocumentSettingsBundle sample = SampleBundle();
     const QHash<QString, QByteArray> sections = SaveDocumentSections(sample);
@@ -292,7 +315,28 @@ void CDocumentSettingsBundleTest::sectionsRoundTrip()
     QVERIFY(LoadDocumentSections(read, sections, &unread));
     QVERIFY(unread.isEmpty());
     QCOMPARE(read, sample);
+    QCOMPARE(*read.pedigreeSettings, *sample.pedigreeSettings);
     QCOMPARE(SaveDocumentSections(read), sections);
+}
+
+void CDocumentSettingsBundleTest::newBundleStartsWithTheBuiltInTheme()
+{
+    const CDocumentSettingsBundle bundle;
+    QCOMPARE(bundle.themes->ownTheme, BioPedigreeDefaultTheme());
+    QCOMPARE(bundle.themes->ownTheme.LiveNames().size(), 21);
+    QCOMPARE(bundle.themes->name, QStringLiteral("Default"));
+    QVERIFY(bundle.themes->currentName.isEmpty());
+    QVERIFY(bundle.themes->namedThemes.isEmpty());
+    QVERIFY(&bundle.themes->Current() == &bundle.themes->ownTheme);
+    QVERIFY(!bundle.pedigreeSettings.isNull());
+    QCOMPARE(*bundle.pedigreeSettings, CBioRegPedigreeSettings());
+
+    // A new file reads back as it was written, built-in theme and all.
+    CDocumentSettingsBundle read;
+    read.themes->ownTheme = CCmnTheme();
+    read.pedigreeSettings->generationsShown = 2;
+    QVERIFY(LoadDocumentSections(read, SaveDocumentSections(bundle)));
+    QCOMPARE(read, bundle);
 }
 
 void CDocumentSettingsBundleTest::absentSectionsLeaveTheParts()
@@ -315,18 +359,26 @@ void CDocumentSettingsBundleTest::newSectionsWinOverOld()
 {
     QHash<QString, QByteArray> sections = SaveDocumentSections(SampleBundle());
     sections.insert(QStringLiteral("THEMES"), QByteArray("not read"));
-    sections.insert(QStringLiteral("BIOREGRECORDANIPEDFORMCONF"), QByteArray("old pedigree"));
+    // Older files wrote version 0 of the last record, without the details box.
+    CBioRegPedigreeSettings old;
+    old.generationsShown = 3;
+    old.fHasPhoto = false;
+    QByteArray oldBytes = old.ToByteArray();
+    QVERIFY(oldBytes.endsWith(QByteArray::fromHex("66010101000100")));
+    oldBytes.chop(7);
+    oldBytes += QByteArray::fromHex("6600" "01" "01" "00");
+    sections.insert(QStringLiteral("BIOREGRECORDANIPEDFORMCONF"), oldBytes);
     CDocumentSettingsBundle read;
     QVERIFY(LoadDocumentSections(read, sections));
     QCOMPARE(*read.themes, *SampleBundle().themes);
-    QCOMPARE(read.pedigreeSettings, SampleBundle().pedigreeSettings);
+    QCOMPARE(*read.pedigreeSettings, *SampleBundle().pedigreeSettings);
 
     // Without the new pedigree section the old one is taken, and saved under the new name.
     sections.remove(QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE"));
     QVERIFY(LoadDocumentSections(read, sections));
-    QCOMPARE(read.pedigreeSettings, QByteArray("old pedigree"));
+    QCOMPARE(*read.pedigreeSettings, old);
     const QHash<QString, QByteArray> saved = SaveDocumentSections(read);
-    QCOMPARE(saved.value(QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE")), QByteArray("old pedigree"));
+    QCOMPARE(saved.value(QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE")), old.ToByteArray());
     QVERIFY(!saved.contains(QStringLiteral("BIOREGRECORDANIPEDFORMCONF")));
 }
 
@@ -377,6 +429,7 @@ void CDocumentSettingsBundleTest::unreadableSectionIsKept_data()
     QTest::newRow("fields") << "FIELDSSETTINGS" << DocumentSettingsPart_Fields;
     QTest::newRow("print") << "PRINTPARAMS" << DocumentSettingsPart_PrintParams;
     QTest::newRow("themes") << "THEMES2" << DocumentSettingsPart_Themes;
+    QTest::newRow("pedigree") << "BIOREGTHEMEDFORMINTERFACE_PEDIGREE" << DocumentSettingsPart_Pedigree;
 }
 
 void CDocumentSettingsBundleTest::unreadableSectionIsKept()
@@ -403,7 +456,8 @@ void CDocumentSettingsBundleTest::unreadableSectionIsKept()
     QCOMPARE(*read.printParams, part == DocumentSettingsPart_PrintParams ? *defaults.printParams
                                                                           : *sample.printParams);
     QCOMPARE(*read.themes, part == DocumentSettingsPart_Themes ? *defaults.themes : *sample.themes);
-    QCOMPARE(read.pedigreeSettings, sample.pedigreeSettings);
+    QCOMPARE(*read.pedigreeSettings, part == DocumentSettingsPart_Pedigree ? *defaults.pedigreeSettings
+                                                                            : *sample.pedigreeSettings);
 
     // Saved back unchanged, also through copies of the bundle.
     const CDocumentSettingsBundle copy = read;
@@ -424,6 +478,9 @@ void CDocumentSettingsBundleTest::unreadableSectionIsKept()
         break;
     case DocumentSettingsPart_Themes:
         edited.themes->furtherText = QStringLiteral("edited");
+        break;
+    case DocumentSettingsPart_Pedigree:
+        edited.pedigreeSettings->generationsShown = 6;
         break;
     }
     const QHash<QString, QByteArray> saved = SaveDocumentSections(edited);
@@ -452,6 +509,47 @@ void CDocumentSettingsBundleTest::unreadableOldThemesAreKept()
     QVERIFY(!saved.contains(QStringLiteral("THEMES2")));
 }
 
+void CDocumentSettingsBundleTest::unreadablePedigreeSectionIsKept_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString current = QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE");
+    const QString old = QStringLiteral("BIOREGRECORDANIPEDFORMCONF");
+    const QByteArray good = SampleBundle().pedigreeSettings->ToByteArray();
+    QTest::newRow("empty") << current << QByteArray();
+    QTest::newRow("not a record") << current << QByteArray("\x25\x00pedigree", 10);
+    QTest::newRow("cut in the last record") << current << good.left(good.size() - 1);
+    QTest::newRow("cut in the form settings") << current << good.left(9);
+    QByteArray later = good;
+    later[later.size() - 6] = 2; // the version of the last record
+    QTest::newRow("later version") << current << later;
+    QByteArray otherTag = good;
+    otherTag[otherTag.size() - 7] = 101;
+    QTest::newRow("other tag") << current << otherTag;
+    QTest::newRow("old name, cut") << old << good.left(good.size() / 2);
+}
+
+void CDocumentSettingsBundleTest::unreadablePedigreeSectionIsKept()
+{
+    QFETCH(QString, section);
+    QFETCH(QByteArray, bytes);
+    const CDocumentSettingsBundle sample = SampleBundle();
+    QHash<QString, QByteArray> sections = SaveDocumentSections(sample);
+    sections.remove(QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE"));
+    sections.insert(section, bytes);
+
+    CDocumentSettingsBundle read;
+    QStringList unread;
+    QVERIFY(!LoadDocumentSections(read, sections, &unread));
+    QCOMPARE(unread, QStringList({DocumentSettingsPartName(DocumentSettingsPart_Pedigree)}));
+    QVERIFY(DocumentUnreadSettingsMessage(unread).contains(QStringLiteral("pedigree chart settings")));
+    QCOMPARE(*read.pedigreeSettings, CBioRegPedigreeSettings());
+    QCOMPARE(*read.themes, *sample.themes);
+    QCOMPARE(read.generalSettings, sample.generalSettings);
+    // Written back under the name it was read from, byte for byte.
+    QCOMPARE(SaveDocumentSections(read), sections);
+}
+
 void CDocumentSettingsBundleTest::defaultBundleInTheSettingsStore()
 {
     QTemporaryDir dir;
@@ -464,7 +562,6 @@ void CDocumentSettingsBundleTest::defaultBundleInTheSettingsStore()
         CCmnSettingsExchanger loader(false, store);
         CCmnSettingsExchanger group(loader, QStringLiteral("defaultdocumentsettings"));
         CDocumentSettingsBundle bundle = SampleBundle();
-        bundle.pedigreeSettings.clear(); // a part the defaults do not hold stays as it is
         bundle.ExchangeDefaults(group, defaults);
         QCOMPARE(bundle, defaults);
     }
