@@ -46,18 +46,27 @@ const CCmnRegFieldContextCatalogue& BioRegFieldContexts()
         return catalogue;
 
     const int pedigree = catalogue.AddGroup({0, QStringLiteral("Pedigree")});
-    catalogue.AddContext({TitleBoxId, pedigree, 0, 0, 1, QStringLiteral("Title"), QStringLiteral("PedigreeTitle")});
-    catalogue.AddContext(
-        {DetailsBoxId, pedigree, 0, 1, 1, QStringLiteral("Details"), QStringLiteral("PedigreeDetails")});
-    catalogue.AddContext({PhotoBoxId, pedigree, 0, 2, 1, QStringLiteral("Photo"), QStringLiteral("PedigreePic")});
+    BioAddFieldContext(catalogue, TitleBoxId, pedigree, 0, 0, 1, QStringLiteral("Title"),
+                       QStringLiteral("PedigreeTitle"));
+    BioAddFieldContext(catalogue, DetailsBoxId, pedigree, 1, 0, 1, QStringLiteral("Details"),
+                       QStringLiteral("PedigreeDetails"));
+    BioAddFieldContext(catalogue, PhotoBoxId, pedigree, 2, 0, 1, QStringLiteral("Photo"),
+                       QStringLiteral("PedigreePic"));
 
     const int ancestors = catalogue.AddGroup({1, QStringLiteral("Ancestors")});
     for (int i = 0; i < AncestorGenerations; ++i) {
         const QString label = QStringLiteral("G%1 (%2)").arg(i + 1).arg(BioAncestorTermText(i, 0, BioTermFlag_Plural));
-        catalogue.AddContext(
-            {FirstAncestorBoxId + i, ancestors, i % 3, i / 3, 1, label, QStringLiteral("AncestorsGen")});
+        // Generations 1 to 3 down the first column, 4 to 6 down the second.
+        BioAddFieldContext(catalogue, FirstAncestorBoxId + i, ancestors, i / 3, i % 3, 1, label,
+                           QStringLiteral("AncestorsGen"));
     }
     return catalogue;
+}
+
+void BioAddFieldContext(CCmnRegFieldContextCatalogue& catalogue, int id, int groupIndex, int column, int row,
+                        int columnSpan, const QString& label, const QString& helpKey)
+{
+    catalogue.AddContext({id, groupIndex, row, column, columnSpan, label, helpKey});
 }
 
 CCmnRegFieldContexts BioDefaultFieldContexts(int kind)

@@ -15,6 +15,12 @@
 // Built on the first call; the same object afterwards.
 const CCmnRegFieldContextCatalogue& BioRegFieldContexts();
 
+// Appends one context to a catalogue: its id, the index of its group, its place in
+// the group's block (column, then row), its column span, its label and its what's-this
+// key.
+void BioAddFieldContext(CCmnRegFieldContextCatalogue& catalogue, int id, int groupIndex, int column, int row,
+                        int columnSpan, const QString& label, const QString& helpKey);
+
 // The default contexts of a kind of field: 0 the title box, 1 the details box, 4 the
 // ancestor generations 1 to 3; any other kind none.
 CCmnRegFieldContexts BioDefaultFieldContexts(int kind);
