@@ -1,15 +1,5 @@
 #pragma once
 
-#include <QString>
-
-class QWidget;
-
-// The file dialogs of the File commands. They run as the toolkit's static
-// functions do (the platform's own dialog where there is one), but through the
-// dialog runner like every other modal window of the program. An empty result means
-// the user cancelled.
-
-// One existing file to open.
-QString CmnGetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
-// A name to save under; the dialog asks before a name of an existing file is taken.
-QString CmnGetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+// The file dialogs and their file types sit in the widget kit, below the chart
+// output that uses them; this name is kept for the shell's callers.
+#include "common/widgets/CmnFileDialog.h"

@@ -1,4 +1,4 @@
-#include "common/shell/CmnFileTypes.h"
+#include "common/widgets/CmnFileTypes.h"
 
 #include <QImageWriter>
 

@@ -1,4 +1,4 @@
-#include "common/shell/CmnFileDialog.h"
+#include "common/widgets/CmnFileDialog.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -8,9 +8,11 @@
 namespace
 {
 QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
-                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
+                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode,
+                      const QString& defaultSuffix = QString())
 {
     QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setDefaultSuffix(defaultSuffix);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
     // The first filter is the one offered, as with the static functions.
@@ -29,7 +31,9 @@ QString CmnGetOpenFileName(QWidget* parent, const QString& caption, const QStrin
     return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
-QString CmnGetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+QString CmnGetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                           const QString& defaultSuffix)
 {
-    return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+    return RunFileDialog(parent, caption, folder, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                         defaultSuffix);
 }
