@@ -1,0 +1,67 @@
+#include "common/forms/CmnFormContextMenu.h"
+
+#include <QAction>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+
+#include "common/forms/CmnForm.h"
+#include "common/widgets/CmnMenu.h"
+#include "common/widgets/CmnSlotBlockingMixin.h"
+
+QPoint CmnFormBoxEventScreenPos(const CCmnFormBoxEvent* pEvent)
+{
+    if (!pEvent)
+        return QPoint(-1, -1);
+    if (pEvent->pMouseEvent)
+        return pEvent->pMouseEvent->screenPos();
+    if (pEvent->pContextMenuEvent)
+        return pEvent->pContextMenuEvent->screenPos();
+    return QPoint(-1, -1);
+}
+
+bool CmnFormBoxEventIsContextMenu(const CCmnFormBoxEvent* pEvent)
+{
+    return pEvent && pEvent->kind == CCmnFormBoxEvent::Kind_ContextMenu;
+}
+
+bool CmnFormBoxEventIsLeftClick(const CCmnFormBoxEvent* pEvent)
+{
+    return pEvent && pEvent->kind == CCmnFormBoxEvent::Kind_MousePress
+        && (!pEvent->pMouseEvent || pEvent->pMouseEvent->button() == Qt::LeftButton);
+}
+
+QAction* CmnExecMenuUnblocked(CCmnMenu& menu, CCmnSlotBlockingMixin* pOwner)
+{
+    bool fEmpty = true;
+    for (QAction* action : menu.actions())
+    {
+        if (!action->isSeparator() && action->isVisible())
+        {
+            fEmpty = false;
+            break;
+        }
+    }
+    if (fEmpty)
+        return nullptr;
+    const int saved = pOwner ? pOwner->SlotBlockCount() : 0;
+    for (int i = 0; i < saved; ++i)
+        pOwner->UnblockSlots();
+    QAction* chosen = menu.ExecMirrored();
+    if (pOwner)
+    {
+        // Whatever the chosen command did to the counter, the handler gets back
+        // the value it had.
+        while (pOwner->SlotBlockCount() < saved)
+            pOwner->BlockSlots();
+        while (pOwner->SlotBlockCount() > saved)
+            pOwner->UnblockSlots();
+    }
+    return chosen;
+}
+
+QString CmnMenuTextEscape(const QString& text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return escaped;
+}
