@@ -1,0 +1,212 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "common/forms/CmnInterface.h"
+#include "common/forms/themes/CmnTheme.h"
+#include "common/forms/themes/CmnThemedFormAutoParams.h"
+#include "common/printing/CmnSceneContextFlags.h"
+#include "common/printing/CmnSceneWidget.h"
+#include "common/widgets/CmnSplitter.h"
+
+class CCmnCheckBox;
+class CCmnFormBoxEvent;
+class CCmnGraphicsScene;
+class CCmnPrintParams;
+class CCmnPushButton;
+class CCmnStackedWidget;
+class CCmnThemedForm;
+class CCmnThemedFormSettings;
+class CCmnThemedFormStickyState;
+class CCmnThemes;
+class CCmnToolButton;
+class CCmnWidget;
+class QAction;
+class QButtonGroup;
+class QGraphicsRectItem;
+class QLabel;
+class QLayout;
+
+// One entry of the side panel beside the chart. The panel is laid out in groups of
+// one kind and one half (the design half is shown only in design mode), each group
+// sorted by order; a group in which any entry has a label becomes a two-column grid.
+struct CCmnSidePanelControl
+{
+    enum EKind
+    {
+        Kind_CheckBox = 1,
+        Kind_Other = 2,
+        Kind_Labelled = 3,
+        Kind_Button = 4,
+        Kind_ToolButtonRow = 5,
+        Kind_Font = 6,
+    };
+
+    int kind = Kind_CheckBox;
+    bool fDesign = false;
+    int order = 0;
+    QString labelText;
+    QLabel* label = nullptr;
+    QWidget* widget = nullptr; // one of widget and layout is set
+    QLayout* layout = nullptr;
+};
+
+// The interface of a view that shows a themed form in a scene widget: a splitter with
+// a page stack on the left (the subclass's pages, e.g. a record list) and, on the
+// right, the scene widget beside a side panel of controls. It keeps the document's
+// print parameters and themes and the current form settings and remembered state,
+// shows the on-screen scene exactly while it is active, enabled and has data, and
+// builds a fresh form for every scene the scene widget asks for: PopulateScene of
+// the subclass builds it, and installs it only for the on-screen scene.
+//
+// The block counter guards the slots: code that updates the interface's own
+// controls or the scene widget raises it, and the slots return at once meanwhile.
+class CCmnThemedFormInterface : public CCmnInterface
+{
+    Q_OBJECT
+public:
+    // The name prefixes the application settings keys of the splitter and side panel
+    // (none are kept with an empty name); the parent owns the controls made here.
+    CCmnThemedFormInterface(const QString& name, QWidget* parent);
+    ~CCmnThemedFormInterface() override;
+
+    void CreateWidgets() override;
+    QWidget* MainWidget() override;
+    QList<CCmnInterfaceToolBarItem> ToolBarItems() override;
+    QList<CCmnInterfaceMenuItems> MenuItems() override;
+    void UpdateDesignControls() override;
+    bool Open(const QString& component, const QString& caption) override;
+    void Close() override;
+    void SetPrintParams(const QSharedPointer<CCmnPrintParams>& printParams) override;
+    void SetThemes(const QSharedPointer<CCmnThemes>& themes) override;
+    void SetActive(bool fActive) override;
+    void SetEnabled(bool fEnabled) override;
+
+    // Makes the component's settings and remembered state current.
+    virtual void CreateForm(const QString& component) = 0;
+    // Builds a form on the scene for the purpose; installs it (SetForm) only for the
+    // on-screen scene. The paper item is the graphics parent of the form's boxes.
+    virtual void PopulateScene(CCmnSceneWidget* sceneWidget, CCmnGraphicsScene* scene,
+                               ECmnSceneContextFlags flags, QGraphicsRectItem* paperItem) = 0;
+    virtual void ReleaseForm();
+    virtual void UpdateDesignTexts();
+    // A click or context-menu request on a box of the installed form; true when it
+    // was handled. The base handles none.
+    virtual bool BoxContextMenu(CCmnFormBoxEvent* pBoxEvent);
+
+    void SetDefaultsTheme(const CCmnTheme& theme) { m_defaultsTheme = theme; }
+    const CCmnTheme& DefaultsTheme() const { return m_defaultsTheme; }
+    // The theme collection's current theme.
+    const CCmnTheme& CurrentTheme() const;
+    void AddStackPage(QWidget* page);
+    void SetForm(const QSharedPointer<CCmnThemedForm>& form);
+    // The remembered state changed: the installed form built on that very state
+    // refreshes its boxes with the hint and is laid out again.
+    void RefreshFormRecord(const QSharedPointer<CCmnThemedFormStickyState>& state, int changeHint);
+    // Pushes orientation and print parameters into the scene widget and rebuilds the
+    // on-screen scene (show), or drops it.
+    void RefreshSceneWidget(bool fShow);
+
+    // The current theme's elements applied to the installed form; true when the form
+    // had to be rebuilt instead. Always reports SettingsModified.
+    bool ApplyThemeElements(const QStringList& eltNames, const QVariant& hint);
+    bool ApplyThemeElement(const QString& eltName, const QVariant& hint);
+    bool SetThemeAndApply(const CCmnTheme& theme, const QStringList& eltNames, const QVariant& hint);
+    bool SetThemeAndApplyElement(const CCmnTheme& theme, const QString& eltName, const QVariant& hint);
+    // After a subclass changed the form settings: rebuild, report, refresh controls.
+    void FormSettingsChanged();
+
+    // Enabled, active and with data: the on-screen view is shown.
+    bool ShowsView() const { return IsEnabled() && IsActive() && m_fHasData; }
+    bool HasData() const { return m_fHasData; }
+    bool IsDesignMode() const { return m_fDesignMode; }
+    const QSharedPointer<CCmnThemedForm>& Form() const { return m_form; }
+    const QSharedPointer<CCmnThemedFormSettings>& CurrentSettings() const { return m_currentSettings; }
+    const QSharedPointer<CCmnThemedFormStickyState>& CurrentStickyState() const { return m_currentStickyState; }
+    const QSharedPointer<CCmnPrintParams>& PrintParams() const { return m_printParams; }
+    const QSharedPointer<CCmnThemes>& Themes() const { return m_themes; }
+    const QSharedPointer<CCmnGraphicsScene>& ScreenScene() const { return m_screenScene; }
+    const CCmnThemedFormAutoParams& AutoParams() const { return m_autoParams; }
+    CCmnSceneWidget* SceneWidget() const { return m_sceneWidget; }
+    CCmnSplitter* Splitter() const { return m_splitter.data(); }
+    CCmnStackedWidget* PageStack() const { return m_pageStack; }
+    QLabel* EmptyPage() const { return m_emptyPage; }
+    CCmnWidget* SidePanel() const { return m_sidePanel; }
+    bool IsSidePanelVisible() const { return m_fSidePanelVisible; }
+    QAction* SidePanelToggleAction() const { return m_sidePanelToggleAction; }
+    CCmnToolButton* PointButton() const { return m_pointButton; }
+    CCmnToolButton* PanButton() const { return m_panButton; }
+    CCmnCheckBox* DesignModeCheckBox() const { return m_designModeCheckBox; }
+    // Left header, right header, left footer, right footer.
+    CCmnCheckBox* OrnamentCheckBox(int index) const { return m_ornamentCheckBoxes[index]; }
+    const QList<CCmnSidePanelControl>& SidePanelControls() const { return m_sidePanelControls; }
+
+    QString m_photoHelpPage;
+
+signals:
+    void SettingsModified();
+
+public slots:
+    void Slot_FormDividerMoved(int boxId, int dividerIndex);
+    void Slot_FormBoxEvent(CCmnFormBoxEvent* pBoxEvent);
+    void Slot_scene_Allocate(CCmnSceneWidget* pSceneWidget, ECmnSceneContextFlags eSceneContextFlags);
+    void Slot_scene_Populate(CCmnGraphicsScene* pScene, ECmnSceneContextFlags eSceneContextFlags);
+    void Slot_scene_OrientationChanged();
+    void Slot_scene_PrintParamsChanged();
+    void Slot_stateChanged_CheckBox_DesignMode(int nState);
+    void Slot_clicked_MouseMode_Point(bool fChecked);
+    void Slot_clicked_MouseMode_Pan(bool fChecked);
+    void Slot_stateChanged_CheckBox_Settings_HasLeftHeaderOrnament(int nState);
+    void Slot_stateChanged_CheckBox_Settings_HasLeftFooterOrnament(int nState);
+    void Slot_stateChanged_CheckBox_Settings_HasRightHeaderOrnament(int nState);
+    void Slot_stateChanged_CheckBox_Settings_HasRightFooterOrnament(int nState);
+    void Slot_triggered_RightSidePanelToggle();
+
+protected:
+    void AddSidePanelControl(const CCmnSidePanelControl& control) { m_sidePanelControls.append(control); }
+    void SetHasData(bool fHasData) { m_fHasData = fHasData; }
+    void SetCurrentSettingsAndState(const QSharedPointer<CCmnThemedFormSettings>& settings,
+                                    const QSharedPointer<CCmnThemedFormStickyState>& state);
+    QWidget* ControlParent() const { return m_controlParent; }
+
+private:
+    void LayOutSidePanel();
+    void ToggleOrnament(int index, int nState);
+    void UpdateSidePanelToggleText();
+
+    QSharedPointer<CCmnThemedFormSettings> m_currentSettings;
+    QSharedPointer<CCmnThemedFormStickyState> m_currentStickyState;
+    QSharedPointer<CCmnPrintParams> m_printParams;
+    QPointer<QWidget> m_controlParent;
+    QPointer<CCmnSplitter> m_splitter;
+    CCmnStackedWidget* m_pageStack = nullptr;
+    QLabel* m_emptyPage = nullptr;
+    QAction* m_sidePanelToggleAction = nullptr;
+    CCmnPushButton* m_sidePanelToggleButton = nullptr;
+    CCmnWidget* m_sidePanel = nullptr;
+    bool m_fSidePanelVisible = true;
+    CCmnWidget* m_viewArea = nullptr;
+    bool m_fHasData = false;
+    CCmnSceneWidget* m_sceneWidget = nullptr;
+    // Kept here as well as in the scene widget: the installed form's boxes point at
+    // its items, so it must outlive the form even after the widget let it go.
+    QSharedPointer<CCmnGraphicsScene> m_screenScene;
+    CCmnSceneWidgetControls m_sceneControls;
+    CCmnThemedFormAutoParams m_autoParams;
+    QSharedPointer<CCmnThemedForm> m_form;
+    QList<CCmnSidePanelControl> m_sidePanelControls;
+    QButtonGroup* m_mouseModeGroup = nullptr;
+    CCmnToolButton* m_pointButton = nullptr;
+    CCmnToolButton* m_panButton = nullptr;
+    CCmnCheckBox* m_designModeCheckBox = nullptr;
+    bool m_fDesignMode = false;
+    QSharedPointer<CCmnThemes> m_themes;
+    CCmnTheme m_defaultsTheme;
+    CCmnCheckBox* m_ornamentCheckBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
+};
