@@ -17,6 +17,7 @@
 #include "breeding/register/BioRegRecord.h"
 #include "common/forms/CmnFormBox.h"
 #include "common/forms/themes/CmnTheme.h"
+#include "common/printing/CmnSceneContextFlags.h"
 
 namespace
 {
@@ -57,7 +58,10 @@ struct SChart
 
     SChart() { scene.addItem(pPaper); }
 
-    void Build(const QSharedPointer<CBioReg>& reg, int subject, int generations, bool fDesign = false)
+    // Built as the interface builds the chart for a scene of the given purpose: only
+    // the on-screen chart is installed, and only the installed chart shows placeholders.
+    void Build(const QSharedPointer<CBioReg>& reg, int subject, int generations, bool fDesign = false,
+               int context = CmnSceneContext_Screen)
     {
         settings->generationsShown = generations;
         state->nSubjectRecNo = subject;
@@ -68,7 +72,7 @@ struct SChart
         form->BuildBoxes(theme, theme, nullptr, pPaper);
         form->SetTitlePlaceholder(QStringLiteral("Click to choose"));
         form->SetDesignMode(fDesign);
-        form->SetShowPlaceholders(true);
+        form->SetShowPlaceholders((context & CmnSceneContext_Screen) != 0);
         QVERIFY(!form->ApplyTheme(QString(), theme, theme, nullptr, QVariant()));
         form->ApplyBoxData();
         form->RefreshBoxData(0);
@@ -315,6 +319,49 @@ private slots:
             for (int x = cell.left(); x < cell.right() && !fInk; ++x)
                 fInk = image.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY(fInk);
+    }
+
+    // The first empty cell of a missing line invites the user to set that ancestor on
+    // screen; printed, previewed and saved charts leave it blank.
+    void placeholderOnlyOnScreen_data()
+    {
+        QTest::addColumn<int>("context");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("print") << int(CmnSceneContext_Print) << false;
+        QTest::newRow("preview") << int(CmnSceneContext_Preview) << false;
+        QTest::newRow("save") << int(CmnSceneContext_Save) << false;
+        QTest::newRow("screen") << int(CmnSceneContext_Screen) << true;
+    }
+
+    void placeholderOnlyOnScreen()
+    {
+        QFETCH(int, context);
+        QFETCH(bool, shown);
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 2, {QStringLiteral("S.d")});
+        SChart chart;
+        chart.Build(family.reg, subject, 3, false, context);
+        QVERIFY(chart.Cell(0, 1)->ShowPlaceholder());
+        QImage image(1100, 850, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            chart.scene.render(&painter);
+        }
+        // The placeholder is drawn in blue; nothing else in the chart is.
+        const auto blueIn = [&](const QRect& rect) {
+            int count = 0;
+            for (int y = rect.top(); y < rect.bottom(); ++y)
+                for (int x = rect.left(); x < rect.right(); ++x)
+                {
+                    const QRgb pixel = image.pixel(x, y);
+                    count += qBlue(pixel) > qRed(pixel) + 80 && qBlue(pixel) > qGreen(pixel) + 80;
+                }
+            return count;
+        };
+        QCOMPARE(blueIn(chart.Cell(0, 1)->Rect().toRect().adjusted(2, 2, -2, -2)) > 0, shown);
+        // The sire's cell holds an animal and never a placeholder.
+        QCOMPARE(blueIn(chart.Cell(0, 0)->Rect().toRect().adjusted(2, 2, -2, -2)), 0);
     }
 };
 
