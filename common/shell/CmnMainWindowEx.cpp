@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include "common/widgets/CmnDockWidget.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnMessageBoxPresenter.h"
 
 namespace
 {
@@ -52,6 +54,9 @@ CCmnMainWindowEx::CCmnMainWindowEx() : CCmnMainWindow(nullptr, Qt::WindowFlags()
     m_helpIndexAction = MakeAction(tr("Help Index..."), tr("Show application help"));
     m_helpIndexAction->setShortcuts(QKeySequence::HelpContents);
     connect(m_helpIndexAction, &QAction::triggered, this, &CCmnMainWindowEx::Action_App_HelpIndex_Triggered);
+    // A build without its help pages would send the user to a page that is not there:
+    // the entry (and its key) stays hidden until the index page is installed.
+    m_helpIndexAction->setVisible(CmnHelpPageExists(QStringLiteral("index.html")));
     // The optional pages get an entry only when they are installed.
     if (CmnHelpPageExists(QStringLiteral("support.html")))
     {
@@ -602,12 +607,78 @@ void CCmnMainWindowEx::Action_OpenMRU()
     LoadDocument(action->data().toString(), 0);
 }
 
-void CCmnMainWindowEx::Action_App_About_Triggered()
+QString CCmnMainWindowEx::AboutBoxYearText(const QString& buildDate, int firstYear)
+{
+    const CCmnDate built = CCmnDate::Parse(buildDate, QStringLiteral("yyyy/mm/dd"), ECmnCalendar::Gregorian);
+    const int buildYear = built.IsEmpty() ? firstYear : built.FirstYear(ECmnCalendar::Gregorian);
+    if (buildYear == firstYear)
+        return QString::number(firstYear);
+    return QStringLiteral("%1-%2").arg(firstYear).arg(buildYear);
+}
+
+QString CCmnMainWindowEx::AboutBoxToolkitText(const QString& builtWith, const QString& runningOn)
+{
+    QString text = QStringLiteral(" (") + builtWith;
+    if (runningOn != builtWith)
+        text += QStringLiteral("/") + runningOn;
+    return text + QStringLiteral(")");
+}
+
+QString CCmnMainWindowEx::AboutBoxText()
 {
     const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
-    const QString text = QStringLiteral("<p>%1, v%2</p>").arg(descriptor->ApplicationName(), descriptor->fullVersion) +
-                         AboutBoxAppText() + AboutBoxExtraText();
-    CmnMessageBoxOk(QMessageBox::Information, this, tr("About %1").arg(descriptor->ApplicationName()), text);
+    const QString name = descriptor->ApplicationName();
+    const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text); };
+
+    QString first = name + QStringLiteral(", v") + descriptor->fullVersion;
+    const QString edition = tr("desktop edition");
+    if (!edition.isEmpty())
+        first += QStringLiteral(", ") + edition;
+    first += QStringLiteral(" ") + tr("-") + QStringLiteral(" ") + tr("pedigrees for breeders");
+    QString text = paragraph(first);
+
+    text += paragraph(tr("Keeps the register of your animals with their sires and dams, and draws and prints "
+                         "their pedigree charts."));
+
+    const QString rights =
+        tr("%1 Copyright &copy; %2 %3. All rights reserved.")
+            .arg(name, AboutBoxYearText(descriptor->buildDate, descriptor->firstPublicationYear),
+                 descriptor->organizationName.toHtmlEscaped());
+    if (!rights.isEmpty())
+        text += paragraph(rights);
+    if (!descriptor->webSiteAddress.isEmpty())
+        text += paragraph(tr("On the web: %1").arg(descriptor->webSiteAddress.toHtmlEscaped()));
+
+    text += tr("<p>Your pedigree data is years of work: keep copies of your data files in a safe place.</p>");
+    text += tr("<p>%1 is built with the Qt toolkit and the zlib compression library.</p>").arg(name);
+    text += tr("<p>The names of breeds, societies and products mentioned belong to their owners.</p>");
+
+    text += AboutBoxAppText();
+    text += AboutBoxExtraText();
+
+    const CCmnDate built = CCmnDate::Parse(descriptor->buildDate, QStringLiteral("yyyy/mm/dd"), ECmnCalendar::Gregorian);
+    text += tr("<p><small>Built on %1, build series %2, with the Qt toolkit")
+                .arg(built.ToString(QStringLiteral("dd mmmm yyyy"), ECmnCalendar::Gregorian), QStringLiteral("2.3"));
+    text += AboutBoxToolkitText(QStringLiteral(QT_VERSION_STR), QString::fromLatin1(qVersion()));
+    text += tr(".</small></p>");
+    return text;
+}
+
+void CCmnMainWindowEx::Action_App_About_Triggered()
+{
+    // As the toolkit's about box: the window's icon, the text and one OK button, shown
+    // through the message-box presenter like every other box.
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About %1").arg(CmnAppDescriptor()->ApplicationName()));
+    box.setTextFormat(Qt::RichText);
+    box.setText(AboutBoxText());
+    const QIcon icon = windowIcon();
+    if (!icon.isNull())
+        box.setIconPixmap(icon.pixmap(64, 64));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    CmnExecMessageBox(box);
 }
 
 void CCmnMainWindowEx::Action_App_HelpIndex_Triggered()

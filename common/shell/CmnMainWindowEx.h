@@ -98,6 +98,15 @@ public:
     QMenu* HelpMenu();
     // Help Index, the optional help pages that exist, the user guide, About.
     void FillHelpMenu();
+    // The About box's HTML: name and version, what the program is, the rights notice,
+    // the web address, further notes, the application's paragraphs and the build.
+    QString AboutBoxText();
+    // The years of the rights notice: the first year alone when the program was built
+    // in it, else "first-built" (the build date is written "yyyy/mm/dd").
+    static QString AboutBoxYearText(const QString& buildDate, int firstYear);
+    // " (built)", or " (built/running)" when the toolkit running the program is
+    // another version than the one it was built with.
+    static QString AboutBoxToolkitText(const QString& builtWith, const QString& runningOn);
     // The remembered geometry and state, or maximised on the first run.
     void RestoreWindowState();
     void CreateMessagesDock();

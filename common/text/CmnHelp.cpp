@@ -8,9 +8,25 @@
 #include "common/text/CmnTextFile.h"
 #include "common/text/CmnUrlOpener.h"
 
+namespace
+{
+QString& InstalledResourcesFolder()
+{
+    static QString path;
+    return path;
+}
+}
+
 QString CmnResourcesFolderPath()
 {
+    if (!InstalledResourcesFolder().isEmpty())
+        return InstalledResourcesFolder();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources");
+}
+
+void CmnSetResourcesFolderPath(const QString& path)
+{
+    InstalledResourcesFolder() = path;
 }
 
 QString CmnHelpFolderPath()

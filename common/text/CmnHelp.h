@@ -10,8 +10,12 @@ class QWidget;
 // resources folder, a PDF user guide beside it, and the what's-this texts of the
 // dialogs' controls. Paths are computed on every call from the executable's folder.
 
-// The executable's folder followed by "/../Resources".
+// The executable's folder followed by "/../Resources", or the folder installed by
+// CmnSetResourcesFolderPath.
 QString CmnResourcesFolderPath();
+// Puts the program's resources (help pages, user guide) in another folder, such as
+// one made for a test; an empty path restores the folder beside the executable.
+void CmnSetResourcesFolderPath(const QString& path);
 // The resources folder followed by "/help/".
 QString CmnHelpFolderPath();
 // The help folder as a local-file URL, in text form.

@@ -65,6 +65,9 @@ private slots:
     void messages();
     void busyState();
     void helpMenu();
+    void aboutBox();
+    void aboutBoxParts_data();
+    void aboutBoxParts();
 };
 
 void CCmnMainWindowExUiTest::initTestCase()
@@ -450,39 +453,105 @@ void CCmnMainWindowExUiTest::busyState()
 
 void CCmnMainWindowExUiTest::helpMenu()
 {
+    // The program's resources folder is a private one, so that no other test's pages
+    // get in the way.
+    QTemporaryDir resources;
+    QVERIFY(resources.isValid());
+    CmnSetResourcesFolderPath(resources.path());
     {
+        // No help installed: nothing in the menu would lead to a missing page.
         CShellTestWindow window;
         QMenu* help = MenuTitled(window, QStringLiteral("&Help"));
         QVERIFY(help);
-        QCOMPARE(MenuTexts(help), (QStringList{"Help Index...", "-", "-", "About Vorlin..."}));
-        CTestUrlOpener opener;
-        window.HelpIndexAction()->trigger();
-        QCOMPARE(opener.opened.size(), 1);
-        QCOMPARE(opener.opened.at(0).fileName(), QStringLiteral("index.html"));
+        QCOMPARE(MenuTexts(help), (QStringList{"-", "-", "About Vorlin..."}));
+        QVERIFY(!window.HelpIndexAction()->isVisible());
     }
 
-    // Optional pages get an entry once installed. (faq.html and index.html are left to
-    // the help functions' own test, which may run at the same time.)
-    const QStringList files{CmnHelpFolderPath() + QStringLiteral("support.html"),
-                            CmnHelpFolderPath() + QStringLiteral("releasenotes.html"),
-                            CmnHelpFolderPath() + QStringLiteral("revisionhistory.html"),
-                            CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf")};
     QVERIFY(QDir().mkpath(CmnHelpFolderPath()));
-    for (const QString& path : files)
+    for (const QString& path :
+         {CmnHelpFolderPath() + QStringLiteral("index.html"), CmnHelpFolderPath() + QStringLiteral("support.html"),
+          CmnHelpFolderPath() + QStringLiteral("releasenotes.html"),
+          CmnHelpFolderPath() + QStringLiteral("revisionhistory.html")})
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QStringList texts;
+    {
+        // Without the FAQ and the user guide.
+        CShellTestWindow window;
+        QCOMPARE(MenuTexts(MenuTitled(window, QStringLiteral("&Help"))),
+                 (QStringList{"Help Index...", "-", "Product Support...", "-", "About Vorlin...", "Release Notes...",
+                              "Revision History..."}));
+        CTestUrlOpener opener;
+        window.HelpIndexAction()->trigger();
+        QCOMPARE(opener.opened.size(), 1);
+        QCOMPARE(opener.opened.at(0).toLocalFile(), CmnHelpFolderPath() + QStringLiteral("index.html"));
+    }
+
+    for (const QString& path :
+         {CmnHelpFolderPath() + QStringLiteral("faq.html"), CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf")})
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     {
         CShellTestWindow window;
-        texts = MenuTexts(MenuTitled(window, QStringLiteral("&Help")));
+        QCOMPARE(MenuTexts(MenuTitled(window, QStringLiteral("&Help"))),
+                 (QStringList{"Help Index...", "Frequently Asked Questions...", "Display User Guide (PDF)...", "-",
+                              "Product Support...", "-", "About Vorlin...", "Release Notes...",
+                              "Revision History..."}));
     }
-    for (const QString& path : files)
-        QFile::remove(path);
-    QDir().rmpath(CmnHelpFolderPath());
-    QCOMPARE(texts, (QStringList{"Help Index...", "Display User Guide (PDF)...", "-", "Product Support...", "-",
-                                 "About Vorlin...", "Release Notes...", "Revision History..."}));
+    CmnSetResourcesFolderPath(QString());
+}
+
+void CCmnMainWindowExUiTest::aboutBox()
+{
+    CCmnApplicationDescriptor descriptor = *CmnAppDescriptor();
+    descriptor.buildDate = QStringLiteral("2026/03/09");
+    descriptor.firstPublicationYear = 2011;
+    descriptor.organizationName = QStringLiteral("Tern & Co");
+    descriptor.webSiteAddress = QStringLiteral("www.example.org/vorlin");
+    CmnPublishAppDescriptor(descriptor);
+
+    CShellTestWindow window;
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    window.AboutAction()->trigger();
+    CmnPublishAppDescriptor(CCmnApplicationDescriptor());
+    PublishShellTestDescriptor();
+
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.unexpected, 0);
+    QCOMPARE(answerer.shown.at(0).title, QStringLiteral("About Vorlin"));
+    const QString text = answerer.shown.at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("<p>Vorlin, v3.0.04")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("2011-2026 Tern &amp; Co")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("<p>On the web: www.example.org/vorlin</p>")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("09 March 2026")), qPrintable(text));
+    // The toolkit this program was built with, not a fixed number.
+    QVERIFY2(text.contains(QStringLiteral(" (" QT_VERSION_STR)), qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("</p>")));
+    // A program run on another toolkit version names both.
+    QCOMPARE(CCmnMainWindowEx::AboutBoxToolkitText(QStringLiteral("5.15.8"), QStringLiteral("5.15.8")),
+             QStringLiteral(" (5.15.8)"));
+    QCOMPARE(CCmnMainWindowEx::AboutBoxToolkitText(QStringLiteral("5.15.8"), QStringLiteral("5.15.10")),
+             QStringLiteral(" (5.15.8/5.15.10)"));
+}
+
+void CCmnMainWindowExUiTest::aboutBoxParts_data()
+{
+    QTest::addColumn<QString>("buildDate");
+    QTest::addColumn<QString>("years");
+    QTest::newRow("built in the first year") << "2011/06/30" << "2011";
+    QTest::newRow("built later") << "2012/01/02" << "2011-2012";
+    QTest::newRow("no build date") << "" << "2011";
+}
+
+void CCmnMainWindowExUiTest::aboutBoxParts()
+{
+    QFETCH(QString, buildDate);
+    QFETCH(QString, years);
+    QCOMPARE(CCmnMainWindowEx::AboutBoxYearText(buildDate, 2011), years);
 }
 
 VORLIN_TEST_MAIN(CCmnMainWindowExUiTest)
