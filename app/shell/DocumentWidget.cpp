@@ -6,8 +6,8 @@
 #include <QDropEvent>
 
 #include "app/document/Document.h"
-#include "app/shell/AnimalListInterface.h"
 #include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/shell/CmnDropDataFile.h"
@@ -32,8 +32,10 @@ QSharedPointer<CCmnInterface> CDocumentWidget::CreateInterface(const QString& ke
 {
     if (key != PedigreeKey)
         return CCmnInterfaceHostWidget::CreateInterface(key, parent);
-    m_animalList.reset(new CAnimalListInterface(QStringLiteral("biothemedforminterface"), parent));
-    return m_animalList;
+    m_pedigree.reset(new CBioRegThemedFormInterface(QStringLiteral("biothemedforminterface"), parent));
+    m_pedigree->m_photoHelpPage = QStringLiteral("design_croppingpics.html");
+    connect(m_pedigree.data(), &CCmnThemedFormInterface::SettingsModified, this, &CDocumentWidget::Slot_SettingsModified);
+    return m_pedigree;
 }
 
 void CDocumentWidget::OnCurrentInterfaceChanged(const QString&, const QString& component)
@@ -64,10 +66,10 @@ void CDocumentWidget::SetDocument(QWidget* parent, const QSharedPointer<CDocumen
     ApplyStickyState();
 
     const QSharedPointer<CBioReg> reg = m_document ? m_document->Register() : QSharedPointer<CBioReg>();
-    if (m_animalList)
+    if (m_pedigree)
     {
         CCmnSlotBlocker blocker(this);
-        m_animalList->SetRegister(reg, m_document && (m_document->Flags() & CCmnDocument::Flag_InbuiltSample));
+        m_pedigree->SetRegister(reg);
     }
     if (reg)
     {
@@ -103,11 +105,13 @@ void CDocumentWidget::ApplySettingsToInterfaces()
     SetInterfacesPrintParams(m_settingsBundle.printParams);
     SetInterfacesThemes(m_settingsBundle.themes);
     CreateInterfacesSettings();
+    SetInterfacesSettings(m_settingsBundle.pedigreeSettings);
 }
 
 void CDocumentWidget::ApplyStickyState()
 {
     CreateInterfacesStickyState();
+    SetInterfacesStickyState(m_stickyState.pedigreeState);
 }
 
 void CDocumentWidget::SelectCurrentInterface()

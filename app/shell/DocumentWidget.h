@@ -8,7 +8,7 @@
 #include "app/document/DocumentStickyState.h"
 #include "common/shell/CmnInterfaceHostWidget.h"
 
-class CAnimalListInterface;
+class CBioRegThemedFormInterface;
 class CCmnReg;
 class CCmnSettingsExchanger;
 class CDocument;
@@ -65,7 +65,8 @@ public:
     const QSharedPointer<CDocument>& Document() const { return m_document; }
     const CDocumentStickyState& StickyState() const { return m_stickyState; }
     CDocumentStickyState& StickyState() { return m_stickyState; }
-    CAnimalListInterface* AnimalList() const { return m_animalList.data(); }
+    // The pedigree chart's interface; null before the widget built its contents.
+    CBioRegThemedFormInterface* PedigreeInterface() const { return m_pedigree.data(); }
 
 signals:
     void SignalFileNameDropped(const QString& fileName);
@@ -89,5 +90,5 @@ private:
     CDocumentStickyState m_stickyState;
     QHash<QString, QMenu*> m_savedMenus;
     QHash<QString, QList<CCmnMenuItem>> m_savedBaseItems;
-    QSharedPointer<CAnimalListInterface> m_animalList;
+    QSharedPointer<CBioRegThemedFormInterface> m_pedigree;
 };

@@ -20,10 +20,10 @@
 
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
-#include "app/shell/AnimalListInterface.h"
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "common/dates/CmnDate.h"
 #include "common/forms/boxprops/CmnHighlight.h"
@@ -31,6 +31,7 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/text/CmnSafeSave.h"
+#include "common/widgets/CmnLabel.h"
 
 namespace
 {
@@ -59,7 +60,7 @@ QStringList MenuTexts(QMenu* menu)
 QStringList AnimalNames(CMainWindow& window)
 {
     QStringList names;
-    QAbstractItemModel* model = window.DocumentWidget()->AnimalList()->ListView()->model();
+    QAbstractItemModel* model = window.DocumentWidget()->PedigreeInterface()->RecordList().ListView()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         names.append(model->index(row, 0).data().toString());
     return names;
@@ -177,7 +178,7 @@ void CMainWindowUiTest::newDocument()
     QVERIFY(AnimalNames(window).isEmpty());
     AddAnimals(window, {QStringLiteral("Rex"), QStringLiteral("Bella")});
     QCOMPARE(AnimalNames(window), (QStringList{"Bella", "Rex"}));
-    QCOMPARE(window.DocumentWidget()->AnimalList()->CountLabel()->text(), QStringLiteral("2 animals"));
+    QCOMPARE(window.DocumentWidget()->PedigreeInterface()->RecordList().CountLabel()->text(), QStringLiteral("2 animals"));
     QVERIFY(window.Document()->IsModified());
 }
 
@@ -547,8 +548,8 @@ void CMainWindowUiTest::documentWidget()
     CDocumentWidget* widget = window.DocumentWidget();
     QCOMPARE(widget->StickyState().strFormName, QStringLiteral("PEDIGREE"));
     QVERIFY(widget->AreInterfacesEnabled());
-    QCOMPARE(widget->AnimalList()->Component(), QStringLiteral("PEDIGREE"));
-    QCOMPARE(widget->AnimalList()->Register(), window.Document()->Register());
+    QCOMPARE(widget->PedigreeInterface()->Component(), QStringLiteral("PEDIGREE"));
+    QCOMPARE(widget->PedigreeInterface()->Register(), window.Document()->Register());
 
     // An equal bundle changes nothing; a changed one marks the settings modified.
     CDocumentSettingsBundle bundle;
@@ -575,7 +576,7 @@ void CMainWindowUiTest::documentWidget()
     QVERIFY(!widget->AreInterfacesEnabled());
     QCOMPARE(widget->Stack()->currentWidget(), static_cast<QWidget*>(widget->Placeholder()));
     QCOMPARE(MenuTexts(window.MenuByName(QStringLiteral("View"))), QStringList{"Messages"});
-    QVERIFY(widget->AnimalList()->Register().isNull());
+    QVERIFY(widget->PedigreeInterface()->Register().isNull());
 }
 
 VORLIN_TEST_MAIN(CMainWindowUiTest)

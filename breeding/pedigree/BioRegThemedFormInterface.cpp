@@ -1,0 +1,509 @@
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGraphicsRectItem>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioTerminology.h"
+#include "common/printing/CmnGraphicsScene.h"
+#include "common/register/CmnRegIndexListModel.h"
+#include "common/register/CmnReg.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnLayout.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnMenu.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnWidget.h"
+
+const QString CBioRegThemedFormInterface::PedigreeComponent = QStringLiteral("PEDIGREE");
+
+namespace
+{
+QString AnimalTerm(int flags = 0)
+{
+    return BioTermText(BioTerm_Animal, flags);
+}
+} // namespace
+
+// ---- Update bracket -------------------------------------------------------------------
+
+CBioRegThemedFormInterface::CUpdateBracket::CUpdateBracket(CBioRegThemedFormInterface* pInterface)
+    : m_pInterface(pInterface)
+{
+    m_pInterface->BlockSlots();
+}
+
+CBioRegThemedFormInterface::CUpdateBracket::~CUpdateBracket()
+{
+    if (m_pInterface->SlotBlockCount() == 1)
+    {
+        m_pInterface->BlockSlots();
+        m_pInterface->SyncRecordListBody();
+        m_pInterface->UnblockSlots();
+    }
+    m_pInterface->UnblockSlots();
+}
+
+// ---- Construction -----------------------------------------------------------------------
+
+CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString& name, QWidget* parent)
+    : CCmnRegThemedFormInterface(name, parent)
+{
+    m_generationsLabel = new QLabel(tr("Ancestor Generations: "), parent);
+    m_generationsCombo = new CCmnComboBox(parent);
+    m_settings = QSharedPointer<CBioRegPedigreeSettings>::create();
+    m_stickyState = QSharedPointer<CBioRegPedigreeStickyState>::create();
+    m_titleCheckBox = new CCmnCheckBox(tr("Title"), parent);
+    m_detailsCheckBox = new CCmnCheckBox(tr("Details"), parent);
+    m_photoCheckBox = new CCmnCheckBox(parent);
+    m_newRecordAction = new QAction(this);
+    m_newRecordButton = new CCmnPushButton(parent);
+    m_newRecordButton->SetAction(m_newRecordAction);
+    m_deleteRecordAction = new QAction(this);
+    m_deleteRecordButton = new CCmnPushButton(parent);
+    m_deleteRecordButton->SetAction(m_deleteRecordAction);
+
+    CCmnSlotBlocker blocker(this);
+    SetDefaultsTheme(BioPedigreeDefaultTheme());
+
+    m_generationsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_generationsCombo->setToolTip(tr("Change the number of generations shown"));
+    connect(m_generationsCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens);
+    for (int n = 1; n <= 6; ++n)
+        m_generationsCombo->addItem(QString::number(n), n);
+
+    CCmnSidePanelControl generations;
+    generations.kind = CCmnSidePanelControl::Kind_Labelled;
+    generations.order = 300;
+    generations.label = m_generationsLabel;
+    generations.widget = m_generationsCombo;
+    AddSidePanelControl(generations);
+    for (CCmnCheckBox* box : {m_titleCheckBox, m_detailsCheckBox, m_photoCheckBox})
+    {
+        CCmnSidePanelControl control;
+        control.kind = CCmnSidePanelControl::Kind_CheckBox;
+        control.order = 100;
+        control.widget = box;
+        AddSidePanelControl(control);
+    }
+
+    connect(m_newRecordAction, &QAction::triggered, this, &CBioRegThemedFormInterface::Slot_triggered_Pedigree_NewRecord);
+    connect(m_deleteRecordAction, &QAction::triggered, this,
+            &CBioRegThemedFormInterface::Slot_triggered_Pedigree_DeleteRecord);
+    connect(m_titleCheckBox, &QCheckBox::stateChanged, this,
+            &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasTitle);
+    connect(m_detailsCheckBox, &QCheckBox::stateChanged, this,
+            &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasDetails);
+    connect(m_photoCheckBox, &QCheckBox::stateChanged, this,
+            &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasPic);
+    m_titleCheckBox->setToolTip(tr("Hide or show the pedigree Title Box"));
+    m_detailsCheckBox->setToolTip(tr("Hide or show the pedigree Details Box"));
+
+    m_recordList.SetTerms(AnimalTerm(BioTermFlag_Lower), AnimalTerm(BioTermFlag_Lower | BioTermFlag_Plural));
+    m_recordListWidget = m_recordList.CreateWidget();
+    AddStackPage(m_recordListWidget);
+    QListView* view = m_recordList.ListView();
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CBioRegThemedFormInterface::Slot_selectionChanged_Pedigree_AllRecords);
+    connect(view, &QAbstractItemView::doubleClicked, this,
+            &CBioRegThemedFormInterface::Slot_doubleClicked_Pedigree_AllRecords);
+    connect(m_recordList.FindEdit(), &QLineEdit::textChanged, this,
+            &CBioRegThemedFormInterface::Slot_textChanged_Pedigree_AllRecords);
+    QAbstractItemModel* model = m_recordList.Model();
+    connect(model, &QAbstractItemModel::modelReset, this,
+            &CBioRegThemedFormInterface::Slot_modelReset_Pedigree_AllRecords);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            &CBioRegThemedFormInterface::Slot_rowsInserted_Pedigree_AllRecords);
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+            &CBioRegThemedFormInterface::Slot_rowsRemoved_Pedigree_AllRecords);
+}
+
+CBioRegThemedFormInterface::~CBioRegThemedFormInterface()
+{
+    // Forms before the register they show.
+    CCmnRegThemedFormInterface::ReleaseForm();
+    m_currentForm.reset();
+    m_ancestryForm.reset();
+    m_pedigreeForm.reset();
+    m_recordList.SetIndex(nullptr);
+}
+
+// ---- Host operations --------------------------------------------------------------------
+
+QList<CCmnInterfaceToolBarItem> CBioRegThemedFormInterface::ToolBarItems()
+{
+    QList<CCmnInterfaceToolBarItem> items = CCmnRegThemedFormInterface::ToolBarItems();
+    auto* widget = new CCmnWidget;
+    widget->setLayout(CmnMakeBoxLayoutFromWidgets(CmnBox_Horizontal | CmnBox_NoMargins,
+                                                  {m_newRecordButton, m_deleteRecordButton}));
+    CCmnInterfaceToolBarItem record;
+    record.components = {PedigreeComponent};
+    record.widget = widget;
+    items.append(record);
+    return items;
+}
+
+QList<CCmnInterfaceMenuItems> CBioRegThemedFormInterface::MenuItems()
+{
+    CCmnMenuItem newItem;
+    newItem.action = m_newRecordAction;
+    CCmnMenuItem deleteItem;
+    deleteItem.action = m_deleteRecordAction;
+    QList<CCmnInterfaceMenuItems> items{
+        CCmnInterfaceMenuItems({PedigreeComponent}, QStringLiteral("Record"), {newItem, deleteItem})};
+    items += CCmnRegThemedFormInterface::MenuItems();
+    return items;
+}
+
+void CBioRegThemedFormInterface::UpdateDesignControls()
+{
+    CCmnRegThemedFormInterface::UpdateDesignControls();
+    CCmnSlotBlocker blocker(this);
+    const bool fAncestry = !m_ancestryForm.isNull();
+    const bool fPedigree = !m_pedigreeForm.isNull();
+    const bool fReg = !m_reg.isNull();
+    const bool fSubject = Subject() >= 1;
+
+    m_generationsLabel->setVisible(fAncestry);
+    m_generationsLabel->setEnabled(true);
+    m_generationsCombo->setVisible(fAncestry);
+    m_generationsCombo->setEnabled(true);
+    if (fAncestry)
+    {
+        const int index = m_generationsCombo->findData(m_settings->GenerationsShown(), Qt::UserRole, Qt::MatchExactly);
+        m_generationsCombo->setCurrentIndex(index >= 0 ? index : 0);
+    }
+    m_newRecordAction->setEnabled(fPedigree && fReg);
+    m_deleteRecordAction->setEnabled(fPedigree && fReg && fSubject);
+    const bool flags[3] = {m_settings->fHasTitle, m_settings->fHasDetails, m_settings->fHasPhoto};
+    CCmnCheckBox* boxes[3] = {m_titleCheckBox, m_detailsCheckBox, m_photoCheckBox};
+    for (int i = 0; i < 3; ++i)
+    {
+        boxes[i]->setVisible(fPedigree);
+        boxes[i]->setEnabled(true);
+        boxes[i]->setChecked(flags[i]);
+    }
+}
+
+void CBioRegThemedFormInterface::UpdateTexts()
+{
+    const QString animal = AnimalTerm();
+    const QString lower = AnimalTerm(BioTermFlag_Lower);
+    m_newRecordAction->setText(tr("New %1...").arg(animal));
+    m_newRecordAction->setToolTip(tr("Add a new %1 (one that you have not previously added to your data file)").arg(lower));
+    m_newRecordButton->setToolTip(m_newRecordAction->toolTip());
+    m_deleteRecordAction->setText(tr("Delete %1...").arg(animal));
+    m_deleteRecordAction->setToolTip(tr("Permanently delete the displayed %1 from your data file").arg(lower));
+    m_deleteRecordButton->setToolTip(m_deleteRecordAction->toolTip());
+    m_photoCheckBox->setText(tr("Photo"));
+    m_photoCheckBox->setToolTip(tr("Display the %1's %2 within the pedigree").arg(lower, tr("Photo").toLower()));
+    m_recordList.SetTerms(lower, AnimalTerm(BioTermFlag_Lower | BioTermFlag_Plural));
+}
+
+bool CBioRegThemedFormInterface::CanOpen(const QString& component)
+{
+    return component == PedigreeComponent;
+}
+
+bool CBioRegThemedFormInterface::Open(const QString& component, const QString& caption)
+{
+    if (!CCmnRegThemedFormInterface::Open(component, caption))
+        return false;
+    CCmnSlotBlocker blocker(this);
+    SyncRecordListBody();
+    return true;
+}
+
+void CBioRegThemedFormInterface::CreateStickyState()
+{
+    m_stickyState = QSharedPointer<CBioRegPedigreeStickyState>::create();
+}
+
+void CBioRegThemedFormInterface::SetStickyState(const QSharedPointer<CCmnComponentStickyState>& state)
+{
+    const QSharedPointer<CBioRegPedigreeStickyState> own = state.objectCast<CBioRegPedigreeStickyState>();
+    if (own)
+        m_stickyState = own;
+}
+
+void CBioRegThemedFormInterface::CreateSettings()
+{
+    m_settings = QSharedPointer<CBioRegPedigreeSettings>::create();
+}
+
+void CBioRegThemedFormInterface::SetSettings(const QSharedPointer<CCmnComponentSettings>& settings)
+{
+    const QSharedPointer<CBioRegPedigreeSettings> own = settings.objectCast<CBioRegPedigreeSettings>();
+    if (own)
+        m_settings = own;
+}
+
+void CBioRegThemedFormInterface::CreateForm(const QString& component)
+{
+    if (component == PedigreeComponent)
+        SetCurrentSettingsAndState(m_settings, m_stickyState);
+}
+
+// ---- Building the chart -------------------------------------------------------------
+
+void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget* sceneWidget, CCmnGraphicsScene* scene,
+                                               ECmnSceneContextFlags flags, QGraphicsRectItem* paperItem)
+{
+    if (Component() != PedigreeComponent || !m_reg || !sceneWidget || !scene)
+        return;
+    m_stickyState->ValidateSubject(*m_reg);
+    // The chart fills the printable page: the part of the paper in the printer's
+    // margins is never printed.
+    const QRectF page = sceneWidget->PageRect();
+    const QSizeF unitsPerInch(sceneWidget->PrinterResolutionX(), sceneWidget->PrinterResolutionY());
+    const QSharedPointer<CBioRegPedigree> form(new CBioRegPedigree(
+        page.topLeft(), page.size(), unitsPerInch, m_reg, m_settings, m_stickyState, m_recordListWidget));
+    form->BuildBoxes(CurrentTheme(), DefaultsTheme(), &AutoParams(), paperItem);
+    form->SetTitlePlaceholder(SubjectPlaceholderText());
+    sceneWidget->SetDocumentNoun(tr("Pedigree"));
+    form->SetDesignMode((flags & CmnSceneContext_Screen) && IsDesignMode());
+    form->ApplyTheme(QString(), CurrentTheme(), DefaultsTheme(), &AutoParams(), QVariant());
+    form->ApplyBoxData();
+    form->RefreshBoxData(0);
+    if (flags & CmnSceneContext_Screen)
+        InstallForm(form);
+    form->UpdateLayout();
+}
+
+void CBioRegThemedFormInterface::InstallForm(const QSharedPointer<CBioRegPedigree>& form)
+{
+    m_currentForm = form;
+    m_pedigreeForm = form;
+    m_ancestryForm = form;
+    SetRegForm(form);
+    SetForm(form);
+}
+
+void CBioRegThemedFormInterface::ReleaseForm()
+{
+    CCmnRegThemedFormInterface::ReleaseForm();
+    m_currentForm.reset();
+    m_pedigreeForm.reset();
+    m_ancestryForm.reset();
+}
+
+void CBioRegThemedFormInterface::UpdateDesignTexts()
+{
+    CCmnRegThemedFormInterface::UpdateDesignTexts();
+}
+
+bool CBioRegThemedFormInterface::BoxContextMenu(CCmnFormBoxEvent*)
+{
+    return false;
+}
+
+// ---- Register, subject and record list ------------------------------------------------
+
+int CBioRegThemedFormInterface::Subject() const
+{
+    return m_stickyState ? qMax(0, m_stickyState->nSubjectRecNo) : 0;
+}
+
+void CBioRegThemedFormInterface::SetRegister(const QSharedPointer<CBioReg>& reg)
+{
+    SetReg(reg);
+    m_reg = reg;
+    m_recordList.SetIndex(reg ? reg->Index(0) : nullptr);
+    SetHasData(!reg.isNull());
+}
+
+void CBioRegThemedFormInterface::ShowRecord(int recNo)
+{
+    CUpdateBracket bracket(this);
+    m_stickyState->nSubjectRecNo = recNo;
+    RefreshFormRecord(m_stickyState, CBioRegPedigree::StickyStateChangeHint_RecNoChange);
+    UpdateDesignControls();
+}
+
+void CBioRegThemedFormInterface::SyncRecordList()
+{
+    CCmnSlotBlocker blocker(this);
+    SyncRecordListBody();
+}
+
+void CBioRegThemedFormInterface::SyncRecordListBody()
+{
+    if (!m_reg || !m_stickyState)
+        return;
+    const int result = m_recordList.SelectRecNo(m_reg.data(), Subject());
+    if (result >= 0)
+        ShowRecord(result);
+}
+
+void CBioRegThemedFormInterface::RegRecordNotification(CCmnReg* reg, int nRecNo, int nNotification)
+{
+    if (reg && reg == m_reg.data())
+    {
+        if (nNotification == CmnRegNotification_Deleted)
+        {
+            if (nRecNo == Subject())
+                ShowRecord(0);
+        }
+        else if (nNotification == CmnRegNotification_Changed && SlotBlockCount() == 0)
+        {
+            CUpdateBracket bracket(this);
+        }
+    }
+    CCmnRegThemedFormInterface::RegRecordNotification(reg, nRecNo, nNotification);
+    UpdateDesignControls();
+}
+
+QString CBioRegThemedFormInterface::SubjectPlaceholderText() const
+{
+    const QString lower = AnimalTerm(BioTermFlag_Lower);
+    const CCmnSystemSettings* settings = CCmnSystemSettings::Get();
+    const int answer = settings ? settings->DontAskAgainResults().value(201, 0) : 0;
+    if (answer == QMessageBox::Yes)
+        return tr("Click to select a %1").arg(lower);
+    if (answer == QMessageBox::No)
+        return tr("Click to add a new %1").arg(lower);
+    return tr("Click to start a new pedigree");
+}
+
+QPoint CBioRegThemedFormInterface::PopupPosition()
+{
+    return CCmnMenu::CurrentPopup() ? CCmnMenu::CurrentPopupPosition() : QPoint(-1, -1);
+}
+
+int CBioRegThemedFormInterface::AddNewRecord(const QPoint& position)
+{
+    if (!m_reg)
+        return 0;
+    return m_reg->NewRecordInteractive(MainWidget(), position, 0);
+}
+
+void CBioRegThemedFormInterface::Slot_selectionChanged_Pedigree_AllRecords(const QItemSelection&,
+                                                                            const QItemSelection&)
+{
+    if (SlotsBlocked() || !m_reg)
+        return;
+    CUpdateBracket bracket(this);
+    const int recNo = m_recordList.SelectionChangedRecNo();
+    if (recNo > 0)
+        ShowRecord(recNo);
+}
+
+void CBioRegThemedFormInterface::Slot_textChanged_Pedigree_AllRecords(const QString& str)
+{
+    if (SlotsBlocked() || !m_reg)
+        return;
+    CUpdateBracket bracket(this);
+    const int recNo = m_recordList.FindText(str);
+    if (recNo > 0)
+        ShowRecord(recNo);
+}
+
+void CBioRegThemedFormInterface::Slot_doubleClicked_Pedigree_AllRecords(const QModelIndex&)
+{
+    if (SlotsBlocked() || !m_reg)
+        return;
+    CUpdateBracket bracket(this);
+    const int recNo = m_recordList.DoubleClickedRecNo();
+    if (recNo <= 0)
+        return;
+    ShowRecord(recNo);
+    m_reg->EditRecordInteractive(MainWidget(), QPoint(-1, -1), tr("%1 Details").arg(AnimalTerm()), recNo);
+}
+
+void CBioRegThemedFormInterface::Slot_modelReset_Pedigree_AllRecords()
+{
+    m_recordList.UpdateCountLabel();
+}
+
+void CBioRegThemedFormInterface::Slot_rowsInserted_Pedigree_AllRecords(const QModelIndex&, int, int)
+{
+    m_recordList.UpdateCountLabel();
+}
+
+void CBioRegThemedFormInterface::Slot_rowsRemoved_Pedigree_AllRecords(const QModelIndex&, int, int)
+{
+    m_recordList.UpdateCountLabel();
+}
+
+// ---- Chart settings ---------------------------------------------------------------------
+
+void CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens(int nIndex)
+{
+    if (SlotsBlocked() || !m_ancestryForm)
+        return;
+    CUpdateBracket bracket(this);
+    bool fOk = false;
+    int n = m_generationsCombo->itemData(nIndex, Qt::UserRole).toInt(&fOk);
+    if (!fOk)
+        n = 1;
+    n = qBound(1, n, 6);
+    if (m_settings->generationsShown == n)
+        return;
+    m_settings->generationsShown = n;
+    FormSettingsChanged();
+}
+
+void CBioRegThemedFormInterface::ToggleBox(bool CBioRegPedigreeSettings::*flag, int nState)
+{
+    if (SlotsBlocked() || !m_pedigreeForm)
+        return;
+    CUpdateBracket bracket(this);
+    const bool fOn = nState != 0;
+    if ((*m_settings).*flag == fOn)
+        return;
+    (*m_settings).*flag = fOn;
+    FormSettingsChanged();
+}
+
+void CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasTitle(int nState)
+{
+    ToggleBox(&CBioRegPedigreeSettings::fHasTitle, nState);
+}
+
+void CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasDetails(int nState)
+{
+    ToggleBox(&CBioRegPedigreeSettings::fHasDetails, nState);
+}
+
+void CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasPic(int nState)
+{
+    ToggleBox(&CBioRegPedigreeSettings::fHasPhoto, nState);
+}
+
+// ---- Record commands ------------------------------------------------------------------
+
+void CBioRegThemedFormInterface::Slot_triggered_Pedigree_NewRecord()
+{
+    if (SlotsBlocked() || !m_pedigreeForm)
+        return;
+    CUpdateBracket bracket(this);
+    const int recNo = AddNewRecord(PopupPosition());
+    if (recNo > 0)
+        ShowRecord(recNo);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_Pedigree_DeleteRecord()
+{
+    if (SlotsBlocked() || !m_pedigreeForm || !m_reg)
+        return;
+    CUpdateBracket bracket(this);
+    const int subject = Subject();
+    if (subject < 1)
+        return;
+    m_reg->DeleteRecordInteractive(
+        MainWidget(), PopupPosition(), subject, tr("Delete %1").arg(AnimalTerm()), 0,
+        tr("Are you sure you want to permanently delete the %1 named '%2' from your data file?"));
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QPoint>
+#include <QSharedPointer>
+#include <QString>
+
+#include "common/fieldconfig/CmnRegFindPanel.h"
+#include "common/forms/CmnRegThemedFormInterface.h"
+
+class CBioReg;
+class CBioRegPedigree;
+class CBioRegPedigreeSettings;
+class CBioRegPedigreeStickyState;
+class CBioRegThemedFormWithAncestryPanels;
+class CCmnCheckBox;
+class CCmnComboBox;
+class CCmnPushButton;
+class QAction;
+class QLabel;
+
+// The pedigree chart view of the main window: the chart of one animal (the subject,
+// kept in the remembered state) in the scene widget, the list of all animals beside
+// it, the chart's switches in the side panel, and the New and Delete commands in the
+// tool bar and the "Record" menu. A new pedigree form is built for every scene the
+// scene widget asks for (screen, print, preview, save); only the screen's is
+// installed. The list and the subject follow each other both ways.
+//
+// The block counter is the update depth: the interface's own slots return at once
+// while it is 1 or more, and every operation that moves the subject runs inside an
+// update bracket (CUpdateBracket), whose outermost exit selects the subject in the
+// list once (or lets the list choose the subject when it is no animal).
+//
+// Hooks for the chart's clicks: BoxContextMenu receives every click and context-menu
+// request on the installed form's boxes.
+class CBioRegThemedFormInterface : public CCmnRegThemedFormInterface
+{
+    Q_OBJECT
+public:
+    static const QString PedigreeComponent; // "PEDIGREE"
+
+    // Raises the update depth for its lifetime; the outermost one re-synchronises the
+    // record list on leaving.
+    class CUpdateBracket
+    {
+    public:
+        explicit CUpdateBracket(CBioRegThemedFormInterface* pInterface);
+        ~CUpdateBracket();
+        CUpdateBracket(const CUpdateBracket&) = delete;
+        CUpdateBracket& operator=(const CUpdateBracket&) = delete;
+
+    private:
+        CBioRegThemedFormInterface* m_pInterface;
+    };
+
+    CBioRegThemedFormInterface(const QString& name, QWidget* parent);
+    ~CBioRegThemedFormInterface() override;
+
+    QList<CCmnInterfaceToolBarItem> ToolBarItems() override;
+    QList<CCmnInterfaceMenuItems> MenuItems() override;
+    void UpdateDesignControls() override;
+    void UpdateTexts() override;
+    bool CanOpen(const QString& component) override;
+    bool Open(const QString& component, const QString& caption) override;
+    void CreateStickyState() override;
+    void SetStickyState(const QSharedPointer<CCmnComponentStickyState>& state) override;
+    void CreateSettings() override;
+    void SetSettings(const QSharedPointer<CCmnComponentSettings>& settings) override;
+    void RegRecordNotification(CCmnReg* reg, int nRecNo, int nNotification) override;
+    void CreateForm(const QString& component) override;
+    void PopulateScene(CCmnSceneWidget* sceneWidget, CCmnGraphicsScene* scene, ECmnSceneContextFlags flags,
+                       QGraphicsRectItem* paperItem) override;
+    void ReleaseForm() override;
+    void UpdateDesignTexts() override;
+    bool BoxContextMenu(CCmnFormBoxEvent* pBoxEvent) override;
+
+    // The document's register, or none; the chart follows at the next Open.
+    void SetRegister(const QSharedPointer<CBioReg>& reg);
+    // Makes the record (0: none) the subject and refreshes the installed chart.
+    void ShowRecord(int recNo);
+    // Selects the subject in the list, or makes the list's record the subject when
+    // the subject is no animal.
+    void SyncRecordList();
+    // The title box's text while there is no subject.
+    QString SubjectPlaceholderText() const;
+    // A new animal through the record dialog; its number, 0 when cancelled.
+    int AddNewRecord(const QPoint& position);
+
+    // The subject; 0 for none (a subject never remembered counts as none).
+    int Subject() const;
+    const QSharedPointer<CBioReg>& Register() const { return m_reg; }
+    const QSharedPointer<CBioRegPedigreeSettings>& Settings() const { return m_settings; }
+    const QSharedPointer<CBioRegPedigreeStickyState>& StickyState() const { return m_stickyState; }
+    const QSharedPointer<CBioRegPedigree>& PedigreeForm() const { return m_pedigreeForm; }
+    const QSharedPointer<CBioRegThemedFormWithAncestryPanels>& AncestryForm() const { return m_ancestryForm; }
+    CCmnRegFindPanel& RecordList() { return m_recordList; }
+    QWidget* RecordListWidget() const { return m_recordListWidget; }
+    QLabel* GenerationsLabel() const { return m_generationsLabel; }
+    CCmnComboBox* GenerationsComboBox() const { return m_generationsCombo; }
+    CCmnCheckBox* TitleCheckBox() const { return m_titleCheckBox; }
+    CCmnCheckBox* DetailsCheckBox() const { return m_detailsCheckBox; }
+    CCmnCheckBox* PhotoCheckBox() const { return m_photoCheckBox; }
+    QAction* NewRecordAction() const { return m_newRecordAction; }
+    QAction* DeleteRecordAction() const { return m_deleteRecordAction; }
+
+public slots:
+    void Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens(int nIndex);
+    void Slot_stateChanged_CheckBox_Pedigree_HasTitle(int nState);
+    void Slot_stateChanged_CheckBox_Pedigree_HasDetails(int nState);
+    void Slot_stateChanged_CheckBox_Pedigree_HasPic(int nState);
+    void Slot_triggered_Pedigree_NewRecord();
+    void Slot_triggered_Pedigree_DeleteRecord();
+    void Slot_selectionChanged_Pedigree_AllRecords(const QItemSelection& selected, const QItemSelection& deselected);
+    void Slot_doubleClicked_Pedigree_AllRecords(const QModelIndex& mi);
+    void Slot_textChanged_Pedigree_AllRecords(const QString& str);
+    void Slot_modelReset_Pedigree_AllRecords();
+    void Slot_rowsInserted_Pedigree_AllRecords(const QModelIndex& parent, int first, int last);
+    void Slot_rowsRemoved_Pedigree_AllRecords(const QModelIndex& parent, int first, int last);
+
+private:
+    void SyncRecordListBody();
+    void InstallForm(const QSharedPointer<CBioRegPedigree>& form);
+    void ToggleBox(bool CBioRegPedigreeSettings::*flag, int nState);
+    static QPoint PopupPosition();
+
+    QSharedPointer<CBioReg> m_reg;
+    QSharedPointer<CCmnThemedForm> m_currentForm;
+    QSharedPointer<CBioRegThemedFormWithAncestryPanels> m_ancestryForm;
+    QLabel* m_generationsLabel = nullptr;
+    CCmnComboBox* m_generationsCombo = nullptr;
+    QSharedPointer<CBioRegPedigree> m_pedigreeForm;
+    QSharedPointer<CBioRegPedigreeSettings> m_settings;
+    QSharedPointer<CBioRegPedigreeStickyState> m_stickyState;
+    QWidget* m_recordListWidget = nullptr;
+    CCmnCheckBox* m_titleCheckBox = nullptr;
+    CCmnCheckBox* m_detailsCheckBox = nullptr;
+    CCmnCheckBox* m_photoCheckBox = nullptr;
+    QAction* m_newRecordAction = nullptr;
+    CCmnPushButton* m_newRecordButton = nullptr;
+    QAction* m_deleteRecordAction = nullptr;
+    CCmnPushButton* m_deleteRecordButton = nullptr;
+    CCmnRegFindPanel m_recordList;
+};
