@@ -5,6 +5,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/PreferenceSettings.h"
 #include "app/shell/SystemSettings.h"
+#include "breeding/register/BioRegInteractive.h"
 #include "breeding/register/BioTerminology.h"
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/shell/CmnAppRun.h"
@@ -145,6 +146,8 @@ int AppRun(int& argc, char** argv)
         application.setStyle(new CCmnProxyStyleEx(application.style()));
 
         AppExchangeSettings(false);
+        // The layout tests of the field settings open the animal dialogs.
+        BioInstallRecordDialogs();
         // The program shows these terms in their singular form.
         BioSetTermFlag(BioTerm_Name, true, false);
         BioSetTermFlag(BioTerm_Title, true, false);

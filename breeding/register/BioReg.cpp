@@ -326,6 +326,28 @@ bool CBioReg::SetParent(int recNo, int side, int parentRecNo, QString* error)
     return true;
 }
 
+namespace
+{
+CBioReg::LayoutTestRunner g_layoutTestRunner = nullptr;
+}
+
+void CBioReg::SetLayoutTestRunner(LayoutTestRunner runner)
+{
+    g_layoutTestRunner = runner;
+}
+
+void CBioReg::TestDetailsLayout(const CCmnRegFieldsSettings& settings, QWidget* page)
+{
+    if (g_layoutTestRunner)
+        g_layoutTestRunner(*this, settings, page, false);
+}
+
+void CBioReg::TestSelectLayout(const CCmnRegFieldsSettings& settings, QWidget* page)
+{
+    if (g_layoutTestRunner)
+        g_layoutTestRunner(*this, settings, page, true);
+}
+
 bool CBioReg::DeleteRecordAndNotify(int recNo)
 {
     if (recNo < 1 || !DeleteRecord(recNo, true))

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
+#include <QPoint>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -105,6 +107,52 @@ public:
     // The children of the last DeleteRecord, with the side (1 sire, 2 dam) of each
     // cleared link, in ascending record-number order.
     const QList<QPair<int, int>>& LastClearedLinks() const { return m_clearedLinks; }
+
+    // ---- Interactive operations (widget library; run modal dialogs at the click
+    // position pos, which may be unset (-1, -1) for the screen centre) ----
+    // Runs the animal record dialog on record until the user cancels or confirms a
+    // name no other animal has, or confirms a duplicate. Confirming on the General tab
+    // (an empty initialTab) compares the Name with every animal but recNo (0 for a new
+    // record) and asks; the match captions may be empty. Returns {true, 0} to store
+    // record as edited, {false, M} to use animal M instead, {false, -M} to pick among
+    // the matches (M the first), {false, 0} when cancelled. With sexPreset not 0 the sex
+    // cannot be changed in the dialog.
+    QPair<bool, int> EditRecordWithMatching(QWidget* parent, const QPoint& pos, const QString& title,
+                                            const QString& initialTab, int recNo, CBioRegRecord& record,
+                                            const QString& useMatchCaption, const QString& selectMatchCaption,
+                                            const QString& addAsIsCaption, const QString& reEditCaption,
+                                            int sexPreset);
+    // A new animal (sex 0 open, 1 or 2 preset): its number, 0 when cancelled. Notifies
+    // kind 1 and RegModified.
+    int NewRecordInteractive(QWidget* parent, const QPoint& pos, int sex);
+    // The animal that is to become the sire (side 1) or dam (side 2) of childRecNo: a
+    // new one, or an existing one matched by name; 0 when cancelled. The caller links
+    // it with SetParent. An existing animal that is childRecNo itself or one of its
+    // descendants is refused with a message (and cannot be picked among the matches);
+    // one of the other sex is changed to the side's sex when the user agrees.
+    int NewParentInteractive(QWidget* parent, const QPoint& pos, int side, int childRecNo = 0);
+    // The animal the user picks, preselected first (0 for none); with sex 1 or 2 only
+    // that sex is listed at first. 0 when cancelled.
+    int SelectRecordInteractive(QWidget* parent, const QPoint& pos, int preselectedRecNo, int sex);
+    // Edits the animal recNo in the record dialog opened on initialTab (empty: the
+    // General tab); true when it was changed (notified as kind 2).
+    bool EditRecordInteractive(QWidget* parent, const QPoint& pos, const QString& title, int recNo,
+                               const QString& initialTab = QString());
+    // Asks the question (a format: %1 the animal word, %2 the animal's Name) with the
+    // note on ancestors, and deletes the animal on Yes (DeleteRecordAndNotify). With
+    // messageId 1 or more a Yes or No answer may be remembered under it. False for
+    // recNo below 1, a number that holds no animal, or any answer but Yes.
+    bool DeleteRecordInteractive(QWidget* parent, const QPoint& pos, int recNo, const QString& title,
+                                 int messageId, const QString& question);
+
+    // The layout tests run the record dialog or the select dialog on candidate
+    // settings and then put the register's settings back; they do nothing until the
+    // widget library installed its runner (BioInstallRecordDialogs).
+    using LayoutTestRunner = void (*)(CBioReg& reg, const CCmnRegFieldsSettings& candidate, QWidget* page,
+                                      bool fSelect);
+    static void SetLayoutTestRunner(LayoutTestRunner runner);
+    void TestDetailsLayout(const CCmnRegFieldsSettings& settings, QWidget* page) override;
+    void TestSelectLayout(const CCmnRegFieldsSettings& settings, QWidget* page) override;
 
     // ---- Descendants ----
     // Every animal reached from recNo through children links, plus recNo itself with

@@ -3,7 +3,10 @@
 #include <QDataStream>
 
 #include "breeding/register/BioRegNameDisplaySettings.h"
+#include "common/dates/CmnDate.h"
+#include "common/text/CmnAppStartup.h"
 #include "common/text/CmnHtmlEscape.h"
+#include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnDataType.h"
 
 namespace
@@ -57,6 +60,18 @@ QString CBioRegRecord::Title() const
 QString CBioRegRecord::Suffix() const
 {
     return Value(BioRegField_Suffix, CmnDataType_String).toString();
+}
+
+QString CBioRegRecord::BirthDateText() const
+{
+    const QVariant& value = Value(BioRegField_DateOfBirth, CmnDataType_Date);
+    if (!value.canConvert<CCmnDate>())
+        return QString();
+    const CCmnDate date = value.value<CCmnDate>();
+    if (date.IsEmpty())
+        return QString();
+    const CCmnSystemSettings* settings = CCmnSystemSettings::Get();
+    return date.ToString(settings ? settings->DateEntryPattern() : CmnDefaultDateEntryPattern(), ECmnCalendar::Gregorian);
 }
 
 QString CBioRegRecord::NameWithSuffix(const CBioRegNameDisplaySettings& settings) const

@@ -69,6 +69,10 @@ public:
     QString Title() const;
     QString Suffix() const;
 
+    // The Date of Birth in the user's date-entry pattern, Gregorian; empty when no date
+    // is set.
+    QString BirthDateText() const;
+
     // The name, then (when the settings include the suffix and there is one) a blank
     // and the suffix.
     QString NameWithSuffix(const CBioRegNameDisplaySettings& settings) const;

@@ -1,0 +1,603 @@
+// The animal record dialog and the select dialog, and the register's interactive
+// operations built on them: new animals and parents with the duplicate-name question,
+// editing, deletion and the layout tests.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+
+#include "BioRegFixture.h"
+#include "breeding/register/BioEnumComboBoxes.h"
+#include "breeding/register/BioRegInteractive.h"
+#include "breeding/register/BioRegRecordGeneralTab.h"
+#include "breeding/register/BioRegRecordPicTab.h"
+#include "breeding/register/BioRegRecordSelectDialog.h"
+#include "breeding/register/BioRegRecordSelectDialogModel.h"
+#include "breeding/register/BioRegRecordTabDialog.h"
+#include "common/dates/CmnDate.h"
+#include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegFieldType.h"
+#include "common/register/CmnRegUserField.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDataType.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnListView.h"
+#include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnTabWidget.h"
+
+using namespace BioRegTest;
+
+namespace
+{
+// Records, besides what the answerer keeps, the captions of every box's buttons (in
+// the order added) and the caption of its default button.
+class CCaptionAnswerer : public CTestMessageBoxAnswerer
+{
+public:
+    int Exec(QMessageBox& box) override
+    {
+        QStringList captions;
+        for (QAbstractButton* button : box.buttons())
+            captions << button->text();
+        buttonTexts.append(captions);
+        defaultTexts.append(box.defaultButton() ? box.defaultButton()->text() : QString());
+        return CTestMessageBoxAnswerer::Exec(box);
+    }
+    QList<QStringList> buttonTexts;
+    QStringList defaultTexts;
+};
+
+class CWideScreen : public CCmnScreen
+{
+public:
+    explicit CWideScreen(int width)
+        : m_width(width)
+    {
+    }
+    QRect AvailableRect() const override { return QRect(0, 0, m_width, 800); }
+
+private:
+    int m_width;
+};
+
+CBioRegRecordGeneralTab* GeneralTab(QDialog& dialog)
+{
+    auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
+    return qobject_cast<CBioRegRecordGeneralTab*>(tabs.Page(0));
+}
+
+// A handler that types a name and a sex into the General tab and presses OK.
+CTestDialogDriver::Handler Type(const QString& name, int sex = 1)
+{
+    return [name, sex](QDialog& dialog) {
+        CBioRegRecordGeneralTab* tab = GeneralTab(dialog);
+        if (!tab)
+            return int(QDialog::Rejected);
+        tab->NameEdit()->setText(name);
+        if (tab->SexCombo()->isEnabled())
+            tab->SexCombo()->setCurrentIndex(sex);
+        return CTestDialogDriver::Accept(dialog);
+    };
+}
+
+QString ButtonCaptionOf(const QList<QStringList>& texts, int box, int index)
+{
+    return box < texts.size() && index < texts.at(box).size() ? texts.at(box).at(index) : QString();
+}
+}
+
+class BioRegRecordDialogsUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        CCmnSystemSettings::Create();
+        CCmnSystemSettings::GetWritable()->SetDateEntryPattern(CmnDateEntryPatternForFormat(QStringLiteral("dd/MM/yyyy")));
+    }
+    void cleanupTestCase() { CCmnSystemSettings::Destroy(); }
+    void init()
+    {
+        UseSet(BioTerminology_Other);
+        CCmnSystemSettings::GetWritable()->DontAskAgainResults().clear();
+        reg.reset(new CBioReg(BioDefaultRegFieldsSettings()));
+    }
+    void cleanup() { reg.reset(); }
+
+    // ---- The record dialog ----
+    void tabsGeneralPhotoThenLayoutTabs()
+    {
+        const int health = AddUserField(QStringLiteral("Vet"));
+        const int coat = AddUserField(QStringLiteral("Coat"));
+        CCmnRegFieldsSettings settings = reg->FieldsSettings();
+        settings.SetAutoDetailsLayout(false);
+        settings.SetManualDetailsLayout({{BioRegField_Title, false, QStringLiteral("General")},
+                                         {health, false, QStringLiteral("Health")},
+                                         {coat, false, QStringLiteral("photo")}});
+        reg->SetFieldsSettings(settings, false);
+
+        CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
+        QCOMPARE(dialog.PageCount(), 3);
+        QCOMPARE(dialog.TabWidget()->tabText(0), QStringLiteral("General"));
+        QCOMPARE(dialog.TabWidget()->tabText(1), QStringLiteral("Photo"));
+        QCOMPARE(dialog.TabWidget()->tabText(2), QStringLiteral("Health"));
+        auto* general = qobject_cast<CBioRegRecordGeneralTab*>(dialog.Page(0));
+        QVERIFY(general);
+        QVERIFY(general->FieldIds().contains(coat));
+        QVERIFY(general->FieldIds().contains(BioRegField_Title));
+        QVERIFY(!general->FieldIds().contains(health));
+        QVERIFY(qobject_cast<CBioRegRecordPicTab*>(dialog.Page(1)) == dialog.PhotoTab());
+    }
+
+    void nameRequiredAndTrimmed()
+    {
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        bool refused = false;
+        driver.Then([&](QDialog& dialog) {
+            CBioRegRecordGeneralTab* tab = GeneralTab(dialog);
+            tab->SexCombo()->setCurrentIndex(2);
+            tab->NameEdit()->setText(QStringLiteral("   "));
+            refused = CTestDialogDriver::Accept(dialog) == QDialog::Rejected && dialog.focusWidget() == tab->NameEdit();
+            boxes.Answer(QMessageBox::Ok);
+            tab->NameEdit()->setText(QStringLiteral("  Rex  "));
+            return CTestDialogDriver::Accept(dialog);
+        });
+        boxes.Answer(QMessageBox::Ok); // the required-box warning
+        CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(refused);
+        QCOMPARE(dialog.WorkingRecord().Name(), QStringLiteral("Rex"));
+        QCOMPARE(dialog.WorkingRecord().Sex(), 2);
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    void unsetSexIsQuestioned_data()
+    {
+        QTest::addColumn<bool>("sexEditable");
+        QTest::newRow("editable") << true;
+        QTest::newRow("preset") << false;
+    }
+    void unsetSexIsQuestioned()
+    {
+        QFETCH(bool, sexEditable);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        bool stayedOpen = false;
+        bool enabled = true;
+        driver.Then([&](QDialog& dialog) {
+            CBioRegRecordGeneralTab* tab = GeneralTab(dialog);
+            enabled = tab->SexCombo()->isEnabled();
+            tab->NameEdit()->setText(QStringLiteral("Rex"));
+            boxes.Answer(QMessageBox::No);
+            // A disabled combo cannot take the focus.
+            stayedOpen = CTestDialogDriver::Accept(dialog) == QDialog::Rejected
+                         && (!sexEditable || dialog.focusWidget() == tab->SexCombo());
+            boxes.Answer(QMessageBox::Yes);
+            return CTestDialogDriver::Accept(dialog);
+        });
+        CBioRegRecordTabDialog dialog(QPoint(-1, -1), sexEditable, reg.data());
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(enabled, sexEditable);
+        QVERIFY(stayedOpen);
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY(boxes.shown.at(0).text.contains(QStringLiteral("You have not set the sex of this animal.")));
+        QVERIFY(boxes.shown.at(0).text.contains(QStringLiteral("sire/dam selection lists")));
+        QCOMPARE(boxes.shown.at(0).defaultButton, QMessageBox::No);
+        QCOMPARE(dialog.WorkingRecord().Sex(), 0);
+        QCOMPARE(reg->RecordCount(), 0);
+    }
+
+    // ---- The select dialog ----
+    void filterChangeKeepsTheChosenAnimal()
+    {
+        AddAnimals(*reg, {{"Ann", 2}, {"Bob", 1}, {"Cid", 1}, {"Dot", 0}});
+        CTestDialogDriver driver;
+        int afterMales = -1;
+        int rowsAfterMales = -1;
+        int resets = 0;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CBioRegRecordSelectDialog&>(d);
+            QSignalSpy spy(dialog.SexModel(), &QAbstractItemModel::modelReset);
+            // Choosing the filter in force changes nothing.
+            dialog.SexFilterCombo()->setCurrentIndex(0);
+            dialog.Slot_activated_SexSelect(0);
+            resets = spy.count();
+            dialog.SexFilterCombo()->setCurrentIndex(1);
+            dialog.Slot_activated_SexSelect(1);
+            rowsAfterMales = dialog.SexModel()->rowCount();
+            afterMales = dialog.RecNoAtRow(dialog.ListView()->selectionModel()->currentIndex().row());
+            return CTestDialogDriver::Accept(d);
+        });
+        CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
+        dialog.m_nRecNo = 3; // Cid, a male
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(resets, 0);
+        QCOMPARE(rowsAfterMales, 2);
+        QCOMPARE(afterMales, 3);
+        QCOMPARE(dialog.m_nRecNo, 3);
+        QCOMPARE(dialog.m_sexFilter, BioSexFilter_Males);
+    }
+
+    void selectDialogDefaultSize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("1280") << 1280 << 0.5;
+        QTest::newRow("1920") << 1920 << 0.3;
+    }
+    void selectDialogDefaultSize()
+    {
+        QFETCH(int, width);
+        QFETCH(double, fraction);
+        CWideScreen screen(width);
+        CCmnScreen::Install(&screen);
+        CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
+        const QSize expected = CCmnWindowPlacement::SizeFromFractions(fraction, fraction);
+        CCmnScreen::Install(nullptr);
+        QCOMPARE(expected, QSize(qRound(width * fraction), qRound(800 * fraction)));
+        QCOMPARE(dialog.WindowPlacement().DefaultSize(), expected);
+        QCOMPARE(dialog.WindowPlacement().SettingsKey(), QStringLiteral("cmnregrecordselectdialog"));
+    }
+
+    // ---- New animals and the duplicate question ----
+    void newAnimalMatchesOtherCaseAndSpacing_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("case") << "rex" << "REX";
+        QTest::newRow("spacing") << "Black  Jack" << "Black Jack";
+        QTest::newRow("accent") << QString::fromUtf8("Zo\u00eb") << "Zoe";
+    }
+    void newAnimalMatchesOtherCaseAndSpacing()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, typed);
+        AddAnimals(*reg, {{existing, 1}});
+        CTestDialogDriver driver;
+        CCaptionAnswerer boxes;
+        driver.Then(Type(typed));
+        boxes.Answer(QMessageBox::Cancel);
+        QCOMPARE(reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0), 0);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.buttonTexts.at(0),
+                 (QStringList{"Add New Animal As Is", "Change The Name Of The New Animal", "Cancel"}));
+        QCOMPARE(boxes.defaultTexts.at(0), QStringLiteral("Add New Animal As Is"));
+        QCOMPARE(reg->RecordCount(), 1);
+    }
+
+    void addAsIsStoresAndNotifies()
+    {
+        AddAnimals(*reg, {{"Rex", 1}});
+        QSignalSpy notes(reg.data(), &CCmnReg::RegRecordNotification);
+        QSignalSpy modified(reg.data(), &CCmnReg::RegModified);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(Type(QStringLiteral("Rex"), 2));
+        boxes.Answer(QMessageBox::Ok);
+        const int recNo = reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0);
+        QCOMPARE(recNo, 2);
+        QCOMPARE(reg->Animal(2)->Sex(), 2);
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.at(0).at(1).toInt(), 2);
+        QCOMPARE(notes.at(0).at(2).toInt(), int(CmnRegNotification_Added));
+        QCOMPARE(modified.size(), 1);
+        QCOMPARE(reg->FindByName(*reg->Index(0), QStringLiteral("rex")).size(), 2);
+    }
+
+    void sixMatchesListFourAndMore()
+    {
+        for (int i = 0; i < 6; ++i)
+            AddAnimals(*reg, {{QStringLiteral("Max"), i % 2 + 1}});
+        CCmnRegRecord* first = reg->GetRecord(1);
+        first->SetValue(BioRegField_DateOfBirth, CmnDataType_Date,
+                        QVariant::fromValue(CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, 2, 3, 2020)));
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(Type(QStringLiteral("max")));
+        boxes.Answer(QMessageBox::Cancel);
+        QCOMPARE(reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0), 0);
+        const QString text = boxes.shown.at(0).text;
+        QVERIFY(text.startsWith(QStringLiteral("<p>Is this animal already in your file? The following matching "
+                                               "animals were found:</p><p><small>-Max, Male, Date of Birth 02")));
+        QCOMPARE(text.count(QStringLiteral("-Max")), 4);
+        QVERIFY(text.endsWith(QStringLiteral("<br/>+2 more</small></p>")));
+    }
+
+    void reEditReopensWithTypedValues()
+    {
+        AddAnimals(*reg, {{"Rex", 1}});
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        QString reopenedWith;
+        driver.Then(Type(QStringLiteral("Rex"), 2));
+        boxes.Answer(QMessageBox::Retry);
+        driver.Then([&](QDialog& dialog) {
+            CBioRegRecordGeneralTab* tab = GeneralTab(dialog);
+            reopenedWith = tab->NameEdit()->text() + '/' + QString::number(tab->SexCombo()->currentIndex());
+            tab->NameEdit()->setText(QStringLiteral("Rexy"));
+            return CTestDialogDriver::Accept(dialog);
+        });
+        const int recNo = reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0);
+        QCOMPARE(reopenedWith, QStringLiteral("Rex/2"));
+        QCOMPARE(recNo, 2);
+        QCOMPARE(reg->Animal(2)->Name(), QStringLiteral("Rexy"));
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    void namesShowAsTyped()
+    {
+        AddAnimals(*reg, {{QStringLiteral("A&B <i>\"x\""), 1}});
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(Type(QStringLiteral("a&b <i>\"x\"")));
+        boxes.Answer(QMessageBox::Cancel);
+        reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0);
+        QVERIFY(boxes.shown.at(0).text.contains(QStringLiteral("-A&amp;B &lt;i&gt;&quot;x&quot;")));
+        boxes.Answer(QMessageBox::No);
+        reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 1, QStringLiteral("Delete"), 0,
+                                     QStringLiteral("Delete the %1 named '%2'?"));
+        QCOMPARE(boxes.shown.at(1).text,
+                 QStringLiteral("<p>Delete the animal named 'A&amp;B &lt;i&gt;&quot;x&quot;'?</p>"));
+    }
+
+    // ---- New parents ----
+    void newParentOneMatchOffersIt()
+    {
+        AddAnimals(*reg, {{"Rex", 1}});
+        CTestDialogDriver driver;
+        CCaptionAnswerer boxes;
+        bool sexLocked = false;
+        driver.Then([&](QDialog& dialog) {
+            sexLocked = !GeneralTab(dialog)->SexCombo()->isEnabled()
+                        && GeneralTab(dialog)->SexCombo()->currentIndex() == 1;
+            return Type(QStringLiteral("rex"))(dialog);
+        });
+        boxes.Answer(QMessageBox::Open);
+        QCOMPARE(reg->NewParentInteractive(nullptr, QPoint(-1, -1), 1), 1);
+        QVERIFY(sexLocked);
+        QCOMPARE(boxes.buttonTexts.at(0), (QStringList{"Use Matching Animal Above As Sire", "Add New Sire As Is",
+                                                       "Re-Edit New Sire", "Cancel"}));
+        QCOMPARE(boxes.defaultTexts.at(0), QStringLiteral("Use Matching Animal Above As Sire"));
+        QCOMPARE(reg->RecordCount(), 1);
+    }
+
+    void newParentSeveralMatchesSelects()
+    {
+        AddAnimals(*reg, {{"Bella", 2}, {"Bella", 2}, {"Other", 2}});
+        CTestDialogDriver driver;
+        CCaptionAnswerer boxes;
+        int preselected = -1;
+        EBioSexFilter filter = BioSexFilter_All;
+        QString title;
+        driver.Then(Type(QStringLiteral("Bella"), 2));
+        boxes.Answer(QMessageBox::Open);
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CBioRegRecordSelectDialog&>(d);
+            title = dialog.windowTitle();
+            filter = dialog.SexModel()->SexFilter();
+            preselected = dialog.RecNoAtRow(dialog.ListView()->selectionModel()->currentIndex().row());
+            dialog.SelectRecNo(3);
+            return CTestDialogDriver::Accept(d);
+        });
+        QCOMPARE(reg->NewParentInteractive(nullptr, QPoint(-1, -1), 2), 3);
+        QCOMPARE(ButtonCaptionOf(boxes.buttonTexts, 0, 0),
+                 QStringLiteral("Let Me Select The Dam From The Existing Matching Animals"));
+        QCOMPARE(title, QStringLiteral("Select Dam"));
+        QCOMPARE(filter, BioSexFilter_Females);
+        QCOMPARE(preselected, 1);
+    }
+
+    void newParentOfUnsetSexAsksToChangeIt_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("ok") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void newParentOfUnsetSexAsksToChangeIt()
+    {
+        QFETCH(bool, ok);
+        AddAnimals(*reg, {{"Daisy", 0}});
+        QSignalSpy notes(reg.data(), &CCmnReg::RegRecordNotification);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(Type(QStringLiteral("Daisy"), 2));
+        boxes.Answer(QMessageBox::Open);
+        boxes.Answer(ok ? QMessageBox::Ok : QMessageBox::Cancel);
+        QCOMPARE(reg->NewParentInteractive(nullptr, QPoint(-1, -1), 2), ok ? 1 : 0);
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.at(1).title, QStringLiteral("Select Dam"));
+        QVERIFY(boxes.shown.at(1).text.startsWith(
+            QStringLiteral("<p>The selected Animal, 'Daisy', is not female, which doesnt make sense if its to be "
+                           "used as a dam.</p>")));
+        QCOMPARE(boxes.shown.at(1).defaultButton, QMessageBox::Ok);
+        QCOMPARE(reg->Animal(1)->Sex(), ok ? 2 : 0);
+        QCOMPARE(notes.size(), ok ? 1 : 0);
+        if (ok)
+            QCOMPARE(notes.at(0).at(2).toInt(), int(CmnRegNotification_Changed));
+    }
+
+    void newParentRefusesADescendant()
+    {
+        // Kid (2) is a son of Rex (1): Kid cannot become Rex's sire.
+        AddAnimals(*reg, {{"Rex", 1}, {"Kid", 1, 1, 0}});
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(Type(QStringLiteral("Kid")));
+        boxes.Answer(QMessageBox::Open);
+        boxes.Answer(QMessageBox::Ok);
+        QCOMPARE(reg->NewParentInteractive(nullptr, QPoint(-1, -1), 1, 1), 0);
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.at(1).icon, QMessageBox::Warning);
+        QVERIFY(boxes.shown.at(1).text.contains(QStringLiteral("ancestor to be descended from itself")));
+        QCOMPARE(reg->Animal(1)->Sire(), 0);
+        QCOMPARE(reg->RecordCount(), 2);
+    }
+
+    void newParentIsLinkedThroughSetParent()
+    {
+        AddAnimals(*reg, {{"Pup", 1}});
+        CTestDialogDriver driver;
+        driver.Then(Type(QStringLiteral("Queen"), 2));
+        const int dam = reg->NewParentInteractive(nullptr, QPoint(-1, -1), 2, 1);
+        QCOMPARE(dam, 2);
+        QCOMPARE(reg->Animal(dam)->Sex(), 2);
+        QVERIFY(reg->SetParent(1, 2, dam));
+        QCOMPARE(reg->Animal(1)->Dam(), 2);
+    }
+
+    // ---- Editing ----
+    void renameToAnotherNameAsks()
+    {
+        AddAnimals(*reg, {{"Rex", 1}, {"Fido", 1}});
+        QSignalSpy notes(reg.data(), &CCmnReg::RegRecordNotification);
+        CTestDialogDriver driver;
+        CCaptionAnswerer boxes;
+        driver.Then(Type(QStringLiteral("Rex")));
+        boxes.Answer(QMessageBox::Ok);
+        QVERIFY(reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Edit"), 2));
+        QCOMPARE(boxes.buttonTexts.at(0), (QStringList{"Continue Anyway", "Re-Edit Changes", "Cancel"}));
+        QCOMPARE(reg->Animal(2)->Name(), QStringLiteral("Rex"));
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.at(0).at(2).toInt(), int(CmnRegNotification_Changed));
+    }
+
+    void editNeverMatchesItself()
+    {
+        AddAnimals(*reg, {{"Rex", 1}});
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(Type(QStringLiteral("Rex")));
+        QVERIFY(reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Edit"), 1));
+        QCOMPARE(boxes.shown.size(), 0);
+    }
+
+    void editOnAnotherTabSkipsTheQuestion()
+    {
+        AddAnimals(*reg, {{"Rex", 1}, {"Rex", 1}});
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        QString shownTab;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CBioRegRecordTabDialog&>(d);
+            shownTab = dialog.TabWidget()->tabText(dialog.TabWidget()->currentIndex());
+            return CTestDialogDriver::Accept(d);
+        });
+        QVERIFY(reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Edit"), 1,
+                                           QStringLiteral("Photo")));
+        QCOMPARE(shownTab, QStringLiteral("Photo"));
+        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(boxes.unexpected, 0);
+
+        // Opened on the General tab the same record asks, although its name is unchanged.
+        driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
+        boxes.Answer(QMessageBox::Cancel);
+        QVERIFY(!reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Edit"), 1));
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    // ---- Deletion ----
+    void deleteAsksAndClearsLinks()
+    {
+        AddAnimals(*reg, {{"Sire", 1}, {"Mum", 2, 1, 0}, {"A", 1, 0, 2}, {"B", 2, 0, 2}, {"C", 1, 0, 2}});
+        QSignalSpy notes(reg.data(), &CCmnReg::RegRecordNotification);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Yes);
+        QVERIFY(reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 2, QStringLiteral("Delete"), 0,
+                                             QStringLiteral("Are you sure you want to permanently delete the %1 "
+                                                            "named '%2' from your data file?")));
+        QCOMPARE(boxes.shown.at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(boxes.shown.at(0).defaultButton, QMessageBox::No);
+        QVERIFY(boxes.shown.at(0).informativeText.startsWith(
+            QStringLiteral("Note that when you delete a animal, this does not delete its ancestors")));
+        QVERIFY(!reg->Animal(2));
+        QVERIFY(reg->Animal(1));
+        for (int child : {3, 4, 5})
+            QCOMPARE(reg->Animal(child)->Dam(), 0);
+        QCOMPARE(notes.at(0).at(2).toInt(), int(CmnRegNotification_Deleted));
+        for (const QList<QVariant>& note : notes)
+            QVERIFY(note.at(2).toInt() != int(CmnRegNotification_Changed));
+    }
+
+    void deleteRemembersAnswer202()
+    {
+        AddAnimals(*reg, {{"Rex", 1}, {"Fido", 1}});
+        CTestMessageBoxAnswerer boxes;
+        const QString question = QStringLiteral("Delete the %1 '%2'?");
+        boxes.Answer(QMessageBox::Yes, true);
+        QVERIFY(reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 1, QString(), 202, question));
+        QCOMPARE(boxes.shown.at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QVERIFY(!boxes.shown.at(0).checkBoxText.isEmpty());
+        QVERIFY(reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 2, QString(), 202, question));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(reg->RecordCount(), 0);
+    }
+
+    void deleteRefusesRecordZero()
+    {
+        CTestMessageBoxAnswerer boxes;
+        QVERIFY(!reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 0, QString(), 0, QStringLiteral("%1 %2")));
+        QCOMPARE(boxes.shown.size(), 0);
+    }
+
+    // ---- Layout tests ----
+    void layoutTestPutsSettingsBack_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::newRow("details") << false;
+        QTest::newRow("select") << true;
+    }
+    void layoutTestPutsSettingsBack()
+    {
+        QFETCH(bool, select);
+        AddAnimals(*reg, {{"Rex", 1}});
+        const CCmnRegFieldsSettings before = reg->FieldsSettings();
+        CCmnRegFieldsSettings candidate = before;
+        candidate.SetAutoDetailsLayout(false);
+        candidate.SetManualDetailsLayout({{BioRegField_Title, false, QStringLiteral("Other")}});
+        BioInstallRecordDialogs();
+        CTestDialogDriver driver;
+        QString title;
+        bool cancelOnly = false;
+        driver.Then([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            cancelOnly = box && box->button(QDialogButtonBox::Cancel) && !box->button(QDialogButtonBox::Ok);
+            return CTestDialogDriver::Reject(dialog);
+        });
+        if (select)
+            reg->TestSelectLayout(candidate, nullptr);
+        else
+            reg->TestDetailsLayout(candidate, nullptr);
+        QCOMPARE(title, select ? QStringLiteral("Test of Select Animal Layout")
+                               : QStringLiteral("Test of Animal Details Layout"));
+        QVERIFY(cancelOnly);
+        QVERIFY(reg->FieldsSettings() == before);
+        QCOMPARE(reg->Animal(1)->Name(), QStringLiteral("Rex"));
+        CBioReg::SetLayoutTestRunner(nullptr);
+    }
+
+private:
+    int AddUserField(const QString& name)
+    {
+        CCmnRegFieldsSettings settings = reg->FieldsSettings();
+        CCmnRegUserFieldList users = settings.UserFields();
+        const int id = users.Count() + 1;
+        users.Add(name, CCmnRegUserField(id, CCmnRegFieldConf(CmnRegFieldType_Text, 0), CCmnRegFieldContexts()));
+        settings.SetUserFields(users);
+        reg->SetFieldsSettings(settings, false);
+        return id;
+    }
+
+    QScopedPointer<CBioReg> reg;
+};
+
+VORLIN_TEST_MAIN(BioRegRecordDialogsUiTest)
+#include "BioRegRecordDialogsUiTest.moc"
