@@ -14,6 +14,7 @@
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
 #include "app/document/DocumentSettingsBundle.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "common/dates/CmnDate.h"
@@ -103,6 +104,30 @@ void SectionSeeds()
     for (int i = 0; i < int(sizeof(names) / sizeof(names[0])); ++i)
         if (sections.contains(names[i]))
             Write(QStringLiteral("sections"), names[i].toLower(), char(i) + sections.value(names[i]));
+
+    // The pedigree chart's settings with every part in use: a portrait page, all four
+    // ornaments, six generations with stored columns for two panels, the details box.
+    CBioRegPedigreeSettings pedigree;
+    pedigree.landscape = 0;
+    pedigree.fShowRightHeaderOrnament = true;
+    pedigree.fShowLeftFooterOrnament = true;
+    pedigree.fShowRightFooterOrnament = true;
+    pedigree.generationsShown = 6;
+    CCmnFormBoxPropSplit columns;
+    columns.fSideBySide = true;
+    columns.SetFraction(0, 0.3);
+    columns.SetFraction(2, 0.1);
+    pedigree.SetPanelSplit(0, columns);
+    pedigree.SetPanelSplit(3, columns);
+    pedigree.fHasDetails = true;
+    pedigree.fHasPhoto = false;
+    Write(QStringLiteral("sections"), QStringLiteral("pedigree-full"), char(4) + pedigree.ToByteArray());
+    // Older files: the same records under the old section name (index 6), the last
+    // one in version 0, without the details box.
+    QByteArray old = CBioRegPedigreeSettings().ToByteArray();
+    old.chop(7);
+    old += QByteArray::fromHex("6600" "01" "01" "01");
+    Write(QStringLiteral("sections"), QStringLiteral("oldpedigree-version0"), char(6) + old);
 }
 
 // The old format as earlier programs wrote it: entries of element name and bytes.

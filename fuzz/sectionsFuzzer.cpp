@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CDocumentSettingsBundle bundle;
     const bool read = LoadDocumentSections(bundle, sections);
-    // Read or not, the bundle saves; an unread section comes back unchanged.
+    // Read or not, the bundle saves; an unread section comes back unchanged under the
+    // name it was read from, old names included.
     const QHash<QString, QByteArray> saved = SaveDocumentSections(bundle);
     if (!read)
     {
         const QString name = names[data[0] % count];
-        if (name != CDocumentSettingsBundle::OldThemesSection && name != CDocumentSettingsBundle::OldPedigreeSection)
-            FUZZ_CHECK(saved.value(name) == sections.value(name));
+        FUZZ_CHECK(saved.contains(name) && saved.value(name) == sections.value(name));
         return 0;
     }
     CDocumentSettingsBundle again;
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(again.fieldsSettings == bundle.fieldsSettings);
     FUZZ_CHECK(*again.printParams == *bundle.printParams);
     FUZZ_CHECK(*again.themes == *bundle.themes);
-    FUZZ_CHECK(again.pedigreeSettings == bundle.pedigreeSettings);
+    FUZZ_CHECK(*again.pedigreeSettings == *bundle.pedigreeSettings);
     FUZZ_CHECK(again == bundle);
     FUZZ_CHECK(SaveDocumentSections(again) == saved);
     return 0;
