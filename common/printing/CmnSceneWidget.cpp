@@ -1,7 +1,14 @@
 #include "common/printing/CmnSceneWidget.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 #include <QGraphicsRectItem>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,12 +22,22 @@
 
 #include "common/printing/CmnGraphicsScene.h"
 #include "common/printing/CmnGraphicsView.h"
+#include "common/printing/CmnPostScript.h"
+#include "common/printing/CmnPreviewPrinter.h"
+#include "common/printing/CmnPrintDialog.h"
 #include "common/printing/CmnPrintMarginsDialog.h"
+#include "common/printing/CmnPrintPreviewDialog.h"
 #include "common/printing/CmnPrintPreviewZoomFactorValidator.h"
 #include "common/printing/CmnPrinter.h"
+#include "common/printing/CmnSaveImageParamsDialog.h"
+#include "common/printing/CmnScenePrintDialog.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnFileName.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFileDialog.h"
+#include "common/widgets/CmnFileFunctionsUi.h"
 #include "common/widgets/CmnKitTexts.h"
+#include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnPrinterCreator.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnToolButton.h"
@@ -817,36 +834,286 @@ void CCmnSceneWidget::Slot_clicked_Margins(bool)
 
 // ---- Output commands ----------------------------------------------------------------
 // Saving, printing and the print preview render scenes of their own, allocated
-// through AllocateScene; they are added with the chart's output commands.
+// through AllocateScene and released when the command ends.
+
+void CCmnSceneWidget::RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter)
+{
+    if (fPrinter)
+    {
+        painter.fillRect(painter.window(), QColor(255, 255, 255, 0));
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    }
+    else
+    {
+        // An image has no paper under it: what the chart leaves free is white.
+        painter.fillRect(painter.window(), Qt::white);
+    }
+    if (scene)
+        scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+}
+
+void CCmnSceneWidget::ReportSaveFailure(const QString& fileName)
+{
+    CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
+                    Tr("Failed to save to '%1'").arg(QDir::toNativeSeparators(fileName)));
+}
+
+bool CCmnSceneWidget::WritePdf(QIODevice* device, CCmnGraphicsScene* scene)
+{
+    // The configured printer gives paper, orientation, margins, resolution, the
+    // creator and the title; the PDF writer writes into a device, so that a
+    // file is replaced only once it was written whole.
+    const std::unique_ptr<CCmnPrinter> printer(ConfiguredPrinter());
+    if (!printer)
+        return false;
+    QPdfWriter writer(device);
+    writer.setCreator(printer->creator());
+    writer.setTitle(printer->docName());
+    writer.setResolution(printer->resolution());
+    writer.setPageLayout(printer->pageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    RenderScene(painter, scene, true);
+    return painter.end();
+}
+
+bool CCmnSceneWidget::SavePdf(const QString& fileName, CCmnGraphicsScene* scene)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!WritePdf(&file, scene))
+    {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CCmnSceneWidget::SavePostScript(const QString& fileName, CCmnGraphicsScene* scene)
+{
+    QBuffer pdf;
+    if (!pdf.open(QIODevice::WriteOnly) || !WritePdf(&pdf, scene))
+        return false;
+    pdf.close();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString title = CmnAppDescriptor()->ApplicationName();
+    if (!m_documentName.isEmpty())
+        title += QStringLiteral(" - ") + m_documentName;
+    if (!CmnConvertPdfToPostScript(pdf.data(), &file, title).isEmpty())
+    {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool CCmnSceneWidget::SaveImage(const QString& fileName, CCmnGraphicsScene* scene, bool* pfWritten)
+{
+    *pfWritten = false;
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality, this);
+    const double ratio = m_pageRect.height() > 0.0 ? m_pageRect.width() / m_pageRect.height() : 1.0;
+    dialog.m_aspectRatio = ratio;
+    if (ratio > 1.0)
+        dialog.m_width = 1024.0;
+    else
+        dialog.m_height = 1024.0;
+    if (dialog.exec() != QDialog::Accepted)
+        return true;
+
+    const int width = dialog.PixelWidth();
+    const int height = dialog.PixelHeight();
+    // Sizes in inches at a high resolution can ask for more memory than there
+    // is; such an image is refused instead of tried.
+    if (width < 1 || height < 1 || width > MaxImageSide || height > MaxImageSide
+        || qint64(width) * qint64(height) * 4 > MaxImageBytes)
+        return false;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    {
+        QPainter painter;
+        if (!painter.begin(&image))
+            return false;
+        RenderScene(painter, scene, false);
+        painter.end();
+    }
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, CmnFileExtension(fileName).toLower().toLatin1());
+    writer.setQuality(dialog.m_nQuality);
+    if (!writer.write(image))
+    {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    *pfWritten = true;
+    return true;
+}
+
+void CCmnSceneWidget::Save(const QList<CCmnFileType>& types)
+{
+    if (!m_scenes[0] || types.isEmpty())
+        return;
+    const QString extension = types.first().extension;
+    QString suggested = CmnAppDescriptor()->ApplicationName();
+    suggested.remove(QLatin1Char(' '));
+    suggested += QLatin1Char('.') + extension;
+    QStringList filters;
+    for (const CCmnFileType& type : types)
+        filters.append(type.filter);
+    const QString filter = filters.join(QStringLiteral(";;"));
+
+    // The dialog adds the extension to a name typed without one before it asks
+    // about replacing an existing file; a name that still has none is refused by
+    // the check below rather than changed after that question.
+    const QString fileName =
+        CmnGetSaveFileName(this, Tr("Save %1").arg(m_documentNoun), suggested, filter, extension);
+    if (fileName.isEmpty())
+        return;
+    const QString suffix = CmnFileExtension(fileName);
+    if (!CmnCheckFileNameExtension(suffix, filter, this))
+        return;
+
+    const QSharedPointer<CCmnGraphicsScene> scene = AllocateScene(CmnSceneContext_Save);
+    emit SignalPopulateScene(scene.data(), CmnSceneContext_Save);
+
+    const QString lower = suffix.toLower();
+    bool fWritten = false;
+    bool fOk;
+    if (lower == QLatin1String("pdf"))
+        fOk = fWritten = SavePdf(fileName, scene.data());
+    else if (lower == QLatin1String("ps"))
+        fOk = fWritten = SavePostScript(fileName, scene.data());
+    else
+        fOk = SaveImage(fileName, scene.data(), &fWritten);
+    m_scenes[3].reset();
+
+    if (!fOk)
+        ReportSaveFailure(fileName);
+    else if (fWritten)
+        CmnOfferToOpenCreatedFile(this, fileName, 100, QPoint(-1, -1));
+}
 
 void CCmnSceneWidget::Slot_clicked_Save()
 {
+    Save(CmnSavePdfFileTypes() + CmnSavePostScriptFileTypes() + CmnSaveImageFileTypes());
 }
 
 void CCmnSceneWidget::Slot_clicked_SavePDF()
 {
+    Save(CmnSavePdfFileTypes() + CmnSavePostScriptFileTypes());
 }
 
 void CCmnSceneWidget::Slot_clicked_SaveImg()
 {
+    Save(CmnSaveImageFileTypes());
 }
 
 void CCmnSceneWidget::Slot_clicked_Print()
 {
+    if (!m_scenes[0])
+        return;
+    const QSharedPointer<CCmnGraphicsScene> scene = AllocateScene(CmnSceneContext_Print);
+    emit SignalPopulateScene(scene.data(), CmnSceneContext_Print);
+    const std::unique_ptr<CCmnPrinter> printer(ConfiguredPrinter());
+
+    int result = QDialog::Rejected;
+    const QString title = Tr("Print %1").arg(m_documentNoun);
+    if (printer && (m_options.flags & CCmnSceneWidgetOptions::PlatformPrintButton))
+    {
+        CCmnPrintDialog dialog(printer.get(), this);
+        dialog.setWindowTitle(title);
+        result = dialog.exec();
+    }
+    else if (printer && (m_options.flags & CCmnSceneWidgetOptions::PrintButton))
+    {
+        CCmnScenePrintDialog dialog(printer.get(), this);
+        dialog.setWindowTitle(title);
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+    {
+        QPainter painter;
+        if (painter.begin(printer.get()))
+        {
+            RenderScene(painter, scene.data(), true);
+            painter.end();
+        }
+        else
+        {
+            CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
+                            Tr("The %1 could not be printed.").arg(m_documentNoun.toLower()));
+        }
+    }
+    m_scenes[1].reset();
 }
 
 void CCmnSceneWidget::Slot_clicked_PrintPreview()
 {
+    if (!m_scenes[0])
+        return;
+    const bool fPrintScene = (m_options.flags & CCmnSceneWidgetOptions::PreviewPreparesPrint) != 0;
+    const QSharedPointer<CCmnGraphicsScene> scene = AllocateScene(CmnSceneContext_Preview);
+    const int itemsBefore = scene->items().size();
+    emit SignalPopulateScene(scene.data(), CmnSceneContext_Preview);
+    const bool fFilled = scene->items().size() != itemsBefore;
+    if (fPrintScene)
+    {
+        const QSharedPointer<CCmnGraphicsScene> printScene = AllocateScene(CmnSceneContext_Print);
+        emit SignalPopulateScene(printScene.data(), CmnSceneContext_Print);
+    }
+
+    if (fFilled)
+    {
+        const std::unique_ptr<CCmnPrinter> printer(ConfiguredPrinter());
+        if (printer)
+        {
+            CCmnPrintPreviewDialogEx dialog(int(m_options.flags & CCmnSceneWidgetOptions::PrintButton),
+                                            printer.get(), this);
+            dialog.setWindowTitle(Tr("Print Preview %1").arg(m_documentNoun));
+            dialog.SetDocName(m_documentName);
+            connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, this,
+                    &CCmnSceneWidget::Slot_paintRequested_printPreview);
+            dialog.exec();
+        }
+    }
+    m_scenes[2].reset();
+    if (fPrintScene)
+        m_scenes[1].reset();
 }
 
 void CCmnSceneWidget::Slot_triggered_Print()
 {
+    Slot_clicked_Print();
 }
 
 void CCmnSceneWidget::Slot_triggered_PrintPreview()
 {
+    Slot_clicked_PrintPreview();
 }
 
-void CCmnSceneWidget::Slot_paintRequested_printPreview(QPrinter*)
+void CCmnSceneWidget::Slot_paintRequested_printPreview(QPrinter* printer)
 {
+    if (!printer)
+        return;
+    // Printing from inside the preview goes to the real printer and, when the
+    // host prepared one, renders the scene meant for it.
+    const bool fPrintScene = !CmnIsPreviewPrinter(printer)
+                             && (m_options.flags & CCmnSceneWidgetOptions::PreviewPreparesPrint) && m_scenes[1];
+    CCmnGraphicsScene* scene = fPrintScene ? m_scenes[1].data() : m_scenes[2].data();
+    if (!scene)
+        return;
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    RenderScene(painter, scene, true);
+    painter.end();
 }

@@ -14,6 +14,7 @@
 #include "common/printing/CmnPrinterCatalogue.h"
 #include "common/printing/CmnSceneContextFlags.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFileTypes.h"
 #include "common/widgets/CmnToolButton.h"
 #include "common/widgets/CmnWidget.h"
 
@@ -21,6 +22,9 @@ class CCmnGraphicsScene;
 class CCmnPrintPreviewGraphicsView;
 class CCmnPrinter;
 class QButtonGroup;
+class QIODevice;
+class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 // How a scene widget is built: which controls it gets and their texts and icons.
@@ -142,6 +146,15 @@ public:
     // program and the document; the caller deletes it.
     CCmnPrinter* ConfiguredPrinter();
 
+    // Asks for a file name among the types (the first one offered) and writes a
+    // fresh scene of the page into it: PDF, PostScript or an image. Nothing
+    // without a page on screen or without types.
+    void Save(const QList<CCmnFileType>& types);
+    // The largest image written, in bytes of 32-bit pixels; larger sizes are
+    // refused, as is a side beyond what the painter can address.
+    static const qint64 MaxImageBytes = qint64(1) << 30;
+    static const int MaxImageSide = 32767;
+
     const CCmnSceneWidgetOptions& Options() const { return m_options; }
     const QString& DocumentName() const { return m_documentName; }
     const QString& DocumentNoun() const { return m_documentNoun; }
@@ -237,6 +250,15 @@ private:
     void Fit(bool fDoFit);
     void UpdateZoomText();
     void Zoom(double factor);
+
+    // The scene into the whole device, scaled uniformly and centred.
+    static void RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter);
+    bool WritePdf(QIODevice* device, CCmnGraphicsScene* scene);
+    bool SavePdf(const QString& fileName, CCmnGraphicsScene* scene);
+    bool SavePostScript(const QString& fileName, CCmnGraphicsScene* scene);
+    // False only when the file could not be written; a cancelled dialog is true.
+    bool SaveImage(const QString& fileName, CCmnGraphicsScene* scene, bool* pfWritten);
+    void ReportSaveFailure(const QString& fileName);
 
     static int SceneSlot(ECmnSceneContextFlags flags);
 

@@ -1,0 +1,423 @@
+#include "common/printing/CmnSaveImageParamsDialog.h"
+
+#include <QCoreApplication>
+#include <QDoubleValidator>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "common/text/CmnString.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnSlider.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnSaveImageParamsDialog", text);
+}
+
+const double g_unset = 0.001;
+
+// A number of the given unit in inches; a resolution below 1 counts as 1.
+double ToInches(double value, int unit, int resolution)
+{
+    switch (unit)
+    {
+    case CCmnSaveImageParamsDialog::Pixels:
+        return value / (resolution < 1 ? 1 : resolution);
+    case CCmnSaveImageParamsDialog::Points:
+        return value / 72.0;
+    case CCmnSaveImageParamsDialog::Millimeters:
+        return value / 25.4;
+    default:
+        return value;
+    }
+}
+
+double FromInches(double inches, int unit, int resolution)
+{
+    switch (unit)
+    {
+    case CCmnSaveImageParamsDialog::Pixels:
+        return inches * resolution;
+    case CCmnSaveImageParamsDialog::Points:
+        return inches * 72.0;
+    case CCmnSaveImageParamsDialog::Millimeters:
+        return inches * 25.4;
+    default:
+        return inches;
+    }
+}
+
+// x + 0.5 truncated, kept within the int range.
+int RoundHalfUp(double value)
+{
+    const double rounded = std::trunc(value + 0.5);
+    if (!std::isfinite(rounded))
+        return 0;
+    return int(qBound(-2147483647.0, rounded, 2147483647.0));
+}
+
+void AddUnits(CCmnComboBox* box)
+{
+    box->insertItem(box->count(), QIcon(), Tr("Pixels"), int(CCmnSaveImageParamsDialog::Pixels));
+    box->insertItem(box->count(), QIcon(), Tr("Points"), int(CCmnSaveImageParamsDialog::Points));
+    box->insertItem(box->count(), QIcon(), Tr("Millimeters"), int(CCmnSaveImageParamsDialog::Millimeters));
+    box->insertItem(box->count(), QIcon(), Tr("Inches"), int(CCmnSaveImageParamsDialog::Inches));
+}
+
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets)
+{
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+}
+
+CCmnSaveImageParamsDialog::CCmnSaveImageParamsDialog(int mode, QWidget* parent)
+    : CCmnDialogEx(parent, CmnDefaultDialogFlags)
+    , m_nMode(mode)
+    , m_widthEdit(new CCmnLineEdit(this))
+    , m_widthUnits(new CCmnComboBox(this))
+    , m_heightEdit(new CCmnLineEdit(this))
+    , m_heightUnits(new CCmnComboBox(this))
+    , m_resolutionEdit(new CCmnLineEdit(this))
+    , m_lockCheckBox(new CCmnCheckBox(Tr("Lock aspect ratio"), this))
+    , m_summary(new CCmnLabel(Tr("dpi"), this))
+{
+    CCmnSlotBlocker blocker(this);
+
+    auto* sizeValidator = new QDoubleValidator(10.0, 10000.0, 2, this);
+    for (CCmnLineEdit* edit : {m_widthEdit, m_heightEdit, m_resolutionEdit})
+    {
+        edit->SetMinimumWidthInChars(8);
+        edit->SetMaximumWidthInChars(8);
+    }
+    m_widthEdit->setValidator(sizeValidator);
+    m_heightEdit->setValidator(sizeValidator);
+    m_resolutionEdit->setValidator(new QIntValidator(72, 1200, this));
+    AddUnits(m_widthUnits);
+    AddUnits(m_heightUnits);
+
+    connect(m_widthEdit, &QLineEdit::textChanged, this, &CCmnSaveImageParamsDialog::Slot_textChanged_Width);
+    connect(m_heightEdit, &QLineEdit::textChanged, this, &CCmnSaveImageParamsDialog::Slot_textChanged_Height);
+    connect(m_resolutionEdit, &QLineEdit::textChanged, this,
+            &CCmnSaveImageParamsDialog::Slot_textChanged_Resolution);
+    connect(m_widthUnits, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCmnSaveImageParamsDialog::Slot_currentIndexChanged_WidthUnits);
+    connect(m_heightUnits, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCmnSaveImageParamsDialog::Slot_currentIndexChanged_HeightUnits);
+    connect(m_lockCheckBox, &QCheckBox::stateChanged, this,
+            &CCmnSaveImageParamsDialog::Slot_stateChanged_CheckBox_LockAspectRatio);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new CCmnLabel(Tr("Width:"), this), 0, 0);
+    grid->addLayout(Row({m_widthEdit, m_widthUnits, m_lockCheckBox}), 0, 1);
+    grid->addWidget(new CCmnLabel(Tr("Height:"), this), 1, 0);
+    grid->addLayout(Row({m_heightEdit, m_heightUnits}), 1, 1);
+    grid->addWidget(new CCmnLabel(Tr("Resolution:"), this), 2, 0);
+    grid->addLayout(Row({m_resolutionEdit, m_summary}), 2, 1);
+    if (m_nMode & Quality)
+    {
+        m_qualitySlider = new CCmnSlider(Qt::Horizontal, this);
+        m_qualitySlider->setRange(0, 100);
+        m_qualitySlider->setPageStep(25);
+        m_qualitySlider->setSingleStep(5);
+        connect(m_qualitySlider, &QSlider::valueChanged, this, &CCmnSaveImageParamsDialog::Slot_valueChanged_Slider);
+        m_qualityLabel = new CCmnLabel(this);
+        grid->addWidget(new CCmnLabel(Tr("Quality:"), this), 3, 0);
+        grid->addWidget(m_qualitySlider, 3, 1);
+        grid->addWidget(m_qualityLabel, 4, 1);
+    }
+    MainLayout()->addLayout(grid);
+
+    if (m_nMode & FixedUnit)
+    {
+        m_widthUnits->setEnabled(false);
+        m_heightUnits->setEnabled(false);
+    }
+    if (m_nMode & FixedAspectLock)
+        m_lockCheckBox->setEnabled(false);
+    if (m_nMode & PdfTitle)
+        setWindowTitle(Tr("PDF File Parameters"));
+    else if (m_nMode & PostScriptTitle)
+        setWindowTitle(Tr("PostScript File Parameters"));
+    else
+        setWindowTitle(Tr("Image File Parameters"));
+    SetInitialFocusWidget(m_widthEdit);
+}
+
+double CCmnSaveImageParamsDialog::ConvertUnits(double value, int fromUnit, int toUnit, int resolution)
+{
+    return FromInches(ToInches(value, fromUnit, resolution), toUnit, resolution);
+}
+
+int CCmnSaveImageParamsDialog::PixelWidth() const
+{
+    return RoundHalfUp(m_nUnit == Pixels ? m_width : ConvertUnits(m_width, m_nUnit, Pixels, m_nResolution));
+}
+
+int CCmnSaveImageParamsDialog::PixelHeight() const
+{
+    return RoundHalfUp(m_nUnit == Pixels ? m_height : ConvertUnits(m_height, m_nUnit, Pixels, m_nResolution));
+}
+
+void CCmnSaveImageParamsDialog::CompletePresetSize()
+{
+    const bool fWidth = m_width > g_unset;
+    const bool fHeight = m_height > g_unset;
+    if (m_aspectRatio <= g_unset || !std::isfinite(m_aspectRatio))
+        m_aspectRatio = 1.0;
+    if (!fWidth && !fHeight)
+    {
+        m_width = 1024.0;
+        m_height = 768.0;
+        m_nUnit = Pixels;
+        m_aspectRatio = 4.0 / 3.0;
+    }
+    else if (!fHeight)
+    {
+        if (m_fLockAspectRatio)
+        {
+            m_height = m_width / m_aspectRatio;
+        }
+        else
+        {
+            m_height = m_width;
+            m_aspectRatio = 1.0;
+        }
+    }
+    else if (!fWidth)
+    {
+        if (m_fLockAspectRatio)
+        {
+            m_width = m_height * m_aspectRatio;
+        }
+        else
+        {
+            m_width = m_height;
+            m_aspectRatio = 1.0;
+        }
+    }
+    else if (m_fLockAspectRatio)
+    {
+        m_height = m_width / m_aspectRatio;
+    }
+    else
+    {
+        m_aspectRatio = m_width / qMax(m_height, 1.0);
+    }
+    if (m_aspectRatio <= g_unset)
+        m_aspectRatio = 1.0;
+    m_nShownUnit = m_nUnit;
+}
+
+int CCmnSaveImageParamsDialog::exec()
+{
+    if (IsModalRunning())
+        return CCmnDialogEx::exec();
+    CompletePresetSize();
+    return CCmnDialogEx::exec();
+}
+
+bool CCmnSaveImageParamsDialog::DataExchange(CCmnDataExchange& context)
+{
+    if (context.IsLoad())
+    {
+        CCmnSlotBlocker blocker(this);
+        CmnDxButton(context, m_fLockAspectRatio, m_lockCheckBox);
+        CmnDxLineEditDouble(context, m_width, m_widthEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0);
+        CmnDxComboBox(context, m_nUnit, m_widthUnits, CmnDx_ItemData);
+        m_heightUnits->setCurrentIndex(m_widthUnits->currentIndex());
+        CmnDxLineEditDouble(context, m_height, m_heightEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0);
+        CmnDxLineEditInt(context, m_nResolution, m_resolutionEdit, CmnDx_Required, 0, 72, 1200);
+        if (m_qualitySlider)
+            CmnDxSlider(context, m_nQuality, m_qualitySlider);
+        // Pixels as whole numbers, other units with three decimals.
+        UnitChanged(m_widthUnits, true);
+        UpdateSummary();
+        UpdateQualityText();
+        return CCmnDialogEx::DataExchange(context);
+    }
+
+    if (!CmnDxButton(context, m_fLockAspectRatio, m_lockCheckBox)
+        || !CmnDxLineEditDouble(context, m_width, m_widthEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0)
+        || !CmnDxComboBox(context, m_nUnit, m_widthUnits, CmnDx_ItemData)
+        || !CmnDxLineEditDouble(context, m_height, m_heightEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0)
+        || !CmnDxLineEditInt(context, m_nResolution, m_resolutionEdit, CmnDx_Required, 0, 72, 1200))
+        return false;
+    if (m_qualitySlider && !CmnDxSlider(context, m_nQuality, m_qualitySlider))
+        return false;
+    return CCmnDialogEx::DataExchange(context);
+}
+
+// ---- Helpers ------------------------------------------------------------------------
+
+int CCmnSaveImageParamsDialog::CurrentUnit() const
+{
+    const QVariant data = m_widthUnits->currentData();
+    return data.isValid() ? data.toInt() : int(Pixels);
+}
+
+int CCmnSaveImageParamsDialog::ResolutionText() const
+{
+    return m_resolutionEdit->text().toInt();
+}
+
+QString CCmnSaveImageParamsDialog::FormatNumber(double value, int unit) const
+{
+    if (unit == Pixels)
+        return CmnIntToString(RoundHalfUp(value));
+    return CmnDoubleToString(value, 3);
+}
+
+void CCmnSaveImageParamsDialog::HeightFromWidth()
+{
+    bool fOk = false;
+    const double width = m_widthEdit->text().toDouble(&fOk);
+    if (!fOk)
+        return;
+    m_heightEdit->setText(FormatNumber(width / m_aspectRatio, CurrentUnit()));
+}
+
+void CCmnSaveImageParamsDialog::WidthFromHeight()
+{
+    bool fOk = false;
+    const double height = m_heightEdit->text().toDouble(&fOk);
+    if (!fOk)
+        return;
+    m_widthEdit->setText(FormatNumber(height * m_aspectRatio, CurrentUnit()));
+}
+
+void CCmnSaveImageParamsDialog::UpdateSummary()
+{
+    if (m_widthUnits->currentIndex() < 0 || CurrentUnit() == Pixels)
+    {
+        m_summary->setText(Tr("dpi"));
+        return;
+    }
+    const int resolution = ResolutionText();
+    const double widthInches = ToInches(m_widthEdit->text().toDouble(), m_nShownUnit, resolution);
+    const double heightInches = ToInches(m_heightEdit->text().toDouble(), m_nShownUnit, resolution);
+    m_summary->setText(Tr("dpi (%1 x %2 pixels)")
+                           .arg(CmnIntToStringGrouped(RoundHalfUp(widthInches * resolution)),
+                                CmnIntToStringGrouped(RoundHalfUp(resolution * heightInches))));
+}
+
+void CCmnSaveImageParamsDialog::UpdateQualityText()
+{
+    if (!m_qualitySlider || !m_qualityLabel)
+        return;
+    const int value = m_qualitySlider->value();
+    if (value == 100)
+        m_qualityLabel->setText(Tr("Maximum image quality (largest file size)"));
+    else if (value == 75)
+        m_qualityLabel->setText(Tr("Default image quality"));
+    else if (value == 0)
+        m_qualityLabel->setText(Tr("Minimum image quality (smallest file size)"));
+    else
+        m_qualityLabel->setText(Tr("%1% image quality").arg(value));
+}
+
+void CCmnSaveImageParamsDialog::UnitChanged(QObject* changedBox, bool fForced)
+{
+    // Both boxes always show one unit.
+    if (changedBox == m_widthUnits)
+        m_heightUnits->setCurrentIndex(m_widthUnits->currentIndex());
+    else
+        m_widthUnits->setCurrentIndex(m_heightUnits->currentIndex());
+
+    const int unit = CurrentUnit();
+    if (unit == m_nShownUnit && !fForced)
+        return;
+    const int resolution = ResolutionText();
+    const double width = ConvertUnits(m_widthEdit->text().toDouble(), m_nShownUnit, unit, resolution);
+    double height;
+    if (m_lockCheckBox->isChecked() && !fForced)
+        height = width / m_aspectRatio;
+    else
+        height = ConvertUnits(m_heightEdit->text().toDouble(), m_nShownUnit, unit, resolution);
+    m_widthEdit->setText(FormatNumber(width, unit));
+    m_heightEdit->setText(FormatNumber(height, unit));
+    m_nShownUnit = unit;
+    UpdateSummary();
+}
+
+// ---- Slots ----------------------------------------------------------------------------
+
+void CCmnSaveImageParamsDialog::Slot_stateChanged_CheckBox_LockAspectRatio(int state)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    if (state == Qt::Checked)
+    {
+        HeightFromWidth();
+        UpdateSummary();
+    }
+}
+
+void CCmnSaveImageParamsDialog::Slot_currentIndexChanged_WidthUnits(int)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    UnitChanged(m_widthUnits, false);
+}
+
+void CCmnSaveImageParamsDialog::Slot_currentIndexChanged_HeightUnits(int)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    UnitChanged(m_heightUnits, false);
+}
+
+void CCmnSaveImageParamsDialog::Slot_textChanged_Width(const QString&)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    if (!m_lockCheckBox->isChecked())
+        return;
+    HeightFromWidth();
+    UpdateSummary();
+}
+
+void CCmnSaveImageParamsDialog::Slot_textChanged_Height(const QString&)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    if (!m_lockCheckBox->isChecked())
+        return;
+    WidthFromHeight();
+    UpdateSummary();
+}
+
+void CCmnSaveImageParamsDialog::Slot_textChanged_Resolution(const QString&)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    UpdateSummary();
+}
+
+void CCmnSaveImageParamsDialog::Slot_valueChanged_Slider(int)
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    UpdateQualityText();
+}

@@ -1,0 +1,280 @@
+// The save-image parameters dialog: presets completed, units converted both ways
+// with the pixel summary, the aspect-ratio lock, the quality texts, the titles
+// of the modes and the pixel size handed back.
+#include "support/VorlinTestUi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "common/printing/CmnSaveImageParamsDialog.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnSlider.h"
+
+class CCmnSaveImageParamsDialogUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingPresetGivesDefaults();
+    void presetSide_data();
+    void presetSide();
+    void unitSwitchConvertsAndSummarises();
+    void unlockedEditsLeaveTheOtherSide();
+    void qualityTexts_data();
+    void qualityTexts();
+    void titlesAndRowsByMode_data();
+    void titlesAndRowsByMode();
+    void pixelSizeOfPhysicalUnits();
+    void outOfRangeKeepsTheDialogOpen();
+};
+
+namespace
+{
+int UnitIndex(QComboBox* box, int unit)
+{
+    return box->findData(unit);
+}
+}
+
+void CCmnSaveImageParamsDialogUiTest::nothingPresetGivesDefaults()
+{
+    CTestDialogDriver driver;
+    QString width, height, summary, quality;
+    bool fLocked = false;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        width = dialog.WidthEdit()->text();
+        height = dialog.HeightEdit()->text();
+        summary = dialog.SummaryLabel()->text();
+        quality = dialog.QualityLabel()->text();
+        fLocked = dialog.LockCheckBox()->isChecked();
+        return CTestDialogDriver::Accept(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(width, QStringLiteral("1024"));
+    QCOMPARE(height, QStringLiteral("768"));
+    QCOMPARE(summary, QStringLiteral("dpi"));
+    QCOMPARE(quality, QStringLiteral("Default image quality"));
+    QVERIFY(fLocked);
+    QCOMPARE(dialog.m_nResolution, 300);
+    QCOMPARE(dialog.m_nQuality, 75);
+    QCOMPARE(dialog.PixelWidth(), 1024);
+    QCOMPARE(dialog.PixelHeight(), 768);
+}
+
+void CCmnSaveImageParamsDialogUiTest::presetSide_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("fWidth");
+    QTest::addColumn<int>("expectedWidth");
+    QTest::addColumn<int>("expectedHeight");
+    // The chart presets 1024 on the longer side of the page.
+    QTest::newRow("landscape 3000x2000") << 1.5 << true << 1024 << 683;
+    QTest::newRow("portrait 2000x3000") << 2.0 / 3.0 << false << 683 << 1024;
+    QTest::newRow("square") << 1.0 << false << 1024 << 1024;
+}
+
+void CCmnSaveImageParamsDialogUiTest::presetSide()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, fWidth);
+    QFETCH(int, expectedWidth);
+    QFETCH(int, expectedHeight);
+    CTestDialogDriver driver;
+    QString shown;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        shown = dialog.WidthEdit()->text() + QLatin1Char('x') + dialog.HeightEdit()->text();
+        return CTestDialogDriver::Accept(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    dialog.m_aspectRatio = ratio;
+    (fWidth ? dialog.m_width : dialog.m_height) = 1024.0;
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(shown, QStringLiteral("%1x%2").arg(expectedWidth).arg(expectedHeight));
+    QCOMPARE(dialog.PixelWidth(), expectedWidth);
+    QCOMPARE(dialog.PixelHeight(), expectedHeight);
+}
+
+void CCmnSaveImageParamsDialogUiTest::unitSwitchConvertsAndSummarises()
+{
+    CTestDialogDriver driver;
+    QStringList seen;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), CCmnSaveImageParamsDialog::Inches));
+        seen << dialog.WidthEdit()->text() << dialog.HeightEdit()->text() << dialog.SummaryLabel()->text()
+             << dialog.HeightUnitBox()->currentText();
+        // And back: the pixels come out as they went in.
+        dialog.HeightUnitBox()->setCurrentIndex(UnitIndex(dialog.HeightUnitBox(), CCmnSaveImageParamsDialog::Pixels));
+        seen << dialog.WidthEdit()->text() << dialog.HeightEdit()->text() << dialog.SummaryLabel()->text()
+             << dialog.WidthUnitBox()->currentText();
+        return CTestDialogDriver::Accept(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    dialog.m_aspectRatio = 1.5;
+    dialog.m_width = 1024.0;
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(seen, (QStringList{QStringLiteral("3.413"), QStringLiteral("2.276"),
+                                QStringLiteral("dpi (1,024 x 683 pixels)"), QStringLiteral("Inches"),
+                                QStringLiteral("1024"), QStringLiteral("683"), QStringLiteral("dpi"),
+                                QStringLiteral("Pixels")}));
+    QCOMPARE(dialog.m_nUnit, int(CCmnSaveImageParamsDialog::Pixels));
+}
+
+void CCmnSaveImageParamsDialogUiTest::unlockedEditsLeaveTheOtherSide()
+{
+    CTestDialogDriver driver;
+    QStringList seen;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), CCmnSaveImageParamsDialog::Inches));
+        dialog.LockCheckBox()->setChecked(false);
+        const QString summary = dialog.SummaryLabel()->text();
+        dialog.WidthEdit()->setText(QStringLiteral("5"));
+        seen << dialog.HeightEdit()->text() << QString::number(summary == dialog.SummaryLabel()->text());
+        // Locking again derives the height from the width.
+        dialog.LockCheckBox()->setChecked(true);
+        seen << dialog.HeightEdit()->text();
+        // Text that is no number leaves the other side alone.
+        dialog.WidthEdit()->setText(QStringLiteral("abc"));
+        seen << dialog.HeightEdit()->text();
+        return CTestDialogDriver::Reject(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    dialog.m_aspectRatio = 2.0;
+    dialog.m_width = 600.0;
+    QCOMPARE(dialog.exec(), 0);
+    QCOMPARE(seen, (QStringList{QStringLiteral("1.000"), QStringLiteral("1"), QStringLiteral("2.500"),
+                                QStringLiteral("2.500")}));
+}
+
+void CCmnSaveImageParamsDialogUiTest::qualityTexts_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("maximum") << 100 << QStringLiteral("Maximum image quality (largest file size)");
+    QTest::newRow("default") << 75 << QStringLiteral("Default image quality");
+    QTest::newRow("minimum") << 0 << QStringLiteral("Minimum image quality (smallest file size)");
+    QTest::newRow("other") << 50 << QStringLiteral("50% image quality");
+}
+
+void CCmnSaveImageParamsDialogUiTest::qualityTexts()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    CTestDialogDriver driver;
+    QString shown;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.QualitySlider()->setValue(value == 75 ? 10 : 75);
+        dialog.QualitySlider()->setValue(value);
+        shown = dialog.QualityLabel()->text();
+        return CTestDialogDriver::Accept(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(shown, text);
+    QCOMPARE(dialog.m_nQuality, value);
+}
+
+void CCmnSaveImageParamsDialogUiTest::titlesAndRowsByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("fSlider");
+    QTest::addColumn<bool>("fUnitsEnabled");
+    QTest::addColumn<bool>("fLockEnabled");
+    QTest::newRow("image") << 0x1 << QStringLiteral("Image File Parameters") << true << true << true;
+    QTest::newRow("pdf") << 0x10 << QStringLiteral("PDF File Parameters") << false << true << true;
+    QTest::newRow("postscript") << 0x20 << QStringLiteral("PostScript File Parameters") << false << true << true;
+    QTest::newRow("pdf wins") << 0x30 << QStringLiteral("PDF File Parameters") << false << true << true;
+    QTest::newRow("fixed") << 0x6 << QStringLiteral("Image File Parameters") << false << false << false;
+}
+
+void CCmnSaveImageParamsDialogUiTest::titlesAndRowsByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    QFETCH(bool, fSlider);
+    QFETCH(bool, fUnitsEnabled);
+    QFETCH(bool, fLockEnabled);
+    CCmnSaveImageParamsDialog dialog(mode);
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.QualitySlider() != nullptr, fSlider);
+    QCOMPARE(dialog.WidthUnitBox()->isEnabled(), fUnitsEnabled);
+    QCOMPARE(dialog.HeightUnitBox()->isEnabled(), fUnitsEnabled);
+    QCOMPARE(dialog.LockCheckBox()->isEnabled(), fLockEnabled);
+    if (!fSlider)
+    {
+        // Without the slider the quality is neither shown nor changed.
+        CTestDialogDriver driver;
+        driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
+        dialog.m_nQuality = 33;
+        QCOMPARE(dialog.exec(), 1);
+        QCOMPARE(dialog.m_nQuality, 33);
+    }
+}
+
+void CCmnSaveImageParamsDialogUiTest::pixelSizeOfPhysicalUnits()
+{
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.LockCheckBox()->setChecked(false);
+        dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), CCmnSaveImageParamsDialog::Inches));
+        dialog.WidthEdit()->setText(QStringLiteral("2"));
+        dialog.HeightEdit()->setText(QStringLiteral("1.5"));
+        dialog.ResolutionEdit()->setText(QStringLiteral("300"));
+        return CTestDialogDriver::Accept(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(dialog.m_nUnit, int(CCmnSaveImageParamsDialog::Inches));
+    QCOMPARE(dialog.PixelWidth(), 600);
+    QCOMPARE(dialog.PixelHeight(), 450);
+    QCOMPARE(CCmnSaveImageParamsDialog::ConvertUnits(25.4, CCmnSaveImageParamsDialog::Millimeters,
+                                                     CCmnSaveImageParamsDialog::Points, 300),
+             72.0);
+    // A resolution below 1 counts as 1 when pixels become inches.
+    QCOMPARE(CCmnSaveImageParamsDialog::ConvertUnits(10, CCmnSaveImageParamsDialog::Pixels,
+                                                     CCmnSaveImageParamsDialog::Inches, 0),
+             10.0);
+}
+
+void CCmnSaveImageParamsDialogUiTest::outOfRangeKeepsTheDialogOpen()
+{
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    answerer.Answer(QMessageBox::Ok);
+    CTestDialogDriver driver;
+    QList<int> results;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.WidthEdit()->setText(QString());
+        results << CTestDialogDriver::Accept(d);
+        dialog.WidthEdit()->setText(QStringLiteral("800"));
+        dialog.ResolutionEdit()->setText(QStringLiteral("50"));
+        results << CTestDialogDriver::Accept(d);
+        dialog.ResolutionEdit()->setText(QStringLiteral("96"));
+        results << CTestDialogDriver::Accept(d);
+        return results.last();
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    QCOMPARE(dialog.exec(), 1);
+    QCOMPARE(results, (QList<int>{0, 0, 1}));
+    QCOMPARE(answerer.shown.size(), 2);
+    QCOMPARE(dialog.m_nResolution, 96);
+    QCOMPARE(dialog.PixelWidth(), 800);
+    QCOMPARE(dialog.PixelHeight(), 600);
+}
+
+VORLIN_TEST_MAIN(CCmnSaveImageParamsDialogUiTest)
+#include "CmnSaveImageParamsDialogUiTest.moc"
