@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -18,6 +21,8 @@
 #include "breeding/register/BioRegRecordSelectDialogModel.h"
 #include "breeding/register/BioRegRecordTabDialog.h"
 #include "common/dates/CmnDate.h"
+#include "common/printing/CmnPicCtrl.h"
+#include "common/widgets/CmnPushButton.h"
 #include "common/register/CmnRegFieldConf.h"
 #include "common/register/CmnRegFieldType.h"
 #include "common/register/CmnRegUserField.h"
@@ -345,6 +350,43 @@ private slots:
                                      QStringLiteral("Delete the %1 named '%2'?"));
         QCOMPARE(boxes.shown.at(1).text,
                  QStringLiteral("<p>Delete the animal named 'A&amp;B &lt;i&gt;&quot;x&quot;'?</p>"));
+    }
+
+    void addedPhotoGivesCroppingAdvice()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("rex.png"));
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(file));
+
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CBioRegRecordTabDialog&>(d);
+            GeneralTab(d)->NameEdit()->setText(QStringLiteral("Rex"));
+            GeneralTab(d)->SexCombo()->setCurrentIndex(1);
+            driver.Then([&](QDialog& files) {
+                if (QWidget* focus = files.focusWidget())
+                    focus->clearFocus();
+                static_cast<QFileDialog&>(files).selectFile(file);
+                return int(QDialog::Accepted);
+            });
+            dialog.PhotoTab()->PicCtrl()->SelectButton()->click();
+            return CTestDialogDriver::Accept(d);
+        });
+        boxes.Answer(QMessageBox::Ok, true);
+        const int recNo = reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0);
+        QCOMPARE(recNo, 1);
+        QVERIFY(!reg->Animal(1)->Photo().imageBytes.isEmpty() || !reg->Animal(1)->Photo().fileName.isEmpty());
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.at(0).text.contains(QStringLiteral("a photo for the animal")));
+
+        // Silenced, and for a record that already has its photo, there is no advice.
+        driver.Then(Type(QStringLiteral("Rex")));
+        QVERIFY(reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Edit"), 1));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.unexpected, 0);
     }
 
     // ---- New parents ----
