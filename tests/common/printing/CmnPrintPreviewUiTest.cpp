@@ -1,0 +1,337 @@
+// The print preview: pages recorded while the owner paints (several pages, the
+// painter's state carried over a new page), their layout singly, facing and as an
+// overview, and the dialog's tool bar, zoom box, navigation and view modes.
+#include "support/VorlinTestUi.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QTextDocument>
+#include <QToolBar>
+
+#include "common/printing/CmnPreviewPrinter.h"
+#include "common/printing/CmnPrintPreviewDialog.h"
+#include "common/printing/CmnPrintPreviewWidget.h"
+#include "common/printing/CmnPrinter.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLineEdit.h"
+
+namespace
+{
+// Paints a number of pages: a red bar on each, with the pen set once on the
+// first page only.
+class CPageOwner : public QObject
+{
+    Q_OBJECT
+public:
+    int pages = 1;
+    int requests = 0;
+    bool fPreviewPrinter = false;
+
+public slots:
+    void Paint(QPrinter* printer)
+    {
+        ++requests;
+        fPreviewPrinter = CmnIsPreviewPrinter(printer);
+        QPainter painter(printer);
+        painter.setPen(QPen(Qt::red, 200));
+        for (int page = 0; page < pages; ++page)
+        {
+            if (page > 0)
+                printer->newPage();
+            painter.drawLine(0, 300, 3000, 300);
+        }
+    }
+};
+
+void MakePdf(QPrinter& printer, QPageLayout::Orientation orientation = QPageLayout::Portrait)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+}
+
+QStringList ToolBarTexts(QToolBar* bar)
+{
+    QStringList texts;
+    for (QAction* action : bar->actions())
+        texts.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+}
+
+class CCmnPrintPreviewUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recordsEveryPage();
+    void printerOfThePreviewStandsForTheJob();
+    void noOwnerNoPages();
+    void layouts_data();
+    void layouts();
+    void toolBarWithoutOptionalGroups();
+    void zoomTexts_data();
+    void zoomTexts();
+    void onePageNavigation();
+    void overviewAndBack();
+    void textDocumentPainted();
+};
+
+void CCmnPrintPreviewUiTest::initTestCase()
+{
+    CCmnApplicationDescriptor descriptor;
+    descriptor.SetApplicationName(QStringLiteral("Vorlin"));
+    CmnPublishAppDescriptor(descriptor);
+}
+
+void CCmnPrintPreviewUiTest::recordsEveryPage()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    owner.pages = 3;
+    CCmnPrintPreviewWidgetEx preview(&printer);
+    connect(&preview, &CCmnPrintPreviewWidgetEx::paintRequested, &owner, &CPageOwner::Paint);
+    preview.UpdatePreview();
+    QCOMPARE(owner.requests, 1);
+    QVERIFY(owner.fPreviewPrinter);
+    QCOMPARE(preview.PageCount(), 3);
+    QCOMPARE(preview.CurrentPage(), 1);
+
+    // Every page shows the red bar: the pen set on the first page holds on.
+    for (CCmnPrintPreviewWidgetPageItem* item : preview.PageItems())
+    {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.1, 0.1);
+        item->paint(&painter, nullptr, nullptr);
+        painter.end();
+        const QColor bar = image.pixelColor(150, 20 + qRound(printer.pageRect(QPrinter::DevicePixel).top() / 10));
+        QVERIFY2(bar.red() > 200 && bar.green() < 120, qPrintable(bar.name()));
+    }
+    // The border around each page is a 25th of the paper's longer side.
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const int border = int(qMax(paper.width(), paper.height())) / 25;
+    QCOMPARE(preview.PageItems().first()->boundingRect().topLeft(), QPointF(-border, -border));
+
+    // Asking again paints again, with new pages.
+    owner.pages = 1;
+    preview.UpdatePreview();
+    QCOMPARE(owner.requests, 2);
+    QCOMPARE(preview.PageCount(), 1);
+}
+
+void CCmnPrintPreviewUiTest::printerOfThePreviewStandsForTheJob()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer, QPageLayout::Landscape);
+    printer.setPageMargins(QMarginsF(20, 30, 20, 30), QPageLayout::Millimeter);
+    CCmnPreviewPrinter preview(&printer);
+    QCOMPARE(preview.width(), printer.width());
+    QCOMPARE(preview.height(), printer.height());
+    QCOMPARE(preview.logicalDpiY(), printer.logicalDpiY());
+    QCOMPARE(preview.pageRect(QPrinter::DevicePixel), printer.pageRect(QPrinter::DevicePixel));
+    QVERIFY(CmnIsPreviewPrinter(&preview));
+    QVERIFY(!CmnIsPreviewPrinter(&printer));
+    QVERIFY(!preview.newPage()); // not painting
+    QVERIFY(preview.Pages().isEmpty());
+}
+
+void CCmnPrintPreviewUiTest::noOwnerNoPages()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CCmnPrintPreviewDialogEx dialog(CCmnPrintPreviewDialogEx::Navigation, &printer);
+    dialog.show();
+    QCOMPARE(dialog.PreviewWidget()->PageCount(), 0);
+    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 1);
+    QCOMPARE(dialog.PageCountLabel()->text(), QStringLiteral("/ 0"));
+    for (const char* text : {"First page", "Previous page", "Next page", "Last page"})
+        QVERIFY2(!dialog.Action(QLatin1String(text))->isEnabled(), text);
+    dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::layouts_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("fLandscape");
+    QTest::addColumn<QList<QPoint>>("cells"); // column and row of each page
+    QTest::newRow("single") << 2 << int(CCmnPrintPreviewWidgetEx::SinglePage) << false
+                            << QList<QPoint>{{0, 0}, {0, 1}};
+    QTest::newRow("facing three") << 3 << int(CCmnPrintPreviewWidgetEx::FacingPages) << false
+                                  << QList<QPoint>{{1, 0}, {0, 1}, {1, 1}};
+    QTest::newRow("overview five portrait") << 5 << int(CCmnPrintPreviewWidgetEx::AllPages) << false
+                                            << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}};
+    QTest::newRow("overview five landscape") << 5 << int(CCmnPrintPreviewWidgetEx::AllPages) << true
+                                             << QList<QPoint>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}};
+    QTest::newRow("overview one") << 1 << int(CCmnPrintPreviewWidgetEx::AllPages) << false
+                                  << QList<QPoint>{{0, 0}};
+}
+
+void CCmnPrintPreviewUiTest::layouts()
+{
+    QFETCH(int, pages);
+    QFETCH(int, mode);
+    QFETCH(bool, fLandscape);
+    QFETCH(QList<QPoint>, cells);
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer, fLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    CPageOwner owner;
+    owner.pages = pages;
+    CCmnPrintPreviewWidgetEx preview(&printer);
+    preview.resize(600, 400);
+    connect(&preview, &CCmnPrintPreviewWidgetEx::paintRequested, &owner, &CPageOwner::Paint);
+    preview.UpdatePreview();
+    preview.SetViewMode(mode);
+    const QRectF cell = preview.PageItems().first()->boundingRect();
+    QList<QPoint> shown;
+    for (CCmnPrintPreviewWidgetPageItem* item : preview.PageItems())
+        shown.append(QPoint(qRound(item->pos().x() / cell.width()), qRound(item->pos().y() / cell.height())));
+    QCOMPARE(shown, cells);
+}
+
+void CCmnPrintPreviewUiTest::toolBarWithoutOptionalGroups()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CCmnPrintPreviewDialogEx dialog(0, &printer);
+    QStringList texts = ToolBarTexts(dialog.ToolBar());
+    QCOMPARE(texts, (QStringList{QStringLiteral("Fit width"), QStringLiteral("Fit page"), QStringLiteral("|"),
+                                 QString(), QStringLiteral("Zoom out"), QStringLiteral("Zoom in"), QStringLiteral("|"),
+                                 QStringLiteral("Print"), QStringLiteral("Close")}));
+    QVERIFY(dialog.findChild<QAction*>(QStringLiteral("m_pAction_FitPage"))->isChecked());
+    QVERIFY(!dialog.Action(QStringLiteral("Portrait")));
+    QVERIFY(!dialog.Action(QStringLiteral("Page setup")));
+    QVERIFY(!dialog.Action(QStringLiteral("Show facing pages")));
+    QVERIFY(!dialog.PageNumberEdit());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Preview"));
+
+    CCmnPrintPreviewDialogEx all(15, &printer);
+    texts = ToolBarTexts(all.ToolBar());
+    QVERIFY(texts.contains(QStringLiteral("Landscape")));
+    QVERIFY(texts.contains(QStringLiteral("Show overview of all pages")));
+    // A PDF printer has no page setup of its own.
+    QVERIFY(!all.Action(QStringLiteral("Page setup"))->isEnabled());
+}
+
+void CCmnPrintPreviewUiTest::zoomTexts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("250") << QStringLiteral("250%") << QStringLiteral("250%") << 2.5;
+    QTest::newRow("too large") << QStringLiteral("5000") << QStringLiteral("1000%") << 10.0;
+    QTest::newRow("too small") << QStringLiteral("0.5") << QStringLiteral("1%") << 0.01;
+    QTest::newRow("decimal") << QStringLiteral("99.5%") << QStringLiteral("99.5%") << 0.995;
+}
+
+void CCmnPrintPreviewUiTest::zoomTexts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, factor);
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    CCmnPrintPreviewDialogEx dialog(0, &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    QLineEdit* edit = dialog.ZoomBox()->lineEdit();
+    edit->setText(typed);
+    dialog.Slot_editingFinished_ZoomFactor();
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(dialog.PreviewWidget()->ZoomFactor(), factor);
+    QVERIFY(!dialog.PreviewWidget()->IsFitting());
+    QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("m_pAction_FitPage"))->isChecked());
+    // Text that is no number changes nothing.
+    edit->setText(QStringLiteral("abc"));
+    dialog.Slot_editingFinished_ZoomFactor();
+    QCOMPARE(dialog.PreviewWidget()->ZoomFactor(), factor);
+    dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::onePageNavigation()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    CCmnPrintPreviewDialogEx dialog(CCmnPrintPreviewDialogEx::Navigation, &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    QCOMPARE(owner.requests, 1);
+    QCOMPARE(dialog.PageCountLabel()->text(), QStringLiteral("/ 1"));
+    for (const char* text : {"First page", "Previous page", "Next page", "Last page"})
+        QVERIFY2(!dialog.Action(QLatin1String(text))->isEnabled(), text);
+    // A page number beyond the count changes nothing.
+    dialog.PageNumberEdit()->setText(QStringLiteral("3"));
+    dialog.Slot_editingFinished_PageNum();
+    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 1);
+    // A second show does not paint again.
+    dialog.hide();
+    dialog.show();
+    QCOMPARE(owner.requests, 1);
+    dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::overviewAndBack()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    owner.pages = 4;
+    CCmnPrintPreviewDialogEx dialog(CCmnPrintPreviewDialogEx::Navigation | CCmnPrintPreviewDialogEx::ViewModes,
+                                    &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    QAction* fitWidth = dialog.Action(QStringLiteral("Fit width"));
+    QAction* next = dialog.Action(QStringLiteral("Next page"));
+    QVERIFY(next->isEnabled());
+    dialog.Action(QStringLiteral("Show overview of all pages"))->trigger();
+    QCOMPARE(dialog.PreviewWidget()->ViewMode(), int(CCmnPrintPreviewWidgetEx::AllPages));
+    QVERIFY(!fitWidth->isEnabled());
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!dialog.PageNumberEdit()->isEnabled());
+    QVERIFY(!dialog.PreviewWidget()->IsFitting());
+
+    dialog.Action(QStringLiteral("Show single page"))->trigger();
+    QVERIFY(fitWidth->isEnabled());
+    QVERIFY(next->isEnabled());
+    QVERIFY(dialog.PreviewWidget()->IsFitting());
+    QVERIFY(dialog.findChild<QAction*>(QStringLiteral("m_pAction_FitPage"))->isChecked());
+
+    next->trigger();
+    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 2);
+    QCOMPARE(dialog.PageNumberEdit()->text(), QStringLiteral("2"));
+    dialog.Action(QStringLiteral("Last page"))->trigger();
+    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 4);
+    QVERIFY(!next->isEnabled());
+    dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::textDocumentPainted()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    QTextDocument document;
+    QString html;
+    for (int i = 0; i < 200; ++i)
+        html += QStringLiteral("<p>Line %1 of the register</p>").arg(i);
+    document.setHtml(html);
+    CCmnPrintPreviewDialogEx dialog(15, &printer);
+    dialog.SetTextDocument(&document);
+    dialog.show();
+    QVERIFY2(dialog.PreviewWidget()->PageCount() >= 2, qPrintable(QString::number(dialog.PreviewWidget()->PageCount())));
+    dialog.close();
+}
+
+VORLIN_TEST_MAIN(CCmnPrintPreviewUiTest)
+#include "CmnPrintPreviewUiTest.moc"
