@@ -182,6 +182,20 @@ def zoom_out():
     return magnifier(13, 13, 9) + [(rect(8, 12, 18, 14), INK)]
 
 
+def cursor_arrow():
+    pointer = polygon([(8, 3), (8, 25), (13, 20.5), (17, 29), (20.5, 27.5), (16.5, 19), (23, 19)])
+    return [(pointer, PAPER), (outline_of(pointer, 8, 3, 23, 29, 1.6), INK)]
+
+
+def cursor_openhand():
+    skin = (250, 226, 196)
+    fingers = [segment(x, top, x, 18, 3.6) for x, top in ((10, 8), (14, 5.5), (18, 6), (22, 9))]
+    thumb = segment(6.5, 15, 10, 21, 3.6)
+    palm = polygon([(8.2, 17), (23.8, 17), (23.8, 22), (20, 28.5), (12, 28.5), (8.2, 23)])
+    hand = lambda x, y: palm(x, y) or thumb(x, y) or any(finger(x, y) for finger in fingers)
+    return [(hand, skin), (outline_of(hand, 4, 3, 26, 30, 1.4), INK)]
+
+
 ICONS = {
     "floppydisk": floppydisk,
     "exportpdf": exportpdf,
@@ -195,6 +209,8 @@ ICONS = {
     "fit-page": fit_page,
     "zoom-in": zoom_in,
     "zoom-out": zoom_out,
+    "cursor-arrow": cursor_arrow,
+    "cursor-openhand": cursor_openhand,
 }
 
 
