@@ -1,0 +1,305 @@
+// The interface base and the themed form interface with a small form of its own:
+// flags, open and close, the side panel and its remembered state, the controls with
+// and without a form, ornament switches, design mode and the scene widget's reports.
+#include "support/VorlinTestUi.h"
+
+#include <QAction>
+#include <QGraphicsRectItem>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+#include "common/forms/CmnRegThemedForm.h"
+#include "common/forms/CmnThemedFormInterface.h"
+#include "common/forms/CmnThemedFormSettings.h"
+#include "common/forms/CmnThemedFormStickyState.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
+#include "common/forms/themes/CmnThemes.h"
+#include "common/printing/CmnGraphicsScene.h"
+#include "common/printing/CmnPrintParams.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnSplitter.h"
+#include "common/widgets/CmnStackedWidget.h"
+#include "common/widgets/CmnToolButton.h"
+
+namespace
+{
+// A form with a background, both header ornaments and a left footer ornament, but no
+// right footer ornament.
+CCmnThemedFormBoxNames Names()
+{
+    CCmnThemedFormBoxNames names;
+    names.root = {"Background", "BG-LAYOUT", "BG-DATA"};
+    names.leftHeaderOrnament = {"Logo", "LH-LAYOUT", "LH-DATA"};
+    names.rightHeaderOrnament = {"Badge", "RH-LAYOUT", "RH-DATA"};
+    names.leftFooterOrnament = {"Signature", "LF-LAYOUT", "LF-DATA"};
+    return names;
+}
+
+CCmnTheme Theme()
+{
+    CCmnTheme theme;
+    for (const char* name : {"CMN-DEFAULT", "CMN-HEADER", "CMN-FOOTER", "BG-LAYOUT", "LH-LAYOUT", "RH-LAYOUT",
+                             "LF-LAYOUT"})
+        theme.AddElt(new CCmnThemedFormBoxGenericLayoutElt(name, CCmnThemedFormBoxGenericLayout()));
+    for (const char* name : {"BG-DATA", "LH-DATA", "RH-DATA", "LF-DATA"})
+    {
+        CCmnThemedFormBoxGenericData data;
+        data.text.text = QStringLiteral("Text of %1").arg(QLatin1String(name));
+        theme.AddElt(new CCmnThemedFormBoxGenericDataElt(name, data));
+    }
+    return theme;
+}
+
+class CTestInterface : public CCmnThemedFormInterface
+{
+public:
+    CTestInterface(const QString& name, QWidget* parent) : CCmnThemedFormInterface(name, parent)
+    {
+        settings->fShowLeftHeaderOrnament = true;
+    }
+
+    bool CanOpen(const QString& component) override { return component == QLatin1String("FORM"); }
+    void CreateForm(const QString&) override { SetCurrentSettingsAndState(settings, state); }
+    void PopulateScene(CCmnSceneWidget* widget, CCmnGraphicsScene*, ECmnSceneContextFlags flags,
+                       QGraphicsRectItem* paper) override
+    {
+        ++builds;
+        const QRectF page = widget->PageRect();
+        QSharedPointer<CCmnThemedForm> form(new CCmnRegThemedForm(
+            page.topLeft(), page.size(), QSizeF(widget->PrinterResolutionX(), widget->PrinterResolutionY()), settings,
+            state, nullptr));
+        form->SetBoxNames(Names());
+        form->BuildBoxes(CurrentTheme(), DefaultsTheme(), paper);
+        form->SetDesignMode((flags & CmnSceneContext_Screen) && IsDesignMode());
+        form->ApplyTheme(QString(), CurrentTheme(), DefaultsTheme(), &AutoParams(), QVariant());
+        form->ApplyBoxData();
+        form->RefreshBoxData(0);
+        if (flags & CmnSceneContext_Screen)
+            SetForm(form);
+        form->UpdateLayout();
+    }
+    using CCmnThemedFormInterface::SetHasData;
+
+    QSharedPointer<CCmnThemedFormSettings> settings = QSharedPointer<CCmnThemedFormSettings>::create(true, 0.3, 0.1);
+    QSharedPointer<CCmnThemedFormStickyState> state = QSharedPointer<CCmnThemedFormStickyState>::create();
+    int builds = 0;
+};
+
+struct SHost
+{
+    QWidget window;
+    QSharedPointer<CTestInterface> iface;
+
+    explicit SHost(const QString& name = QStringLiteral("testinterface"))
+    {
+        iface.reset(new CTestInterface(name, &window));
+        iface->CreateWidgets();
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(iface->MainWidget());
+        window.resize(1000, 700);
+        window.show();
+        auto themes = QSharedPointer<CCmnThemes>::create();
+        themes->SetCurrent(Theme());
+        iface->SetThemes(themes);
+    }
+
+    void Show()
+    {
+        iface->SetHasData(true);
+        iface->SetActive(true);
+        QVERIFY(iface->Open(QStringLiteral("FORM"), QStringLiteral("Chart")));
+        iface->SetEnabled(true);
+        QVERIFY(iface->Form());
+    }
+};
+} // namespace
+
+class CmnThemedFormInterfaceUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    void interfaceBase()
+    {
+        CCmnInterface base(QStringLiteral("base"));
+        QVERIFY(!base.IsActive());
+        QVERIFY(!base.IsEnabled());
+        QVERIFY(base.Component().isEmpty());
+        QVERIFY(base.Caption().isEmpty());
+        QVERIFY(!base.MainWidget());
+        QVERIFY(base.ToolBarItems().isEmpty());
+        QVERIFY(base.MenuItems().isEmpty());
+        QVERIFY(!base.CanOpen(QStringLiteral("PEDIGREE")));
+        QVERIFY(!base.Open(QStringLiteral("PEDIGREE"), QStringLiteral("Pedigree")));
+        QVERIFY(base.Caption().isEmpty());
+    }
+
+    void openAndClose()
+    {
+        SHost host;
+        QVERIFY(!host.iface->Open(QStringLiteral("OTHER"), QStringLiteral("Other")));
+        QVERIFY(host.iface->Component().isEmpty());
+        // Without data nothing is built.
+        host.iface->SetActive(true);
+        QVERIFY(host.iface->Open(QStringLiteral("FORM"), QStringLiteral("Chart")));
+        host.iface->SetEnabled(true);
+        QCOMPARE(host.iface->builds, 0);
+        QVERIFY(!host.iface->Form());
+        host.Show();
+        QCOMPARE(host.iface->CurrentSettings(), host.iface->settings);
+        QCOMPARE(host.iface->Form()->Rect(), host.iface->SceneWidget()->PageRect());
+
+        host.iface->Close();
+        QVERIFY(!host.iface->Form());
+        QVERIFY(!host.iface->CurrentSettings());
+        QVERIFY(host.iface->Component().isEmpty());
+        QCOMPARE(host.iface->Caption(), QStringLiteral("Chart"));
+        QCOMPARE(host.iface->PageStack()->currentWidget(), static_cast<QWidget*>(host.iface->EmptyPage()));
+    }
+
+    void controlsFollowTheForm()
+    {
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        // Without a form: Point and Pan shown but disabled, the rest hidden.
+        QVERIFY(iface.PointButton()->isVisibleTo(&host.window));
+        QVERIFY(!iface.PointButton()->isEnabled());
+        QVERIFY(!iface.PanButton()->isEnabled());
+        QVERIFY(iface.PointButton()->isChecked());
+        QVERIFY(!iface.DesignModeCheckBox()->isVisibleTo(&host.window));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!iface.OrnamentCheckBox(i)->isVisibleTo(&host.window));
+
+        host.Show();
+        QVERIFY(iface.PointButton()->isEnabled());
+        QVERIFY(iface.DesignModeCheckBox()->isVisibleTo(&host.window));
+        const QStringList texts{"Logo", "Badge", "Signature"};
+        for (int i = 0; i < 3; ++i)
+        {
+            QVERIFY(iface.OrnamentCheckBox(i)->isVisibleTo(&host.window));
+            QCOMPARE(iface.OrnamentCheckBox(i)->text(), texts[i]);
+        }
+        QCOMPARE(iface.OrnamentCheckBox(0)->toolTip(), QStringLiteral("Hide or show the Logo Box"));
+        QVERIFY(iface.OrnamentCheckBox(0)->isChecked());
+        QVERIFY(!iface.OrnamentCheckBox(1)->isChecked());
+        // No right footer ornament in this form.
+        QVERIFY(!iface.OrnamentCheckBox(3)->isVisibleTo(&host.window));
+    }
+
+    void ornamentSwitches()
+    {
+        SHost host;
+        host.Show();
+        CTestInterface& iface = *host.iface;
+        QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
+        const int builds = iface.builds;
+        iface.OrnamentCheckBox(1)->setChecked(true);
+        QVERIFY(iface.settings->fShowRightHeaderOrnament);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(iface.builds, builds + 1);
+        QVERIFY(iface.Form()->RightHeaderOrnamentBoxId() > 0);
+        // A state equal to the setting, or an ornament the form lacks: nothing.
+        iface.Slot_stateChanged_CheckBox_Settings_HasRightHeaderOrnament(2);
+        iface.Slot_stateChanged_CheckBox_Settings_HasRightFooterOrnament(2);
+        QCOMPARE(modified.count(), 1);
+        QVERIFY(!iface.settings->fShowRightFooterOrnament);
+        QCOMPARE(iface.builds, builds + 1);
+    }
+
+    void designAndMouseModes()
+    {
+        SHost host;
+        host.Show();
+        CTestInterface& iface = *host.iface;
+        QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
+        QVERIFY(iface.Form()->Dividers().isEmpty());
+        iface.DesignModeCheckBox()->setChecked(true);
+        QVERIFY(iface.IsDesignMode());
+        QVERIFY(iface.Form()->DesignMode());
+        // Design mode is a view state: nothing to save.
+        QCOMPARE(modified.count(), 0);
+
+        iface.PanButton()->click();
+        QVERIFY(iface.Form()->ClicksDisabled());
+        iface.ApplyThemeElement(QStringLiteral("BG-LAYOUT"), QVariant());
+        QCOMPARE(modified.count(), 1);
+        iface.DesignModeCheckBox()->setChecked(false);
+        QVERIFY(!iface.Form()->DesignMode());
+        QVERIFY(iface.Form()->ClicksDisabled());
+        QVERIFY(iface.PanButton()->isChecked());
+        iface.Slot_clicked_MouseMode_Point(false);
+        QVERIFY(iface.Form()->ClicksDisabled());
+        iface.PointButton()->click();
+        QVERIFY(!iface.Form()->ClicksDisabled());
+    }
+
+    void sceneWidgetReports()
+    {
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
+        // Without a form an orientation switch is not stored; a printer change is.
+        iface.SceneWidget()->m_nOrientation = 0;
+        emit iface.SceneWidget()->SignalOrientationChanged();
+        QCOMPARE(iface.settings->landscape, 0);
+        QCOMPARE(modified.count(), 0);
+        iface.SceneWidget()->m_printParams.printerName = QStringLiteral("Office");
+        emit iface.SceneWidget()->SignalPrintParamsChanged();
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(iface.PrintParams()->printerName, QStringLiteral("Office"));
+
+        host.Show();
+        iface.settings->landscape = 1;
+        iface.SceneWidget()->m_nOrientation = 0;
+        emit iface.SceneWidget()->SignalOrientationChanged();
+        QCOMPARE(iface.settings->landscape, 0);
+        QCOMPARE(modified.count(), 2);
+    }
+
+    void sidePanel()
+    {
+        {
+            SHost host;
+            CTestInterface& iface = *host.iface;
+            // Tool-button row first, then the printer and paper grid, then check boxes.
+            auto* box = qobject_cast<QVBoxLayout*>(iface.SidePanel()->layout());
+            QVERIFY(box);
+            QVERIFY(box->itemAt(0)->layout());
+            QVERIFY(qobject_cast<QGridLayout*>(box->itemAt(2)->layout()));
+            QCOMPARE(qobject_cast<QLabel*>(box->itemAt(1)->widget())->text(), QStringLiteral(" "));
+            QCOMPARE(box->stretch(box->count() - 1), 1);
+
+            QAction* toggle = iface.SidePanelToggleAction();
+            QCOMPARE(toggle->text(), QStringLiteral("Hide Side Panel"));
+            toggle->trigger();
+            QVERIFY(!iface.IsSidePanelVisible());
+            QCOMPARE(toggle->text(), QStringLiteral("Show Side Panel"));
+            toggle->trigger();
+            toggle->trigger();
+            iface.Splitter()->setSizes({250, 750});
+        }
+        QVERIFY(QSettings().contains(QStringLiteral("testinterface/splitterstate")));
+        QCOMPARE(QSettings().value(QStringLiteral("testinterface/rightsidepanelvisible")).toBool(), false);
+        {
+            SHost host;
+            QVERIFY(!host.iface->IsSidePanelVisible());
+            QVERIFY(!host.iface->SidePanel()->isVisibleTo(&host.window));
+        }
+        // Without a name nothing is kept.
+        QSettings().clear();
+        {
+            SHost host{QString()};
+            host.iface->SidePanelToggleAction()->trigger();
+        }
+        QVERIFY(QSettings().allKeys().isEmpty());
+    }
+};
+
+VORLIN_TEST_MAIN(CmnThemedFormInterfaceUiTest)
+#include "CmnThemedFormInterfaceUiTest.moc"
