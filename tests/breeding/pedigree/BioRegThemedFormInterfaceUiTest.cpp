@@ -232,6 +232,27 @@ private slots:
         QCOMPARE(view.ListRecNo(), view.recNo["Cedar"]);
     }
 
+    void bracketSyncsTheListOnceAtTheOutermostExit()
+    {
+        SView view;
+        view.Add({"Cedar", "Birch", "Amber<-Cedar,Birch"});
+        view.Open(view.recNo["Amber"]);
+        QSignalSpy selections(view.iface->RecordList().ListView()->selectionModel(),
+                              &QItemSelectionModel::selectionChanged);
+        {
+            CBioRegThemedFormInterface::CUpdateBracket outer(view.iface.data());
+            view.iface->ShowRecord(view.recNo["Birch"]);
+            view.iface->ShowRecord(view.recNo["Cedar"]);
+            // The chart moves at once; the list waits for the outermost exit.
+            QVERIFY(SceneShows(view.Scene(), QStringLiteral("Cedar")));
+            QCOMPARE(view.ListRecNo(), view.recNo["Amber"]);
+            QCOMPARE(selections.count(), 0);
+        }
+        QCOMPARE(view.ListRecNo(), view.recNo["Cedar"]);
+        QVERIFY(selections.count() > 0);
+        QCOMPARE(view.iface->SlotBlockCount(), 0);
+    }
+
     void registerChanges()
     {
         SView view;
