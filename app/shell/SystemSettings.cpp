@@ -2,11 +2,20 @@
 
 #include <QString>
 
+#include "common/register/CmnRegIndex.h"
 #include "common/text/CmnSettingsExchanger.h"
 
 namespace
 {
 CSystemSettings* g_systemSettings = nullptr;
+
+// The name indexes of the documents created from now on follow the option; the
+// registers already open keep the folding they were built with.
+void PassOnToIndexes()
+{
+    if (g_systemSettings)
+        CmnRegIndexFoldAccents = g_systemSettings->foldAccentsInIndexes;
+}
 }
 
 void CSystemSettings::Create()
@@ -30,6 +39,7 @@ void CSystemSettings::SetGlobal(const CSystemSettings& value)
 {
     if (g_systemSettings)
         *g_systemSettings = value;
+    PassOnToIndexes();
 }
 
 void CSystemSettings::Defaults(CSystemSettings& out)
@@ -44,6 +54,7 @@ void CSystemSettings::Exchange(CCmnSettingsExchanger& exchanger)
     CSystemSettings defaults;
     Defaults(defaults);
     g_systemSettings->ExchangeValues(exchanger, defaults);
+    PassOnToIndexes();
 }
 
 void CSystemSettings::ExchangeValues(CCmnSettingsExchanger& exchanger, const CSystemSettings& defaults)

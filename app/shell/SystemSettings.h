@@ -3,8 +3,10 @@
 class CCmnSettingsExchanger;
 
 // The application's own system settings, one global instance for the whole run
-// (settings group "systemsettings"). Each document copies the accent option when it
-// is created, so a change takes full effect only after a restart.
+// (settings group "systemsettings"). Loading the group and SetGlobal pass the accent
+// option on to CmnRegIndexFoldAccents, which each document reads when it is
+// created, so a change reaches the documents opened afterwards and takes full
+// effect only after a restart.
 class CSystemSettings
 {
 public:

@@ -7,6 +7,7 @@
 
 #include "app/shell/PreferenceSettings.h"
 #include "app/shell/SystemSettings.h"
+#include "common/register/CmnRegIndex.h"
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnStream.h"
 
@@ -81,6 +82,10 @@ void CSystemSettingsTest::accentOptionIsStoredInItsGroup()
     CCmnSettingsExchanger group(root, QStringLiteral("systemsettings"));
     CSystemSettings::Exchange(group);
     QVERIFY(!CSystemSettings::Global()->foldAccentsInIndexes);
+    // The documents created from now on build their name indexes without folding.
+    QVERIFY(!CmnRegIndexFoldAccents);
+    CSystemSettings::SetGlobal(CSystemSettings());
+    QVERIFY(CmnRegIndexFoldAccents);
 }
 
 void CSystemSettingsTest::globalInstances()
