@@ -9,6 +9,7 @@
 #include "app/document/Document.h"
 #include "app/shell/DocumentWidget.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "common/shell/CmnInbuiltSampleSelectDialog.h"
 #include "common/text/CmnAccessiblePath.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnFileName.h"
@@ -16,13 +17,15 @@
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnProgressDialog.h"
 
 namespace
 {
-const QString InbuiltSamplePrefix = QStringLiteral(":/inbuiltsample/");
+const QString InbuiltSampleFolder = QStringLiteral(":/inbuiltsample");
+const QString InbuiltSamplePrefix = InbuiltSampleFolder + QLatin1Char('/');
 
 QString ApplicationName()
 {
@@ -108,6 +111,11 @@ void CMainWindow::CreateActions()
            "ancestors of one pedigree from another.</p><p>In normal usage the only reason to use 'Save As' is when "
            "you want to make a copy of your entire pedigree data file.</p>"),
         7);
+
+    auto* openSample = new QAction(tr("Open Sample Pedigree Data File..."), this);
+    openSample->setStatusTip(tr("Load sample pedigree data file"));
+    connect(openSample, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenSample_Triggered);
+    AddStartAction(openSample, QStringLiteral("Open a sample pedigree data file"));
 }
 
 void CMainWindow::BuildMenus()
@@ -117,6 +125,15 @@ void CMainWindow::BuildMenus()
     MenuByName(QStringLiteral("Record"));
     MenuByName(QStringLiteral("View"));
     FillHelpMenu();
+}
+
+void CMainWindow::Action_App_FileOpenSample_Triggered()
+{
+    CCmnInbuiltSampleSelectDialog dialog(InbuiltSampleFolder, this);
+    if (CmnExecDialog(&dialog) != QDialog::Accepted)
+        return;
+    // An empty choice fails in the load with its open error.
+    LoadDocument(dialog.SelectedPath(), Load_Example);
 }
 
 // ---- Document life cycle ---------------------------------------------------

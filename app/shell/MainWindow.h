@@ -63,6 +63,11 @@ public:
     const CDocumentSettingsBundle& DefaultDocumentSettings() const { return m_defaultDocumentSettings; }
     void SetDefaultDocumentSettings(const CDocumentSettingsBundle& bundle) { m_defaultDocumentSettings = bundle; }
 
+public slots:
+    // File > Open Sample Pedigree Data File...: the chosen sample opens as an
+    // untitled example.
+    void Action_App_FileOpenSample_Triggered();
+
 private:
     void CreateActions();
     void BuildMenus();

@@ -148,7 +148,8 @@ void CMainWindowUiTest::construction()
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
     QCOMPARE(MenuTexts(window.FileMenu()),
-             (QStringList{"New...", "Open...", "-", "Save", "Save As...", "-", "Close", "-", "Exit"}));
+             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "-", "Save", "Save As...", "-", "Close", "-",
+                          "Exit"}));
     QCOMPARE(window.NewAction()->statusTip(), QStringLiteral("Create a new Vorlin file"));
     QCOMPARE(window.OpenAction()->statusTip(), QStringLiteral("Open a Vorlin file"));
     QCOMPARE(window.SaveAction()->statusTip(), QStringLiteral("Save file"));

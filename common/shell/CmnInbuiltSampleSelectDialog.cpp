@@ -1,0 +1,174 @@
+#include "common/shell/CmnInbuiltSampleSelectDialog.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QTextOption>
+
+#include <algorithm>
+
+#include "common/text/CmnFileName.h"
+#include "common/text/CmnTextFile.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnListWidget.h"
+#include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnTextEdit.h"
+
+namespace
+{
+const QString kNamePrefix = QStringLiteral("NAME ");
+const QString kDataPrefix = QStringLiteral("DATA ");
+const QString kSortPrefix = QStringLiteral("SORT ");
+}
+
+CCmnInbuiltSampleSelectDialog::CCmnInbuiltSampleSelectDialog(const QString& folder, QWidget* parent)
+    : CCmnDialogEx(parent, CmnDefaultDialogFlags)
+    , m_folder(folder)
+    , m_title(tr("Examples"))
+    , m_label(tr("Select an example"))
+{
+    ReadFolder();
+
+    // The list reports its filling as changes; they are not the user's.
+    CCmnSlotBlocker blocker(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(new CCmnLabel(QStringLiteral("%1:").arg(m_label), this), 0, 0);
+    m_listWidget = new CCmnListWidget(this);
+    for (const CEntry& entry : qAsConst(m_entries))
+        m_listWidget->addItem(entry.displayName);
+    grid->addWidget(m_listWidget, 1, 0);
+    m_descriptionView = new CCmnTextEdit(this);
+    m_descriptionView->setWordWrapMode(QTextOption::WordWrap);
+    grid->addWidget(m_descriptionView, 1, 1);
+    grid->setColumnStretch(1, 1);
+    MainLayout()->addLayout(grid);
+
+    connect(m_listWidget, &QListWidget::currentRowChanged, this,
+            &CCmnInbuiltSampleSelectDialog::Slot_currentRowChanged_ListWidget);
+    connect(m_listWidget, &QListWidget::itemDoubleClicked, this,
+            &CCmnInbuiltSampleSelectDialog::Slot_itemDoubleClicked_ListWidget);
+
+    setWindowTitle(m_title);
+    m_listWidget->setCurrentRow(0);
+    if (!m_entries.isEmpty())
+        m_descriptionView->setText(m_entries.first().description);
+
+    const QSize screen = CmnAvailableScreenSize();
+    resize(int(m_widthFraction * screen.width()), int(m_heightFraction * screen.height()));
+}
+
+CCmnInbuiltSampleSelectDialog::~CCmnInbuiltSampleSelectDialog() = default;
+
+double CCmnInbuiltSampleSelectDialog::PercentToFraction(const QString& value)
+{
+    bool fOk = false;
+    int percent = value.toInt(&fOk);
+    if (!fOk)
+        percent = 0;
+    return std::min(std::max(percent, 10), 100) / 100.0;
+}
+
+bool CCmnInbuiltSampleSelectDialog::ParseInfoLines(const QStringList& lines, CEntry& entry)
+{
+    entry = CEntry();
+    bool fName = false;
+    bool fData = false;
+    bool fSort = false;
+    QStringList description;
+    for (const QString& line : lines)
+    {
+        const QString prefix = line.left(kNamePrefix.size()).toUpper();
+        const QString rest = line.mid(kNamePrefix.size()).trimmed();
+        if (!fName && prefix == kNamePrefix)
+        {
+            entry.displayName = rest;
+            fName = true;
+        }
+        else if (!fData && prefix == kDataPrefix)
+        {
+            entry.dataFileName = rest;
+            fData = true;
+        }
+        else if (!fSort && prefix == kSortPrefix)
+        {
+            entry.sortKey = rest;
+            fSort = true;
+        }
+        else
+        {
+            description.append(line);
+        }
+    }
+    entry.description = description.join(QLatin1Char('\n'));
+    if (entry.displayName.isEmpty() || entry.dataFileName.isEmpty())
+        return false;
+    if (entry.sortKey.isEmpty())
+        entry.sortKey = entry.displayName;
+    return true;
+}
+
+void CCmnInbuiltSampleSelectDialog::ReadFolder()
+{
+    // QDir lists a resource folder as well as a plain one.
+    const QStringList names = QDir(m_folder).entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString& name : names)
+    {
+        const QString path = m_folder + QLatin1Char('/') + name;
+        if (name.toLower() == QLatin1String("config.txt"))
+        {
+            for (const QString& line : CmnReadTextFileLines(path))
+            {
+                const int equals = line.indexOf(QLatin1Char('='));
+                if (equals < 0)
+                    continue;
+                const QString key = line.left(equals).trimmed().toUpper();
+                const QString value = line.mid(equals + 1).trimmed();
+                if (key == QLatin1String("TITLE"))
+                    m_title = value;
+                else if (key == QLatin1String("LABEL"))
+                    m_label = value;
+                else if (key == QLatin1String("WIDTHPERCENT"))
+                    m_widthFraction = PercentToFraction(value);
+                else if (key == QLatin1String("HEIGHTPERCENT"))
+                    m_heightFraction = PercentToFraction(value);
+            }
+        }
+        else if (CmnFileExtension(name).toLower() == QLatin1String("info"))
+        {
+            CEntry entry;
+            if (ParseInfoLines(CmnReadTextFileLines(path), entry))
+                m_entries.append(entry);
+        }
+    }
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const CEntry& a, const CEntry& b) { return a.sortKey < b.sortKey; });
+}
+
+bool CCmnInbuiltSampleSelectDialog::DataExchange(CCmnDataExchange& context)
+{
+    if (context.IsSave())
+    {
+        const int row = m_listWidget->currentRow();
+        if (row >= 0 && row < m_entries.size())
+            m_selectedPath = m_folder + QLatin1Char('/') + m_entries.at(row).dataFileName;
+        else
+            m_selectedPath.clear();
+    }
+    return CCmnDialogEx::DataExchange(context);
+}
+
+void CCmnInbuiltSampleSelectDialog::Slot_currentRowChanged_ListWidget(int nCurrentRow)
+{
+    if (SlotsBlocked())
+        return;
+    if (nCurrentRow >= 0 && nCurrentRow < m_entries.size())
+        m_descriptionView->setText(m_entries.at(nCurrentRow).description);
+}
+
+void CCmnInbuiltSampleSelectDialog::Slot_itemDoubleClicked_ListWidget(QListWidgetItem* pItem)
+{
+    Q_UNUSED(pItem);
+    if (SlotsBlocked())
+        return;
+    accept();
+}

@@ -1,0 +1,266 @@
+// The sample data files the program carries: every one opens, starts at an animal
+// with a full five-generation pedigree, and is offered by the File menu and by the
+// welcome dialog's preselected choice.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QSettings>
+
+#include "app/document/Document.h"
+#include "app/shell/AppStart.h"
+#include "app/shell/DocumentWidget.h"
+#include "app/shell/MainWindow.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioTerminology.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/register/CmnRegUserField.h"
+#include "common/shell/CmnAppRun.h"
+#include "common/shell/CmnInbuiltSampleSelectDialog.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/widgets/CmnEnumSelectDialog.h"
+#include "common/widgets/CmnListWidget.h"
+
+namespace
+{
+const QString kFolder = QStringLiteral(":/inbuiltsample");
+
+// Checks that the animal has both parents, of the right sex and born before it,
+// down to the depth; counts the ancestors with a title and with a suffix.
+void CheckAncestry(const CBioReg& reg, int recNo, int depth, int& titles, int& suffixes)
+{
+    const CBioRegRecord* animal = reg.Animal(recNo);
+    QVERIFY(animal);
+    const CCmnDate born = animal->Value(BioRegField_DateOfBirth, CmnDataType_Date).value<CCmnDate>();
+    QVERIFY2(!born.IsEmpty(), qPrintable(animal->Name()));
+    if (depth == 0)
+        return;
+    for (int side = 1; side <= 2; ++side)
+    {
+        const CBioRegRecord* parent = reg.Animal(animal->Parent(side));
+        QVERIFY2(parent, qPrintable(animal->Name()));
+        QCOMPARE(parent->Sex(), side == 1 ? int(BioSex_Male) : int(BioSex_Female));
+        QVERIFY(parent->Value(BioRegField_DateOfBirth, CmnDataType_Date).value<CCmnDate>().DaysUntil(born) > 0);
+        titles += parent->Title().isEmpty() ? 0 : 1;
+        suffixes += parent->Suffix().isEmpty() ? 0 : 1;
+        CheckAncestry(reg, animal->Parent(side), depth - 1, titles, suffixes);
+    }
+}
+
+QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
+{
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
+    const int index = fields.IndexOfName(caption);
+    if (index < 0)
+        return QString();
+    return window.Document()->Register()->Animal(recNo)->Value(fields.ValueAt(index).nId, CmnDataType_String).toString();
+}
+
+// Picks the named entry of the sample dialog and accepts it.
+CTestDialogDriver::Handler ChooseSample(const QString& displayName)
+{
+    return [displayName](QDialog& dialog) {
+        auto* select = qobject_cast<CCmnInbuiltSampleSelectDialog*>(&dialog);
+        if (!select)
+            return int(QDialog::Rejected);
+        const QList<QListWidgetItem*> items = select->ListWidget()->findItems(displayName, Qt::MatchExactly);
+        if (!displayName.isEmpty() && items.isEmpty())
+            return CTestDialogDriver::Reject(dialog);
+        if (!items.isEmpty())
+            select->ListWidget()->setCurrentItem(items.first());
+        return CTestDialogDriver::Accept(dialog);
+    };
+}
+}
+
+class CInbuiltSamplesUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void samples_data();
+    void samples();
+    void userFieldKinds();
+    void sampleDialog();
+    void fileMenu();
+    void welcomeOpensASample();
+};
+
+void CInbuiltSamplesUiTest::initTestCase()
+{
+    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+    CmnAppStartup(AppDescriptor());
+    AppCreateSettings();
+}
+
+void CInbuiltSamplesUiTest::cleanupTestCase()
+{
+    AppDestroySettings();
+}
+
+void CInbuiltSamplesUiTest::init()
+{
+    QSettings().clear();
+}
+
+void CInbuiltSamplesUiTest::samples_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("species");
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("bird") << "bird.vor" << "Bird" << "Larkhollow Sapphire";
+    QTest::newRow("cat") << "cat.vor" << "Cat" << "Silverfen Lord Barnabus";
+    QTest::newRow("cattle") << "cattle.vor" << "Cattle" << "Brackenridge Duchess";
+    QTest::newRow("dog") << "dog.vor" << "Dog" << "Thornbury Midnight Sonata";
+    QTest::newRow("goat") << "goat.vor" << "Goat" << "Kittlecombe Saffron Rose";
+    QTest::newRow("horse") << "horse.vor" << "Horse" << "Hollowmere Firebrand";
+    QTest::newRow("pig") << "pig.vor" << "Pig" << "Goswick Peggy";
+    QTest::newRow("rabbit") << "rabbit.vor" << "Rabbit" << "Clovermead Pipkin";
+    QTest::newRow("rat") << "rat.vor" << "Rat" << "Whiskerford Tinker";
+    QTest::newRow("sheep") << "sheep.vor" << "Sheep" << "Harthope Bonny Lass";
+    QTest::newRow("userfields") << "userfields.vor" << "Dog" << "Corriedale Bess";
+}
+
+void CInbuiltSamplesUiTest::samples()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, species);
+    QFETCH(QString, subject);
+    CMainWindow window;
+    CTestMessageBoxAnswerer answerer;
+    QVERIFY(window.LoadDocument(kFolder + QLatin1Char('/') + file, CMainWindow::Load_Example));
+    QCOMPARE(answerer.shown.size(), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - Example"));
+    QVERIFY(window.CurrentFile().isEmpty());
+    QCOMPARE(window.DocumentWidget()->StickyState().pedigreeState->nSubjectRecNo, 1);
+
+    const CBioReg& reg = *window.Document()->Register();
+    QCOMPARE(reg.Animal(1)->Name(), subject);
+    int titles = 0;
+    int suffixes = 0;
+    CheckAncestry(reg, 1, 5, titles, suffixes);
+    QVERIFY(titles > 0);
+    QVERIFY(suffixes > 0);
+    QCOMPARE(FieldText(window, 1, QStringLiteral("Species")), species);
+    QVERIFY(!FieldText(window, 1, QStringLiteral("Breeder")).isEmpty());
+
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    QVERIFY(bundle.fieldsSettings.UserFields().Count() <= CMainWindow::MaxUserFields);
+    QVERIFY(!window.Document()->IsModified());
+}
+
+void CInbuiltSamplesUiTest::userFieldKinds()
+{
+    CMainWindow window;
+    QVERIFY(window.LoadDocument(kFolder + QStringLiteral("/userfields.vor"), CMainWindow::Load_Example));
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
+    QSet<int> types;
+    QSet<int> choiceStyles;
+    int sharedLists = 0;
+    const CBioRegRecord* subject = window.Document()->Register()->Animal(1);
+    for (int i = 0; i < fields.Count(); ++i)
+    {
+        const CCmnRegUserField& field = fields.ValueAt(i);
+        types.insert(field.conf.nType);
+        if (field.conf.nType == CmnRegFieldType_Choice)
+            choiceStyles.insert(field.conf.nEnumUserInterfaceStyle);
+        if (field.conf.HasOption(RegFieldOpt_UsesSharedLookupList))
+            ++sharedLists;
+        // The animal the file opens at shows every field filled.
+        QVERIFY2(subject->IndexOfValue(field.nId) >= 0, qPrintable(fields.IndexToName(i)));
+    }
+    QCOMPARE(types.size(), 8);
+    QVERIFY(choiceStyles.size() >= 3);
+    QVERIFY(sharedLists >= 2);
+}
+
+void CInbuiltSamplesUiTest::sampleDialog()
+{
+    CCmnInbuiltSampleSelectDialog dialog(kFolder, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Sample Pedigrees"));
+    QCOMPARE(dialog.findChildren<QLabel*>().value(0)->text(), QStringLiteral("Select a sample pedigree:"));
+    QCOMPARE(dialog.WidthFraction(), 0.4);
+    QCOMPARE(dialog.HeightFraction(), 0.4);
+    QStringList names;
+    for (const CCmnInbuiltSampleSelectDialog::CEntry& entry : dialog.Entries())
+    {
+        names.append(entry.displayName);
+        QVERIFY2(QFile::exists(kFolder + QLatin1Char('/') + entry.dataFileName), qPrintable(entry.dataFileName));
+        QVERIFY(!entry.description.isEmpty());
+    }
+    QCOMPARE(names, (QStringList{"Bird Pedigree", "Cat Pedigree", "Cattle Pedigree", "Dog Pedigree", "Goat Pedigree",
+                                 "Horse Pedigree", "Pig Pedigree", "Rabbit Pedigree", "Rat Pedigree", "Sheep Pedigree",
+                                 "User Data Fields Example"}));
+}
+
+void CInbuiltSamplesUiTest::fileMenu()
+{
+    CMainWindow window;
+    QAction* openSample = nullptr;
+    const QList<QAction*> actions = window.FileMenu()->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        if (actions.at(i)->text().remove(QLatin1Char('&')) == QLatin1String("Open Sample Pedigree Data File..."))
+        {
+            openSample = actions.at(i);
+            QCOMPARE(actions.value(i - 1), window.OpenAction());
+        }
+    QVERIFY(openSample);
+    QCOMPARE(openSample->statusTip(), QStringLiteral("Load sample pedigree data file"));
+    QCOMPARE(window.StartActions().value(0).action, openSample);
+    QCOMPARE(window.StartActions().value(0).welcomeText, QStringLiteral("Open a sample pedigree data file"));
+
+    CTestDialogDriver driver;
+    driver.Then(ChooseSample(QStringLiteral("Horse Pedigree")));
+    openSample->trigger();
+    QCOMPARE(driver.dialogClasses, QStringList{"CCmnInbuiltSampleSelectDialog"});
+    QVERIFY(window.HasDocument());
+    QCOMPARE(window.Document()->Register()->Animal(1)->Name(), QStringLiteral("Hollowmere Firebrand"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - Example"));
+    QVERIFY(CCmnMainWindowEx::RecentFiles().isEmpty());
+
+    // Cancelling keeps the sample that is open.
+    driver.Then([](QDialog& dialog) { return CTestDialogDriver::Reject(dialog); });
+    openSample->trigger();
+    QCOMPARE(window.Document()->Register()->Animal(1)->Name(), QStringLiteral("Hollowmere Firebrand"));
+    QCOMPARE(driver.unexpected, 0);
+}
+
+void CInbuiltSamplesUiTest::welcomeOpensASample()
+{
+    CMainWindow window;
+    CTestDialogDriver driver;
+    QString preselected;
+    // The welcome dialog is accepted as it comes up; then the first sample is taken.
+    driver.Then([&preselected](QDialog& dialog) {
+        auto* welcome = qobject_cast<CCmnEnumRadioSelectDialog*>(&dialog);
+        if (!welcome)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < welcome->Buttons().size(); ++i)
+            if (welcome->Buttons().at(i)->isChecked())
+                preselected = welcome->m_items.at(i).text;
+        return CTestDialogDriver::Accept(dialog);
+    });
+    driver.Then(ChooseSample(QString()));
+    CmnAppStart(window, {QStringLiteral("vorlin")});
+    QCOMPARE(preselected, QStringLiteral("Open a sample pedigree data file"));
+    QCOMPARE(driver.dialogClasses, (QStringList{"CCmnEnumRadioSelectDialog", "CCmnInbuiltSampleSelectDialog"}));
+    QVERIFY(window.HasDocument());
+    QCOMPARE(window.Document()->Register()->Animal(1)->Name(), QStringLiteral("Larkhollow Sapphire"));
+    QCOMPARE(driver.unexpected, 0);
+}
+
+VORLIN_TEST_MAIN(CInbuiltSamplesUiTest)
+#include "InbuiltSamplesUiTest.moc"
