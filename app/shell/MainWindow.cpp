@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
 #include "app/shell/DocumentWidget.h"
+#include "app/shell/PreferencesDialog.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/shell/CmnInbuiltSampleSelectDialog.h"
 #include "common/text/CmnAccessiblePath.h"
@@ -103,6 +105,14 @@ void CMainWindow::CreateActions()
                           tr("Save As %1").arg(CmnToTitleCase(noun)), QString());
     CreateCloseAction(tr("Close"), tr("Close %1").arg(noun));
 
+    const QString preferencesTip =
+        QStringLiteral("View/modify %1").arg(descriptor->PreferencesName(false).toLower());
+    m_preferencesAction = new QAction(descriptor->PreferencesName(true) + QStringLiteral("..."), this);
+    m_preferencesAction->setStatusTip(preferencesTip);
+    m_preferencesAction->setToolTip(preferencesTip);
+    m_preferencesAction->setShortcuts(QKeySequence::Preferences);
+    connect(m_preferencesAction, &QAction::triggered, this, &CMainWindow::Action_App_Preferences_Triggered);
+
     SetSaveAsWarning(
         tr("<p><b>Important Note!</b></p><p>In normal usage you should <b>not</b> normally use the 'Save As' "
            "option.</p><p>If you just want to save any new pedigree data you have just added, use <b>Save</b> "
@@ -120,7 +130,10 @@ void CMainWindow::CreateActions()
 
 void CMainWindow::BuildMenus()
 {
-    FileMenu();
+    QMenu* fileMenu = FileMenu();
+    if (!fileMenu->isEmpty())
+        fileMenu->addSeparator();
+    fileMenu->addAction(m_preferencesAction);
     FinishFileMenu();
     MenuByName(QStringLiteral("Record"));
     MenuByName(QStringLiteral("View"));
@@ -134,6 +147,18 @@ void CMainWindow::Action_App_FileOpenSample_Triggered()
         return;
     // An empty choice fails in the load with its open error.
     LoadDocument(dialog.SelectedPath(), Load_Example);
+}
+
+void CMainWindow::Action_App_Preferences_Triggered()
+{
+    CPreferencesDialog dialog(this);
+    dialog.LoadFromGlobals();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.MakeGlobal();
+    // The user fields may now bear names the new terminology uses.
+    m_documentWidget->RefreshAfterPreferences(true);
+    m_documentWidget->update();
 }
 
 // ---- Document life cycle ---------------------------------------------------

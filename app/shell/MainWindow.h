@@ -58,6 +58,7 @@ public:
     // The refusal of a file with too many user fields; empty when it may be opened.
     static QString CheckUserFieldCount(const CDocumentSettingsBundle& bundle);
 
+    QAction* PreferencesAction() const { return m_preferencesAction; }
     const QSharedPointer<CDocument>& Document() const { return m_document; }
     CDocumentWidget* DocumentWidget() const { return m_documentWidget; }
     const CDocumentSettingsBundle& DefaultDocumentSettings() const { return m_defaultDocumentSettings; }
@@ -68,10 +69,16 @@ public slots:
     // untitled example.
     void Action_App_FileOpenSample_Triggered();
 
+public slots:
+    // Runs the preferences on copies of the global settings and makes the copies
+    // global when the user accepts.
+    void Action_App_Preferences_Triggered();
+
 private:
     void CreateActions();
     void BuildMenus();
 
+    QAction* m_preferencesAction = nullptr;
     CDocumentWidget* m_documentWidget = nullptr;
     QSharedPointer<CDocument> m_document;
     CDocumentSettingsBundle m_defaultDocumentSettings;

@@ -149,7 +149,7 @@ void CMainWindowUiTest::construction()
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
     QCOMPARE(MenuTexts(window.FileMenu()),
              (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "-", "Save", "Save As...", "-", "Close", "-",
-                          "Exit"}));
+                          "Preferences...", "-", "Exit"}));
     QCOMPARE(window.NewAction()->statusTip(), QStringLiteral("Create a new Vorlin file"));
     QCOMPARE(window.OpenAction()->statusTip(), QStringLiteral("Open a Vorlin file"));
     QCOMPARE(window.SaveAction()->statusTip(), QStringLiteral("Save file"));
