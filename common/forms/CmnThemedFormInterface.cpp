@@ -16,12 +16,16 @@
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnThemedForm.h"
 #include "common/forms/CmnThemedFormSettings.h"
+#include "common/forms/CmnThemeEltGetters.h"
 #include "common/forms/CmnThemedFormStickyState.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnGraphicsScene.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/text/CmnWidgetFunctions.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnFontCtrl.h"
+#include "common/widgets/CmnFontDescription.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnPushButton.h"
@@ -125,6 +129,19 @@ CCmnThemedFormInterface::CCmnThemedFormInterface(const QString& name, QWidget* p
         m_fSidePanelVisible = QSettings().value(SidePanelKey(Name()), true).toBool();
     UpdateSidePanelToggleText();
 
+    // The base font of the form: the font of "CMN-DEFAULT".
+    m_baseFontCtrl = new CCmnFontCtrl(this, CCmnFontCtrl::Flag_Face | CCmnFontCtrl::Flag_Style | CCmnFontCtrl::Flag_Size |
+                                                CCmnFontCtrl::Flag_NoStretch | CCmnFontCtrl::Flag_NoMargins,
+                                      tr("base form font"));
+    connect(m_baseFontCtrl, &CCmnFontCtrl::SignalFontChanged, this,
+            &CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont);
+    CCmnSidePanelControl fontControl;
+    fontControl.kind = CCmnSidePanelControl::Kind_Font;
+    fontControl.fDesign = true;
+    fontControl.order = 100;
+    fontControl.layout = m_baseFontCtrl->Layout();
+    m_sidePanelControls.append(fontControl);
+
     // Ornament switches, in the order left header, right header, left footer, right
     // footer.
     static const int orders[4] = {99, 101, 299, 301};
@@ -156,6 +173,14 @@ CCmnThemedFormInterface::~CCmnThemedFormInterface()
 {
     // The form goes before the scene its boxes live on.
     m_form.reset();
+    // Never laid out: the font control's widgets have no parent to take them.
+    if (!m_sidePanel && m_baseFontCtrl && m_baseFontCtrl->Layout())
+    {
+        QLayout* layout = m_baseFontCtrl->Layout();
+        const QList<QWidget*> widgets = CmnLayoutWidgets(layout);
+        delete layout;
+        qDeleteAll(widgets);
+    }
     if (!Name().isEmpty())
     {
         if (m_splitter)
@@ -530,6 +555,25 @@ void CCmnThemedFormInterface::UpdateDesignControls()
             checked = OrnamentFlag(*m_form->Settings(), i) ? 1 : 0;
         CmnApplyControlGroupState(GroupState(m_ornamentCheckBoxes[i], fExists, fForm, checked));
     }
+    if (fForm && m_baseFontCtrl)
+    {
+        const CCmnTheme& theme = CurrentTheme();
+        const QString defaultElt = QStringLiteral("CMN-DEFAULT");
+        const QString face =
+            CmnThemeEltTextface(theme, m_defaultsTheme, defaultElt, m_form->BoxNames(), &m_autoParams, false).fontText;
+        const QString size =
+            CmnThemeEltTextsize(theme, m_defaultsTheme, defaultElt, m_form->BoxNames(), &m_autoParams, false).fontText;
+        m_baseFontCtrl->SetFontText(CmnFontTextWithDefaults(face, size.isEmpty() ? QStringLiteral(";11;") : size));
+    }
+    const bool fDesign = fForm && m_fDesignMode;
+    if (m_baseFontCtrl && m_baseFontCtrl->Layout())
+    {
+        CCmnControlGroupState font;
+        font.widgets = CmnLayoutWidgets(m_baseFontCtrl->Layout());
+        font.visible = fDesign;
+        font.enabled = fDesign;
+        CmnApplyControlGroupState(font);
+    }
     CmnApplyControlGroupState(GroupState(m_designModeCheckBox, fForm, true));
     if (m_sidePanel)
         m_sidePanel->setVisible(m_fSidePanelVisible);
@@ -643,6 +687,30 @@ void CCmnThemedFormInterface::Slot_clicked_MouseMode_Pan(bool fChecked)
         return;
     m_form->SetClicksDisabled(true);
     UpdateDesignControls();
+}
+
+void CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont()
+{
+    if (SlotsBlocked() || !m_themes || !m_baseFontCtrl)
+        return;
+    QString fontText;
+    m_baseFontCtrl->GetFontText(&fontText);
+    if (fontText.isEmpty())
+        return;
+    CCmnSlotBlocker blocker(this);
+    CCmnTheme theme = CurrentTheme();
+    const QString defaultElt = QStringLiteral("CMN-DEFAULT");
+    auto* elt = theme.EltForEditAs<CCmnThemedFormBoxGenericLayoutElt>(defaultElt, &m_defaultsTheme);
+    if (!elt)
+    {
+        elt = new CCmnThemedFormBoxGenericLayoutElt(defaultElt);
+        theme.AddElt(elt);
+    }
+    elt->content.textface.fontText = CmnFontTextWithoutSize(fontText);
+    elt->content.fUnsetTextface = false;
+    elt->content.textsize.fontText = CmnFontTextSizeOnly(fontText);
+    elt->content.fUnsetTextsize = false;
+    SetThemeAndApplyElement(theme, defaultElt, QVariant());
 }
 
 void CCmnThemedFormInterface::ToggleOrnament(int index, int nState)

@@ -16,6 +16,7 @@
 #include "common/widgets/CmnSplitter.h"
 
 class CCmnCheckBox;
+class CCmnFontCtrl;
 class CCmnFormBoxEvent;
 class CCmnGraphicsScene;
 class CCmnPrintParams;
@@ -143,6 +144,7 @@ public:
     CCmnToolButton* PointButton() const { return m_pointButton; }
     CCmnToolButton* PanButton() const { return m_panButton; }
     CCmnCheckBox* DesignModeCheckBox() const { return m_designModeCheckBox; }
+    CCmnFontCtrl* BaseFontCtrl() const { return m_baseFontCtrl; }
     // Left header, right header, left footer, right footer.
     CCmnCheckBox* OrnamentCheckBox(int index) const { return m_ornamentCheckBoxes[index]; }
     const QList<CCmnSidePanelControl>& SidePanelControls() const { return m_sidePanelControls; }
@@ -162,6 +164,7 @@ public slots:
     void Slot_stateChanged_CheckBox_DesignMode(int nState);
     void Slot_clicked_MouseMode_Point(bool fChecked);
     void Slot_clicked_MouseMode_Pan(bool fChecked);
+    void Slot_SignalFontChanged_Props_Default_TextFont();
     void Slot_stateChanged_CheckBox_Settings_HasLeftHeaderOrnament(int nState);
     void Slot_stateChanged_CheckBox_Settings_HasLeftFooterOrnament(int nState);
     void Slot_stateChanged_CheckBox_Settings_HasRightHeaderOrnament(int nState);
@@ -208,5 +211,6 @@ private:
     bool m_fDesignMode = false;
     QSharedPointer<CCmnThemes> m_themes;
     CCmnTheme m_defaultsTheme;
+    CCmnFontCtrl* m_baseFontCtrl = nullptr;
     CCmnCheckBox* m_ornamentCheckBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
 };

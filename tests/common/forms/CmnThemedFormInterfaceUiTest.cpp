@@ -21,6 +21,8 @@
 #include "common/printing/CmnGraphicsScene.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnSplitter.h"
 #include "common/widgets/CmnStackedWidget.h"
 #include "common/widgets/CmnToolButton.h"
@@ -237,6 +239,32 @@ private slots:
         QVERIFY(iface.Form()->ClicksDisabled());
         iface.PointButton()->click();
         QVERIFY(!iface.Form()->ClicksDisabled());
+    }
+
+    void baseFont()
+    {
+        SHost host;
+        host.Show();
+        CTestInterface& iface = *host.iface;
+        CCmnFontCtrl* font = iface.BaseFontCtrl();
+        QVERIFY(!font->SizeCombo()->isVisibleTo(&host.window));
+        iface.DesignModeCheckBox()->setChecked(true);
+        QVERIFY(font->SizeCombo()->isVisibleTo(&host.window));
+        QVERIFY(font->SizeCombo()->isEnabled());
+        QCOMPARE(font->SizeCombo()->currentText(), QStringLiteral("11"));
+
+        QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
+        const int index = font->SizeCombo()->findText(QStringLiteral("14"));
+        QVERIFY(index >= 0);
+        font->SizeCombo()->setCurrentIndex(index);
+        QCOMPARE(modified.count(), 1);
+        const auto* elt = dynamic_cast<const CCmnThemedFormBoxGenericLayoutElt*>(
+            iface.CurrentTheme().Elt(QStringLiteral("CMN-DEFAULT"), nullptr));
+        QVERIFY(elt);
+        QVERIFY(!elt->content.fUnsetTextsize);
+        QCOMPARE(elt->content.textsize.fontText, QStringLiteral(";14;"));
+        QVERIFY(!elt->content.fUnsetTextface);
+        QCOMPARE(font->SizeCombo()->currentText(), QStringLiteral("14"));
     }
 
     void sceneWidgetReports()
