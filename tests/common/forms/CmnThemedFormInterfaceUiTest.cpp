@@ -227,10 +227,19 @@ private slots:
         // Design mode is a view state: nothing to save.
         QCOMPARE(modified.count(), 0);
 
+        QVERIFY(!iface.Form()->Dividers().isEmpty());
+        // A dragged divider is stored in the settings (without a rebuild).
+        const int builds = iface.builds;
+        emit iface.Form()->SignalDividerMoved(iface.Form()->Dividers().first().boxId, 0);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(iface.builds, builds);
+
         iface.PanButton()->click();
         QVERIFY(iface.Form()->ClicksDisabled());
-        iface.ApplyThemeElement(QStringLiteral("BG-LAYOUT"), QVariant());
-        QCOMPARE(modified.count(), 1);
+        // A theme change that needs no rebuild is applied in place and still reported.
+        QVERIFY(!iface.ApplyThemeElement(QStringLiteral("BG-LAYOUT"), QVariant()));
+        QCOMPARE(modified.count(), 2);
+        QCOMPARE(iface.builds, builds);
         iface.DesignModeCheckBox()->setChecked(false);
         QVERIFY(!iface.Form()->DesignMode());
         QVERIFY(iface.Form()->ClicksDisabled());
