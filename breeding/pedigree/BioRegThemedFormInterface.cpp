@@ -330,7 +330,10 @@ void CBioRegThemedFormInterface::ShowRecord(int recNo)
     CUpdateBracket bracket(this);
     m_stickyState->nSubjectRecNo = recNo;
     RefreshFormRecord(m_stickyState, CBioRegPedigree::StickyStateChangeHint_RecNoChange);
-    UpdateDesignControls();
+    // The installed chart's refresh updated the controls already; without one the
+    // Delete command still follows the subject.
+    if (!PedigreeForm())
+        UpdateDesignControls();
 }
 
 void CBioRegThemedFormInterface::SyncRecordList()
@@ -363,7 +366,6 @@ void CBioRegThemedFormInterface::RegRecordNotification(CCmnReg* reg, int nRecNo,
         }
     }
     CCmnRegThemedFormInterface::RegRecordNotification(reg, nRecNo, nNotification);
-    UpdateDesignControls();
 }
 
 QString CBioRegThemedFormInterface::SubjectPlaceholderText() const

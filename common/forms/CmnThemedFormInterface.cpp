@@ -555,7 +555,10 @@ void CCmnThemedFormInterface::UpdateDesignControls()
             checked = OrnamentFlag(*m_form->Settings(), i) ? 1 : 0;
         CmnApplyControlGroupState(GroupState(m_ornamentCheckBoxes[i], fExists, fForm, checked));
     }
-    if (fForm && m_baseFontCtrl)
+    const bool fDesign = fForm && m_fDesignMode;
+    // Only shown in design mode; filling the face box is not free, and this runs at
+    // every change of the subject.
+    if (fDesign && m_baseFontCtrl)
     {
         const CCmnTheme& theme = CurrentTheme();
         const QString defaultElt = QStringLiteral("CMN-DEFAULT");
@@ -565,7 +568,6 @@ void CCmnThemedFormInterface::UpdateDesignControls()
             CmnThemeEltTextsize(theme, m_defaultsTheme, defaultElt, m_form->BoxNames(), &m_autoParams, false).fontText;
         m_baseFontCtrl->SetFontText(CmnFontTextWithDefaults(face, size.isEmpty() ? QStringLiteral(";11;") : size));
     }
-    const bool fDesign = fForm && m_fDesignMode;
     if (m_baseFontCtrl && m_baseFontCtrl->Layout())
     {
         CCmnControlGroupState font;
