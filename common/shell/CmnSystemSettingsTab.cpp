@@ -66,7 +66,10 @@ bool CCmnSystemSettingsTab::DataExchange(CCmnDataExchange& context)
         return false;
     if (context.IsSave())
     {
-        m_settings->SetDateEntryPattern(pattern);
+        // A stored pattern the list does not offer (settings edited by hand) shows no
+        // item; it is kept rather than replaced by an empty pattern.
+        if (m_dateFormatCombo->currentIndex() >= 0)
+            m_settings->SetDateEntryPattern(pattern);
         m_settings->SetMeasurementUnit(int(unit));
     }
     return CCmnTab::DataExchange(context);

@@ -66,6 +66,7 @@ private slots:
     void resetAll();
     void cancelKeepsEverything();
     void acceptedCopiesBecomeGlobal();
+    void unknownDatePatternKept();
     void preferencesCommand();
 };
 
@@ -247,6 +248,25 @@ void CPreferencesDialogUiTest::acceptedCopiesBecomeGlobal()
     QCOMPARE(CCmnSecurityScopedBookmarkedFolderSettings::Get()->Folders(), (QStringList{"/a", "/b"}));
     // The terminology change asks for a restart.
     QCOMPARE(answerer.shown.size(), 1);
+}
+
+void CPreferencesDialogUiTest::unknownDatePatternKept()
+{
+    CCmnSystemSettings::GetWritable()->SetDateEntryPattern(QStringLiteral("[yy.]mm"));
+    int shownIndex = 0;
+    RunPreferences([&shownIndex](QDialog& dialog) {
+        shownIndex = SystemTab(dialog)->DateFormatComboBox()->currentIndex();
+        return CTestDialogDriver::Accept(dialog);
+    });
+    QCOMPARE(shownIndex, -1);
+    QCOMPARE(CCmnSystemSettings::Get()->DateEntryPattern(), QStringLiteral("[yy.]mm"));
+
+    // A pattern from the list is taken as chosen.
+    RunPreferences([](QDialog& dialog) {
+        SystemTab(dialog)->DateFormatComboBox()->setCurrentIndex(1);
+        return CTestDialogDriver::Accept(dialog);
+    });
+    QCOMPARE(CCmnSystemSettings::Get()->DateEntryPattern(), CCmnDate::InputFormats().at(1));
 }
 
 void CPreferencesDialogUiTest::preferencesCommand()
