@@ -23,6 +23,7 @@
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnProgressDialog.h"
+#include "common/widgets/CmnPushButton.h"
 
 namespace
 {
@@ -55,7 +56,8 @@ CMainWindow::CMainWindow()
 {
     m_fMessagesDockWanted = true;
 
-    m_documentWidget = new CDocumentWidget(this, {});
+    m_preferencesButton = new CCmnPushButton;
+    m_documentWidget = new CDocumentWidget(this, {CCmnWidgetOrLayout{m_preferencesButton, nullptr}});
     m_documentWidget->setObjectName(QStringLiteral("documentwidget"));
     connect(m_documentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
     setCentralWidget(m_documentWidget);
@@ -112,6 +114,7 @@ void CMainWindow::CreateActions()
     m_preferencesAction->setToolTip(preferencesTip);
     m_preferencesAction->setShortcuts(QKeySequence::Preferences);
     connect(m_preferencesAction, &QAction::triggered, this, &CMainWindow::Action_App_Preferences_Triggered);
+    m_preferencesButton->SetAction(m_preferencesAction);
 
     SetSaveAsWarning(
         tr("<p><b>Important Note!</b></p><p>In normal usage you should <b>not</b> normally use the 'Save As' "

@@ -9,6 +9,7 @@
 
 class CCmnProgressDialog;
 class CDocument;
+class CCmnPushButton;
 class CDocumentWidget;
 
 // The program's one main window. It owns the open document, the settings every new
@@ -59,6 +60,9 @@ public:
     static QString CheckUserFieldCount(const CDocumentSettingsBundle& bundle);
 
     QAction* PreferencesAction() const { return m_preferencesAction; }
+    // The button at the start of the document widget's tool row, bound to the
+    // preferences action.
+    CCmnPushButton* PreferencesButton() const { return m_preferencesButton; }
     const QSharedPointer<CDocument>& Document() const { return m_document; }
     CDocumentWidget* DocumentWidget() const { return m_documentWidget; }
     const CDocumentSettingsBundle& DefaultDocumentSettings() const { return m_defaultDocumentSettings; }
@@ -79,6 +83,7 @@ private:
     void BuildMenus();
 
     QAction* m_preferencesAction = nullptr;
+    CCmnPushButton* m_preferencesButton = nullptr;
     CDocumentWidget* m_documentWidget = nullptr;
     QSharedPointer<CDocument> m_document;
     CDocumentSettingsBundle m_defaultDocumentSettings;

@@ -287,8 +287,11 @@ void CPreferencesDialogUiTest::preferencesCommand()
             return fAccept ? CTestDialogDriver::Accept(dialog) : CTestDialogDriver::Reject(dialog);
         };
     };
+    // The tool row's button runs the same command.
+    QCOMPARE(window.PreferencesButton()->text().remove(QLatin1Char('&')), QStringLiteral("Preferences"));
     driver.Then(choose(BioTerminology_Horses, false));
-    action->trigger();
+    window.PreferencesButton()->click();
+    QCOMPARE(driver.dialogClasses, QStringList{"CPreferencesDialog"});
     QCOMPARE(BioTerminologySettings()->Set(), int(BioTerminology_Dogs));
     answerer.Answer(QMessageBox::Ok);
     driver.Then(choose(BioTerminology_Horses, true));
