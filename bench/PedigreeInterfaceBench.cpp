@@ -1,0 +1,127 @@
+// The chart view of the main window at breeder scale: a 100,000-animal register is
+// opened in the pedigree interface (chart of the first animal, list of all animals),
+// then the user moves through the list row by row and types names into the Find box.
+// Printed: the opening, and per list step and per typed name the mean, median and
+// worst time.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegFieldContexts.h"
+#include "common/forms/themes/CmnThemes.h"
+#include "common/printing/CmnPrintParams.h"
+#include "common/widgets/CmnLineEdit.h"
+
+namespace
+{
+double Ms(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void Report(QTextStream& out, const QString& what, QVector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    double sum = 0;
+    for (const double t : times)
+        sum += t;
+    out << what << " (" << times.size() << " times): mean " << sum / times.size() << " ms, median "
+        << times[times.size() / 2] << " ms, worst " << times.last() << " ms\n";
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int count = smoke ? 3000 : 100000;
+    const int steps = smoke ? 20 : 200;
+
+    // Twelve generations; every animal after the first generation has both parents.
+    QElapsedTimer timer;
+    timer.start();
+    auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
+    const int perGeneration = count / 12;
+    QVector<int> recNos;
+    QStringList names;
+    QRandomGenerator random(20261212);
+    for (int i = 0; i < count; ++i)
+    {
+        const QString name = QStringLiteral("Animal %1 of Elm").arg(i);
+        names.append(name);
+        const int recNo = reg->AddNewRecord(name, true);
+        recNos.append(recNo);
+        const int generation = i / perGeneration;
+        if (generation == 0)
+            continue;
+        const int base = (generation - 1) * perGeneration;
+        reg->SetParent(recNo, 1, recNos[base + int(random.bounded(perGeneration / 2))]);
+        reg->SetParent(recNo, 2, recNos[base + perGeneration / 2 + int(random.bounded(perGeneration / 2))]);
+    }
+    out << "register of " << count << " animals made in " << Ms(timer) << " ms\n";
+
+    QWidget window;
+    auto themes = QSharedPointer<CCmnThemes>::create();
+    themes->SetCurrent(BioPedigreeDefaultTheme());
+    auto settings = QSharedPointer<CBioRegPedigreeSettings>::create();
+    settings->generationsShown = 6;
+    auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
+    {
+        CBioRegThemedFormInterface iface(QStringLiteral("benchinterface"), &window);
+        iface.CreateWidgets();
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(iface.MainWidget());
+        window.resize(1400, 900);
+        window.show();
+
+        timer.restart();
+        iface.UpdateTexts();
+        iface.SetPrintParams(QSharedPointer<CCmnPrintParams>::create());
+        iface.SetThemes(themes);
+        iface.SetSettings(settings);
+        iface.SetStickyState(state);
+        iface.SetRegister(reg);
+        iface.SetActive(true);
+        iface.Open(QStringLiteral("PEDIGREE"), QStringLiteral("Pedigree"));
+        iface.SetEnabled(true);
+        out << "opened: six-generation chart and list of all animals in " << Ms(timer) << " ms\n";
+
+        QListView* view = iface.RecordList().ListView();
+        QVector<double> times;
+        for (int i = 0; i < steps; ++i)
+        {
+            const QModelIndex row = view->model()->index(int(random.bounded(count)), 0);
+            timer.restart();
+            view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+            times.append(Ms(timer));
+        }
+        Report(out, QStringLiteral("choosing an animal in the list"), times);
+
+        times.clear();
+        CCmnLineEdit* find = iface.RecordList().FindEdit();
+        for (int i = 0; i < steps; ++i)
+        {
+            const QString name = names[int(random.bounded(count))];
+            timer.restart();
+            find->setText(name);
+            times.append(Ms(timer));
+        }
+        Report(out, QStringLiteral("typing a whole name into the Find box"), times);
+        out << "last subject shown: " << reg->RecordDisplayName(iface.Subject()) << "\n";
+    }
+    return 0;
+}
