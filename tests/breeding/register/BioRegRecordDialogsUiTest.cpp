@@ -251,6 +251,40 @@ private slots:
         QCOMPARE(dialog.WindowPlacement().SettingsKey(), QStringLiteral("cmnregrecordselectdialog"));
     }
 
+    void selectRecordPresetsTheFilter_data()
+    {
+        QTest::addColumn<int>("preselected");
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<int>("filter");
+        QTest::newRow("none, males") << 0 << 1 << int(BioSexFilter_Males);
+        QTest::newRow("female, females") << 1 << 2 << int(BioSexFilter_Females);
+        QTest::newRow("male asked as female") << 2 << 2 << int(BioSexFilter_All);
+        QTest::newRow("no sex") << 1 << 0 << int(BioSexFilter_All);
+    }
+    void selectRecordPresetsTheFilter()
+    {
+        QFETCH(int, preselected);
+        QFETCH(int, sex);
+        QFETCH(int, filter);
+        AddAnimals(*reg, {{"Ann", 2}, {"Bob", 1}});
+        CTestDialogDriver driver;
+        int shownFilter = -1;
+        QString title;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CBioRegRecordSelectDialog&>(d);
+            shownFilter = int(dialog.SexModel()->SexFilter());
+            title = dialog.windowTitle();
+            return CTestDialogDriver::Accept(d);
+        });
+        const int picked = reg->SelectRecordInteractive(nullptr, QPoint(-1, -1), preselected, sex);
+        QCOMPARE(shownFilter, filter);
+        QCOMPARE(title, QStringLiteral("Select Animal"));
+        QCOMPARE(picked, preselected > 0 ? preselected : (sex == 1 ? 2 : 1));
+
+        driver.Then([](QDialog& d) { return CTestDialogDriver::Reject(d); });
+        QCOMPARE(reg->SelectRecordInteractive(nullptr, QPoint(-1, -1), preselected, sex), 0);
+    }
+
     // ---- New animals and the duplicate question ----
     void newAnimalMatchesOtherCaseAndSpacing_data()
     {
