@@ -8,6 +8,7 @@
 
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
+#include "app/document/DocumentNewParamsDialog.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/PreferencesDialog.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -19,7 +20,6 @@
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnBusyCursor.h"
-#include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnProgressDialog.h"
@@ -146,7 +146,7 @@ void CMainWindow::BuildMenus()
 void CMainWindow::Action_App_FileOpenSample_Triggered()
 {
     CCmnInbuiltSampleSelectDialog dialog(InbuiltSampleFolder, this);
-    if (CmnExecDialog(&dialog) != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
         return;
     // An empty choice fails in the load with its open error.
     LoadDocument(dialog.SelectedPath(), Load_Example);
@@ -210,6 +210,15 @@ bool CMainWindow::NewDocument()
         m_documentWidget->SetDocument(&progress, m_document, m_defaultDocumentSettings, CDocumentStickyState());
         ClearMessages();
         UpdateActions();
+    }
+    // The user picks the optional fields the new file starts with.
+    CDocumentSettingsBundle bundle;
+    m_documentWidget->GetSettingsBundle(bundle);
+    if (DocumentSetUpNewFields(bundle))
+    {
+        m_documentWidget->ApplyDocumentSettings(this, bundle);
+        UpdateActions();
+        m_documentWidget->update();
     }
     return true;
 }

@@ -57,6 +57,24 @@ QStringList MenuTexts(QMenu* menu)
     return texts;
 }
 
+// A new file whose field set-up the user declines: the dialog is cancelled and the
+// question that follows answered No. An answerer already in place takes the answers.
+bool NewFile(CMainWindow& window, CTestMessageBoxAnswerer* outer = nullptr)
+{
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& dialog) { return CTestDialogDriver::Reject(dialog); });
+    QScopedPointer<CTestMessageBoxAnswerer> own;
+    CTestMessageBoxAnswerer* answerer = outer;
+    if (!answerer)
+    {
+        own.reset(new CTestMessageBoxAnswerer);
+        answerer = own.data();
+    }
+    answerer->Answer(QMessageBox::No);
+    answerer->Answer(QMessageBox::Ok);
+    return window.NewDocument();
+}
+
 QStringList AnimalNames(CMainWindow& window)
 {
     QStringList names;
@@ -100,6 +118,7 @@ private slots:
     void cleanupTestCase();
     void construction();
     void newDocument();
+    void newDocumentFields();
     void saveAsThenOpen();
     void saveOverExistingFile();
     void failedSaveKeepsEverything();
@@ -168,7 +187,7 @@ void CMainWindowUiTest::construction()
 void CMainWindowUiTest::newDocument()
 {
     CMainWindow window;
-    QVERIFY(window.NewDocument());
+    QVERIFY(NewFile(window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - New File"));
     QVERIFY(window.HasDocument());
     QVERIFY(!window.SaveAction()->isEnabled());
@@ -183,12 +202,38 @@ void CMainWindowUiTest::newDocument()
     QVERIFY(window.Document()->IsModified());
 }
 
+void CMainWindowUiTest::newDocumentFields()
+{
+    CMainWindow window;
+    CTestDialogDriver driver;
+    CTestMessageBoxAnswerer answerer;
+    driver.Then([](QDialog& dialog) { return CTestDialogDriver::Accept(dialog); });
+    QVERIFY(window.NewDocument());
+    QCOMPARE(driver.dialogClasses, QStringList{"CDocumentNewParamsDialog"});
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 8);
+    QCOMPARE(window.Document()->Register()->FieldsSettings().UserFields().Count(), 8);
+    // The fields are the new file's own settings: they are saved with it.
+    QVERIFY(window.DocumentWidget()->IsSettingsModified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - New File"));
+    QCOMPARE(answerer.shown.size(), 0);
+
+    // Declined: the next new file has the default fields and nothing to save.
+    answerer.Answer(QMessageBox::No); // the first file's settings are not saved
+    NewFile(window, &answerer);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 0);
+    QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+    QCOMPARE(answerer.unexpected, 0);
+}
+
 void CMainWindowUiTest::saveAsThenOpen()
 {
     const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
     {
         CMainWindow window;
-        window.NewDocument();
+        NewFile(window);
         AddAnimals(window, {QStringLiteral("Rex"), QStringLiteral("Bella")});
         CTestDialogDriver driver;
         CTestMessageBoxAnswerer answerer;
@@ -224,7 +269,7 @@ void CMainWindowUiTest::saveOverExistingFile()
 {
     const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     QVERIFY(window.SaveToFile(path, false));
     AddAnimals(window, {QStringLiteral("Bella")});
@@ -241,7 +286,7 @@ void CMainWindowUiTest::failedSaveKeepsEverything()
 {
     const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     QVERIFY(window.SaveToFile(path, false));
     AddAnimals(window, {QStringLiteral("Bella")});
@@ -271,7 +316,7 @@ void CMainWindowUiTest::fullDisk()
 {
     const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     QVERIFY(window.SaveToFile(path, false));
     const qint64 oldSize = QFileInfo(path).size();
@@ -331,7 +376,7 @@ void CMainWindowUiTest::loadFailures()
         file.write(content);
     }
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     const QSharedPointer<CDocument> before = window.Document();
     CTestMessageBoxAnswerer answerer;
@@ -366,7 +411,7 @@ void CMainWindowUiTest::userFieldLimit()
     {
         CMainWindow window;
         window.SetDefaultDocumentSettings(bundle);
-        window.NewDocument();
+        NewFile(window);
         QVERIFY(window.SaveToFile(path, false));
     }
     CMainWindow window;
@@ -383,7 +428,7 @@ void CMainWindowUiTest::example()
     const QString path = m_dir->filePath(QStringLiteral("sample.vor"));
     {
         CMainWindow window;
-        window.NewDocument();
+        NewFile(window);
         AddAnimals(window, {QStringLiteral("Rex")});
         QVERIFY(window.SaveToFile(path, false));
     }
@@ -417,7 +462,7 @@ void CMainWindowUiTest::questions()
     QFETCH(bool, settingsChanged);
     QFETCH(QString, text);
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     window.Document()->SetModified(dataChanged);
     window.DocumentWidget()->SetSettingsModified(settingsChanged);
     CTestMessageBoxAnswerer answerer;
@@ -438,7 +483,7 @@ void CMainWindowUiTest::questions()
 void CMainWindowUiTest::closeDocument()
 {
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     CTestMessageBoxAnswerer answerer;
     answerer.Answer(QMessageBox::Cancel);
@@ -452,7 +497,7 @@ void CMainWindowUiTest::closeDocument()
     QVERIFY(!window.DocumentWidget()->AreInterfacesEnabled());
     QVERIFY(AnimalNames(window).isEmpty());
     // A new document after a cancelled question is not created either.
-    window.NewDocument();
+    NewFile(window, &answerer);
     AddAnimals(window, {QStringLiteral("Rex")});
     const QSharedPointer<CDocument> kept = window.Document();
     answerer.Answer(QMessageBox::Cancel);
@@ -465,7 +510,7 @@ void CMainWindowUiTest::closingWindowWithUntitledChanges()
 {
     CMainWindow window;
     window.show();
-    window.NewDocument();
+    NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     CTestMessageBoxAnswerer answerer;
     CTestDialogDriver driver;
@@ -488,7 +533,7 @@ void CMainWindowUiTest::rememberedViews()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("other"))));
     const QString second = m_dir->filePath(QStringLiteral("other/herd.vor"));
     CMainWindow window;
-    window.NewDocument();
+    NewFile(window);
     QVERIFY(window.SaveToFile(first, false));
     QCOMPARE(CCmnPreferenceHiddenSettings::Get()->All().value(QStringLiteral("herd_formselect")).toString(),
              QStringLiteral("PEDIGREE"));
@@ -510,7 +555,7 @@ void CMainWindowUiTest::droppedFile()
     const QString path = m_dir->filePath(QStringLiteral("dropped.vor"));
     {
         CMainWindow window;
-        window.NewDocument();
+        NewFile(window);
         AddAnimals(window, {QStringLiteral("Rex")});
         QVERIFY(window.SaveToFile(path, false));
     }
@@ -538,7 +583,7 @@ void CMainWindowUiTest::documentWidget()
     const QString path = m_dir->filePath(QStringLiteral("view.vor"));
     {
         CMainWindow window;
-        window.NewDocument();
+        NewFile(window);
         QVERIFY(window.SaveToFile(path, false));
     }
     // A remembered form that is not registered shows the pedigree component.
