@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
@@ -497,6 +498,17 @@ void CCmnSceneWidget::FillPaperSizes()
     }
 }
 
+QString CCmnSceneWidget::OutputDocumentName() const
+{
+    if (!m_fDocumentNameSet)
+    {
+        const QString shown = window() ? window()->windowFilePath() : QString();
+        if (!shown.isEmpty())
+            return QFileInfo(shown).fileName();
+    }
+    return m_documentName;
+}
+
 CCmnPrinter* CCmnSceneWidget::ConfiguredPrinter()
 {
     CCmnPrinter* printer = CCmnPrinterCatalogue::Instance().CreatePrinter(ChosenPrinterName());
@@ -504,8 +516,9 @@ CCmnPrinter* CCmnSceneWidget::ConfiguredPrinter()
         return nullptr;
     CmnSetPrinterCreator(printer);
     QString job = CmnAppDescriptor()->ApplicationName();
-    if (!m_documentName.isEmpty())
-        job += QStringLiteral(" - ") + m_documentName;
+    const QString documentName = OutputDocumentName();
+    if (!documentName.isEmpty())
+        job += QStringLiteral(" - ") + documentName;
     printer->setDocName(job);
     CmnApplyPrintParams(*printer, m_printParams, m_nOrientation);
     return printer;
@@ -901,8 +914,8 @@ bool CCmnSceneWidget::SavePostScript(const QString& fileName, CCmnGraphicsScene*
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QString title = CmnAppDescriptor()->ApplicationName();
-    if (!m_documentName.isEmpty())
-        title += QStringLiteral(" - ") + m_documentName;
+    if (!OutputDocumentName().isEmpty())
+        title += QStringLiteral(" - ") + OutputDocumentName();
     if (!CmnConvertPdfToPostScript(pdf.data(), &file, title).isEmpty())
     {
         file.cancelWriting();
@@ -1079,7 +1092,7 @@ void CCmnSceneWidget::Slot_clicked_PrintPreview()
             CCmnPrintPreviewDialogEx dialog(int(m_options.flags & CCmnSceneWidgetOptions::PrintButton),
                                             printer.get(), this);
             dialog.setWindowTitle(Tr("Print Preview %1").arg(m_documentNoun));
-            dialog.SetDocName(m_documentName);
+            dialog.SetDocName(OutputDocumentName());
             connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, this,
                     &CCmnSceneWidget::Slot_paintRequested_printPreview);
             dialog.exec();

@@ -140,7 +140,15 @@ public:
     void SyncPrinterCombo();
     void SyncOrientationButtons();
     void SetDocumentNoun(const QString& noun);
-    void SetDocumentName(const QString& name) { m_documentName = name; }
+    void SetDocumentName(const QString& name)
+    {
+        m_documentName = name;
+        m_fDocumentNameSet = true;
+    }
+    // The name that titles print jobs, PDF and PostScript files: the one the host
+    // set; else the name of the file the window shows (the data file), so that a
+    // saved chart names the file it came from rather than "Document".
+    QString OutputDocumentName() const;
 
     // A printer set up from the print parameters and the orientation, naming the
     // program and the document; the caller deletes it.
@@ -264,6 +272,7 @@ private:
 
     CCmnSceneWidgetOptions m_options;
     QString m_documentName;
+    bool m_fDocumentNameSet = false;
     QString m_documentNoun;
     QStringList m_printerNames;
     int m_nDefaultPrinter = -1;

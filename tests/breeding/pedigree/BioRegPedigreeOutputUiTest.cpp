@@ -84,9 +84,10 @@ private slots:
         CCmnSceneWidget* sceneWidget = iface.SceneWidget();
         QVERIFY(sceneWidget);
         QVERIFY(sceneWidget->Scene(CmnSceneContext_Screen));
-        sceneWidget->SetDocumentName(QStringLiteral("herd.vor"));
 
         QTemporaryDir dir;
+        // The main window shows the data file's path; the chart's title names it.
+        window.setWindowFilePath(dir.filePath(QStringLiteral("herd.vor")));
         const QString file = dir.filePath(QStringLiteral("pedigree"));
         CTestDialogDriver driver;
         driver.Then([&](QDialog& d) {

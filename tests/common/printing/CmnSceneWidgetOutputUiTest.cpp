@@ -193,6 +193,7 @@ private slots:
     void cleanup();
     void savePdf_data();
     void savePdf();
+    void titleNamesTheDataFile();
     void pdfMargins_data();
     void pdfMargins();
     void savePostScript();
@@ -309,6 +310,27 @@ void CCmnSceneWidgetOutputUiTest::savePdf()
     QCOMPARE(answerer.shown.size(), 1);
     QCOMPARE(answerer.shown.first().text, QStringLiteral("Would you like to view the file you just created?"));
     QCOMPARE(driver.unexpected, 0);
+}
+
+void CCmnSceneWidgetOutputUiTest::titleNamesTheDataFile()
+{
+    // The main window shows the data file; the host set no document name.
+    QWidget window;
+    window.setWindowFilePath(m_dir->filePath(QStringLiteral("Hollins herd.vor")));
+    auto* widget = new CCmnSceneWidget(ChartOptions(), CCmnPrintParams(), nullptr, &window);
+    COutputHost host(widget);
+    widget->Relayout();
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::No);
+    CTestDialogDriver driver;
+    driver.Then(TypeFileName(m_dir->filePath(QStringLiteral("t.pdf"))));
+    widget->Slot_clicked_SavePDF();
+    QCOMPARE(PdfInfo(m_dir->filePath(QStringLiteral("t.pdf")), QStringLiteral("Title")),
+             QStringLiteral("Vorlin - Hollins herd.vor"));
+    // A name the host sets wins.
+    widget->SetDocumentName(QStringLiteral("Spring sale"));
+    const std::unique_ptr<CCmnPrinter> printer(widget->ConfiguredPrinter());
+    QCOMPARE(printer->docName(), QStringLiteral("Vorlin - Spring sale"));
 }
 
 void CCmnSceneWidgetOutputUiTest::pdfMargins_data()
