@@ -82,6 +82,7 @@ private slots:
     void onePageNavigation();
     void overviewAndBack();
     void textDocumentPainted();
+    void orientationPaintsAgain();
 };
 
 void CCmnPrintPreviewUiTest::initTestCase()
@@ -330,6 +331,23 @@ void CCmnPrintPreviewUiTest::textDocumentPainted()
     dialog.SetTextDocument(&document);
     dialog.show();
     QVERIFY2(dialog.PreviewWidget()->PageCount() >= 2, qPrintable(QString::number(dialog.PreviewWidget()->PageCount())));
+    dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::orientationPaintsAgain()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    CCmnPrintPreviewDialogEx dialog(CCmnPrintPreviewDialogEx::Orientation, &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    QVERIFY(dialog.Action(QStringLiteral("Portrait"))->isChecked());
+    const QSizeF portrait = dialog.PreviewWidget()->PageItems().first()->boundingRect().size();
+    dialog.Action(QStringLiteral("Landscape"))->trigger();
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(owner.requests, 2);
+    QCOMPARE(dialog.PreviewWidget()->PageItems().first()->boundingRect().size(), portrait.transposed());
     dialog.close();
 }
 
