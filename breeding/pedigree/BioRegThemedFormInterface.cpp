@@ -305,11 +305,6 @@ void CBioRegThemedFormInterface::UpdateDesignTexts()
     CCmnRegThemedFormInterface::UpdateDesignTexts();
 }
 
-bool CBioRegThemedFormInterface::BoxContextMenu(CCmnFormBoxEvent*)
-{
-    return false;
-}
-
 // ---- Register, subject and record list ------------------------------------------------
 
 int CBioRegThemedFormInterface::Subject() const

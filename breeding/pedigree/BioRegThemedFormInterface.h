@@ -87,6 +87,38 @@ public:
     // A new animal through the record dialog; its number, 0 when cancelled.
     int AddNewRecord(const QPoint& position);
 
+    // ---- Clicks on the chart and the record operations they lead to ----
+    // Each box handler: true when it handled the click or context-menu request.
+    bool TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent);
+    bool DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent);
+    bool PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent);
+    bool AncestorCellMenu(CCmnFormBoxEvent* pBoxEvent, int panelKey, int child, int relation, int generation);
+    bool GenerationBoxMenu(CCmnFormBoxEvent* pBoxEvent, int generation);
+    bool PanelBoxMenu(CCmnFormBoxEvent* pBoxEvent);
+    // A new animal (or one matched by name) becomes the child's sire (relation 1) or
+    // dam; an animal that would become its own ancestor is refused with a message.
+    bool AddNewParent(int panelKey, const QPoint& position, int child, int relation);
+    // An existing animal, picked in the select dialog, becomes the child's parent.
+    bool SelectParent(int panelKey, const QPoint& position, int child, int relation);
+    // Clears the child's link to the parent after asking, then offers to delete it.
+    bool RemoveParent(int panelKey, const QPoint& position, int parent, int child, int relation);
+    // The record dialog on an animal, opened on the named page (empty: the first).
+    bool EditRecord(const QPoint& position, const QString& title, int recNo, const QString& page = QString());
+    // The chart settings commands offered in the chart's menus; ChartSettings_Gen0 + g
+    // for the cells of generation g.
+    enum EChartSettingsCommand
+    {
+        ChartSettings_Panel = 0,
+        ChartSettings_CellDefaults = 1,
+        ChartSettings_GensShown = 2,
+        ChartSettings_Gen0 = 3,
+        ChartSettings_Title = 9,
+        ChartSettings_Details = 10,
+        ChartSettings_Photo = 11,
+        ChartSettingsCount = 12,
+    };
+    QAction* ChartSettingsAction(int which);
+
     // The subject; 0 for none (a subject never remembered counts as none).
     int Subject() const;
     const QSharedPointer<CBioReg>& Register() const { return m_reg; }
@@ -141,4 +173,5 @@ private:
     QAction* m_deleteRecordAction = nullptr;
     CCmnPushButton* m_deleteRecordButton = nullptr;
     CCmnRegFindPanel m_recordList;
+    QAction* m_chartSettingsActions[ChartSettingsCount] = {};
 };

@@ -458,11 +458,6 @@ void CCmnThemedFormInterface::RefreshFormRecord(const QSharedPointer<CCmnThemedF
     UpdateDesignControls();
 }
 
-bool CCmnThemedFormInterface::BoxContextMenu(CCmnFormBoxEvent*)
-{
-    return false;
-}
-
 // ---- Scenes ---------------------------------------------------------------------------
 
 void CCmnThemedFormInterface::RefreshSceneWidget(bool fShow)

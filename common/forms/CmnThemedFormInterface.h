@@ -18,6 +18,8 @@
 class CCmnCheckBox;
 class CCmnFontCtrl;
 class CCmnFormBoxEvent;
+class CCmnMenu;
+class QMenu;
 class CCmnGraphicsScene;
 class CCmnPrintParams;
 class CCmnPushButton;
@@ -98,8 +100,30 @@ public:
     virtual void ReleaseForm();
     virtual void UpdateDesignTexts();
     // A click or context-menu request on a box of the installed form; true when it
-    // was handled. The base handles none.
+    // was handled. The base opens the menus of the root, header, footer and ornament
+    // boxes; a subclass handles its own boxes first.
     virtual bool BoxContextMenu(CCmnFormBoxEvent* pBoxEvent);
+
+    // ---- Box menus ----
+    // Appends a separator when the menu is not empty, the root box command when the
+    // form names its root elements, and the Form Defaults command.
+    void AddFormActions(QMenu* menu);
+    void AddHeaderSettingsAction(QWidget* widget);
+    void AddFooterSettingsAction(QWidget* widget);
+    // Runs a box menu with the block counter at 0, so that the chosen command runs.
+    QAction* ExecContextMenu(CCmnMenu* menu);
+    // The box-properties commands offered in the box menus, named after the installed
+    // form: BoxCommand_FormDefaults ... BoxCommand_RightFooterOrnament.
+    enum EBoxCommand
+    {
+        BoxCommand_FormDefaults = 0,
+        BoxCommand_Root = 1,
+        BoxCommand_Header = 2,
+        BoxCommand_Footer = 3,
+        BoxCommand_LeftHeaderOrnament = 4, // the four ornaments in the order of OrnamentCheckBox
+        BoxCommandCount = 8,
+    };
+    QAction* BoxCommandAction(int which);
 
     void SetDefaultsTheme(const CCmnTheme& theme) { m_defaultsTheme = theme; }
     const CCmnTheme& DefaultsTheme() const { return m_defaultsTheme; }
@@ -182,6 +206,7 @@ private:
     void LayOutSidePanel();
     void ToggleOrnament(int index, int nState);
     void UpdateSidePanelToggleText();
+    bool OrnamentBoxEvent(CCmnFormBoxEvent* pBoxEvent, int index);
 
     QSharedPointer<CCmnThemedFormSettings> m_currentSettings;
     QSharedPointer<CCmnThemedFormStickyState> m_currentStickyState;
@@ -213,4 +238,5 @@ private:
     CCmnTheme m_defaultsTheme;
     CCmnFontCtrl* m_baseFontCtrl = nullptr;
     CCmnCheckBox* m_ornamentCheckBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
+    QAction* m_boxCommandActions[BoxCommandCount] = {};
 };

@@ -1,0 +1,508 @@
+// Clicks on the pedigree chart: what a left click does at once and what a right
+// click offers, for the title, details and photo boxes, the ancestor cells, the
+// generation boxes and the ancestry panel; and the record operations they run.
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+
+#include <QAction>
+#include <QGraphicsSceneMouseEvent>
+#include <QTextDocument>
+
+#include "breeding/pedigree/BioRegChartRecordOps.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegRecordSelectDialog.h"
+#include "breeding/register/BioTerminology.h"
+#include "common/forms/CmnForm.h"
+#include "common/forms/CmnFormContextMenu.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnMenu.h"
+#include "common/widgets/CmnMessageBox.h"
+
+namespace
+{
+const int NewPedigreeMessageId = 201;
+const int DeleteRemovedParentMessageId = 202;
+const int RemoveParentMessageId = 205;
+
+QString AnimalWord(int flags = 0)
+{
+    return BioTermText(BioTerm_Animal, flags);
+}
+
+int RememberedAnswer(int messageId)
+{
+    const CCmnSystemSettings* settings = CCmnSystemSettings::Get();
+    return settings ? settings->DontAskAgainResults().value(messageId, 0) : 0;
+}
+
+// A plain question stays plain: a name that looks like markup would otherwise turn
+// the whole text into rich text and lose its brackets.
+QString PlainMessageText(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+} // namespace
+
+QAction* CBioRegThemedFormInterface::ChartSettingsAction(int which)
+{
+    if (which < 0 || which >= ChartSettingsCount)
+        return nullptr;
+    if (!m_chartSettingsActions[which])
+    {
+        auto* action = new QAction(this);
+        // The chart settings dialogs are not in this program yet: the menus show
+        // the commands where they belong, but they cannot be chosen.
+        action->setEnabled(false);
+        m_chartSettingsActions[which] = action;
+    }
+    const int shown = m_settings ? m_settings->GenerationsShown() : 1;
+    QString text;
+    switch (which)
+    {
+    case ChartSettings_Panel:
+        text = tr("Ancestors Box Settings...");
+        break;
+    case ChartSettings_CellDefaults:
+        text = tr("Ancestor Cell Settings - Defaults...");
+        break;
+    case ChartSettings_GensShown:
+        text = tr("Ancestor Cell Settings - %1G Specific...").arg(shown);
+        break;
+    case ChartSettings_Title:
+        text = tr("Title Settings...");
+        break;
+    case ChartSettings_Details:
+        text = tr("Details Settings...");
+        break;
+    case ChartSettings_Photo:
+        text = tr("%1 Settings...").arg(tr("Photo"));
+        break;
+    default:
+        text = tr("Ancestor Cell Settings - G%1/%2 Specific...").arg(which - ChartSettings_Gen0 + 1).arg(shown);
+        break;
+    }
+    m_chartSettingsActions[which]->setText(text);
+    return m_chartSettingsActions[which];
+}
+
+bool CBioRegThemedFormInterface::BoxContextMenu(CCmnFormBoxEvent* pBoxEvent)
+{
+    if (!pBoxEvent)
+        return false;
+    if (!Form() || SlotBlockCount() >= 1)
+        return CCmnRegThemedFormInterface::BoxContextMenu(pBoxEvent);
+    bool fHandled = false;
+    {
+        CUpdateBracket bracket(this);
+        if (pBoxEvent->kind == CCmnFormBoxEvent::Kind_MousePress && pBoxEvent->pMouseEvent
+            && pBoxEvent->pMouseEvent->button() != Qt::LeftButton)
+        {
+            // Only left clicks act; a right click's menu comes with its own request.
+            pBoxEvent->pMouseEvent->ignore();
+            fHandled = true;
+        }
+        if (!fHandled && m_pedigreeForm)
+        {
+            const int boxId = pBoxEvent->boxId;
+            if (boxId > 0 && boxId == m_pedigreeForm->TitleBoxId())
+                fHandled = TitleBoxMenu(pBoxEvent);
+            else if (boxId > 0 && boxId == m_pedigreeForm->DetailsBoxId())
+                fHandled = DetailsBoxMenu(pBoxEvent);
+            else if (boxId > 0 && boxId == m_pedigreeForm->PhotoBoxId())
+                fHandled = PhotoBoxMenu(pBoxEvent);
+        }
+        if (!fHandled && m_ancestryForm)
+        {
+            // The handlers may replace the installed form; keep this one alive.
+            const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
+            int child = 0;
+            int relation = 0;
+            int generation = -1;
+            int pathCode = 0;
+            int panelKey = 0;
+            if (form->FindAncestorCell(*pBoxEvent, &child, &relation, &generation, &pathCode, &panelKey))
+                fHandled = AncestorCellMenu(pBoxEvent, panelKey, child, relation, generation);
+            if (!fHandled && form->FindGenerationBox(*pBoxEvent, &generation, &panelKey))
+                fHandled = GenerationBoxMenu(pBoxEvent, generation);
+            if (!fHandled && form->IsPanelBox(pBoxEvent->boxId))
+                fHandled = PanelBoxMenu(pBoxEvent);
+        }
+    }
+    if (fHandled)
+        return true;
+    return CCmnRegThemedFormInterface::BoxContextMenu(pBoxEvent);
+}
+
+// ---- Title, details and photo boxes ---------------------------------------------------
+
+bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
+{
+    if (!m_reg)
+        return false;
+    const int subject = Subject();
+    const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
+    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
+    {
+        if (subject >= 1)
+        {
+            EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
+            return true;
+        }
+        if (m_reg->RecordCount() == 0)
+        {
+            const int recNo = AddNewRecord(position);
+            if (recNo > 0)
+                ShowRecord(recNo);
+            return true;
+        }
+        CCmnMessageBoxParams params;
+        params.messageId = NewPedigreeMessageId;
+        params.position = position;
+        const int before = RememberedAnswer(NewPedigreeMessageId);
+        const QMessageBox::StandardButton answer = CmnMessageBoxTwoChoicesCancel(
+            QMessageBox::Question, 0, MainWidget(), tr("New Pedigree"),
+            tr("Do you want to select the pedigree for an existing %1 in your file, or do you want to add a new %1?")
+                .arg(AnimalWord(BioTermFlag_Lower)),
+            &params, tr("Select Existing %1").arg(AnimalWord()), tr("Add New %1").arg(AnimalWord()));
+        if (RememberedAnswer(NewPedigreeMessageId) != before && m_pedigreeForm)
+        {
+            m_pedigreeForm->SetTitlePlaceholder(SubjectPlaceholderText());
+            m_pedigreeForm->UpdateLayout();
+        }
+        if (answer == QMessageBox::Yes)
+        {
+            const int recNo = m_reg->SelectRecordInteractive(MainWidget(), position, 0, 0);
+            if (recNo > 0)
+                ShowRecord(recNo);
+        }
+        else if (answer == QMessageBox::No)
+        {
+            const int recNo = AddNewRecord(position);
+            if (recNo > 0)
+                ShowRecord(recNo);
+        }
+        return true;
+    }
+    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
+        return false;
+    CCmnMenu menu(MainWidget());
+    menu.m_position = position;
+    QAction* edit = nullptr;
+    if (subject >= 1)
+        edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
+    menu.AddMirroredAction(tr("New %1...").arg(CmnMenuTextEscape(AnimalWord())), NewRecordAction());
+    menu.addSeparator();
+    menu.AddMirroredAction(tr("Delete This %1...").arg(CmnMenuTextEscape(AnimalWord())), DeleteRecordAction());
+    menu.addSeparator();
+    menu.addAction(ChartSettingsAction(ChartSettings_Title));
+    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
+        AddHeaderSettingsAction(&menu);
+    AddFormActions(&menu);
+    QAction* chosen = ExecContextMenu(&menu);
+    if (chosen && chosen == edit)
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
+    return true;
+}
+
+bool CBioRegThemedFormInterface::DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent)
+{
+    if (!m_reg)
+        return false;
+    const int subject = Subject();
+    const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
+    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
+    {
+        if (subject < 1)
+            return false;
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
+        return true;
+    }
+    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
+        return false;
+    CCmnMenu menu(MainWidget());
+    menu.m_position = position;
+    QAction* edit = nullptr;
+    if (subject >= 1)
+        edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
+    menu.addAction(NewRecordAction());
+    menu.addAction(DeleteRecordAction());
+    menu.addSeparator();
+    menu.addAction(ChartSettingsAction(ChartSettings_Details));
+    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
+        AddHeaderSettingsAction(&menu);
+    AddFormActions(&menu);
+    QAction* chosen = ExecContextMenu(&menu);
+    if (chosen && chosen == edit)
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
+    return true;
+}
+
+bool CBioRegThemedFormInterface::PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent)
+{
+    if (!m_reg)
+        return false;
+    const int subject = Subject();
+    const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
+    const QString photoPage = QStringLiteral("Photo");
+    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
+    {
+        if (subject < 1)
+            return false;
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, photoPage);
+        return true;
+    }
+    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
+        return false;
+    CCmnMenu menu(MainWidget());
+    menu.m_position = position;
+    QAction* photo = nullptr;
+    if (CBioRegRecord* animal = subject >= 1 ? m_reg->Animal(subject) : nullptr)
+    {
+        animal->Photo().Load();
+        const QString format = animal->Photo().pixmap.isNull() ? tr("Set %1 For %2...") : tr("Update %1 For %2...");
+        photo = menu.addAction(format.arg(tr("Photo"), CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
+    }
+    menu.addAction(NewRecordAction());
+    menu.addAction(DeleteRecordAction());
+    menu.addSeparator();
+    menu.addAction(ChartSettingsAction(ChartSettings_Photo));
+    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
+        AddHeaderSettingsAction(&menu);
+    AddFormActions(&menu);
+    QAction* chosen = ExecContextMenu(&menu);
+    if (chosen && chosen == photo)
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, photoPage);
+    return true;
+}
+
+// ---- Ancestor cells, generation boxes and the panel ----------------------------------
+
+bool CBioRegThemedFormInterface::AncestorCellMenu(CCmnFormBoxEvent* pBoxEvent, int panelKey, int child,
+                                                  int relation, int generation)
+{
+    if (!m_reg || !m_ancestryForm)
+        return false;
+    const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
+    const bool fRoot = BioRegChartIsRootCell(*m_ancestryForm, panelKey, generation);
+    const int parent = BioRegChartAncestorCellAnimal(*m_reg, *m_ancestryForm, panelKey, child, relation, generation);
+    const QString term = BioRegChartParentTerm(relation);
+    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
+    {
+        if (parent >= 1)
+        {
+            const QMessageBox::StandardButton answer = BioRegChartAsk(
+                BioRegChartFilledCellQuestion(relation, m_reg->RecordDisplayName(parent), fRoot), MainWidget(),
+                position);
+            if (answer == QMessageBox::Open)
+                EditRecord(position, tr("%1 Details").arg(term), parent);
+            else if (answer == QMessageBox::Yes)
+                SelectParent(panelKey, position, child, relation);
+            else if (answer == QMessageBox::Save)
+                AddNewParent(panelKey, position, child, relation);
+            else if (answer == QMessageBox::No && !fRoot)
+                RemoveParent(panelKey, position, parent, child, relation);
+            return true;
+        }
+        if (child < 1 && !fRoot)
+            return false;
+        // Something to select: animals that may be of the parent's sex, and some that
+        // are neither the child nor descended from it.
+        bool fAsk = BioRegChartCellHasCandidates(*m_reg, child, relation);
+        if (fAsk && child >= 1)
+            fAsk = BioRegChartSelectableCount(*m_reg, child) > 0;
+        if (!fAsk)
+        {
+            AddNewParent(panelKey, position, child, relation);
+            return true;
+        }
+        const QMessageBox::StandardButton answer =
+            BioRegChartAsk(BioRegChartEmptyCellQuestion(relation), MainWidget(), position);
+        if (answer == QMessageBox::Yes)
+            SelectParent(panelKey, position, child, relation);
+        else if (answer == QMessageBox::No)
+            AddNewParent(panelKey, position, child, relation);
+        return true;
+    }
+    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
+        return false;
+
+    SBioRegChartCellMenuSpec spec;
+    spec.relation = relation;
+    spec.parent = parent;
+    spec.child = child;
+    spec.fRoot = fRoot;
+    spec.fOfferDisplay = Form() && m_stickyState && Form()->StickyState().data() == m_stickyState.data();
+    spec.selectableCount = child >= 1 ? BioRegChartSelectableCount(*m_reg, child) : 0;
+    if (parent >= 1)
+        spec.parentDisplayName = m_reg->RecordDisplayName(parent);
+    CCmnMenu menu(MainWidget());
+    menu.m_position = position;
+    const SBioRegChartCellMenuEntries entries = BioRegChartAddCellEntries(menu, spec);
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    if (generation >= 0 && generation < 6)
+        menu.addAction(ChartSettingsAction(ChartSettings_Gen0 + generation));
+    menu.addAction(ChartSettingsAction(ChartSettings_GensShown));
+    menu.addAction(ChartSettingsAction(ChartSettings_CellDefaults));
+    menu.addAction(ChartSettingsAction(ChartSettings_Panel));
+    AddFormActions(&menu);
+    QAction* chosen = ExecContextMenu(&menu);
+    if (!chosen)
+        return true;
+    if (chosen == entries.display)
+        ShowRecord(parent);
+    else if (chosen == entries.remove)
+        RemoveParent(panelKey, position, parent, child, relation);
+    else if (chosen == entries.select)
+        SelectParent(panelKey, position, child, relation);
+    else if (chosen == entries.addNew)
+        AddNewParent(panelKey, position, child, relation);
+    else if (chosen == entries.edit)
+        EditRecord(position, tr("%1 Details").arg(term), parent);
+    return true;
+}
+
+bool CBioRegThemedFormInterface::GenerationBoxMenu(CCmnFormBoxEvent* pBoxEvent, int generation)
+{
+    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
+    {
+        // The generation's cell settings open here once the chart has its settings
+        // dialogs; the click is the generation box's all the same.
+        return true;
+    }
+    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
+        return false;
+    CCmnMenu menu(MainWidget());
+    menu.m_position = CmnFormBoxEventScreenPos(pBoxEvent);
+    if (generation >= 0 && generation < 6)
+        menu.addAction(ChartSettingsAction(ChartSettings_Gen0 + generation));
+    menu.addAction(ChartSettingsAction(ChartSettings_GensShown));
+    menu.addAction(ChartSettingsAction(ChartSettings_CellDefaults));
+    menu.addAction(ChartSettingsAction(ChartSettings_Panel));
+    AddFormActions(&menu);
+    ExecContextMenu(&menu);
+    return true;
+}
+
+bool CBioRegThemedFormInterface::PanelBoxMenu(CCmnFormBoxEvent* pBoxEvent)
+{
+    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
+    {
+        // The cell defaults open here once the chart has its settings dialogs.
+        return true;
+    }
+    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
+        return false;
+    CCmnMenu menu(MainWidget());
+    menu.m_position = CmnFormBoxEventScreenPos(pBoxEvent);
+    menu.addAction(ChartSettingsAction(ChartSettings_GensShown));
+    menu.addAction(ChartSettingsAction(ChartSettings_CellDefaults));
+    menu.addAction(ChartSettingsAction(ChartSettings_Panel));
+    AddFormActions(&menu);
+    ExecContextMenu(&menu);
+    return true;
+}
+
+// ---- Record operations ------------------------------------------------------------------
+
+bool CBioRegThemedFormInterface::EditRecord(const QPoint& position, const QString& title, int recNo,
+                                            const QString& page)
+{
+    if (!m_reg || recNo < 1)
+        return false;
+    return m_reg->EditRecordInteractive(MainWidget(), position, title, recNo, page);
+}
+
+bool CBioRegThemedFormInterface::AddNewParent(int panelKey, const QPoint& position, int child, int relation)
+{
+    if (!m_reg)
+        return false;
+    const int parent = m_reg->NewParentInteractive(MainWidget(), position, relation, child);
+    if (parent <= 0)
+        return false;
+    if (child < 1)
+    {
+        if (m_ancestryForm)
+            m_ancestryForm->SetRootParent(panelKey, relation, parent);
+        return true;
+    }
+    // The record dialog may hand back an existing animal matched by name; the
+    // register refuses one that would become its own ancestor.
+    QString error;
+    if (!m_reg->SetParent(child, relation, parent, &error) && !error.isEmpty())
+    {
+        CCmnMessageBoxParams params;
+        params.position = position;
+        CmnMessageBoxOk(QMessageBox::Warning, MainWidget(), tr("Set %1").arg(BioRegChartParentTerm(relation)),
+                        PlainMessageText(error), &params);
+        return false;
+    }
+    return true;
+}
+
+bool CBioRegThemedFormInterface::SelectParent(int panelKey, const QPoint& position, int child, int relation)
+{
+    if (!m_reg)
+        return false;
+    CBioRegRecordSelectDialog dialog(position, m_reg.data(), MainWidget());
+    dialog.setWindowTitle(tr("Select %1").arg(BioRegChartParentTerm(relation)));
+    if (child >= 1)
+    {
+        dialog.m_excludedRecNos = m_reg->Descendants(child, true);
+        dialog.m_exclusionReason = BioRegChartLoopReason();
+        const CBioRegRecord* animal = m_reg->Animal(child);
+        dialog.m_nRecNo = animal ? animal->Parent(relation) : 0;
+    }
+    dialog.m_sexFilter = relation == 1 ? BioSexFilter_Males : BioSexFilter_Females;
+    if (dialog.exec() != QDialog::Accepted || dialog.m_nRecNo < 1)
+        return false;
+    const int parent = dialog.m_nRecNo;
+    if (child < 1)
+        return m_ancestryForm && m_ancestryForm->SetRootParent(panelKey, relation, parent);
+    QString error;
+    const bool fChanged = m_reg->SetParent(child, relation, parent, &error);
+    if (!fChanged && !error.isEmpty())
+    {
+        CCmnMessageBoxParams params;
+        params.position = position;
+        CmnMessageBoxOk(QMessageBox::Warning, MainWidget(), tr("Set %1").arg(BioRegChartParentTerm(relation)),
+                        PlainMessageText(error), &params);
+    }
+    return fChanged;
+}
+
+bool CBioRegThemedFormInterface::RemoveParent(int panelKey, const QPoint& position, int parent, int child,
+                                              int relation)
+{
+    if (!m_reg || parent < 1)
+        return false;
+    const QString term = BioRegChartParentTerm(relation);
+    const QString lower = BioRegChartParentTerm(relation, BioTermFlag_Lower);
+    const CBioRegRecord* parentRecord = m_reg->Animal(parent);
+    const CBioRegRecord* childRecord = child >= 1 ? m_reg->Animal(child) : nullptr;
+    const QString parentName = parentRecord ? parentRecord->Name() : QString();
+    const QString text = child < 1 ? tr("Do you want to remove the %1 '%2'?").arg(lower, parentName)
+                                   : tr("Do you want to remove the %1 '%2' of '%3'?")
+                                         .arg(lower, parentName, childRecord ? childRecord->Name() : QString());
+    CCmnMessageBoxParams params;
+    params.informativeText = tr("Note that when you remove a %1, this does not delete the record from your data "
+                                "file. It will remain in the file unless you also choose to delete it when asked.")
+                                 .arg(lower);
+    params.messageId = RemoveParentMessageId;
+    params.position = position;
+    if (CmnMessageBoxOkCancel(QMessageBox::Question, true, MainWidget(), tr("Remove %1").arg(term),
+                              PlainMessageText(text), &params)
+        != QMessageBox::Ok)
+        return false;
+    bool fResult = false;
+    if (child >= 1)
+        fResult = m_reg->SetParent(child, relation, 0);
+    else if (m_ancestryForm)
+        fResult = m_ancestryForm->SetRootParent(panelKey, relation, 0);
+    m_reg->DeleteRecordInteractive(
+        MainWidget(), position, parent, tr("Remove %1").arg(term), DeleteRemovedParentMessageId,
+        term + tr(" removed.\n\nDo you also want to permanently delete the %1 named '%2' from your data file?"));
+    return fResult;
+}

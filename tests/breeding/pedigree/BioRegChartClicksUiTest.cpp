@@ -1,0 +1,721 @@
+// The pedigree chart edited by clicking it, as a user does: mouse presses and
+// context-menu requests on the view's cells and boxes, the questions, menus and
+// record dialogs answered, and the register and the chart checked afterwards.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegFieldContexts.h"
+#include "breeding/register/BioRegRecordGeneralTab.h"
+#include "breeding/register/BioRegRecordPicTab.h"
+#include "breeding/register/BioRegRecordSelectDialog.h"
+#include "breeding/register/BioRegRecordTabDialog.h"
+#include "breeding/register/BioTerminology.h"
+#include "common/forms/CmnForm.h"
+#include "common/forms/CmnFormBox.h"
+#include "common/forms/CmnGraphicsRectItemEx.h"
+#include "common/forms/themes/CmnThemes.h"
+#include "common/printing/CmnGraphicsView.h"
+#include "common/printing/CmnSceneWidget.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnLineEdit.h"
+
+namespace
+{
+QString Term(int term, int flags = 0)
+{
+    return BioTermText(term, flags);
+}
+
+// A small family: Subject (male) with its sire Sire and no dam, Subject's son Kid,
+// and the unrelated Other (male) and Mare (female).
+struct SFamily
+{
+    QSharedPointer<CBioReg> reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
+    int subject = 0;
+    int sire = 0;
+    int kid = 0;
+    int other = 0;
+    int mare = 0;
+
+    int Add(const QString& name, int sex)
+    {
+        const int recNo = reg->AddNewRecord(name, true);
+        CBioRegRecord copy(*reg->Animal(recNo));
+        copy.SetSex(sex);
+        reg->ReplaceRecord(recNo, QSharedPointer<CCmnRegRecord>(new CBioRegRecord(copy)), true);
+        return recNo;
+    }
+
+    void Build()
+    {
+        subject = Add(QStringLiteral("Subject"), BioSex_Male);
+        sire = Add(QStringLiteral("Sire & Son"), BioSex_Male);
+        kid = Add(QStringLiteral("Kid"), BioSex_Male);
+        other = Add(QStringLiteral("Other"), BioSex_Male);
+        mare = Add(QStringLiteral("Mare"), BioSex_Female);
+        reg->SetParent(subject, 1, sire);
+        reg->SetParent(kid, 1, subject);
+    }
+};
+
+// The chart in a window, driven as the document widget drives it.
+struct SChartWindow
+{
+    QWidget window;
+    QScopedPointer<CBioRegThemedFormInterface> iface;
+
+    SChartWindow(const QSharedPointer<CBioReg>& reg, int subject, bool fDetails = false, bool fOrnaments = false)
+    {
+        iface.reset(new CBioRegThemedFormInterface(QString(), &window));
+        iface->CreateWidgets();
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(iface->MainWidget());
+        window.resize(1300, 950);
+        window.show();
+        auto themes = QSharedPointer<CCmnThemes>::create();
+        themes->ownTheme = BioPedigreeDefaultTheme();
+        iface->UpdateTexts();
+        iface->SetThemes(themes);
+        iface->CreateSettings();
+        iface->Settings()->fHasDetails = fDetails;
+        iface->Settings()->fShowLeftHeaderOrnament = fOrnaments;
+        iface->Settings()->fShowRightHeaderOrnament = fOrnaments;
+        iface->CreateStickyState();
+        iface->StickyState()->nSubjectRecNo = subject;
+        iface->SetRegister(reg);
+        QObject::connect(reg.data(), &CCmnReg::RegRecordNotification, iface.data(),
+                         &CBioRegThemedFormInterface::RegRecordNotification);
+        iface->SetActive(true);
+        iface->Open(QStringLiteral("PEDIGREE"), QStringLiteral("Pedigree"));
+        iface->SetEnabled(true);
+        QApplication::processEvents();
+    }
+
+    QGraphicsView* View() const { return iface->SceneWidget()->View(); }
+    CBioRegPedigree& Form() const { return *iface->PedigreeForm(); }
+
+    QPoint BoxPoint(int boxId) const
+    {
+        const QSharedPointer<CCmnFormBox> box = Form().Box(boxId);
+        if (!box)
+            return QPoint(-1, -1);
+        const QRectF rect = box->HoverItem()->sceneBoundingRect();
+        View()->ensureVisible(rect, 0, 0);
+        return View()->mapFromScene(rect.center());
+    }
+    int CellBoxId(int g, int k) const
+    {
+        const auto panel = Form().Panel();
+        return panel->Nodes().value(panel->NodeIndexAt(g, k))->cellBoxId;
+    }
+    int CellRecord(int g, int k) const
+    {
+        const auto panel = Form().Panel();
+        return panel->Nodes().value(panel->NodeIndexAt(g, k))->recNo;
+    }
+
+    void LeftClick(int boxId) const
+    {
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, Qt::NoModifier, BoxPoint(boxId));
+    }
+    // The press and release of the right button, then the request they make
+    // (unless the platform made it on the press already).
+    template <class TPick>
+    void RightClick(int boxId, TPick& pick) const
+    {
+        QWidget* viewport = View()->viewport();
+        const QPoint point = BoxPoint(boxId);
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, point);
+        QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, point);
+        if (pick.shown > 0)
+            return;
+        QContextMenuEvent request(QContextMenuEvent::Mouse, point, viewport->mapToGlobal(point));
+        QApplication::sendEvent(viewport, &request);
+    }
+};
+
+// Answers the boxes in order, by a standard button or by a button's caption (the
+// chart's questions give several buttons the same role, so the toolkit shows them
+// as buttons of their own).
+class CAnswerer : public CTestMessageBoxAnswerer
+{
+public:
+    void Answer(QMessageBox::StandardButton button, bool tick = false) { m_queue.append({QString(), button, tick}); }
+    void AnswerCaption(const QString& caption) { m_queue.append({caption, QMessageBox::NoButton, false}); }
+
+    int Exec(QMessageBox& box) override
+    {
+        if (m_queue.isEmpty() || m_queue.first().caption.isEmpty())
+        {
+            if (!m_queue.isEmpty())
+            {
+                const SAnswer answer = m_queue.takeFirst();
+                CTestMessageBoxAnswerer::Answer(answer.button, answer.tick);
+            }
+            return CTestMessageBoxAnswerer::Exec(box);
+        }
+        const QString caption = m_queue.takeFirst().caption;
+        Shown s;
+        s.title = box.windowTitle();
+        s.text = box.text();
+        s.informativeText = box.informativeText();
+        s.icon = box.icon();
+        shown.append(s);
+        for (QAbstractButton* button : box.buttons())
+        {
+            if (button->text() == caption)
+            {
+                button->click();
+                return 0;
+            }
+        }
+        ++unexpected;
+        return 0;
+    }
+
+private:
+    struct SAnswer
+    {
+        QString caption;
+        QMessageBox::StandardButton button;
+        bool tick;
+    };
+    QList<SAnswer> m_queue;
+};
+
+// Reads the next popup menu that opens and chooses the entry of that text (or
+// dismisses it): its entries, separators as "-", disabled ones after a "~".
+struct SMenuPick
+{
+    QStringList entries;
+    int shown = 0;
+    QTimer timer;
+
+    // Looks for the menu until one is open, so that it does not matter how many
+    // events run before the menu opens.
+    void Choose(const QString& text)
+    {
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [this, text] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            timer.stop();
+            ++shown;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions())
+            {
+                if (!action->isVisible())
+                    continue;
+                entries << (action->isSeparator() ? QStringLiteral("-")
+                                                  : (action->isEnabled() ? QString() : QStringLiteral("~"))
+                                    + action->text());
+                if (!action->isSeparator() && action->text() == text)
+                    chosen = action;
+            }
+            if (chosen)
+            {
+                menu->setActiveAction(chosen);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+            else
+                QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        timer.start();
+    }
+};
+
+CTestDialogDriver::Handler Type(const QString& name, QString* pTitle = nullptr)
+{
+    return [name, pTitle](QDialog& dialog) {
+        if (pTitle)
+            *pTitle = dialog.windowTitle();
+        auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
+        auto* tab = qobject_cast<CBioRegRecordGeneralTab*>(tabs.Page(0));
+        if (!tab)
+            return int(QDialog::Rejected);
+        tab->NameEdit()->setText(name);
+        if (tab->SexCombo()->isEnabled())
+            tab->SexCombo()->setCurrentIndex(BioSex_Male);
+        return CTestDialogDriver::Accept(dialog);
+    };
+}
+
+// Picks the animals in the select dialog in turn: a refused one keeps it open.
+CTestDialogDriver::Handler Pick(QList<int> recNos, QString* pTitle = nullptr, int* pPreset = nullptr,
+                                int* pFilter = nullptr)
+{
+    return [recNos, pTitle, pPreset, pFilter](QDialog& dialog) {
+        auto& select = static_cast<CBioRegRecordSelectDialog&>(dialog);
+        if (pTitle)
+            *pTitle = dialog.windowTitle();
+        if (pPreset)
+            *pPreset = select.m_nRecNo;
+        if (pFilter)
+            *pFilter = int(select.m_sexFilter);
+        int result = QDialog::Rejected;
+        for (int recNo : recNos)
+        {
+            select.m_sexFilter = BioSexFilter_All;
+            select.SelectRecNo(recNo);
+            result = CTestDialogDriver::Accept(dialog);
+            if (result == QDialog::Accepted)
+                break;
+        }
+        return result;
+    };
+}
+} // namespace
+
+class BioRegChartClicksUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { CCmnSystemSettings::Create(); }
+    void cleanupTestCase() { CCmnSystemSettings::Destroy(); }
+    void init() { CCmnSystemSettings::GetWritable()->DontAskAgainResults().clear(); }
+
+    void filledCellQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Edit") << int(QMessageBox::Open) << "Edit";
+        QTest::newRow("Select") << int(QMessageBox::Yes) << "Select";
+        QTest::newRow("Add New") << int(QMessageBox::Save) << "Add New";
+        QTest::newRow("Remove") << int(QMessageBox::No) << "Remove";
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "Cancel";
+    }
+    // A left click on the sire's cell asks what to do with the sire.
+    void filledCellQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, caption);
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        QCOMPARE(chart.CellRecord(0, 0), family.sire);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        QString dialogTitle;
+        if (answer == QMessageBox::Cancel)
+            boxes.Answer(QMessageBox::Cancel);
+        else
+            boxes.AnswerCaption(caption);
+        if (answer == QMessageBox::Open)
+            dialogs.Then([&](QDialog& d) {
+                dialogTitle = d.windowTitle();
+                return CTestDialogDriver::Reject(d);
+            });
+        else if (answer == QMessageBox::Yes)
+            dialogs.Then(Pick({family.other}, &dialogTitle));
+        else if (answer == QMessageBox::Save)
+            dialogs.Then(Type(QStringLiteral("Zorro"), &dialogTitle));
+        else if (answer == QMessageBox::No)
+        {
+            boxes.Answer(QMessageBox::Ok); // the removal
+            boxes.Answer(QMessageBox::No); // keep the former sire in the file
+        }
+        chart.LeftClick(chart.CellBoxId(0, 0));
+
+        const QString sire = Term(BioTerm_Sire);
+        QVERIFY(!boxes.shown.isEmpty());
+        QCOMPARE(boxes.shown.at(0).title, QStringLiteral("Set %1").arg(sire));
+        QVERIFY(boxes.shown.at(0).text.startsWith(QStringLiteral("<p>%1: <b>Sire &amp; Son</b></p>").arg(sire)));
+        const int sireNow = family.reg->Animal(family.subject)->Sire();
+        switch (answer)
+        {
+        case QMessageBox::Open:
+            QCOMPARE(dialogTitle, QStringLiteral("%1 Details").arg(sire));
+            QCOMPARE(sireNow, family.sire);
+            break;
+        case QMessageBox::Yes:
+            QCOMPARE(dialogTitle, QStringLiteral("Select %1").arg(sire));
+            QCOMPARE(sireNow, family.other);
+            break;
+        case QMessageBox::Save:
+            QCOMPARE(family.reg->Animal(sireNow)->Name(), QStringLiteral("Zorro"));
+            QCOMPARE(dialogTitle, QStringLiteral("New %1").arg(sire));
+            break;
+        case QMessageBox::No:
+            QCOMPARE(sireNow, 0);
+            QCOMPARE(boxes.shown.size(), 3);
+            QCOMPARE(boxes.shown.at(1).title, QStringLiteral("Remove %1").arg(sire));
+            QCOMPARE(boxes.shown.at(1).text, QStringLiteral("Do you want to remove the %1 'Sire & Son' of 'Subject'?")
+                                                 .arg(Term(BioTerm_Sire, BioTermFlag_Lower)));
+            QVERIFY2(boxes.shown.at(2).text.contains(sire + QStringLiteral(" removed.")),
+                     qPrintable(boxes.shown.at(2).text));
+            QVERIFY(family.reg->Animal(family.sire));
+            break;
+        default:
+            QCOMPARE(sireNow, family.sire);
+        }
+        // The chart follows the register; the subject stays.
+        QCOMPARE(chart.CellRecord(0, 0), family.reg->Animal(family.subject)->Sire());
+        QCOMPARE(chart.iface->Subject(), family.subject);
+        QCOMPARE(boxes.unexpected, 0);
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
+    // An empty dam cell with animals to choose from asks; choosing the child or one
+    // of its descendants is refused in the dialog, which stays open.
+    void emptyCellSelectRefusesDescendants()
+    {
+        SFamily family;
+        family.Build();
+        family.reg->SetParent(family.mare, 1, family.kid); // Mare descends from Subject now
+        const int filly = family.Add(QStringLiteral("Filly"), BioSex_Female);
+        SChartWindow chart(family.reg, family.subject);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        QString title;
+        int preset = -1;
+        int filter = -1;
+        boxes.AnswerCaption(QStringLiteral("Select"));
+        boxes.Answer(QMessageBox::Ok); // the refusal of Mare
+        dialogs.Then(Pick({family.mare, filly}, &title, &preset, &filter));
+        chart.LeftClick(chart.CellBoxId(0, 1));
+        QCOMPARE(boxes.shown.value(0).title, QStringLiteral("Set %1").arg(Term(BioTerm_Dam)));
+        QVERIFY(boxes.shown.value(1).text.contains(
+            QStringLiteral("Sorry, this record cannot be used because it would cause an ancestor to be descended "
+                           "from itself.")));
+        QCOMPARE(title, QStringLiteral("Select %1").arg(Term(BioTerm_Dam)));
+        QCOMPARE(preset, 0);
+        QCOMPARE(filter, int(BioSexFilter_Females));
+        QCOMPARE(family.reg->Animal(family.subject)->Dam(), filly);
+        QCOMPARE(chart.CellRecord(0, 1), filly);
+    }
+
+    void emptyCellAddsAtOnce_data()
+    {
+        QTest::addColumn<bool>("onlyMaleIsSubject");
+        QTest::newRow("sire cell, the subject the only male") << true;
+        QTest::newRow("dam cell, every other animal a descendant") << false;
+    }
+    // Nothing to select: the record dialog for a new parent opens at once.
+    void emptyCellAddsAtOnce()
+    {
+        QFETCH(bool, onlyMaleIsSubject);
+        SFamily family;
+        family.subject = family.Add(QStringLiteral("Subject"), BioSex_Male);
+        if (!onlyMaleIsSubject)
+        {
+            family.kid = family.Add(QStringLiteral("Kid"), BioSex_Female);
+            family.reg->SetParent(family.kid, 1, family.subject);
+        }
+        SChartWindow chart(family.reg, family.subject);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        dialogs.Then(Type(QStringLiteral("Newcomer")));
+        chart.LeftClick(chart.CellBoxId(0, onlyMaleIsSubject ? 0 : 1));
+        QCOMPARE(boxes.shown.size(), 0);
+        const CBioRegRecord* subject = family.reg->Animal(family.subject);
+        const int parent = onlyMaleIsSubject ? subject->Sire() : subject->Dam();
+        QVERIFY(parent > 0);
+        QCOMPARE(family.reg->Animal(parent)->Name(), QStringLiteral("Newcomer"));
+    }
+
+    // The new-parent dialog may match an existing animal by name; one that descends
+    // from the child is refused and nothing is linked.
+    void addNewParentRefusesDescendant()
+    {
+        SFamily family;
+        family.Build();
+        // Give Subject a dam through the register first, so that its sire cell is the
+        // one clicked: clear the sire.
+        family.reg->SetParent(family.subject, 1, 0);
+        SChartWindow chart(family.reg, family.subject);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        boxes.AnswerCaption(QStringLiteral("Add New"));
+        dialogs.Then(Type(QStringLiteral("Kid")));
+        boxes.AnswerCaption(QStringLiteral("Use Matching %1 Above As %2").arg(Term(BioTerm_Animal), Term(BioTerm_Sire)));
+        boxes.Answer(QMessageBox::Ok); // the refusal
+        chart.LeftClick(chart.CellBoxId(0, 0));
+        QCOMPARE(family.reg->Animal(family.subject)->Sire(), 0);
+        QCOMPARE(family.reg->Animal(family.kid)->Sire(), family.subject);
+        QCOMPARE(boxes.shown.size(), 3);
+        QCOMPARE(boxes.shown.at(2).icon, QMessageBox::Warning);
+        QCOMPARE(chart.CellRecord(0, 0), 0);
+    }
+
+    void cellMenus()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        const QString sire = Term(BioTerm_Sire);
+        const QString dam = Term(BioTerm_Dam);
+        const int shown = chart.iface->Settings()->GenerationsShown();
+        const QStringList settings{QStringLiteral("~Ancestor Cell Settings - G1/%1 Specific...").arg(shown),
+                                   QStringLiteral("~Ancestor Cell Settings - %1G Specific...").arg(shown),
+                                   QStringLiteral("~Ancestor Cell Settings - Defaults..."),
+                                   QStringLiteral("~Ancestors Box Settings..."), QStringLiteral("-"),
+                                   QStringLiteral("~Background Settings..."), QStringLiteral("~Pedigree Defaults")};
+        SMenuPick filled;
+        filled.Choose(QString());
+        chart.RightClick(chart.CellBoxId(0, 0), filled);
+        QCOMPARE(filled.entries,
+                 QStringList({QStringLiteral("Edit %1 - Sire && Son...").arg(sire),
+                              QStringLiteral("Display Pedigree Of %1 - Sire && Son").arg(sire), QStringLiteral("-"),
+                              QStringLiteral("Select Different (Existing) %1...").arg(sire),
+                              QStringLiteral("New %1...").arg(sire), QStringLiteral("Remove %1 - Sire && Son...").arg(sire),
+                              QStringLiteral("-")})
+                     + settings);
+
+        SMenuPick empty;
+        empty.Choose(QString());
+        chart.RightClick(chart.CellBoxId(0, 1), empty);
+        QCOMPARE(empty.entries.mid(0, 3), QStringList({QStringLiteral("Select %1...").arg(dam),
+                                                       QStringLiteral("New %1...").arg(dam), QStringLiteral("-")}));
+
+        // Behind an empty cell only the settings are offered.
+        SMenuPick behind;
+        behind.Choose(QString());
+        chart.RightClick(chart.CellBoxId(1, 2), behind);
+        QCOMPARE(behind.entries.first(), QStringLiteral("~Ancestor Cell Settings - G2/%1 Specific...").arg(shown));
+
+        // "Display Pedigree Of" moves the chart up to the sire.
+        SMenuPick display;
+        display.Choose(QStringLiteral("Display Pedigree Of %1 - Sire && Son").arg(sire));
+        chart.RightClick(chart.CellBoxId(0, 0), display);
+        QCOMPARE(chart.iface->Subject(), family.sire);
+        QCOMPARE(chart.iface->RecordList().SelectionChangedRecNo(), family.sire);
+        QCOMPARE(chart.CellRecord(0, 0), 0);
+    }
+
+    void emptyCellMenuWithoutSelect()
+    {
+        // Every animal is the subject or descends from it: no "Select".
+        SFamily family;
+        family.subject = family.Add(QStringLiteral("Subject"), BioSex_Female);
+        family.kid = family.Add(QStringLiteral("Kid"), BioSex_Female);
+        family.reg->SetParent(family.kid, 2, family.subject);
+        SChartWindow chart(family.reg, family.subject);
+        SMenuPick pick;
+        pick.Choose(QString());
+        chart.RightClick(chart.CellBoxId(0, 1), pick);
+        QCOMPARE(pick.entries.first(), QStringLiteral("New %1...").arg(Term(BioTerm_Dam)));
+        QCOMPARE(pick.entries.at(1), QStringLiteral("-"));
+    }
+
+    void titleBox()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        const QString animal = Term(BioTerm_Animal);
+        CAnswerer boxes;
+        SMenuPick pick;
+        pick.Choose(QString());
+        chart.RightClick(chart.Form().TitleBoxId(), pick);
+        QCOMPARE(pick.entries.mid(0, 8),
+                 QStringList({QStringLiteral("Edit Subject..."), QStringLiteral("New %1...").arg(animal),
+                              QStringLiteral("-"), QStringLiteral("Delete This %1...").arg(animal),
+                              QStringLiteral("-"), QStringLiteral("~Title Settings..."),
+                              QStringLiteral("~Header Settings..."), QStringLiteral("-")}));
+
+        // A left click edits the subject.
+        CTestDialogDriver dialogs;
+        QString title;
+        dialogs.Then([&](QDialog& d) {
+            title = d.windowTitle();
+            return CTestDialogDriver::Reject(d);
+        });
+        chart.LeftClick(chart.Form().TitleBoxId());
+        QCOMPARE(title, QStringLiteral("%1 Details").arg(animal));
+
+        // "New %1..." from the menu adds an animal and shows it.
+        dialogs.Then(Type(QStringLiteral("Foal")));
+        SMenuPick add;
+        add.Choose(QStringLiteral("New %1...").arg(animal));
+        chart.RightClick(chart.Form().TitleBoxId(), add);
+        const int foal = chart.iface->Subject();
+        QVERIFY(foal != family.subject);
+        QCOMPARE(family.reg->Animal(foal)->Name(), QStringLiteral("Foal"));
+        QCOMPARE(chart.iface->RecordList().SelectionChangedRecNo(), foal);
+
+        // "Delete This %1..." deletes the animal shown; the list then picks the next.
+        boxes.Answer(QMessageBox::Yes);
+        SMenuPick remove;
+        remove.Choose(QStringLiteral("Delete This %1...").arg(animal));
+        chart.RightClick(chart.Form().TitleBoxId(), remove);
+        QVERIFY(!family.reg->Animal(foal));
+        QVERIFY(chart.iface->Subject() > 0);
+        QCOMPARE(chart.iface->RecordList().SelectionChangedRecNo(), chart.iface->Subject());
+        QCOMPARE(dialogs.unexpected, 0);
+        QCOMPARE(boxes.unexpected, 0);
+    }
+
+    // With no subject but animals in the file, the title asks; the remembered answer
+    // renews the placeholder at once.
+    void newPedigreeQuestion()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        chart.iface->StickyState()->nSubjectRecNo = 0;
+        chart.Form().RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
+        chart.Form().UpdateLayout();
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        boxes.Answer(QMessageBox::Yes, true);
+        dialogs.Then(Pick({family.kid}));
+        chart.LeftClick(chart.Form().TitleBoxId());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.at(0).title, QStringLiteral("New Pedigree"));
+        QCOMPARE(boxes.shown.at(0).checkBoxText.isEmpty(), false);
+        QCOMPARE(chart.iface->SubjectPlaceholderText(),
+                 QStringLiteral("Click to select a %1").arg(Term(BioTerm_Animal, BioTermFlag_Lower)));
+        QCOMPARE(chart.Form().Box(chart.Form().TitleBoxId())->PlaceholderText().contains(
+                     QStringLiteral("Click to select a")),
+                 true);
+        QCOMPARE(chart.iface->Subject(), family.kid);
+    }
+
+    void emptyRegisterTitleAddsAtOnce()
+    {
+        SFamily family;
+        SChartWindow chart(family.reg, -1);
+        QCOMPARE(chart.iface->Subject(), 0);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        dialogs.Then(Type(QStringLiteral("First")));
+        chart.LeftClick(chart.Form().TitleBoxId());
+        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(family.reg->RecordCount(), 1);
+        QCOMPARE(chart.iface->Subject(), family.reg->FirstRecordNo(0));
+    }
+
+    void photoAndDetailsBoxes()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject, true);
+        const QString animal = Term(BioTerm_Animal);
+        SMenuPick photo;
+        photo.Choose(QString());
+        chart.RightClick(chart.Form().PhotoBoxId(), photo);
+        QCOMPARE(photo.entries.mid(0, 6),
+                 QStringList({QStringLiteral("Set Photo For Subject..."), QStringLiteral("New %1...").arg(animal),
+                              QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
+                              QStringLiteral("~Photo Settings..."), QStringLiteral("~Header Settings...")}));
+        SMenuPick details;
+        details.Choose(QString());
+        chart.RightClick(chart.Form().DetailsBoxId(), details);
+        QCOMPARE(details.entries.mid(0, 6),
+                 QStringList({QStringLiteral("Edit Subject..."), QStringLiteral("New %1...").arg(animal),
+                              QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
+                              QStringLiteral("~Details Settings..."), QStringLiteral("~Header Settings...")}));
+        // A left click on the photo opens the record dialog on its Photo page.
+        CTestDialogDriver dialogs;
+        QString page;
+        dialogs.Then([&](QDialog& d) {
+            auto& tabs = static_cast<CBioRegRecordTabDialog&>(d);
+            page = tabs.CurrentTab() && tabs.CurrentTab() == static_cast<QWidget*>(tabs.PhotoTab())
+                       ? QStringLiteral("Photo")
+                       : QStringLiteral("other");
+            return CTestDialogDriver::Reject(d);
+        });
+        chart.LeftClick(chart.Form().PhotoBoxId());
+        QCOMPARE(page, QStringLiteral("Photo"));
+    }
+
+    // The boxes the chart leaves to the themed form: the background, the header and
+    // footer rows and the ornaments; the box-properties commands are shown but not
+    // yet available.
+    void formBoxMenus()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject, false, true);
+        CBioRegPedigree& form = chart.Form();
+        const QStringList tail{QStringLiteral("~Background Settings..."), QStringLiteral("~Pedigree Defaults")};
+        const QString header = QStringLiteral("~Header Settings...");
+        const QString sep = QStringLiteral("-");
+        const QList<QPair<int, QStringList>> cases{
+            {form.RootBoxId(), tail},
+            {form.HeaderBoxId(), QStringList{header, sep} + tail},
+            {form.LeftHeaderOrnamentBoxId(), QStringList{QStringLiteral("~Logo Settings..."), header, sep} + tail},
+            {form.RightHeaderOrnamentBoxId(),
+             QStringList{QStringLiteral("~Right Logo Settings..."), header, sep} + tail},
+        };
+        for (const auto& c : cases)
+        {
+            QVERIFY(c.first > 0);
+            SMenuPick pick;
+            pick.Choose(QString());
+            QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+            request.setScreenPos(QPoint(100, 100));
+            CCmnFormBoxEvent event;
+            event.kind = CCmnFormBoxEvent::Kind_ContextMenu;
+            event.boxId = c.first;
+            event.pContextMenuEvent = &request;
+            emit form.SignalBoxEvent(&event);
+            QCOMPARE(pick.entries, c.second);
+        }
+        // While the interface is busy (its counter raised) a box event is ignored.
+        SMenuPick ignored;
+        ignored.Choose(QString());
+        chart.iface->BlockSlots();
+        {
+            QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+            CCmnFormBoxEvent event;
+            event.kind = CCmnFormBoxEvent::Kind_ContextMenu;
+            event.boxId = form.RootBoxId();
+            event.pContextMenuEvent = &request;
+            emit form.SignalBoxEvent(&event);
+        }
+        chart.iface->UnblockSlots();
+        QApplication::processEvents();
+        QCOMPARE(ignored.shown, 0);
+
+        // A plain click on an ornament opens no menu and no question.
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        CCmnFormBoxEvent click;
+        click.boxId = form.LeftHeaderOrnamentBoxId();
+        click.pMouseEvent = &press;
+        emit form.SignalBoxEvent(&click);
+        QCOMPARE(boxes.shown.size() + dialogs.dialogClasses.size(), 0);
+    }
+
+    // A middle click, and the press of a right click, do nothing by themselves.
+    void otherButtonsIgnored()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        SMenuPick pick;
+        pick.Choose(QString());
+        QTest::mouseClick(chart.View()->viewport(), Qt::MiddleButton, Qt::NoModifier,
+                          chart.BoxPoint(chart.CellBoxId(0, 0)));
+        QApplication::processEvents();
+        QCOMPARE(pick.shown, 0);
+        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(dialogs.dialogClasses.size(), 0);
+    }
+};
+
+VORLIN_TEST_MAIN(BioRegChartClicksUiTest)
+#include "BioRegChartClicksUiTest.moc"
