@@ -373,6 +373,36 @@ private slots:
         QCOMPARE(dialogs.unexpected, 0);
     }
 
+    // "Don't ask next time" on the removal question: the next removal clears the
+    // link at once, and the offer to delete the former parent still comes.
+    void removalRemembered()
+    {
+        SFamily family;
+        family.Build();
+        family.reg->SetParent(family.subject, 2, family.mare);
+        SChartWindow chart(family.reg, family.subject);
+        CAnswerer boxes;
+        boxes.AnswerCaption(QStringLiteral("Remove"));
+        boxes.Answer(QMessageBox::Ok, true);
+        boxes.Answer(QMessageBox::No);
+        chart.LeftClick(chart.CellBoxId(0, 0));
+        QCOMPARE(family.reg->Animal(family.subject)->Sire(), 0);
+        QCOMPARE(boxes.shown.size(), 3);
+        QCOMPARE(boxes.shown.at(1).informativeText,
+                 QStringLiteral("Note that when you remove a %1, this does not delete the record from your data file. "
+                                "It will remain in the file unless you also choose to delete it when asked.")
+                     .arg(Term(BioTerm_Sire, BioTermFlag_Lower)));
+        boxes.AnswerCaption(QStringLiteral("Remove"));
+        boxes.Answer(QMessageBox::No);
+        chart.LeftClick(chart.CellBoxId(0, 1));
+        QCOMPARE(family.reg->Animal(family.subject)->Dam(), 0);
+        QCOMPARE(boxes.shown.size(), 5);
+        QVERIFY(boxes.shown.at(4).text.contains(Term(BioTerm_Dam) + QStringLiteral(" removed.")));
+        QVERIFY(family.reg->Animal(family.mare));
+        QCOMPARE(chart.CellRecord(0, 1), 0);
+        QCOMPARE(boxes.unexpected, 0);
+    }
+
     // An empty dam cell with animals to choose from asks; choosing the child or one
     // of its descendants is refused in the dialog, which stays open.
     void emptyCellSelectRefusesDescendants()
