@@ -1,33 +1,22 @@
 // The terminology page: which terms it lists, the words shown for each set, the
 // custom words with their checks, and the restart message when the terminology
 // changed.
+#include "support/VorlinTestSettingsPage.h"
 #include "support/VorlinTestUi.h"
 
 #include "breeding/register/BioEnumComboBoxes.h"
 #include "breeding/register/BioTerminologySettingsTab.h"
 #include "common/widgets/CmnComboBox.h"
-#include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnGroupBox.h"
 #include "common/widgets/CmnLineEdit.h"
 
 namespace
 {
-struct CPage
+struct CPage : TTestSettingsPage<CBioTerminologySettingsTab>
 {
-    explicit CPage(CBioTerminologySettings* settings) : tab(nullptr, settings)
-    {
-        tab.CreateContents();
-        CCmnDataExchange load(false);
-        tab.DataExchange(load);
-    }
-    bool Save()
-    {
-        CCmnDataExchange save(true);
-        return tab.DataExchange(save);
-    }
+    explicit CPage(CBioTerminologySettings* settings) : TTestSettingsPage(nullptr, settings) {}
     QString Word(int term, bool fPlural) const { return tab.TermEdit(term, fPlural)->text(); }
     bool Editable() const { return tab.TwoFormGroup()->isEnabled() && tab.OneFormGroup()->isEnabled(); }
-    CBioTerminologySettingsTab tab;
 };
 
 CBioTerminologySettings SetOf(int set)

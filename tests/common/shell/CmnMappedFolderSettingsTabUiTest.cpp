@@ -1,8 +1,8 @@
 // The "Mapped Folders" page: the mapping dialog with its checks and folder chooser,
 // the list control, and the page moving mappings between the store and the list.
+#include "CmnFolderSettingsTestPage.h"
+
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "common/shell/CmnMappedFolderDialog.h"
@@ -10,7 +10,6 @@
 #include "common/shell/CmnMappedFoldersCtrl.h"
 #include "common/text/CmnFolderMappings.h"
 #include "common/text/CmnSecurityScopedBookmarks.h"
-#include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnPushButton.h"
@@ -19,25 +18,6 @@
 
 namespace
 {
-// Picks the folder in the chooser (cancels for an empty one); records where the
-// chooser started.
-CTestDialogDriver::Handler ChooseFolder(const QString& folder, QString* startedIn = nullptr)
-{
-    return [folder, startedIn](QDialog& dialog) {
-        auto* chooser = qobject_cast<QFileDialog*>(&dialog);
-        if (!chooser)
-            return int(QDialog::Rejected);
-        if (startedIn)
-            *startedIn = chooser->directory().absolutePath();
-        if (folder.isEmpty())
-            return int(QDialog::Rejected);
-        chooser->setDirectory(folder);
-        if (auto* nameEdit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            nameEdit->clear();
-        return int(QDialog::Accepted);
-    };
-}
-
 // Fills the mapping dialog's two boxes and presses OK; the result says whether it closed.
 CTestDialogDriver::Handler FillMapping(const QString& source, const QString& destination, QString* title = nullptr,
                                        QStringList* shown = nullptr)
@@ -56,28 +36,7 @@ CTestDialogDriver::Handler FillMapping(const QString& source, const QString& des
     };
 }
 
-struct CPage
-{
-    explicit CPage(CCmnMappedFolderSettings* settings) : tab(settings)
-    {
-        tab.CreateContents();
-        CCmnDataExchange load(false);
-        tab.DataExchange(load);
-    }
-    bool Save()
-    {
-        CCmnDataExchange save(true);
-        return tab.DataExchange(save);
-    }
-    QStringList Rows() const
-    {
-        QStringList rows;
-        for (int i = 0; i < tab.Control()->ListWidget()->count(); ++i)
-            rows << tab.Control()->ListWidget()->item(i)->text();
-        return rows;
-    }
-    CCmnMappedFolderSettingsTab tab;
-};
+using CPage = TFolderSettingsTestPage<CCmnMappedFolderSettingsTab>;
 }
 
 class CCmnMappedFolderSettingsTabUiTest : public QObject

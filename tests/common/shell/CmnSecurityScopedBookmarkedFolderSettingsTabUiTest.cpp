@@ -1,16 +1,15 @@
 // The "Accessible Folders" page: folders added through the system chooser with
 // their bookmark made at once, repeated and cancelled choices, and the page moving
 // the folders between the list and the control.
+#include "CmnFolderSettingsTestPage.h"
+
 #include <QDir>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "common/shell/CmnSecurityScopedBookmarkedFolderSettingsTab.h"
 #include "common/shell/CmnSecurityScopedBookmarkedFoldersCtrl.h"
 #include "common/text/CmnFolderMappings.h"
 #include "common/text/CmnSecurityScopedBookmarks.h"
-#include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnPushButton.h"
 #include "support/VorlinTestSandbox.h"
@@ -18,45 +17,7 @@
 
 namespace
 {
-CTestDialogDriver::Handler ChooseFolder(const QString& folder, QString* caption = nullptr)
-{
-    return [folder, caption](QDialog& dialog) {
-        auto* chooser = qobject_cast<QFileDialog*>(&dialog);
-        if (!chooser)
-            return int(QDialog::Rejected);
-        if (caption)
-            *caption = chooser->windowTitle();
-        if (folder.isEmpty())
-            return int(QDialog::Rejected);
-        chooser->setDirectory(folder);
-        if (auto* nameEdit = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            nameEdit->clear();
-        return int(QDialog::Accepted);
-    };
-}
-
-struct CPage
-{
-    explicit CPage(CCmnSecurityScopedBookmarkedFolderSettings* settings) : tab(settings)
-    {
-        tab.CreateContents();
-        CCmnDataExchange load(false);
-        tab.DataExchange(load);
-    }
-    bool Save()
-    {
-        CCmnDataExchange save(true);
-        return tab.DataExchange(save);
-    }
-    QStringList Rows() const
-    {
-        QStringList rows;
-        for (int i = 0; i < tab.Control()->ListWidget()->count(); ++i)
-            rows << tab.Control()->ListWidget()->item(i)->text();
-        return rows;
-    }
-    CCmnSecurityScopedBookmarkedFolderSettingsTab tab;
-};
+using CPage = TFolderSettingsTestPage<CCmnSecurityScopedBookmarkedFolderSettingsTab>;
 }
 
 class CCmnSecurityScopedBookmarkedFolderSettingsTabUiTest : public QObject
@@ -96,7 +57,7 @@ void CCmnSecurityScopedBookmarkedFolderSettingsTabUiTest::addFolders()
     CTestMessageBoxAnswerer answerer;
 
     QString caption;
-    driver.Then(ChooseFolder(first.path(), &caption));
+    driver.Then(ChooseFolder(first.path(), nullptr, &caption));
     page.tab.Control()->AddButton()->click();
     QCOMPARE(caption, QStringLiteral("Add Accessible Folder"));
     QVERIFY(CmnHasSecurityScopedBookmark(first.path()));
