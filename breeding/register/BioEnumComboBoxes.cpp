@@ -4,6 +4,7 @@
 
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnComboBoxHelpers.h"
 #include "common/widgets/CmnDx.h"
 
 namespace
@@ -12,34 +13,7 @@ template <typename E>
 CCmnComboBox* MakeCombo(const QList<E>* values, int count, const QString& prefix, QWidget* parent,
                         const std::function<QString(int)>& text)
 {
-    auto* combo = new CCmnComboBox(parent);
-    QList<E> all;
-    if (values)
-        all = *values;
-    else
-        for (int i = 0; i < count; ++i)
-            all.append(E(i));
-    for (E value : all)
-    {
-        const QString valueText = text(int(value));
-        if (!valueText.isEmpty())
-            combo->insertItem(combo->count(), QIcon(), prefix + valueText, int(value));
-    }
-    combo->setMaxVisibleItems(qMin(combo->count(), 20));
-    return combo;
-}
-
-int ClampedCurrentData(QComboBox* combo, int highest)
-{
-    if (!combo || combo->currentIndex() < 0)
-        return 0;
-    return qBound(0, combo->currentData(Qt::UserRole).toInt(), highest);
-}
-
-void SetIndex(QComboBox* combo, int index)
-{
-    if (combo && index >= 0 && index < combo->count())
-        combo->setCurrentIndex(index);
+    return CmnMakeEnumComboBox(CmnEnumComboValues(values, count), prefix, parent, text);
 }
 
 bool DxInt(CCmnDataExchange& context, int& value, QComboBox* combo, const QString& label)
@@ -62,12 +36,12 @@ CCmnComboBox* BioMakeTerminologyComboBox(const QList<EBioTerminology>* values, c
 
 EBioTerminology BioTerminologyComboBoxValue(QComboBox* combo)
 {
-    return EBioTerminology(ClampedCurrentData(combo, BioTerminologyCount - 1));
+    return EBioTerminology(CmnEnumComboBoxValue(combo, BioTerminologyCount - 1));
 }
 
 void BioSetTerminologyComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool BioDxTerminologyComboBox(CCmnDataExchange& context, CBioTerminologySettings& settings, QComboBox* combo,
@@ -89,12 +63,12 @@ CCmnComboBox* BioMakeSexComboBox(const QList<EBioSex>* values, int flags, const 
 
 EBioSex BioSexComboBoxValue(QComboBox* combo)
 {
-    return EBioSex(ClampedCurrentData(combo, BioSex_Female));
+    return EBioSex(CmnEnumComboBoxValue(combo, BioSex_Female));
 }
 
 void BioSetSexComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool BioDxSexComboBox(CCmnDataExchange& context, EBioSex& value, QComboBox* combo, const QString& label)
@@ -116,12 +90,12 @@ CCmnComboBox* BioMakeSexFilterComboBox(const QList<EBioSexFilter>* values, int s
 
 EBioSexFilter BioSexFilterComboBoxValue(QComboBox* combo)
 {
-    return EBioSexFilter(ClampedCurrentData(combo, BioSexFilter_NotSet));
+    return EBioSexFilter(CmnEnumComboBoxValue(combo, BioSexFilter_NotSet));
 }
 
 void BioSetSexFilterComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool BioDxSexFilterComboBox(CCmnDataExchange& context, EBioSexFilter& value, QComboBox* combo,

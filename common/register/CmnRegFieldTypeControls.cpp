@@ -1,8 +1,7 @@
 #include "common/register/CmnRegFieldTypeControls.h"
 
-#include <QIcon>
-
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnComboBoxHelpers.h"
 #include "common/widgets/CmnDx.h"
 
 namespace
@@ -11,34 +10,8 @@ template <typename E>
 CCmnComboBox* MakeCombo(const QList<int>* values, int count, const QString& prefix, QWidget* parent,
                         QString (*text)(E))
 {
-    auto* combo = new CCmnComboBox(parent);
-    QList<int> all;
-    if (values) {
-        all = *values;
-    } else {
-        for (int i = 0; i < count; ++i)
-            all.append(i);
-    }
-    for (int value : qAsConst(all)) {
-        const QString valueText = text(E(value));
-        if (!valueText.isEmpty())
-            combo->insertItem(combo->count(), QIcon(), prefix + valueText, value);
-    }
-    combo->setMaxVisibleItems(qMin(combo->count(), 20));
-    return combo;
-}
-
-int ClampedCurrentData(QComboBox* combo, int highest)
-{
-    if (!combo || combo->currentIndex() < 0)
-        return 0;
-    return qBound(0, combo->currentData(Qt::UserRole).toInt(), highest);
-}
-
-void SetIndex(QComboBox* combo, int index)
-{
-    if (combo && index >= 0 && index < combo->count())
-        combo->setCurrentIndex(index);
+    return CmnMakeEnumComboBox(CmnEnumComboValues(values, count), prefix, parent,
+                               [text](int value) { return text(E(value)); });
 }
 
 template <typename E>
@@ -59,12 +32,12 @@ CCmnComboBox* CmnMakeRegFieldTypeComboBox(const QList<int>* types, const QString
 
 ECmnRegFieldType CmnRegFieldTypeComboBoxValue(QComboBox* combo)
 {
-    return ECmnRegFieldType(ClampedCurrentData(combo, 7));
+    return ECmnRegFieldType(CmnEnumComboBoxValue(combo, 7));
 }
 
 void CmnSetRegFieldTypeComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxRegFieldTypeComboBox(CCmnDataExchange& context, ECmnRegFieldType& value, QComboBox* combo,
@@ -80,12 +53,12 @@ CCmnComboBox* CmnMakeRegEnumUiStyleComboBox(const QList<int>* styles, const QStr
 
 ECmnRegEnumUiStyle CmnRegEnumUiStyleComboBoxValue(QComboBox* combo)
 {
-    return ECmnRegEnumUiStyle(ClampedCurrentData(combo, 3));
+    return ECmnRegEnumUiStyle(CmnEnumComboBoxValue(combo, 3));
 }
 
 void CmnSetRegEnumUiStyleComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxRegEnumUiStyleComboBox(CCmnDataExchange& context, ECmnRegEnumUiStyle& value, QComboBox* combo,

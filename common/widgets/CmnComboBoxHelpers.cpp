@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QStandardItemModel>
 
 #include "common/widgets/CmnComboBox.h"
@@ -17,6 +18,33 @@ void CCmnComboBoxReadOnlyLineEdit::mousePressEvent(QMouseEvent*)
 {
     if (m_combo)
         m_combo->showPopup();
+}
+
+CCmnComboBox* CmnMakeEnumComboBox(const QList<int>& values, const QString& prefix, QWidget* parent,
+                                  const std::function<QString(int)>& text)
+{
+    auto* combo = new CCmnComboBox(parent);
+    for (const int value : values)
+    {
+        const QString valueText = text(value);
+        if (!valueText.isEmpty())
+            combo->insertItem(combo->count(), QIcon(), prefix + valueText, value);
+    }
+    combo->setMaxVisibleItems(qMin(combo->count(), 20));
+    return combo;
+}
+
+int CmnEnumComboBoxValue(QComboBox* combo, int highest)
+{
+    if (!combo || combo->currentIndex() < 0)
+        return 0;
+    return qBound(0, combo->currentData(Qt::UserRole).toInt(), highest);
+}
+
+void CmnSetEnumComboBoxIndex(QComboBox* combo, int index)
+{
+    if (combo && index >= 0 && index < combo->count())
+        combo->setCurrentIndex(index);
 }
 
 void CmnSetComboBoxReadOnlyEdit(QComboBox* combo)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "common/widgets/CmnLineEdit.h"
 
@@ -12,6 +13,7 @@ class QBoxLayout;
 class QComboBox;
 class QFont;
 class QObject;
+class QWidget;
 
 // The read-only edit line of a combo box that may show a text none of its items
 // has; a mouse press opens the box's popup.
@@ -27,6 +29,35 @@ protected:
 private:
     QComboBox* m_combo;
 };
+
+// The box of an enumeration: for each value whose text is not empty, an item
+// showing the prefix and the text, with the value as its data; the popup shows at
+// most 20 items at once.
+CCmnComboBox* CmnMakeEnumComboBox(const QList<int>& values, const QString& prefix, QWidget* parent,
+                                  const std::function<QString(int)>& text);
+// The values given, else all from 0 to count - 1, in that order.
+template <typename E>
+QList<int> CmnEnumComboValues(const QList<E>* values, int count)
+{
+    QList<int> all;
+    if (values)
+    {
+        for (const E value : *values)
+            all.append(int(value));
+    }
+    else
+    {
+        for (int i = 0; i < count; ++i)
+            all.append(i);
+    }
+    return all;
+}
+// The current item's value held between 0 and highest, so that a stray item data
+// never becomes a value the enumeration does not have; 0 without a box or a
+// current item.
+int CmnEnumComboBoxValue(QComboBox* combo, int highest);
+// Makes the item at the index current; an index the box does not have changes nothing.
+void CmnSetEnumComboBoxIndex(QComboBox* combo, int index);
 
 // Makes the box editable with a CCmnComboBoxReadOnlyLineEdit.
 void CmnSetComboBoxReadOnlyEdit(QComboBox* combo);

@@ -5,6 +5,7 @@
 
 #include "common/text/CmnTextEncoding.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnComboBoxHelpers.h"
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnLength.h"
 
@@ -14,21 +15,8 @@ template <typename E>
 CCmnComboBox* MakeCombo(const QList<E>* values, int count, const QString& prefix, QWidget* parent,
                         QString (*text)(E))
 {
-    auto* combo = new CCmnComboBox(parent);
-    QList<E> all;
-    if (values)
-        all = *values;
-    else
-        for (int i = 0; i < count; ++i)
-            all.append(E(i));
-    for (E value : all)
-    {
-        const QString valueText = text(value);
-        if (!valueText.isEmpty())
-            combo->insertItem(combo->count(), QIcon(), prefix + valueText, int(value));
-    }
-    combo->setMaxVisibleItems(qMin(combo->count(), 20));
-    return combo;
+    return CmnMakeEnumComboBox(CmnEnumComboValues(values, count), prefix, parent,
+                               [text](int value) { return text(E(value)); });
 }
 
 int CurrentData(QComboBox* combo)
@@ -36,17 +24,6 @@ int CurrentData(QComboBox* combo)
     if (!combo || combo->currentIndex() < 0)
         return 0;
     return combo->currentData(Qt::UserRole).toInt();
-}
-
-int ClampedCurrentData(QComboBox* combo, int highest)
-{
-    return qBound(0, CurrentData(combo), highest);
-}
-
-void SetIndex(QComboBox* combo, int index)
-{
-    if (combo && index >= 0 && index < combo->count())
-        combo->setCurrentIndex(index);
 }
 
 template <typename E>
@@ -89,12 +66,12 @@ CCmnComboBox* CmnMakePicturePositionComboBox(const QList<ECmnPicturePosition>* v
 
 ECmnPicturePosition CmnPicturePositionComboBoxValue(QComboBox* combo)
 {
-    return ECmnPicturePosition(ClampedCurrentData(combo, 8));
+    return ECmnPicturePosition(CmnEnumComboBoxValue(combo, 8));
 }
 
 void CmnSetPicturePositionComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxPicturePositionComboBox(CCmnDataExchange& context, ECmnPicturePosition& value, QComboBox* combo,
@@ -112,12 +89,12 @@ CCmnComboBox* CmnMakeTextCaseComboBox(const QList<ECmnTextCase>* values, const Q
 
 ECmnTextCase CmnTextCaseComboBoxValue(QComboBox* combo)
 {
-    return ECmnTextCase(ClampedCurrentData(combo, 4));
+    return ECmnTextCase(CmnEnumComboBoxValue(combo, 4));
 }
 
 void CmnSetTextCaseComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxTextCaseComboBox(CCmnDataExchange& context, ECmnTextCase& value, QComboBox* combo, const QString& label)
@@ -135,12 +112,12 @@ CCmnComboBox* CmnMakeMeasurementUnitComboBox(const QList<ECmnMeasurementUnit>* v
 
 ECmnMeasurementUnit CmnMeasurementUnitComboBoxValue(QComboBox* combo)
 {
-    return ECmnMeasurementUnit(ClampedCurrentData(combo, 2));
+    return ECmnMeasurementUnit(CmnEnumComboBoxValue(combo, 2));
 }
 
 void CmnSetMeasurementUnitComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxMeasurementUnitComboBox(CCmnDataExchange& context, ECmnMeasurementUnit& value, QComboBox* combo,
@@ -163,7 +140,7 @@ int CmnBrushStyleComboBoxValue(QComboBox* combo)
 
 void CmnSetBrushStyleComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxBrushStyleComboBox(CCmnDataExchange& context, int& style, QComboBox* combo, const QString& label)
@@ -183,7 +160,7 @@ int CmnPenStyleComboBoxValue(QComboBox* combo)
 
 void CmnSetPenStyleComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxPenStyleComboBox(CCmnDataExchange& context, int& style, QComboBox* combo, const QString& label)
@@ -200,12 +177,12 @@ CCmnComboBox* CmnMakeDataTypeComboBox(const QList<ECmnDataType>* values, const Q
 
 ECmnDataType CmnDataTypeComboBoxValue(QComboBox* combo)
 {
-    return ECmnDataType(ClampedCurrentData(combo, 10));
+    return ECmnDataType(CmnEnumComboBoxValue(combo, 10));
 }
 
 void CmnSetDataTypeComboBoxIndex(QComboBox* combo, int index)
 {
-    SetIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxDataTypeComboBox(CCmnDataExchange& context, ECmnDataType& value, QComboBox* combo, const QString& label)
