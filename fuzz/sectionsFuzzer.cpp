@@ -1,9 +1,10 @@
 // Each settings section of a data file read on its own: the first byte chooses the
 // section, the rest is its content. A section that reads must give a bundle that
-// saves, reads back equal and saves to the same sections.
+// saves, reads back and saves to the same sections.
 #include "FuzzSupport.h"
 
 #include <QHash>
+#include <cstdio>
 
 #include "app/document/DocumentSettingsBundle.h"
 
@@ -40,13 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CDocumentSettingsBundle again;
     FUZZ_CHECK(LoadDocumentSections(again, saved));
-    // Part by part first, so that a failure names the part.
-    FUZZ_CHECK(again.generalSettings == bundle.generalSettings);
-    FUZZ_CHECK(again.fieldsSettings == bundle.fieldsSettings);
-    FUZZ_CHECK(*again.printParams == *bundle.printParams);
-    FUZZ_CHECK(*again.themes == *bundle.themes);
-    FUZZ_CHECK(*again.pedigreeSettings == *bundle.pedigreeSettings);
-    FUZZ_CHECK(again == bundle);
-    FUZZ_CHECK(SaveDocumentSections(again) == saved);
+    // Compared as the bytes each section saves to, one section at a time so that a
+    // failure names it. Values would not do: lengths, numbers and percentages compare
+    // by value, and a stored NaN never equals even its own copy.
+    const QHash<QString, QByteArray> savedAgain = SaveDocumentSections(again);
+    FUZZ_CHECK(savedAgain.size() == saved.size());
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+    {
+        if (savedAgain.value(it.key()) != it.value())
+            fprintf(stderr, "section %s differs after reading it back\n", qPrintable(it.key()));
+        FUZZ_CHECK(savedAgain.contains(it.key()) && savedAgain.value(it.key()) == it.value());
+    }
     return 0;
 }
