@@ -15,15 +15,6 @@ CCmnComboBox* MakeCombo(const QList<E>* values, int count, const QString& prefix
 {
     return CmnMakeEnumComboBox(CmnEnumComboValues(values, count), prefix, parent, text);
 }
-
-bool DxInt(CCmnDataExchange& context, int& value, QComboBox* combo, const QString& label)
-{
-    int number = value;
-    if (!CmnDxComboBox(context, number, combo, CmnDx_ItemData, label))
-        return false;
-    value = number;
-    return true;
-}
 }
 
 // ---- Terminology set ----------------------------------------------------------------
@@ -48,7 +39,7 @@ bool BioDxTerminologyComboBox(CCmnDataExchange& context, CBioTerminologySettings
                               const QString& label)
 {
     int set = settings.Set();
-    if (!DxInt(context, set, combo, label))
+    if (!CmnDxEnumComboBox(context, set, combo, label))
         return false;
     settings.SetSet(set);
     return true;
@@ -73,11 +64,7 @@ void BioSetSexComboBoxIndex(QComboBox* combo, int index)
 
 bool BioDxSexComboBox(CCmnDataExchange& context, EBioSex& value, QComboBox* combo, const QString& label)
 {
-    int number = int(value);
-    if (!DxInt(context, number, combo, label))
-        return false;
-    value = EBioSex(number);
-    return true;
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 // ---- Sex filter -------------------------------------------------------------------------
@@ -101,9 +88,5 @@ void BioSetSexFilterComboBoxIndex(QComboBox* combo, int index)
 bool BioDxSexFilterComboBox(CCmnDataExchange& context, EBioSexFilter& value, QComboBox* combo,
                             const QString& label)
 {
-    int number = int(value);
-    if (!DxInt(context, number, combo, label))
-        return false;
-    value = EBioSexFilter(number);
-    return true;
+    return CmnDxEnumComboBox(context, value, combo, label);
 }

@@ -8,6 +8,7 @@
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnComboBoxHelpers.h"
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnLineEdit.h"
 
@@ -37,121 +38,72 @@ CCmnComboBox* CmnMakeDateFormatComboBox(const QStringList& patterns, bool showEx
 
 // ---- Enumeration combo boxes ------------------------------------------------------
 
-namespace
-{
-template <typename TText>
-CCmnComboBox* MakeEnumComboBox(const QList<int>* values, int count, const QString& prefix, QWidget* parent,
-                               TText text)
-{
-    auto* combo = new CCmnComboBox(parent);
-    QList<int> all;
-    if (!values)
-    {
-        for (int value = 0; value < count; ++value)
-            all.append(value);
-        values = &all;
-    }
-    for (int value : *values)
-    {
-        const QString itemText = text(value);
-        if (itemText.isEmpty())
-            continue;
-        combo->addItem(prefix + itemText, value);
-    }
-    combo->setMaxVisibleItems(qMin(combo->count(), 20));
-    return combo;
-}
-
-int ClampedComboValue(QComboBox* combo, int maximum)
-{
-    if (!combo || combo->currentIndex() < 0)
-        return 0;
-    return qBound(0, combo->currentData().toInt(), maximum);
-}
-
-void SetComboIndex(QComboBox* combo, int index)
-{
-    if (combo && index >= 0 && index < combo->count())
-        combo->setCurrentIndex(index);
-}
-
-template <typename E>
-bool DxEnumComboBox(CCmnDataExchange& context, E& value, QComboBox* combo, const QString& label)
-{
-    int copy = int(value);
-    if (!CmnDxComboBox(context, copy, combo, CmnDx_ItemData, label))
-        return false;
-    value = E(copy);
-    return true;
-}
-}
-
 CCmnComboBox* CmnMakeDateSpanUnitComboBox(const QList<int>* values, bool plural, const QString& prefix,
                                           QWidget* parent)
 {
-    return MakeEnumComboBox(values, 3, prefix, parent,
-                            [plural](int v) { return CmnDateSpanUnitText(ECmnDateSpanUnit(v), plural); });
+    return CmnMakeEnumComboBox(CmnEnumComboValues(values, 3), prefix, parent,
+                               [plural](int v) { return CmnDateSpanUnitText(ECmnDateSpanUnit(v), plural); });
 }
 
 ECmnDateSpanUnit CmnDateSpanUnitComboBoxValue(QComboBox* combo)
 {
-    return ECmnDateSpanUnit(ClampedComboValue(combo, 2));
+    return ECmnDateSpanUnit(CmnEnumComboBoxValue(combo, 2));
 }
 
 void CmnSetDateSpanUnitComboBoxIndex(QComboBox* combo, int index)
 {
-    SetComboIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxDateSpanUnitComboBox(CCmnDataExchange& context, ECmnDateSpanUnit& value, QComboBox* combo,
                                const QString& label)
 {
-    return DxEnumComboBox(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 CCmnComboBox* CmnMakeDatePeriodComboBox(const QList<int>* values, bool plural, const QString& prefix,
                                         QWidget* parent)
 {
-    return MakeEnumComboBox(values, 6, prefix, parent,
-                            [plural](int v) { return CmnDatePeriodText(ECmnDatePeriod(v), plural); });
+    return CmnMakeEnumComboBox(CmnEnumComboValues(values, 6), prefix, parent,
+                               [plural](int v) { return CmnDatePeriodText(ECmnDatePeriod(v), plural); });
 }
 
 ECmnDatePeriod CmnDatePeriodComboBoxValue(QComboBox* combo)
 {
-    return ECmnDatePeriod(ClampedComboValue(combo, 5));
+    return ECmnDatePeriod(CmnEnumComboBoxValue(combo, 5));
 }
 
 void CmnSetDatePeriodComboBoxIndex(QComboBox* combo, int index)
 {
-    SetComboIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxDatePeriodComboBox(CCmnDataExchange& context, ECmnDatePeriod& value, QComboBox* combo,
                              const QString& label)
 {
-    return DxEnumComboBox(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 CCmnComboBox* CmnMakeDateSpanPrecisionComboBox(const QList<int>* values, const QString& prefix, QWidget* parent)
 {
-    return MakeEnumComboBox(values, 3, prefix, parent,
-                            [](int v) { return CmnDateSpanPrecisionText(ECmnDateSpanPrecision(v)); });
+    return CmnMakeEnumComboBox(CmnEnumComboValues(values, 3), prefix, parent,
+                               [](int v) { return CmnDateSpanPrecisionText(ECmnDateSpanPrecision(v)); });
 }
 
 ECmnDateSpanPrecision CmnDateSpanPrecisionComboBoxValue(QComboBox* combo)
 {
-    return ECmnDateSpanPrecision(ClampedComboValue(combo, 2));
+    return ECmnDateSpanPrecision(CmnEnumComboBoxValue(combo, 2));
 }
 
 void CmnSetDateSpanPrecisionComboBoxIndex(QComboBox* combo, int index)
 {
-    SetComboIndex(combo, index);
+    CmnSetEnumComboBoxIndex(combo, index);
 }
 
 bool CmnDxDateSpanPrecisionComboBox(CCmnDataExchange& context, ECmnDateSpanPrecision& value, QComboBox* combo,
                                     const QString& label)
 {
-    return DxEnumComboBox(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 // ---- Period actions ------------------------------------------------------------------

@@ -13,16 +13,6 @@ CCmnComboBox* MakeCombo(const QList<int>* values, int count, const QString& pref
     return CmnMakeEnumComboBox(CmnEnumComboValues(values, count), prefix, parent,
                                [text](int value) { return text(E(value)); });
 }
-
-template <typename E>
-bool DxEnum(CCmnDataExchange& context, E& value, QComboBox* combo, const QString& label)
-{
-    int number = int(value);
-    const bool ok = CmnDxComboBox(context, number, combo, CmnDx_ItemData, label);
-    if (ok)
-        value = E(number);
-    return ok;
-}
 } // namespace
 
 CCmnComboBox* CmnMakeRegFieldTypeComboBox(const QList<int>* types, const QString& prefix, QWidget* parent)
@@ -43,7 +33,7 @@ void CmnSetRegFieldTypeComboBoxIndex(QComboBox* combo, int index)
 bool CmnDxRegFieldTypeComboBox(CCmnDataExchange& context, ECmnRegFieldType& value, QComboBox* combo,
                                const QString& label)
 {
-    return DxEnum(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 CCmnComboBox* CmnMakeRegEnumUiStyleComboBox(const QList<int>* styles, const QString& prefix, QWidget* parent)
@@ -64,5 +54,5 @@ void CmnSetRegEnumUiStyleComboBoxIndex(QComboBox* combo, int index)
 bool CmnDxRegEnumUiStyleComboBox(CCmnDataExchange& context, ECmnRegEnumUiStyle& value, QComboBox* combo,
                                  const QString& label)
 {
-    return DxEnum(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }

@@ -235,6 +235,17 @@ bool CmnDxComboBoxInt32(CCmnDataExchange& context, qint32& value, QComboBox* com
                         const QString& label = QString());
 bool CmnDxComboBoxInt64(CCmnDataExchange& context, qint64& value, QComboBox* combo, int flags,
                         const QString& label = QString());
+// An enumeration value exchanged as the current item's data; on a refused save the
+// value stays as it was.
+template <typename E>
+bool CmnDxEnumComboBox(CCmnDataExchange& context, E& value, QComboBox* combo, const QString& label = QString())
+{
+    int number = int(value);
+    if (!CmnDxComboBox(context, number, combo, CmnDx_ItemData, label))
+        return false;
+    value = E(number);
+    return true;
+}
 
 // ---- Colour and picture buttons (they never refuse) ---------------------------------
 

@@ -26,16 +26,6 @@ int CurrentData(QComboBox* combo)
     return combo->currentData(Qt::UserRole).toInt();
 }
 
-template <typename E>
-bool DxEnum(CCmnDataExchange& context, E& value, QComboBox* combo, const QString& label)
-{
-    int number = int(value);
-    const bool fOk = CmnDxComboBox(context, number, combo, CmnDx_ItemData, label);
-    if (fOk)
-        value = E(number);
-    return fOk;
-}
-
 QString MeasurementUnitLongText(ECmnMeasurementUnit unit)
 {
     return CmnMeasurementUnitText(unit, false);
@@ -77,7 +67,7 @@ void CmnSetPicturePositionComboBoxIndex(QComboBox* combo, int index)
 bool CmnDxPicturePositionComboBox(CCmnDataExchange& context, ECmnPicturePosition& value, QComboBox* combo,
                                   const QString& label)
 {
-    return DxEnum(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 // ---- Text case --------------------------------------------------------------------
@@ -99,7 +89,7 @@ void CmnSetTextCaseComboBoxIndex(QComboBox* combo, int index)
 
 bool CmnDxTextCaseComboBox(CCmnDataExchange& context, ECmnTextCase& value, QComboBox* combo, const QString& label)
 {
-    return DxEnum(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 // ---- Measurement unit ----------------------------------------------------------------
@@ -123,7 +113,7 @@ void CmnSetMeasurementUnitComboBoxIndex(QComboBox* combo, int index)
 bool CmnDxMeasurementUnitComboBox(CCmnDataExchange& context, ECmnMeasurementUnit& value, QComboBox* combo,
                                   const QString& label)
 {
-    return DxEnum(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 // ---- Brush and pen styles -----------------------------------------------------------
@@ -187,7 +177,7 @@ void CmnSetDataTypeComboBoxIndex(QComboBox* combo, int index)
 
 bool CmnDxDataTypeComboBox(CCmnDataExchange& context, ECmnDataType& value, QComboBox* combo, const QString& label)
 {
-    return DxEnum(context, value, combo, label);
+    return CmnDxEnumComboBox(context, value, combo, label);
 }
 
 // ---- Line endings and text encodings ---------------------------------------------------
