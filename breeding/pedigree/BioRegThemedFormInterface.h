@@ -16,6 +16,7 @@ class CBioRegPedigreeStickyState;
 class CBioRegThemedFormWithAncestryPanels;
 class CCmnCheckBox;
 class CCmnComboBox;
+class CCmnMenu;
 class CCmnPushButton;
 class QAction;
 class QLabel;
@@ -155,6 +156,13 @@ private:
     void InstallForm(const QSharedPointer<CBioRegPedigree>& form);
     void ToggleBox(bool CBioRegPedigreeSettings::*flag, int nState);
     static QPoint PopupPosition();
+    // The end of the title, details and photo boxes' menus: a separator, the box's
+    // settings, the header's when the chart has one and the form's own; the menu runs.
+    QAction* ExecSubjectBoxMenu(CCmnMenu* menu, int boxSettings);
+    // The end of the ancestry panel's menus: the generation's cell settings (for a
+    // generation 0-5), the generations shown, the cell defaults, the panel and the
+    // form's own; the menu runs.
+    QAction* ExecAncestryMenu(CCmnMenu* menu, int generation);
 
     QSharedPointer<CBioReg> m_reg;
     QSharedPointer<CCmnThemedForm> m_currentForm;

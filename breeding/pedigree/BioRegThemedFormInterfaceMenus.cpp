@@ -87,6 +87,27 @@ QAction* CBioRegThemedFormInterface::ChartSettingsAction(int which)
     return m_chartSettingsActions[which];
 }
 
+QAction* CBioRegThemedFormInterface::ExecSubjectBoxMenu(CCmnMenu* menu, int boxSettings)
+{
+    menu->addSeparator();
+    menu->addAction(ChartSettingsAction(boxSettings));
+    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
+        AddHeaderSettingsAction(menu);
+    AddFormActions(menu);
+    return ExecContextMenu(menu);
+}
+
+QAction* CBioRegThemedFormInterface::ExecAncestryMenu(CCmnMenu* menu, int generation)
+{
+    if (generation >= 0 && generation < 6)
+        menu->addAction(ChartSettingsAction(ChartSettings_Gen0 + generation));
+    menu->addAction(ChartSettingsAction(ChartSettings_GensShown));
+    menu->addAction(ChartSettingsAction(ChartSettings_CellDefaults));
+    menu->addAction(ChartSettingsAction(ChartSettings_Panel));
+    AddFormActions(menu);
+    return ExecContextMenu(menu);
+}
+
 bool CBioRegThemedFormInterface::BoxContextMenu(CCmnFormBoxEvent* pBoxEvent)
 {
     if (!pBoxEvent)
@@ -195,12 +216,7 @@ bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     menu.AddMirroredAction(tr("New %1...").arg(CmnMenuTextEscape(AnimalWord())), NewRecordAction());
     menu.addSeparator();
     menu.AddMirroredAction(tr("Delete This %1...").arg(CmnMenuTextEscape(AnimalWord())), DeleteRecordAction());
-    menu.addSeparator();
-    menu.addAction(ChartSettingsAction(ChartSettings_Title));
-    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
-        AddHeaderSettingsAction(&menu);
-    AddFormActions(&menu);
-    QAction* chosen = ExecContextMenu(&menu);
+    QAction* chosen = ExecSubjectBoxMenu(&menu, ChartSettings_Title);
     if (chosen && chosen == edit)
         EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
     return true;
@@ -228,12 +244,7 @@ bool CBioRegThemedFormInterface::DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent)
         edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
     menu.addAction(NewRecordAction());
     menu.addAction(DeleteRecordAction());
-    menu.addSeparator();
-    menu.addAction(ChartSettingsAction(ChartSettings_Details));
-    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
-        AddHeaderSettingsAction(&menu);
-    AddFormActions(&menu);
-    QAction* chosen = ExecContextMenu(&menu);
+    QAction* chosen = ExecSubjectBoxMenu(&menu, ChartSettings_Details);
     if (chosen && chosen == edit)
         EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
     return true;
@@ -266,12 +277,7 @@ bool CBioRegThemedFormInterface::PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     }
     menu.addAction(NewRecordAction());
     menu.addAction(DeleteRecordAction());
-    menu.addSeparator();
-    menu.addAction(ChartSettingsAction(ChartSettings_Photo));
-    if (m_pedigreeForm && m_pedigreeForm->BoxNames().fHeaderSectionUsed)
-        AddHeaderSettingsAction(&menu);
-    AddFormActions(&menu);
-    QAction* chosen = ExecContextMenu(&menu);
+    QAction* chosen = ExecSubjectBoxMenu(&menu, ChartSettings_Photo);
     if (chosen && chosen == photo)
         EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, photoPage);
     return true;
@@ -342,13 +348,7 @@ bool CBioRegThemedFormInterface::AncestorCellMenu(CCmnFormBoxEvent* pBoxEvent, i
     const SBioRegChartCellMenuEntries entries = BioRegChartAddCellEntries(menu, spec);
     if (!menu.isEmpty())
         menu.addSeparator();
-    if (generation >= 0 && generation < 6)
-        menu.addAction(ChartSettingsAction(ChartSettings_Gen0 + generation));
-    menu.addAction(ChartSettingsAction(ChartSettings_GensShown));
-    menu.addAction(ChartSettingsAction(ChartSettings_CellDefaults));
-    menu.addAction(ChartSettingsAction(ChartSettings_Panel));
-    AddFormActions(&menu);
-    QAction* chosen = ExecContextMenu(&menu);
+    QAction* chosen = ExecAncestryMenu(&menu, generation);
     if (!chosen)
         return true;
     if (chosen == entries.display)
@@ -376,13 +376,7 @@ bool CBioRegThemedFormInterface::GenerationBoxMenu(CCmnFormBoxEvent* pBoxEvent, 
         return false;
     CCmnMenu menu(MainWidget());
     menu.m_position = CmnFormBoxEventScreenPos(pBoxEvent);
-    if (generation >= 0 && generation < 6)
-        menu.addAction(ChartSettingsAction(ChartSettings_Gen0 + generation));
-    menu.addAction(ChartSettingsAction(ChartSettings_GensShown));
-    menu.addAction(ChartSettingsAction(ChartSettings_CellDefaults));
-    menu.addAction(ChartSettingsAction(ChartSettings_Panel));
-    AddFormActions(&menu);
-    ExecContextMenu(&menu);
+    ExecAncestryMenu(&menu, generation);
     return true;
 }
 
@@ -397,11 +391,7 @@ bool CBioRegThemedFormInterface::PanelBoxMenu(CCmnFormBoxEvent* pBoxEvent)
         return false;
     CCmnMenu menu(MainWidget());
     menu.m_position = CmnFormBoxEventScreenPos(pBoxEvent);
-    menu.addAction(ChartSettingsAction(ChartSettings_GensShown));
-    menu.addAction(ChartSettingsAction(ChartSettings_CellDefaults));
-    menu.addAction(ChartSettingsAction(ChartSettings_Panel));
-    AddFormActions(&menu);
-    ExecContextMenu(&menu);
+    ExecAncestryMenu(&menu, -1);
     return true;
 }
 
