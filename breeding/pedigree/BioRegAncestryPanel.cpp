@@ -333,7 +333,9 @@ void CBioRegAncestryPanel::OnRegRecordNotification(const CBioReg& reg, int recNo
                 pRecord ? (kind == CmnRegNotification_SireChanged ? pRecord->Sire() : pRecord->Dam()) : 0;
             FillFrom(reg, PathKey(parent.generation, parent.pathCode), parentRecNo);
         }
-        RefreshCell(reg, i, false);
+        // Drawn again even though it holds the same animal: its text may show the
+        // parent that has just changed.
+        RefreshCell(reg, i, false, true);
         if (parentIndex > 0)
             RefreshCell(reg, parentIndex, true);
     }

@@ -12,6 +12,7 @@
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "breeding/register/BioRegRecord.h"
@@ -61,19 +62,20 @@ struct SChart
     // Built as the interface builds the chart for a scene of the given purpose: only
     // the on-screen chart is installed, and only the installed chart shows placeholders.
     void Build(const QSharedPointer<CBioReg>& reg, int subject, int generations, bool fDesign = false,
-               int context = CmnSceneContext_Screen)
+               int context = CmnSceneContext_Screen, const CCmnTheme* pTheme = nullptr)
     {
         settings->generationsShown = generations;
         state->nSubjectRecNo = subject;
         state->ValidateSubject(*reg);
         form.reset(new CBioRegPedigree(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state,
                                        nullptr));
-        const CCmnTheme& theme = BioPedigreeDefaultTheme();
-        form->BuildBoxes(theme, theme, nullptr, pPaper);
+        const CCmnTheme& defaults = BioPedigreeDefaultTheme();
+        const CCmnTheme& theme = pTheme ? *pTheme : defaults;
+        form->BuildBoxes(theme, defaults, nullptr, pPaper);
         form->SetTitlePlaceholder(QStringLiteral("Click to choose"));
         form->SetDesignMode(fDesign);
         form->SetShowPlaceholders((context & CmnSceneContext_Screen) != 0);
-        QVERIFY(!form->ApplyTheme(QString(), theme, theme, nullptr, QVariant()));
+        QVERIFY(!form->ApplyTheme(QString(), theme, defaults, nullptr, QVariant()));
         form->ApplyBoxData();
         form->RefreshBoxData(0);
         form->UpdateLayout();
@@ -227,6 +229,42 @@ private slots:
         for (const auto& node : chart.form->Panel()->Nodes())
             QVERIFY(!node || node->recNo == 0);
         chart.form->UpdateLayout();
+    }
+
+    // A cell that shows its animal's sire is drawn again when that link changes, in
+    // the middle of the chart and in its last generation alike.
+    void parentLinkChangeRedrawsTheAnimalsCell_data()
+    {
+        QTest::addColumn<int>("generation");
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+
+    void parentLinkChangeRedrawsTheAnimalsCell()
+    {
+        QFETCH(int, generation);
+        CCmnTheme theme = BioPedigreeDefaultTheme();
+        auto* pCells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellDataElt>(
+            QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA"), nullptr);
+        QVERIFY(pCells);
+        for (int g = 0; g < 3; ++g)
+            pCells->content.Entry(3, g).text.text = QStringLiteral("[#Name] by [#Sire]");
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 3, {});
+        SChart chart;
+        chart.Build(family.reg, subject, 3, false, CmnSceneContext_Screen, &theme);
+        const int animal = chart.Node(generation, 0)->recNo;
+        QVERIFY(animal > 0);
+        QVERIFY(!chart.Cell(generation, 0)->Text().contains(QLatin1String("Newcomer")));
+
+        const int newSire = family.reg->AddNewRecord(QStringLiteral("Newcomer"), true);
+        QVERIFY(family.reg->SetParent(animal, 1, newSire));
+        chart.form->OnRegRecordNotification(animal, CmnRegNotification_SireChanged);
+        chart.form->UpdateLayout();
+        QVERIFY2(chart.Cell(generation, 0)->Text().contains(QLatin1String("Newcomer")),
+                 qPrintable(chart.Cell(generation, 0)->Text()));
+        if (generation + 1 < 3)
+            QCOMPARE(chart.Node(generation + 1, 0)->recNo, newSire);
     }
 
     void cellTextRules()
