@@ -18,6 +18,8 @@
 #include "breeding/register/BioRegRecord.h"
 #include "common/forms/CmnFormBox.h"
 #include "common/forms/themes/CmnTheme.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
 #include "common/printing/CmnSceneContextFlags.h"
 
 namespace
@@ -321,6 +323,122 @@ private slots:
         event.boxId = chart.form->TitleBoxId();
         QVERIFY(!chart.form->FindAncestorCell(event, &child, &relation, &generation, nullptr, &panelKey));
         QCOMPARE(panelKey, 0);
+    }
+
+    // Each theme element reaches only the boxes that use it; the header boxes take
+    // "CMN-HEADER"'s text size scaled to their own share.
+    void themeChangesReachTheirBoxesOnly()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 4, {});
+        CCmnTheme theme = BioPedigreeDefaultTheme();
+        SChart chart;
+        chart.settings->fHasDetails = true;
+        chart.Build(family.reg, subject, 4, false, CmnSceneContext_Screen, &theme);
+        const auto title = chart.form->Box(chart.form->TitleBoxId());
+        const auto details = chart.form->Box(chart.form->DetailsBoxId());
+        const auto photo = chart.form->Box(chart.form->PhotoBoxId());
+        QVERIFY(title && details && photo);
+        const auto size = [](const QSharedPointer<CCmnFormBox>& box) {
+            return box->EffectiveTextsize().fontText.section(QLatin1Char(';'), 1, 1).toInt();
+        };
+        QCOMPARE(size(title), 18);
+        QCOMPARE(size(details), 9);
+        QCOMPARE(size(photo), 15);
+        QCOMPARE(details->EffectiveTextalign().horizontal, 1);
+        QCOMPARE(details->EffectiveTextalign().vertical, 1);
+        const CCmnFormBoxPropPicpos bleed = photo->EffectivePicpos();
+        QCOMPARE(bleed.mode, 3);
+
+        const CCmnTheme& defaults = BioPedigreeDefaultTheme();
+        const auto apply = [&](const QString& name, const QVariant& detail) {
+            const bool fRebuild = chart.form->ApplyTheme(name, theme, defaults, nullptr, detail);
+            chart.form->ApplyBoxData();
+            chart.form->UpdateLayout();
+            return fRebuild;
+        };
+        auto* pHeader = theme.EltForEditAs<CCmnThemedFormBoxGenericLayoutElt>(QStringLiteral("CMN-HEADER"), nullptr);
+        auto* pTitleData =
+            theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(QStringLiteral("PEDIGREE-TITLE-DATA"), nullptr);
+        auto* pDetailsData =
+            theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(QStringLiteral("PEDIGREE-DETAILS-DATA"), nullptr);
+        QVERIFY(pHeader && pTitleData && pDetailsData);
+        pHeader->content.fUnsetTextsize = false;
+        pHeader->content.textsize.fontText = QStringLiteral(";20;");
+        pTitleData->content.text.text = QStringLiteral("Changed title");
+        pDetailsData->content.text.text = QStringLiteral("Bred here");
+
+        // "CMN-HEADER" re-applies the layouts of the three boxes, not their texts.
+        QVERIFY(!apply(QStringLiteral("CMN-HEADER"), QVariant()));
+        QCOMPARE(size(title), 32);
+        QCOMPARE(size(details), 16);
+        QVERIFY(title->Text().contains(QLatin1String("Pedigree Of")));
+        QVERIFY(!details->Text().contains(QLatin1String("Bred here")));
+
+        // The details text reloads the details box alone.
+        QVERIFY(!apply(QStringLiteral("PEDIGREE-DETAILS-DATA"), QVariant()));
+        QVERIFY(details->Text().contains(QLatin1String("Bred here")));
+        QVERIFY(title->Text().contains(QLatin1String("Pedigree Of")));
+
+        // A cell text change with a generation hint reloads that generation only.
+        const QString cellData = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA");
+        auto* pCells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellDataElt>(cellData, nullptr);
+        QVERIFY(pCells);
+        pCells->content.Entry(4, 1).text.text = QStringLiteral("Generation one");
+        pCells->content.Entry(4, 2).text.text = QStringLiteral("Generation two");
+        QVERIFY(!apply(cellData, QVariant(2)));
+        QVERIFY(chart.Cell(2, 0)->Text().contains(QLatin1String("Generation two")));
+        QVERIFY(!chart.Cell(1, 0)->Text().contains(QLatin1String("Generation one")));
+        QVERIFY(!apply(cellData, QVariant(-2)));
+        QVERIFY(chart.Cell(1, 3)->Text().contains(QLatin1String("Generation one")));
+
+        // A change per number of generations, or of the form default, needs a new chart.
+        QVERIFY(apply(QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT"), QVariant(-1)));
+        QVERIFY(apply(QStringLiteral("CMN-DEFAULT"), QVariant()));
+    }
+
+    // A dragged column divider is kept for this number of generations and page
+    // orientation only, and the next chart of that size takes it up again.
+    void columnDividerKeptPerGenerations()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 2, {});
+        SChart chart;
+        chart.settings->landscape = 0;
+        chart.Build(family.reg, subject, 4);
+        const int panelKey = chart.form->ContentBoxId();
+        CCmnFormBoxPropSplit* pSplit = chart.form->Box(panelKey)->SetSplitForEdit();
+        QVERIFY(pSplit);
+        const QVector<double> dragged = {0.4, 0.2, 0.2, 0.2};
+        pSplit->fractions = dragged;
+        chart.form->StoreBoxSplit(panelKey);
+        const CBioRegThemedFormWithAncestryPanelsSettings::CPanelSplitProperties defaults;
+        QVERIFY(chart.settings->panelSplits.contains(0));
+        for (int i = 0; i < 10; ++i)
+        {
+            if (i == 4)
+                QCOMPARE(chart.settings->panelSplits[0].splits[i].fractions, dragged);
+            else
+                QCOMPARE(chart.settings->panelSplits[0].splits[i], defaults.splits[i]);
+        }
+
+        chart.Build(family.reg, subject, 5);
+        QCOMPARE(chart.form->Box(chart.form->ContentBoxId())->EffectiveSplit().fractions, defaults.splits[6].fractions);
+        chart.Build(family.reg, subject, 4);
+        QCOMPARE(chart.form->Box(chart.form->ContentBoxId())->EffectiveSplit().fractions, dragged);
+
+        // The generation columns answer for their generation; box 0 is no column.
+        CCmnFormBoxEvent event;
+        event.boxId = chart.form->Panel()->GenerationBoxId(2);
+        int generation = -1;
+        int key = 0;
+        QVERIFY(chart.form->FindGenerationBox(event, &generation, &key));
+        QCOMPARE(generation, 2);
+        QCOMPARE(key, chart.form->ContentBoxId());
+        event.boxId = 0;
+        QVERIFY(!chart.form->FindGenerationBox(event, &generation, &key));
+        QCOMPARE(generation, -1);
+        QCOMPARE(key, 0);
     }
 
     void generationsOutOfRangeAreClampedOnUse()
