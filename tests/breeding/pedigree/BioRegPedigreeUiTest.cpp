@@ -2,6 +2,7 @@
 // generations, who sits where, placeholders, the header boxes and register changes.
 #include "support/VorlinTest.h"
 
+#include <QBuffer>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
@@ -439,6 +440,61 @@ private slots:
         QVERIFY(!chart.form->FindGenerationBox(event, &generation, &key));
         QCOMPARE(generation, -1);
         QCOMPARE(key, 0);
+    }
+
+    // The photo box has content only for a subject with a photo that can be read; it
+    // then shows the photo and its caption.
+    void photoBoxShowsReadablePhotosOnly_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<bool>("subject");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no photo") << QString() << true << false;
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/vorlin-photo.png") << true << false;
+        QTest::newRow("embedded image") << QStringLiteral("embedded") << true << true;
+        QTest::newRow("no subject") << QString() << false << false;
+    }
+
+    void photoBoxShowsReadablePhotosOnly()
+    {
+        QFETCH(QString, photo);
+        QFETCH(bool, subject);
+        QFETCH(bool, shown);
+        SFamily family;
+        const int recNo = subject ? family.Add(QStringLiteral("S"), 1, {}) : -1;
+        if (!photo.isEmpty())
+        {
+            CCmnPicture picture;
+            if (photo == QLatin1String("embedded"))
+            {
+                QImage image(8, 8, QImage::Format_RGB32);
+                image.fill(Qt::red);
+                QBuffer buffer(&picture.imageBytes);
+                buffer.open(QIODevice::WriteOnly);
+                QVERIFY(image.save(&buffer, "PNG"));
+            }
+            else
+            {
+                picture.SetFileName(photo);
+            }
+            family.reg->Animal(recNo)->SetPhoto(picture);
+        }
+        CCmnTheme theme = BioPedigreeDefaultTheme();
+        auto* pCaption =
+            theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(QStringLiteral("PEDIGREE-PIC-DATA"), nullptr);
+        QVERIFY(pCaption);
+        pCaption->content.text.text = QStringLiteral("Photo of [#Name]");
+        SChart chart;
+        chart.Build(family.reg, recNo, 3, true, CmnSceneContext_Screen, &theme);
+        const auto box = chart.form->Box(chart.form->PhotoBoxId());
+        QVERIFY(box);
+        QCOMPARE(box->HasPixmap(), shown);
+        QCOMPARE(box->Text().contains(QLatin1String("Photo of")), shown);
+        if (!shown)
+            QVERIFY(box->Text().isEmpty());
+        QCOMPARE(box->PlaceholderText().endsWith(QLatin1String("'s photo")), subject);
+        if (!subject)
+            QVERIFY(box->PlaceholderText().isEmpty());
     }
 
     void generationsOutOfRangeAreClampedOnUse()
