@@ -13,6 +13,11 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
 {
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setDefaultSuffix(defaultSuffix);
+    // A platform dialog asks about replacing the name as typed, and the toolkit
+    // adds the suffix only after it closed: "x" would silently replace "x.pdf".
+    // The toolkit's own dialog adds the suffix before it asks.
+    if (acceptMode == QFileDialog::AcceptSave && !defaultSuffix.isEmpty())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
     // The first filter is the one offered, as with the static functions.

@@ -13,6 +13,7 @@ class QWidget;
 QString CmnGetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 // A name to save under; the dialog asks before a name of an existing file is taken.
 // A name typed without an extension gets ".defaultSuffix" inside the dialog, before
-// that question, so that the question is asked about the file really written.
+// that question, so that the question is asked about the file really written; such
+// a dialog is always the toolkit's own, since a platform dialog asks too early.
 QString CmnGetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                            const QString& defaultSuffix = QString());

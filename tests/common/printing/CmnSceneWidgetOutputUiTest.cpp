@@ -583,12 +583,15 @@ void CCmnSceneWidgetOutputUiTest::extensionAddedBeforeOverwriteQuestion()
     file.close();
 
     // The dialog itself adds the extension to "x", so its question about
-    // replacing an existing file is asked about "x.pdf", the file written.
+    // replacing an existing file is asked about "x.pdf", the file written. Only
+    // the toolkit's own dialog does so: a platform dialog would ask about "x".
     CTestDialogDriver driver;
     QString suffix, chosen;
+    bool fOwnDialog = false;
     driver.Then([&](QDialog& d) {
         auto& dialog = static_cast<QFileDialog&>(d);
         suffix = dialog.defaultSuffix();
+        fOwnDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
         TypeInto(&dialog, m_dir->filePath(QStringLiteral("x")));
         chosen = dialog.selectedFiles().value(0);
         return CTestDialogDriver::Reject(d); // the user says No to replacing it
@@ -596,6 +599,7 @@ void CCmnSceneWidgetOutputUiTest::extensionAddedBeforeOverwriteQuestion()
     CTestMessageBoxAnswerer answerer;
     widget->Slot_clicked_SavePDF();
     QCOMPARE(suffix, QStringLiteral("pdf"));
+    QVERIFY(fOwnDialog);
     QCOMPARE(chosen, existing);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
