@@ -128,6 +128,16 @@ private slots:
         SChart chart;
         chart.Build(family.reg, subject, generations);
         QCOMPARE(chart.form->Panel()->Nodes().size() - 1, cells);
+        // One box id per column and per cell, taken in turn: a column, then its cells.
+        const int firstColumn = chart.form->Panel()->GenerationBoxId(0);
+        int panelBoxes = 0;
+        for (const int id : chart.form->Boxes().keys())
+            panelBoxes += id >= firstColumn ? 1 : 0;
+        QCOMPARE(panelBoxes, cells + generations);
+        QCOMPARE(chart.Node(generations - 1, (2 << (generations - 1)) - 1)->cellBoxId,
+                 firstColumn + cells + generations - 1);
+        QCOMPARE(chart.form->Panel()->GenerationBoxId(generations - 1),
+                 firstColumn + cells + generations - 1 - (2 << (generations - 1)));
         for (int g = 0; g < generations; ++g)
         {
             for (int k = 0; k < (2 << g); ++k)
