@@ -302,7 +302,12 @@ void CCmnPrintPreviewDialogEx::UpdatePageCount()
     const int digits = QString::number(count).size();
     const int extra = m_pageNumber->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('8')));
     m_pageNumber->setFixedWidth(m_pageNumber->minimumSizeHint().width() + extra);
-    m_pageNumber->setValidator(new QIntValidator(1, qMax(1, count), m_pageNumber));
+    // Every zoom step and resize comes here: the one validator is given the new
+    // range rather than replaced by another that would stay until the dialog goes.
+    if (auto* validator = qobject_cast<QIntValidator*>(const_cast<QValidator*>(m_pageNumber->validator())))
+        validator->setRange(1, qMax(1, count));
+    else
+        m_pageNumber->setValidator(new QIntValidator(1, qMax(1, count), m_pageNumber));
 }
 
 void CCmnPrintPreviewDialogEx::UpdateNavigation()

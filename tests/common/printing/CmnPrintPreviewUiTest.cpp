@@ -5,13 +5,17 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextDocument>
 #include <QToolBar>
 
+#include "common/printing/CmnGraphicsView.h"
 #include "common/printing/CmnPreviewPrinter.h"
 #include "common/printing/CmnPrintPreviewDialog.h"
 #include "common/printing/CmnPrintPreviewWidget.h"
@@ -83,6 +87,7 @@ private slots:
     void overviewAndBack();
     void textDocumentPainted();
     void orientationPaintsAgain();
+    void scrollingChoosesTheMostVisiblePage();
 };
 
 void CCmnPrintPreviewUiTest::initTestCase()
@@ -309,6 +314,15 @@ void CCmnPrintPreviewUiTest::overviewAndBack()
     QVERIFY(dialog.PreviewWidget()->IsFitting());
     QVERIFY(dialog.findChild<QAction*>(QStringLiteral("m_pAction_FitPage"))->isChecked());
 
+    // Zoom steps keep one page-number validator, ranging over the pages.
+    for (int step = 0; step < 3; ++step)
+        dialog.Slot_clicked_ZoomIn();
+    dialog.Action(QStringLiteral("Fit width"))->trigger();
+    const QList<QIntValidator*> validators = dialog.PageNumberEdit()->findChildren<QIntValidator*>();
+    QCOMPARE(validators.size(), 1);
+    QCOMPARE(validators.first()->bottom(), 1);
+    QCOMPARE(validators.first()->top(), 4);
+
     next->trigger();
     QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 2);
     QCOMPARE(dialog.PageNumberEdit()->text(), QStringLiteral("2"));
@@ -349,6 +363,36 @@ void CCmnPrintPreviewUiTest::orientationPaintsAgain()
     QCOMPARE(owner.requests, 2);
     QCOMPARE(dialog.PreviewWidget()->PageItems().first()->boundingRect().size(), portrait.transposed());
     dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::scrollingChoosesTheMostVisiblePage()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    owner.pages = 3;
+    CCmnPrintPreviewWidgetEx preview(&printer);
+    connect(&preview, &CCmnPrintPreviewWidgetEx::paintRequested, &owner, &CPageOwner::Paint);
+    QSignalSpy changed(&preview, &CCmnPrintPreviewWidgetEx::previewChanged);
+    preview.resize(600, 400);
+    preview.show();
+    QCOMPARE(preview.PageCount(), 3);
+    // Fitted to the width a page is taller than the view.
+    preview.SetZoomMode(CCmnPrintPreviewWidgetEx::FitToWidth);
+    QScrollBar* bar = preview.View()->verticalScrollBar();
+    QVERIFY(bar->maximum() > bar->minimum());
+    changed.clear();
+    bar->setValue(bar->maximum());
+    QCOMPARE(preview.CurrentPage(), 3);
+    QCOMPARE(changed.count(), 1);
+    bar->setValue(bar->minimum());
+    QCOMPARE(preview.CurrentPage(), 1);
+
+    // The overview does not follow the scroll bar.
+    preview.SetViewMode(CCmnPrintPreviewWidgetEx::AllPages);
+    preview.SetZoomFactor(1.0);
+    bar->setValue(bar->maximum());
+    QCOMPARE(preview.CurrentPage(), 1);
 }
 
 VORLIN_TEST_MAIN(CCmnPrintPreviewUiTest)
