@@ -280,6 +280,25 @@ private slots:
             QCOMPARE(chart.Node(generation + 1, 0)->recNo, newSire);
     }
 
+    // The header boxes follow the subject's own record; other animals leave them be.
+    void subjectChangesRefreshTheHeader()
+    {
+        SFamily family;
+        const int subject = family.Add(QStringLiteral("S"), 1, {});
+        const int stranger = family.reg->AddNewRecord(QStringLiteral("Stranger"), true);
+        SChart chart;
+        chart.Build(family.reg, subject, 2);
+        const auto title = chart.form->Box(chart.form->TitleBoxId());
+        family.reg->Animal(stranger)->SetName(QStringLiteral("Renamed stranger"));
+        chart.form->OnRegRecordNotification(stranger, CmnRegNotification_Changed);
+        QCOMPARE(chart.form->UpdateLayout(), 0);
+
+        family.reg->Animal(subject)->SetName(QStringLiteral("Subject renamed"));
+        chart.form->OnRegRecordNotification(subject, CmnRegNotification_Changed);
+        QVERIFY(chart.form->UpdateLayout() > 0);
+        QVERIFY(title->Text().contains(QLatin1String("Subject renamed")));
+    }
+
     void cellTextRules()
     {
         SFamily family;
