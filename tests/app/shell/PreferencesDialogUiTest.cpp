@@ -63,8 +63,10 @@ private slots:
     void resetPrompts();
     void accentOption_data();
     void accentOption();
+    void resetAll_data();
     void resetAll();
     void cancelKeepsEverything();
+    void acceptedCopiesBecomeGlobal_data();
     void acceptedCopiesBecomeGlobal();
     void unknownDatePatternKept();
     void preferencesCommand();
@@ -179,12 +181,30 @@ void CPreferencesDialogUiTest::accentOption()
     QCOMPARE(CmnRegIndexFoldAccents, !warned);
 }
 
+void CPreferencesDialogUiTest::resetAll_data()
+{
+    QTest::addColumn<bool>("sandboxed");
+    QTest::addColumn<bool>("foldAccents");
+    QTest::newRow("accents ignored") << false << true;
+    QTest::newRow("accents kept, sandboxed") << true << false;
+}
+
 void CPreferencesDialogUiTest::resetAll()
 {
+    QFETCH(bool, sandboxed);
+    QFETCH(bool, foldAccents);
+    CTestSandbox sandbox;
+    sandbox.sandboxed = sandboxed;
+    CSystemSettings accents;
+    accents.foldAccentsInIndexes = foldAccents;
+    CSystemSettings::SetGlobal(accents);
     CCmnSystemSettings::GetWritable()->DontAskAgainResults().insert(7, QMessageBox::Ok);
     CCmnMappedFolderSettings mappings;
     mappings.AddMapping(QStringLiteral("/old"), QStringLiteral("/new"));
     CCmnMappedFolderSettings::SetGlobal(mappings);
+    CCmnSecurityScopedBookmarkedFolderSettings folders;
+    folders.SetFolders({QStringLiteral("/granted")});
+    CCmnSecurityScopedBookmarkedFolderSettings::SetGlobal(folders);
 
     CTestMessageBoxAnswerer answerer;
     answerer.Answer(QMessageBox::Yes);
@@ -195,12 +215,16 @@ void CPreferencesDialogUiTest::resetAll()
         return dialog.result();
     });
     QCOMPARE(result, int(QDialog::Accepted));
+    // Only the confirmation: no restart warning, the option being left alone.
     QCOMPARE(answerer.shown.size(), 1);
     QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Question);
     QVERIFY(CCmnSystemSettings::Get()->DontAskAgainResults().isEmpty());
     QVERIFY(CCmnMappedFolderSettings::Get()->SourceFolders().isEmpty());
+    QVERIFY(CCmnSecurityScopedBookmarkedFolderSettings::Get()->Folders().isEmpty());
     QCOMPARE(BioTerminologySettings()->Set(), int(BioTerminology_Other));
-    QVERIFY(CSystemSettings::Global()->foldAccentsInIndexes);
+    // The accent option keeps the value it had before the dialog, not its default.
+    QCOMPARE(CSystemSettings::Global()->foldAccentsInIndexes, foldAccents);
+    QCOMPARE(CmnRegIndexFoldAccents, foldAccents);
 }
 
 void CPreferencesDialogUiTest::cancelKeepsEverything()
@@ -226,13 +250,25 @@ void CPreferencesDialogUiTest::cancelKeepsEverything()
     QCOMPARE(BioTerminologySettings()->Set(), int(BioTerminology_Dogs));
 }
 
+void CPreferencesDialogUiTest::acceptedCopiesBecomeGlobal_data()
+{
+    QTest::addColumn<bool>("sandboxed");
+    QTest::addColumn<QStringList>("folders");
+    // Sandboxed, the page writes the folders back sorted; without the page they
+    // return as they were stored.
+    QTest::newRow("sandboxed") << true << QStringList{"/a", "/b"};
+    QTest::newRow("plain") << false << QStringList{"/b", "/a"};
+}
+
 void CPreferencesDialogUiTest::acceptedCopiesBecomeGlobal()
 {
+    QFETCH(bool, sandboxed);
+    QFETCH(QStringList, folders);
     CTestSandbox sandbox;
-    sandbox.sandboxed = true;
-    CCmnSecurityScopedBookmarkedFolderSettings folders;
-    folders.SetFolders({QStringLiteral("/b"), QStringLiteral("/a")});
-    CCmnSecurityScopedBookmarkedFolderSettings::SetGlobal(folders);
+    sandbox.sandboxed = sandboxed;
+    CCmnSecurityScopedBookmarkedFolderSettings stored;
+    stored.SetFolders({QStringLiteral("/b"), QStringLiteral("/a")});
+    CCmnSecurityScopedBookmarkedFolderSettings::SetGlobal(stored);
     CTestMessageBoxAnswerer answerer;
     answerer.Answer(QMessageBox::Ok);
     const int result = RunPreferences([](QDialog& dialog) {
@@ -245,7 +281,7 @@ void CPreferencesDialogUiTest::acceptedCopiesBecomeGlobal()
     QCOMPARE(CCmnSystemSettings::Get()->MeasurementUnit(), 2);
     QCOMPARE(BioTerminologySettings()->Set(), int(BioTerminology_Cats));
     QCOMPARE(BioTerminologySettings()->Term(BioTerm_Animal, false), QStringLiteral("Cat"));
-    QCOMPARE(CCmnSecurityScopedBookmarkedFolderSettings::Get()->Folders(), (QStringList{"/a", "/b"}));
+    QCOMPARE(CCmnSecurityScopedBookmarkedFolderSettings::Get()->Folders(), folders);
     // The terminology change asks for a restart.
     QCOMPARE(answerer.shown.size(), 1);
 }
