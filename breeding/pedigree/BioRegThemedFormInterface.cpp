@@ -15,6 +15,7 @@
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioTerminology.h"
+#include "common/forms/CmnFormContextMenu.h"
 #include "common/printing/CmnGraphicsScene.h"
 #include "common/register/CmnRegIndexListModel.h"
 #include "common/register/CmnReg.h"
@@ -202,10 +203,13 @@ void CBioRegThemedFormInterface::UpdateTexts()
 {
     const QString animal = AnimalTerm();
     const QString lower = AnimalTerm(BioTermFlag_Lower);
-    m_newRecordAction->setText(tr("New %1...").arg(animal));
+    // The texts show in the "Record" menu, the chart's menus and on buttons, where a
+    // lone "&" of a custom term would become a shortcut letter.
+    const QString menuAnimal = CmnMenuTextEscape(animal);
+    m_newRecordAction->setText(tr("New %1...").arg(menuAnimal));
     m_newRecordAction->setToolTip(tr("Add a new %1 (one that you have not previously added to your data file)").arg(lower));
     m_newRecordButton->setToolTip(m_newRecordAction->toolTip());
-    m_deleteRecordAction->setText(tr("Delete %1...").arg(animal));
+    m_deleteRecordAction->setText(tr("Delete %1...").arg(menuAnimal));
     m_deleteRecordAction->setToolTip(tr("Permanently delete the displayed %1 from your data file").arg(lower));
     m_deleteRecordButton->setToolTip(m_deleteRecordAction->toolTip());
     m_photoCheckBox->setText(tr("Photo"));

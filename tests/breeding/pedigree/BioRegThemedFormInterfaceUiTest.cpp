@@ -18,6 +18,8 @@
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnGraphicsScene.h"
@@ -25,6 +27,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnStackedWidget.h"
@@ -325,6 +328,72 @@ private slots:
         view.iface->TitleCheckBox()->setChecked(true);
         QVERIFY(view.iface->PedigreeForm()->TitleBoxId() > 0);
         QCOMPARE(view.iface->PhotoCheckBox()->text(), QStringLiteral("Photo"));
+    }
+
+    // A double click on a row shows that animal and opens its record, placed where
+    // the dialog places itself.
+    void doubleClickEditsTheRow()
+    {
+        SView view;
+        view.Add({"Cedar", "Birch", "Amber<-Cedar,Birch"});
+        view.Open(view.recNo["Cedar"]);
+        view.iface->Splitter()->setSizes({300, 900});
+        QCoreApplication::processEvents();
+        CTestDialogDriver dialogs;
+        QString title;
+        QPoint position(0, 0);
+        dialogs.Then([&](QDialog& d) {
+            title = d.windowTitle();
+            if (auto* dialog = dynamic_cast<CCmnDialog*>(&d))
+                position = dialog->WindowPlacement().Position();
+            return CTestDialogDriver::Reject(d);
+        });
+        QListView* list = view.iface->RecordList().ListView();
+        const QPoint birch = list->visualRect(list->model()->index(1, 0)).center(); // Amber, Birch, Cedar
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, birch);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, birch);
+        QCOMPARE(view.iface->Subject(), view.recNo["Birch"]);
+        QCOMPARE(view.ListRecNo(), view.recNo["Birch"]);
+        QVERIFY(SceneShows(view.Scene(), QStringLiteral("Birch")));
+        QCOMPARE(dialogs.dialogClasses.size(), 1);
+        QCOMPARE(title, QStringLiteral("%1 Details").arg(BioTermText(BioTerm_Animal, 0)));
+        QCOMPARE(position, QPoint(-1, -1));
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
+    // The record commands are named after the animal term; an "&" of a custom term
+    // stays a character in the menus and on the buttons instead of a shortcut mark.
+    void recordCommandTexts_data()
+    {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QString>("deleteText");
+        QTest::addColumn<QString>("deleteTip");
+        QTest::newRow("plain") << "Ewe" << "New Ewe..." << "Delete Ewe..."
+                               << "Permanently delete the displayed ewe from your data file";
+        QTest::newRow("ampersand") << "Ox & Cow" << "New Ox && Cow..." << "Delete Ox && Cow..."
+                                   << "Permanently delete the displayed ox & cow from your data file";
+    }
+
+    void recordCommandTexts()
+    {
+        QFETCH(QString, term);
+        QFETCH(QString, newText);
+        QFETCH(QString, deleteText);
+        QFETCH(QString, deleteTip);
+        const CBioTerminologySettings saved = *BioTerminologySettings();
+        CBioTerminologySettings custom;
+        custom.SetSet(BioTerminology_Custom);
+        custom.SetNeedsReload(false);
+        custom.SetTerm(BioTerm_Animal, false, term);
+        custom.MakeCurrent();
+        QWidget parent;
+        CBioRegThemedFormInterface iface(QString(), &parent);
+        iface.UpdateTexts();
+        saved.MakeCurrent();
+        QCOMPARE(iface.NewRecordAction()->text(), newText);
+        QCOMPARE(iface.DeleteRecordAction()->text(), deleteText);
+        QCOMPARE(iface.DeleteRecordAction()->toolTip(), deleteTip);
     }
 
     void operations()
