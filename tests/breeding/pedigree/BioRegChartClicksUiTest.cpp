@@ -11,6 +11,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,6 +34,7 @@
 #include "common/printing/CmnGraphicsView.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnLineEdit.h"
 
 namespace
@@ -403,6 +405,59 @@ private slots:
         QCOMPARE(boxes.unexpected, 0);
     }
 
+    // "Select" on the sire's cell opens the select dialog on the current sire with the
+    // male filter; taking the same sire again changes and notifies nothing.
+    void selectingTheSameSire()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        CAnswerer boxes;
+        CTestDialogDriver dialogs;
+        int preset = -1;
+        int filter = -1;
+        boxes.AnswerCaption(QStringLiteral("Select"));
+        dialogs.Then(Pick({family.sire}, nullptr, &preset, &filter));
+        QSignalSpy notices(family.reg.data(), &CCmnReg::RegRecordNotification);
+        QSignalSpy modified(family.reg.data(), &CCmnReg::RegModified);
+        chart.LeftClick(chart.CellBoxId(0, 0));
+        QCOMPARE(dialogs.dialogClasses.size(), 1);
+        QCOMPARE(preset, family.sire);
+        QCOMPARE(filter, int(BioSexFilter_Males));
+        QCOMPARE(family.reg->Animal(family.subject)->Sire(), family.sire);
+        QCOMPARE(notices.count(), 0);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.unexpected, 0);
+    }
+
+    // The record dialog of the New command opens where its menu was opened; from the
+    // tool bar it places itself.
+    void newRecordDialogPosition()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        CTestDialogDriver dialogs;
+        QList<QPoint> positions;
+        const auto placedAt = [&positions](QDialog& d) {
+            auto* dialog = dynamic_cast<CCmnDialog*>(&d);
+            positions.append(dialog ? dialog->WindowPlacement().Position() : QPoint(-9, -9));
+            return CTestDialogDriver::Reject(d);
+        };
+        dialogs.Then(placedAt);
+        chart.iface->NewRecordAction()->trigger();
+        dialogs.Then(placedAt);
+        const int titleId = chart.Form().TitleBoxId();
+        const QPoint clickedAt = chart.View()->viewport()->mapToGlobal(chart.BoxPoint(titleId));
+        SMenuPick pick;
+        pick.Choose(QStringLiteral("New %1...").arg(Term(BioTerm_Animal)));
+        chart.RightClick(titleId, pick);
+        QCOMPARE(positions, QList<QPoint>({QPoint(-1, -1), clickedAt}));
+        QCOMPARE(family.reg->RecordCount(), 5);
+        QCOMPARE(dialogs.unexpected, 0);
+    }
+
     // An empty dam cell with animals to choose from asks; choosing the child or one
     // of its descendants is refused in the dialog, which stays open.
     void emptyCellSelectRefusesDescendants()
@@ -482,6 +537,9 @@ private slots:
         QCOMPARE(family.reg->Animal(family.kid)->Sire(), family.subject);
         QCOMPARE(boxes.shown.size(), 3);
         QCOMPARE(boxes.shown.at(2).icon, QMessageBox::Warning);
+        QVERIFY2(boxes.shown.at(2).text.contains(
+                     QStringLiteral("because it would cause an ancestor to be descended from itself")),
+                 qPrintable(boxes.shown.at(2).text));
         QCOMPARE(chart.CellRecord(0, 0), 0);
     }
 
