@@ -4,6 +4,8 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QGroupBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
@@ -32,6 +34,7 @@
 #include "common/widgets/CmnDataType.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnListView.h"
+#include "common/widgets/CmnPixmapWidget.h"
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTabWidget.h"
 
@@ -138,6 +141,63 @@ private slots:
         QVERIFY(general->FieldIds().contains(BioRegField_Title));
         QVERIFY(!general->FieldIds().contains(health));
         QVERIFY(qobject_cast<CBioRegRecordPicTab*>(dialog.Page(1)) == dialog.PhotoTab());
+        QCOMPARE(general->HelpPageName(), QStringLiteral("CBioRegRecordGeneralTab.html"));
+        QCOMPARE(dialog.PhotoTab()->HelpPageName(), QStringLiteral("CBioRegRecordPicTab.html"));
+        QCOMPARE(dialog.Page(2)->HelpPageName(), QStringLiteral("CBioRegRecordGeneralTab.html"));
+        QCOMPARE(dialog.WindowPlacement().SettingsKey(), QStringLiteral("bioregrecorddialog"));
+    }
+
+    // Both dialogs tell, behind a button of their own, where fields are added and laid out.
+    void customizationHint_data()
+    {
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("layoutTab");
+        QTest::addColumn<QString>("helpPage");
+        QTest::newRow("record") << false << "<b>Details Window Layout</b> tab"
+                                << "customization_recorddetailswindow.html";
+        QTest::newRow("select") << true << "<b>Select Window Layout</b> tab"
+                                << "customization_selectrecordwindow.html";
+    }
+    void customizationHint()
+    {
+        QFETCH(bool, select);
+        QFETCH(QString, layoutTab);
+        QFETCH(QString, helpPage);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Ok);
+        bool clicked = false;
+        driver.Then([&](QDialog& dialog) {
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            {
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String("How To Customize This Window"))
+                {
+                    button->click();
+                    clicked = true;
+                    break;
+                }
+            }
+            return CTestDialogDriver::Reject(dialog);
+        });
+        if (select)
+        {
+            CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
+            dialog.exec();
+        }
+        else
+        {
+            CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
+            dialog.exec();
+        }
+        QVERIFY(clicked);
+        QCOMPARE(boxes.shown.size(), 1);
+        const QString text = boxes.shown.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("<p>To add extra fields, choose <b>")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("</b> from the <b>File</b> menu, select the <b>User Fields</b> tab and "
+                                             "then click the <b>Add</b> button.")));
+        QVERIFY(text.contains(layoutTab));
+        QCOMPARE(text.contains(QStringLiteral("'Show as a Key Field'")), select);
+        QVERIFY(text.contains(helpPage) || text.contains(QStringLiteral("<a href=''>")));
     }
 
     void nameRequiredAndTrimmed()
@@ -228,6 +288,42 @@ private slots:
         QCOMPARE(afterMales, 3);
         QCOMPARE(dialog.m_nRecNo, 3);
         QCOMPARE(dialog.m_sexFilter, BioSexFilter_Males);
+    }
+
+    void selectDialogShowsTheHighlightedPhoto()
+    {
+        AddAnimals(*reg, {{"Ann", 2}, {"Bob", 1}});
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QImage image(16, 12, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(&buffer, "PNG"));
+        }
+        static_cast<CBioRegRecord*>(reg->GetRecord(1))->Photo().imageBytes = png;
+        CTestDialogDriver driver;
+        bool annShown = false;
+        bool bobEmpty = false;
+        QStringList panes;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CBioRegRecordSelectDialog&>(d);
+            dialog.SelectRecNo(1);
+            annShown = !dialog.PhotoWidget()->m_pixmap.isNull();
+            dialog.SelectRecNo(2);
+            bobEmpty = dialog.PhotoWidget()->m_pixmap.isNull();
+            for (QGroupBox* group : d.findChildren<QGroupBox*>())
+                panes << group->title().remove(QLatin1Char('&'));
+            return CTestDialogDriver::Reject(d);
+        });
+        CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
+        dialog.m_nRecNo = 2;
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(annShown);
+        QVERIFY(bobEmpty);
+        panes.sort();
+        QCOMPARE(panes, (QStringList{"Key Fields", "Photo"}));
+        QCOMPARE(dialog.HelpPageName(), QStringLiteral("CBioRegRecordSelectDialog.html"));
     }
 
     void selectDialogDefaultSize_data()
@@ -610,6 +706,7 @@ private slots:
         boxes.Answer(QMessageBox::Yes, true);
         QVERIFY(reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 1, QString(), 202, question));
         QCOMPARE(boxes.shown.at(0).buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(boxes.shown.at(0).defaultButton, QMessageBox::No);
         QVERIFY(!boxes.shown.at(0).checkBoxText.isEmpty());
         QVERIFY(reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 2, QString(), 202, question));
         QCOMPARE(boxes.shown.size(), 1);
