@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -99,6 +100,11 @@ CCmnSaveImageParamsDialog::CCmnSaveImageParamsDialog(int mode, QWidget* parent)
     CCmnSlotBlocker blocker(this);
 
     auto* sizeValidator = new QDoubleValidator(10.0, 10000.0, 2, this);
+    // The sizes are shown and read with a decimal point whatever the user's
+    // locale: typing must take the same point, and no grouping comma.
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::RejectGroupSeparator);
+    sizeValidator->setLocale(numbers);
     for (CCmnLineEdit* edit : {m_widthEdit, m_heightEdit, m_resolutionEdit})
     {
         edit->SetMinimumWidthInChars(8);

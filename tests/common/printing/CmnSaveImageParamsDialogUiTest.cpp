@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSlider>
 
 #include "common/printing/CmnSaveImageParamsDialog.h"
@@ -31,6 +32,7 @@ private slots:
     void titlesAndRowsByMode_data();
     void titlesAndRowsByMode();
     void pixelSizeOfPhysicalUnits();
+    void decimalPointInAnyLocale();
     void outOfRangeKeepsTheDialogOpen();
 };
 
@@ -247,6 +249,35 @@ void CCmnSaveImageParamsDialogUiTest::pixelSizeOfPhysicalUnits()
     QCOMPARE(CCmnSaveImageParamsDialog::ConvertUnits(10, CCmnSaveImageParamsDialog::Pixels,
                                                      CCmnSaveImageParamsDialog::Inches, 0),
              10.0);
+}
+
+void CCmnSaveImageParamsDialogUiTest::decimalPointInAnyLocale()
+{
+    // A user whose locale writes decimal commas types sizes as they are shown.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    CTestMessageBoxAnswerer answerer; // a refused size would be reported
+    CTestDialogDriver driver;
+    QString typed;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.LockCheckBox()->setChecked(false);
+        dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), CCmnSaveImageParamsDialog::Inches));
+        dialog.WidthEdit()->clear();
+        QTest::keyClicks(dialog.WidthEdit(), QStringLiteral("2.5"));
+        dialog.HeightEdit()->clear();
+        QTest::keyClicks(dialog.HeightEdit(), QStringLiteral("1,5"));
+        typed = dialog.WidthEdit()->text() + QLatin1Char(' ') + dialog.HeightEdit()->text();
+        return CTestDialogDriver::Accept(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    const int result = dialog.exec();
+    QLocale::setDefault(saved);
+    QCOMPARE(typed, QStringLiteral("2.5 15"));
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(result, 1);
+    QCOMPARE(dialog.PixelWidth(), 750);
+    QCOMPARE(dialog.PixelHeight(), 4500);
 }
 
 void CCmnSaveImageParamsDialogUiTest::outOfRangeKeepsTheDialogOpen()
