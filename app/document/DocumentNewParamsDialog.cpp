@@ -16,9 +16,11 @@
 
 namespace
 {
+// The texts below are rich text: words the user may have chosen (the terminology)
+// are escaped so that they show as typed.
 QString SettingsCommandName()
 {
-    return CmnAppDescriptor()->DocumentSettingsName(true);
+    return CmnAppDescriptor()->DocumentSettingsName(true).toHtmlEscaped();
 }
 
 QString UserFieldsTabName()
@@ -35,7 +37,7 @@ QString DetailsWindowTabName()
 QString AnimalWithArticle()
 {
     const QString word = BioTermText(BioTerm_Animal, BioTermFlag_Lower);
-    return (word.startsWith(QLatin1Char('a')) ? QStringLiteral("an ") : QStringLiteral("a ")) + word;
+    return (word.startsWith(QLatin1Char('a')) ? QStringLiteral("an ") : QStringLiteral("a ")) + word.toHtmlEscaped();
 }
 
 CCmnLabel* WrappingLabel(const QString& text, QWidget* parent)
@@ -107,7 +109,7 @@ CDocumentNewParamsDialog::CDocumentNewParamsDialog(QWidget* parent)
     addGroup();
     endColumn();
 
-    const QString inbuilt = DocumentInbuiltFieldsText();
+    const QString inbuilt = DocumentInbuiltFieldsText().toHtmlEscaped();
     const QString first =
         tr("<p>Please choose the fields that you would like to include in your pedigree data file.</p>")
         + tr("<p>Note that some of the most common fields are always present, such as %1.</p>").arg(inbuilt)
@@ -116,7 +118,7 @@ CDocumentNewParamsDialog::CDocumentNewParamsDialog(QWidget* parent)
              "window e.g. to control the positioning and size of fields, column breaks and multiple tabs etc. You "
              "can do this at any point once your data file has been created - just choose <b>%3</b> from the "
              "<b>File</b> menu and use the <b>%4</b> tab.</p>")
-              .arg(BioTermText(BioTerm_Animal, 0), AnimalWithArticle(), SettingsCommandName(),
+              .arg(BioTermText(BioTerm_Animal, 0).toHtmlEscaped(), AnimalWithArticle(), SettingsCommandName(),
                    DetailsWindowTabName());
     const QString second =
         tr("<p><b>Please Remember</b>: Don't worry if you forget to select a field here that you would later like "
@@ -159,7 +161,7 @@ bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle)
                     "add other fields that will almost certainly be useful to you - such as %2 and many "
                     "others?</p><p>Click <b>Yes</b> to add additional fields.</p><p>Click <b>No</b> to proceed "
                     "without adding any further fields.</p>")
-            .arg(DocumentInbuiltFieldsText(), examples);
+            .arg(DocumentInbuiltFieldsText().toHtmlEscaped(), examples.toHtmlEscaped());
     if (CmnMessageBoxYesNo(QMessageBox::Question, false, nullptr, QString(), question) == QMessageBox::Yes
         && RunDialog(bundle))
     {
@@ -170,7 +172,7 @@ bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle)
                         "of that window e.g. to control the positioning and size of fields, column breaks and "
                         "multiple tabs etc. Just choose <b>%3</b> from the <b>File</b> menu and use the <b>%4</b> "
                         "tab.</p>")
-                .arg(BioTermText(BioTerm_Animal, 0), AnimalWithArticle(), SettingsCommandName(),
+                .arg(BioTermText(BioTerm_Animal, 0).toHtmlEscaped(), AnimalWithArticle(), SettingsCommandName(),
                      DetailsWindowTabName()));
         return true;
     }

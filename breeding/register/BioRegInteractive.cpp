@@ -165,9 +165,13 @@ QPair<bool, int> CBioReg::EditRecordWithMatching(QWidget* parent, const QPoint& 
         }
 
         if (fPhotoAdded)
-            CmnShowPicCroppingAdvice(parent, pos, QStringLiteral("design_croppingpics.html"),
-                                     tr("a %1 for the %2").arg(tr("photo"), Term(BioTerm_Animal, BioTermFlag_Lower)),
+        {
+            // The advice is rich text: the animal word shows as typed.
+            const QString subject =
+                tr("a %1 for the %2").arg(tr("photo"), Term(BioTerm_Animal, BioTermFlag_Lower).toHtmlEscaped());
+            CmnShowPicCroppingAdvice(parent, pos, QStringLiteral("design_croppingpics.html"), subject,
                                      tr("the box in which it is displayed"));
+        }
         return {true, 0};
     }
 }

@@ -84,6 +84,7 @@ private slots:
     void declining();
     void article_data();
     void article();
+    void termsShowAsTyped();
 };
 
 void CDocumentNewParamsDialogUiTest::initTestCase()
@@ -299,6 +300,41 @@ void CDocumentNewParamsDialogUiTest::article()
     QVERIFY(DocumentSetUpNewFields(bundle));
     QCOMPARE(answerer.shown.size(), 2);
     QVERIFY2(answerer.shown.at(1).text.contains(phrase), qPrintable(answerer.shown.at(1).text));
+}
+
+// Words of a custom terminology go into rich text: they show as typed.
+void CDocumentNewParamsDialogUiTest::termsShowAsTyped()
+{
+    CBioTerminologySettings custom = *BioTerminologySettings();
+    custom.SetSet(BioTerminology_Custom);
+    custom.SetNeedsReload(false);
+    custom.SetTerm(BioTerm_Animal, false, QStringLiteral("Dog & <Pup>"));
+    custom.SetTerm(BioTerm_Name, false, QStringLiteral("Name & No."));
+    custom.MakeCurrent();
+    QString firstNote;
+    CTestDialogDriver driver;
+    CTestMessageBoxAnswerer answerer;
+    driver.Then(Run(false));
+    driver.Then([&](QDialog& dialog) {
+        for (CCmnLabel* label : dialog.findChildren<CCmnLabel*>())
+            if (label->text().startsWith(QLatin1String("<p>Please choose")))
+                firstNote = label->text();
+        return CTestDialogDriver::Accept(dialog);
+    });
+    answerer.Answer(QMessageBox::Yes);
+    answerer.Answer(QMessageBox::Ok);
+    CDocumentSettingsBundle bundle;
+    QVERIFY(DocumentSetUpNewFields(bundle));
+    QCOMPARE(answerer.shown.size(), 2);
+    const QString inbuilt = QStringLiteral("Name &amp; No., Title, Sex, Date of Birth, Sire and Dam");
+    QVERIFY2(answerer.shown.at(0).text.contains(QStringLiteral("available - %1.</p>").arg(inbuilt)),
+             qPrintable(answerer.shown.at(0).text));
+    QVERIFY2(firstNote.contains(QStringLiteral("such as %1.</p>").arg(inbuilt)), qPrintable(firstNote));
+    QVERIFY(firstNote.contains(QLatin1String("in the Dog &amp; &lt;Pup&gt; Details window")));
+    const QString note = answerer.shown.at(1).text;
+    QVERIFY2(note.contains(QLatin1String("added to the Dog &amp; &lt;Pup&gt; Details window, which you will be using "
+                                         "whenever you add or update a dog &amp; &lt;pup&gt;.</p>")),
+             qPrintable(note));
 }
 
 VORLIN_TEST_MAIN(CDocumentNewParamsDialogUiTest)

@@ -482,8 +482,20 @@ private slots:
                  QStringLiteral("<p>Delete the animal named 'A&amp;B &lt;i&gt;&quot;x&quot;'?</p>"));
     }
 
+    void addedPhotoGivesCroppingAdvice_data()
+    {
+        QTest::addColumn<QString>("animalWord");
+        QTest::addColumn<QString>("subject");
+        QTest::newRow("generic") << QString() << "a photo for the animal";
+        // The advice is rich text: a custom word shows as typed.
+        QTest::newRow("custom word") << "Dog & <Pup>" << "a photo for the dog &amp; &lt;pup&gt;";
+    }
     void addedPhotoGivesCroppingAdvice()
     {
+        QFETCH(QString, animalWord);
+        QFETCH(QString, subject);
+        if (!animalWord.isEmpty())
+            UseCustomWords({{BioTerm_Animal, animalWord}});
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("rex.png"));
         QImage image(16, 12, QImage::Format_RGB32);
@@ -510,7 +522,7 @@ private slots:
         QCOMPARE(recNo, 1);
         QVERIFY(!reg->Animal(1)->Photo().imageBytes.isEmpty() || !reg->Animal(1)->Photo().fileName.isEmpty());
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY(boxes.shown.at(0).text.contains(QStringLiteral("a photo for the animal")));
+        QVERIFY2(boxes.shown.at(0).text.contains(subject), qPrintable(boxes.shown.at(0).text));
 
         // Silenced, and for a record that already has its photo, there is no advice.
         driver.Then(Type(QStringLiteral("Rex")));
