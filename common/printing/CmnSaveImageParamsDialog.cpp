@@ -100,8 +100,8 @@ CCmnSaveImageParamsDialog::CCmnSaveImageParamsDialog(int mode, QWidget* parent)
     CCmnSlotBlocker blocker(this);
 
     auto* sizeValidator = new QDoubleValidator(10.0, 10000.0, 2, this);
-    // The sizes are shown and read with a decimal point whatever the user's
-    // locale: typing must take the same point, and no grouping comma.
+    // The numbers are shown and read with a decimal point whatever the user's
+    // locale: typing must take the same point, and no grouping separator.
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::RejectGroupSeparator);
     sizeValidator->setLocale(numbers);
@@ -112,7 +112,9 @@ CCmnSaveImageParamsDialog::CCmnSaveImageParamsDialog(int mode, QWidget* parent)
     }
     m_widthEdit->setValidator(sizeValidator);
     m_heightEdit->setValidator(sizeValidator);
-    m_resolutionEdit->setValidator(new QIntValidator(72, 1200, this));
+    auto* resolutionValidator = new QIntValidator(72, 1200, this);
+    resolutionValidator->setLocale(numbers);
+    m_resolutionEdit->setValidator(resolutionValidator);
     AddUnits(m_widthUnits);
     AddUnits(m_heightUnits);
 

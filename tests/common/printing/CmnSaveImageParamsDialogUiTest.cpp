@@ -267,17 +267,20 @@ void CCmnSaveImageParamsDialogUiTest::decimalPointInAnyLocale()
         QTest::keyClicks(dialog.WidthEdit(), QStringLiteral("2.5"));
         dialog.HeightEdit()->clear();
         QTest::keyClicks(dialog.HeightEdit(), QStringLiteral("1,5"));
-        typed = dialog.WidthEdit()->text() + QLatin1Char(' ') + dialog.HeightEdit()->text();
+        dialog.ResolutionEdit()->clear();
+        QTest::keyClicks(dialog.ResolutionEdit(), QStringLiteral("1 200"));
+        typed = dialog.WidthEdit()->text() + QLatin1Char(' ') + dialog.HeightEdit()->text() + QLatin1Char(' ')
+                + dialog.ResolutionEdit()->text();
         return CTestDialogDriver::Accept(d);
     });
     CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
     const int result = dialog.exec();
     QLocale::setDefault(saved);
-    QCOMPARE(typed, QStringLiteral("2.5 15"));
+    QCOMPARE(typed, QStringLiteral("2.5 15 1200"));
     QVERIFY(answerer.shown.isEmpty());
     QCOMPARE(result, 1);
-    QCOMPARE(dialog.PixelWidth(), 750);
-    QCOMPARE(dialog.PixelHeight(), 4500);
+    QCOMPARE(dialog.PixelWidth(), 3000);
+    QCOMPARE(dialog.PixelHeight(), 18000);
 }
 
 void CCmnSaveImageParamsDialogUiTest::outOfRangeKeepsTheDialogOpen()
