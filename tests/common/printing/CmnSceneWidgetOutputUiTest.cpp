@@ -461,25 +461,34 @@ void CCmnSceneWidgetOutputUiTest::imageQualityReachesTheWriter()
 {
     CCmnSceneWidget* widget = MakeWidget(ChartOptions());
     CTestMessageBoxAnswerer answerer;
-    answerer.Answer(QMessageBox::No);
-    answerer.Answer(QMessageBox::No);
+    for (int i = 0; i < 3; ++i)
+        answerer.Answer(QMessageBox::No);
     CTestDialogDriver driver;
+    const auto quality = [](int value) {
+        return [value](QDialog& d) {
+            static_cast<CCmnSaveImageParamsDialog&>(d).QualitySlider()->setValue(value);
+            return CTestDialogDriver::Accept(d);
+        };
+    };
     driver.Then(TypeFileName(m_dir->filePath(QStringLiteral("default.jpg"))));
     driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
+    driver.Then(TypeFileName(m_dir->filePath(QStringLiteral("75.jpg"))));
+    driver.Then(quality(75));
     driver.Then(TypeFileName(m_dir->filePath(QStringLiteral("low.jpg"))));
-    driver.Then([](QDialog& d) {
-        static_cast<CCmnSaveImageParamsDialog&>(d).QualitySlider()->setValue(5);
-        return CTestDialogDriver::Accept(d);
-    });
-    widget->Slot_clicked_SaveImg();
-    widget->Slot_clicked_SaveImg();
+    driver.Then(quality(5));
+    for (int i = 0; i < 3; ++i)
+        widget->Slot_clicked_SaveImg();
 
-    // The default quality is 75: the same image written at 75 has the same bytes.
-    QImage image = QImageReader(m_dir->filePath(QStringLiteral("low.jpg"))).read();
-    QVERIFY(!image.isNull());
-    const qint64 low = QFileInfo(m_dir->filePath(QStringLiteral("low.jpg"))).size();
-    const qint64 normal = QFileInfo(m_dir->filePath(QStringLiteral("default.jpg"))).size();
-    QVERIFY2(low < normal, qPrintable(QStringLiteral("%1 %2").arg(low).arg(normal)));
+    // The default quality is 75: the same page written at 75 has the same bytes.
+    const auto bytes = [this](const char* name) {
+        QFile file(m_dir->filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(!bytes("default.jpg").isEmpty());
+    QCOMPARE(bytes("default.jpg"), bytes("75.jpg"));
+    QVERIFY(!QImageReader(m_dir->filePath(QStringLiteral("low.jpg"))).read().isNull());
+    QVERIFY2(bytes("low.jpg").size() < bytes("default.jpg").size(),
+             qPrintable(QStringLiteral("%1 %2").arg(bytes("low.jpg").size()).arg(bytes("default.jpg").size())));
 }
 
 void CCmnSceneWidgetOutputUiTest::hugeImageRefused()
