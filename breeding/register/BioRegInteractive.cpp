@@ -248,9 +248,7 @@ int CBioReg::NewParentInteractive(QWidget* parent, const QPoint& pos, int side, 
         // Checked before the sex question, so that nothing is changed for a refusal.
         CCmnMessageBoxParams params = ParamsAt(pos);
         CmnMessageBoxOk(QMessageBox::Warning, parent, selectTitle,
-                        tr("<p>'%1' cannot be used as the %2, because %3.</p>")
-                            .arg(name.toHtmlEscaped(), p.toLower().toHtmlEscaped(), loopReason),
-                        &params);
+                        tr("Sorry, this record cannot be used because %1.").arg(loopReason), &params);
         return 0;
     }
     if (chosen->Sex() != side)

@@ -619,7 +619,10 @@ private slots:
         QCOMPARE(reg->NewParentInteractive(nullptr, QPoint(-1, -1), 1, 1), 0);
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.at(1).icon, QMessageBox::Warning);
-        QVERIFY(boxes.shown.at(1).text.contains(QStringLiteral("ancestor to be descended from itself")));
+        // The same words as the select dialog's refusal.
+        QCOMPARE(boxes.shown.at(1).text,
+                 QStringLiteral(
+                     "Sorry, this record cannot be used because it would cause an ancestor to be descended from itself."));
         QCOMPARE(reg->Animal(1)->Sire(), 0);
         QCOMPARE(reg->RecordCount(), 2);
     }
