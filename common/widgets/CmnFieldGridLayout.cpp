@@ -77,7 +77,13 @@ QWidget* CmnFieldItemBuddy(const CCmnRegFieldEditCtrls* item)
 
 CCmnLabel* CmnMakeFieldLabel(const QString& text, bool fBold)
 {
-    const QString withColon = text + QLatin1Char(':');
+    // A plain label gets its editor as buddy, and a label with a buddy reads an
+    // ampersand as the mark of its shortcut letter: a field named "Owner & Breeder"
+    // would show "Owner  Breeder" with the space underlined. Doubled, it shows as
+    // typed.
+    QString withColon = text + QLatin1Char(':');
+    if (!fBold)
+        withColon.replace(QLatin1Char('&'), QLatin1String("&&"));
     QString html = CmnHtmlEscapeChars(withColon.constData(), withColon.size(), false);
     if (fBold)
         html = CmnHtmlB(html);

@@ -362,13 +362,30 @@ void CCmnLayoutUiTest::splitterPanes()
 void CCmnLayoutUiTest::fieldLabel()
 {
     CCmnLabel* plain = CmnMakeFieldLabel(QStringLiteral("Owner <& Co>"), false);
-    QCOMPARE(plain->text(), QStringLiteral("Owner &lt;&amp; Co&gt;:"));
+    QCOMPARE(plain->text(), QStringLiteral("Owner &lt;&amp;&amp; Co&gt;:"));
     QCOMPARE(plain->textFormat(), Qt::RichText);
     QVERIFY(!plain->parentWidget());
-    CCmnLabel* bold = CmnMakeFieldLabel(QStringLiteral("ID"), true);
-    QCOMPARE(bold->text(), QStringLiteral("<b>ID:</b>"));
+    CCmnLabel* bold = CmnMakeFieldLabel(QStringLiteral("R&D"), true);
+    QCOMPARE(bold->text(), QStringLiteral("<b>R&amp;D:</b>"));
     delete plain;
     delete bold;
+
+    // With its editor as buddy, a plain label shows an ampersand as typed, drawn
+    // exactly as the same text in a label that has no shortcut.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    CCmnLabel* label = CmnMakeFieldLabel(QStringLiteral("Owner & Breeder"), false);
+    auto* editor = new QLineEdit;
+    label->setBuddy(editor);
+    auto* expected = new QLabel(QStringLiteral("Owner &amp; Breeder:"));
+    expected->setTextFormat(Qt::RichText);
+    layout->addWidget(label);
+    layout->addWidget(expected);
+    layout->addWidget(editor);
+    window.show();
+    label->setFixedSize(expected->sizeHint());
+    expected->setFixedSize(expected->sizeHint());
+    QCOMPARE(label->grab().toImage(), expected->grab().toImage());
 }
 
 void CCmnLayoutUiTest::formColumns()
