@@ -73,6 +73,10 @@ void CCmnRegRecordEditTabDialog::AddFieldTabs(const QString& firstTabName, const
         if (!page)
             continue;
         AddTab(page, tab.name);
+        // Tab names are the user's; an ampersand in one is a character, not the mark
+        // of a shortcut letter.
+        QString shown = tab.name;
+        TabWidget()->setTabText(TabWidget()->indexOf(page), shown.replace(QLatin1Char('&'), QLatin1String("&&")));
         TabAdded(page, tab.name);
     }
 }

@@ -95,6 +95,10 @@ void CCmnRegRecordEditTabDialogUiTest::tabsFromLayout_data()
     QTest::newRow("first tab name in another case")
         << QList<CCmnRegDetailsLayoutItem>{Entry(1, "Notes"), Entry(2, "general"), Entry(3), Entry(born, "Notes")}
         << CTabList{{"General", {2, 3}}, {"Notes", {1, born}}};
+    // The tab bar shows a doubled ampersand as one character.
+    QTest::newRow("ampersand in a tab name")
+        << QList<CCmnRegDetailsLayoutItem>{Entry(born), Entry(1, "Health & Care"), Entry(2), Entry(3)}
+        << CTabList{{"General", {born}}, {"Health && Care", {1, 2, 3}}};
     QTest::newRow("a field the layout lacks is appended")
         << QList<CCmnRegDetailsLayoutItem>{Entry(1), Entry(77), Entry(2, "Other"), Entry(3)}
         << CTabList{{"General", {1}}, {"Other", {2, 3, born}}};
