@@ -1,8 +1,10 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 
 CTestMessageBoxAnswerer::CTestMessageBoxAnswerer()
@@ -102,4 +104,35 @@ int CTestDialogDriver::Reject(QDialog& dialog)
 {
     dialog.reject();
     return dialog.result();
+}
+
+void CTestMenuPick::Choose(const QString& text)
+{
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [this, text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        timer.stop();
+        ++shown;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions())
+        {
+            if (!action->isVisible())
+                continue;
+            entries << (action->isSeparator() ? QStringLiteral("-")
+                                              : (action->isEnabled() ? QString() : QStringLiteral("~"))
+                                + action->text());
+            if (!action->isSeparator() && action->text() == text)
+                chosen = action;
+        }
+        if (chosen)
+        {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        else
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    timer.start();
 }

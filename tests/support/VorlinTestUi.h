@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QQueue>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 #include "common/widgets/CmnDialogRunner.h"
@@ -71,4 +72,18 @@ public:
 
 private:
     QQueue<Handler> m_handlers;
+};
+
+// Reads the next popup menu that opens and chooses the entry of that text (or
+// dismisses it): its entries, separators as "-", disabled ones after a "~".
+class CTestMenuPick
+{
+public:
+    // Looks for the menu until one is open, so that it does not matter how many
+    // events run before the menu opens.
+    void Choose(const QString& text);
+
+    QStringList entries;
+    int shown = 0;
+    QTimer timer;
 };

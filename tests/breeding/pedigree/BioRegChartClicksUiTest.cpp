@@ -10,9 +10,7 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
-#include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
@@ -199,48 +197,6 @@ private:
         bool tick;
     };
     QList<SAnswer> m_queue;
-};
-
-// Reads the next popup menu that opens and chooses the entry of that text (or
-// dismisses it): its entries, separators as "-", disabled ones after a "~".
-struct SMenuPick
-{
-    QStringList entries;
-    int shown = 0;
-    QTimer timer;
-
-    // Looks for the menu until one is open, so that it does not matter how many
-    // events run before the menu opens.
-    void Choose(const QString& text)
-    {
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this, text] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return;
-            timer.stop();
-            ++shown;
-            QAction* chosen = nullptr;
-            for (QAction* action : menu->actions())
-            {
-                if (!action->isVisible())
-                    continue;
-                entries << (action->isSeparator() ? QStringLiteral("-")
-                                                  : (action->isEnabled() ? QString() : QStringLiteral("~"))
-                                    + action->text());
-                if (!action->isSeparator() && action->text() == text)
-                    chosen = action;
-            }
-            if (chosen)
-            {
-                menu->setActiveAction(chosen);
-                QTest::keyClick(menu, Qt::Key_Return);
-            }
-            else
-                QTest::keyClick(menu, Qt::Key_Escape);
-        });
-        timer.start();
-    }
 };
 
 CTestDialogDriver::Handler Type(const QString& name, QString* pTitle = nullptr)
@@ -450,7 +406,7 @@ private slots:
         dialogs.Then(placedAt);
         const int titleId = chart.Form().TitleBoxId();
         const QPoint clickedAt = chart.View()->viewport()->mapToGlobal(chart.BoxPoint(titleId));
-        SMenuPick pick;
+        CTestMenuPick pick;
         pick.Choose(QStringLiteral("New %1...").arg(Term(BioTerm_Animal)));
         chart.RightClick(titleId, pick);
         QCOMPARE(positions, QList<QPoint>({QPoint(-1, -1), clickedAt}));
@@ -556,7 +512,7 @@ private slots:
                                    QStringLiteral("~Ancestor Cell Settings - Defaults..."),
                                    QStringLiteral("~Ancestors Box Settings..."), QStringLiteral("-"),
                                    QStringLiteral("~Background Settings..."), QStringLiteral("~Pedigree Defaults")};
-        SMenuPick filled;
+        CTestMenuPick filled;
         filled.Choose(QString());
         chart.RightClick(chart.CellBoxId(0, 0), filled);
         QCOMPARE(filled.entries,
@@ -567,20 +523,20 @@ private slots:
                               QStringLiteral("-")})
                      + settings);
 
-        SMenuPick empty;
+        CTestMenuPick empty;
         empty.Choose(QString());
         chart.RightClick(chart.CellBoxId(0, 1), empty);
         QCOMPARE(empty.entries.mid(0, 3), QStringList({QStringLiteral("Select %1...").arg(dam),
                                                        QStringLiteral("New %1...").arg(dam), QStringLiteral("-")}));
 
         // Behind an empty cell only the settings are offered.
-        SMenuPick behind;
+        CTestMenuPick behind;
         behind.Choose(QString());
         chart.RightClick(chart.CellBoxId(1, 2), behind);
         QCOMPARE(behind.entries.first(), QStringLiteral("~Ancestor Cell Settings - G2/%1 Specific...").arg(shown));
 
         // "Display Pedigree Of" moves the chart up to the sire.
-        SMenuPick display;
+        CTestMenuPick display;
         display.Choose(QStringLiteral("Display Pedigree Of %1 - Sire && Son").arg(sire));
         chart.RightClick(chart.CellBoxId(0, 0), display);
         QCOMPARE(chart.iface->Subject(), family.sire);
@@ -596,7 +552,7 @@ private slots:
         family.kid = family.Add(QStringLiteral("Kid"), BioSex_Female);
         family.reg->SetParent(family.kid, 2, family.subject);
         SChartWindow chart(family.reg, family.subject);
-        SMenuPick pick;
+        CTestMenuPick pick;
         pick.Choose(QString());
         chart.RightClick(chart.CellBoxId(0, 1), pick);
         QCOMPARE(pick.entries.first(), QStringLiteral("New %1...").arg(Term(BioTerm_Dam)));
@@ -610,7 +566,7 @@ private slots:
         SChartWindow chart(family.reg, family.subject);
         const QString animal = Term(BioTerm_Animal);
         CAnswerer boxes;
-        SMenuPick pick;
+        CTestMenuPick pick;
         pick.Choose(QString());
         chart.RightClick(chart.Form().TitleBoxId(), pick);
         QCOMPARE(pick.entries.mid(0, 8),
@@ -631,7 +587,7 @@ private slots:
 
         // "New %1..." from the menu adds an animal and shows it.
         dialogs.Then(Type(QStringLiteral("Foal")));
-        SMenuPick add;
+        CTestMenuPick add;
         add.Choose(QStringLiteral("New %1...").arg(animal));
         chart.RightClick(chart.Form().TitleBoxId(), add);
         const int foal = chart.iface->Subject();
@@ -641,7 +597,7 @@ private slots:
 
         // "Delete This %1..." deletes the animal shown; the list then picks the next.
         boxes.Answer(QMessageBox::Yes);
-        SMenuPick remove;
+        CTestMenuPick remove;
         remove.Choose(QStringLiteral("Delete This %1...").arg(animal));
         chart.RightClick(chart.Form().TitleBoxId(), remove);
         QVERIFY(!family.reg->Animal(foal));
@@ -697,14 +653,14 @@ private slots:
         family.Build();
         SChartWindow chart(family.reg, family.subject, true);
         const QString animal = Term(BioTerm_Animal);
-        SMenuPick photo;
+        CTestMenuPick photo;
         photo.Choose(QString());
         chart.RightClick(chart.Form().PhotoBoxId(), photo);
         QCOMPARE(photo.entries.mid(0, 6),
                  QStringList({QStringLiteral("Set Photo For Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
                               QStringLiteral("~Photo Settings..."), QStringLiteral("~Header Settings...")}));
-        SMenuPick details;
+        CTestMenuPick details;
         details.Choose(QString());
         chart.RightClick(chart.Form().DetailsBoxId(), details);
         QCOMPARE(details.entries.mid(0, 6),
@@ -747,7 +703,7 @@ private slots:
         for (const auto& c : cases)
         {
             QVERIFY(c.first > 0);
-            SMenuPick pick;
+            CTestMenuPick pick;
             pick.Choose(QString());
             QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
             request.setScreenPos(QPoint(100, 100));
@@ -759,7 +715,7 @@ private slots:
             QCOMPARE(pick.entries, c.second);
         }
         // While the interface is busy (its counter raised) a box event is ignored.
-        SMenuPick ignored;
+        CTestMenuPick ignored;
         ignored.Choose(QString());
         chart.iface->BlockSlots();
         {
@@ -794,7 +750,7 @@ private slots:
         SChartWindow chart(family.reg, family.subject);
         CAnswerer boxes;
         CTestDialogDriver dialogs;
-        SMenuPick pick;
+        CTestMenuPick pick;
         pick.Choose(QString());
         QTest::mouseClick(chart.View()->viewport(), Qt::MiddleButton, Qt::NoModifier,
                           chart.BoxPoint(chart.CellBoxId(0, 0)));
