@@ -1,16 +1,19 @@
 // The interface base and the themed form interface with a small form of its own:
 // flags, open and close, the side panel and its remembered state, the controls with
-// and without a form, ornament switches, design mode and the scene widget's reports.
+// and without a form, ornament switches, design mode, the scene widget's reports and
+// the menus of the form's own boxes.
 #include "support/VorlinTestUi.h"
 
 #include <QAction>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include "common/forms/CmnForm.h"
 #include "common/forms/CmnRegThemedForm.h"
 #include "common/forms/CmnThemedFormInterface.h"
 #include "common/forms/CmnThemedFormSettings.h"
@@ -74,7 +77,7 @@ public:
         QSharedPointer<CCmnThemedForm> form(new CCmnRegThemedForm(
             page.topLeft(), page.size(), QSizeF(widget->PrinterResolutionX(), widget->PrinterResolutionY()), settings,
             state, nullptr));
-        form->SetBoxNames(Names());
+        form->SetBoxNames(names);
         form->BuildBoxes(CurrentTheme(), DefaultsTheme(), paper);
         form->SetDesignMode((flags & CmnSceneContext_Screen) && IsDesignMode());
         form->ApplyTheme(QString(), CurrentTheme(), DefaultsTheme(), &AutoParams(), QVariant());
@@ -88,6 +91,7 @@ public:
 
     QSharedPointer<CCmnThemedFormSettings> settings = QSharedPointer<CCmnThemedFormSettings>::create(true, 0.3, 0.1);
     QSharedPointer<CCmnThemedFormStickyState> state = QSharedPointer<CCmnThemedFormStickyState>::create();
+    CCmnThemedFormBoxNames names = Names();
     int builds = 0;
 };
 
@@ -118,6 +122,31 @@ struct SHost
         QVERIFY(iface->Form());
     }
 };
+
+enum EMenuBox
+{
+    MenuBox_Root,
+    MenuBox_LeftHeaderOrnament,
+    MenuBox_LeftFooterOrnament,
+};
+
+// The entries of the menu that a right-click on the box opens, read as the user sees
+// them (the menu is dismissed).
+QStringList BoxMenuEntries(CCmnThemedForm& form, int boxId)
+{
+    CTestMenuPick pick;
+    pick.Choose(QString());
+    QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+    request.setScreenPos(QPoint(100, 100));
+    CCmnFormBoxEvent event;
+    event.kind = CCmnFormBoxEvent::Kind_ContextMenu;
+    event.boxId = boxId;
+    event.pContextMenuEvent = &request;
+    emit form.SignalBoxEvent(&event);
+    if (pick.shown != 1)
+        return {QStringLiteral("no menu")};
+    return pick.entries;
+}
 } // namespace
 
 class CmnThemedFormInterfaceUiTest : public QObject
@@ -297,6 +326,61 @@ private slots:
         emit iface.SceneWidget()->SignalOrientationChanged();
         QCOMPARE(iface.settings->landscape, 0);
         QCOMPARE(modified.count(), 2);
+    }
+
+    // A section's command is offered on its ornaments only where the form uses the
+    // section, the background's only where the form names both its elements. The
+    // box-properties commands are shown but not yet available.
+    void boxMenus_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("headerUsed");
+        QTest::addColumn<bool>("footerUsed");
+        QTest::addColumn<QString>("rootLayout");
+        QTest::addColumn<QString>("rootData");
+        QTest::addColumn<QStringList>("entries");
+        const QString layout = QStringLiteral("BG-LAYOUT");
+        const QString data = QStringLiteral("BG-DATA");
+        const QString defaults = QStringLiteral("~Chart Defaults");
+        const QStringList tail{QStringLiteral("-"), QStringLiteral("~Background Settings..."), defaults};
+        const QString logo = QStringLiteral("~Logo Settings...");
+        const QString signature = QStringLiteral("~Signature Settings...");
+        const QString header = QStringLiteral("~Header Settings...");
+        const QString footer = QStringLiteral("~Footer Settings...");
+        QTest::newRow("header ornament, header used")
+            << int(MenuBox_LeftHeaderOrnament) << true << false << layout << data << QStringList{logo, header} + tail;
+        QTest::newRow("header ornament, only the footer used")
+            << int(MenuBox_LeftHeaderOrnament) << false << true << layout << data << QStringList{logo} + tail;
+        QTest::newRow("footer ornament, footer used") << int(MenuBox_LeftFooterOrnament) << false << true << layout
+                                                      << data << QStringList{signature, footer} + tail;
+        QTest::newRow("footer ornament, only the header used")
+            << int(MenuBox_LeftFooterOrnament) << true << false << layout << data << QStringList{signature} + tail;
+        QTest::newRow("root, named") << int(MenuBox_Root) << true << true << layout << data << QStringList(tail.mid(1));
+        QTest::newRow("root, no names") << int(MenuBox_Root) << true << true << QString() << QString()
+                                        << QStringList{defaults};
+        QTest::newRow("root, no data element")
+            << int(MenuBox_Root) << true << true << layout << QString() << QStringList{defaults};
+    }
+    void boxMenus()
+    {
+        QFETCH(int, box);
+        QFETCH(bool, headerUsed);
+        QFETCH(bool, footerUsed);
+        QFETCH(QString, rootLayout);
+        QFETCH(QString, rootData);
+        QFETCH(QStringList, entries);
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        iface.settings->fShowLeftFooterOrnament = true;
+        iface.names.fHeaderSectionUsed = headerUsed;
+        iface.names.fFooterSectionUsed = footerUsed;
+        iface.names.root.layoutElt = rootLayout;
+        iface.names.root.dataElt = rootData;
+        host.Show();
+        CCmnThemedForm& form = *iface.Form();
+        const int boxIds[] = {form.RootBoxId(), form.LeftHeaderOrnamentBoxId(), form.LeftFooterOrnamentBoxId()};
+        QVERIFY(boxIds[box] > 0);
+        QCOMPARE(BoxMenuEntries(form, boxIds[box]), entries);
     }
 
     void sidePanel()
