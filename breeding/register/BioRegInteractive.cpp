@@ -1,6 +1,7 @@
 #include "breeding/register/BioRegInteractive.h"
 
 #include <QMessageBox>
+#include <QTextDocument>
 
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecordPicTab.h"
@@ -29,6 +30,22 @@ QString MatchLine(const CBioReg& reg, const CBioRegRecord& animal)
     if (!born.isEmpty())
         line += QStringLiteral(", ") + (Term(BioTerm_DateOfBirth) + QLatin1Char(' ') + born).toHtmlEscaped();
     return line;
+}
+
+// A button caption shown as written: the captions name the user's terms, and an
+// "&" in a term would otherwise mark a shortcut letter and vanish.
+QString ButtonCaption(const QString& text)
+{
+    QString caption = text;
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return caption;
+}
+
+// A text that is plain as written but would be read as rich text (a term or name
+// with markup in it) is converted, so that it shows as written.
+QString PlainBoxText(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 CCmnMessageBoxParams ParamsAt(const QPoint& pos)
@@ -128,21 +145,21 @@ QPair<bool, int> CBioReg::EditRecordWithMatching(QWidget* parent, const QPoint& 
                 bool fFirst = false;
                 if (matches.size() == 1 && !useMatchCaption.isEmpty())
                 {
-                    first.text = useMatchCaption;
+                    first.text = ButtonCaption(useMatchCaption);
                     fFirst = true;
                 }
                 else if (matches.size() > 1 && !selectMatchCaption.isEmpty())
                 {
-                    first.text = selectMatchCaption;
+                    first.text = ButtonCaption(selectMatchCaption);
                     fFirst = true;
                 }
                 CCmnMessageBoxButtonSpec addAsIs;
-                addAsIs.text = addAsIsCaption;
+                addAsIs.text = ButtonCaption(addAsIsCaption);
                 addAsIs.button = QMessageBox::Ok;
                 addAsIs.role = QMessageBox::AcceptRole;
                 addAsIs.fDefault = !fFirst;
                 CCmnMessageBoxButtonSpec reEdit;
-                reEdit.text = reEditCaption;
+                reEdit.text = ButtonCaption(reEditCaption);
                 reEdit.button = QMessageBox::Retry;
                 reEdit.role = QMessageBox::AcceptRole;
                 CCmnMessageBoxButtonSpec cancel;
@@ -314,10 +331,10 @@ bool CBioReg::DeleteRecordInteractive(QWidget* parent, const QPoint& pos, int re
     const QString text = QStringLiteral("<p>") + question.arg(word.toHtmlEscaped(), animal->Name().toHtmlEscaped())
                          + QStringLiteral("</p>");
     CCmnMessageBoxParams params = ParamsAt(pos);
-    params.informativeText =
+    params.informativeText = PlainBoxText(
         tr("Note that when you delete a %1, this does not delete its ancestors - they will remain in your data file "
            "and will remain as ancestors of any other %2 from which they are descended.")
-            .arg(word, Term(BioTerm_Animal, BioTermFlag_Plural | BioTermFlag_Lower));
+            .arg(word, Term(BioTerm_Animal, BioTermFlag_Plural | BioTermFlag_Lower)));
     QMessageBox::StandardButton answer;
     if (messageId >= 1)
     {

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTextDocument>
 
 CTestMessageBoxAnswerer::CTestMessageBoxAnswerer()
 {
@@ -135,4 +137,30 @@ void CTestMenuPick::Choose(const QString& text)
             QTest::keyClick(menu, Qt::Key_Escape);
     });
     timer.start();
+}
+
+QString TestShownBoxText(const QMessageBox& box, bool informative)
+{
+    const auto* label = box.findChild<QLabel*>(informative ? QStringLiteral("qt_msgbox_informativelabel")
+                                                           : QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return QString();
+    const Qt::TextFormat format = label->textFormat();
+    if (format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QString TestShownCaption(const QString& text)
+{
+    QString shown;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
 }

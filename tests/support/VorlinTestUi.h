@@ -87,3 +87,10 @@ public:
     int shown = 0;
     QTimer timer;
 };
+
+// What the user reads of a box's text (or, with informative, of its informative
+// text): as its label renders it, rich text without its markup, plain text as it is.
+QString TestShownBoxText(const QMessageBox& box, bool informative = false);
+// A button's or menu entry's caption as shown: a single "&" marks the shortcut letter
+// and is not shown, "&&" shows one.
+QString TestShownCaption(const QString& text);
