@@ -16,6 +16,7 @@
 #include "breeding/register/BioTerminology.h"
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnFormContextMenu.h"
+#include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnMenu.h"
 #include "common/widgets/CmnMessageBox.h"
@@ -184,9 +185,11 @@ bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
         const int before = RememberedAnswer(NewPedigreeMessageId);
         const QMessageBox::StandardButton answer = CmnMessageBoxTwoChoicesCancel(
             QMessageBox::Question, 0, MainWidget(), tr("New Pedigree"),
-            tr("Do you want to select the pedigree for an existing %1 in your file, or do you want to add a new %1?")
-                .arg(AnimalWord(BioTermFlag_Lower)),
-            &params, tr("Select Existing %1").arg(AnimalWord()), tr("Add New %1").arg(AnimalWord()));
+            PlainMessageText(tr("Do you want to select the pedigree for an existing %1 in your file, or do you want "
+                                "to add a new %1?")
+                                 .arg(AnimalWord(BioTermFlag_Lower))),
+            &params, tr("Select Existing %1").arg(CmnMenuTextEscape(AnimalWord())),
+            tr("Add New %1").arg(CmnMenuTextEscape(AnimalWord())));
         if (RememberedAnswer(NewPedigreeMessageId) != before && m_pedigreeForm)
         {
             m_pedigreeForm->SetTitlePlaceholder(SubjectPlaceholderText());
@@ -477,9 +480,10 @@ bool CBioRegThemedFormInterface::RemoveParent(int panelKey, const QPoint& positi
                                    : tr("Do you want to remove the %1 '%2' of '%3'?")
                                          .arg(lower, parentName, childRecord ? childRecord->Name() : QString());
     CCmnMessageBoxParams params;
-    params.informativeText = tr("Note that when you remove a %1, this does not delete the record from your data "
-                                "file. It will remain in the file unless you also choose to delete it when asked.")
-                                 .arg(lower);
+    params.informativeText =
+        PlainMessageText(tr("Note that when you remove a %1, this does not delete the record from your data file. It "
+                            "will remain in the file unless you also choose to delete it when asked.")
+                             .arg(lower));
     params.messageId = RemoveParentMessageId;
     params.position = position;
     if (CmnMessageBoxOkCancel(QMessageBox::Question, true, MainWidget(), tr("Remove %1").arg(term),
@@ -493,6 +497,8 @@ bool CBioRegThemedFormInterface::RemoveParent(int panelKey, const QPoint& positi
         fResult = m_ancestryForm->SetRootParent(panelKey, relation, 0);
     m_reg->DeleteRecordInteractive(
         MainWidget(), position, parent, tr("Remove %1").arg(term), DeleteRemovedParentMessageId,
-        term + tr(" removed.\n\nDo you also want to permanently delete the %1 named '%2' from your data file?"));
+        // The question is rich text, one paragraph already open.
+        CmnHtmlEscape(term)
+            + tr(" removed.</p><p>Do you also want to permanently delete the %1 named '%2' from your data file?"));
     return fResult;
 }

@@ -25,6 +25,7 @@
 #include "breeding/register/BioRegRecordSelectDialog.h"
 #include "breeding/register/BioRegRecordTabDialog.h"
 #include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnFormBox.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
@@ -199,6 +200,51 @@ private:
     QList<SAnswer> m_queue;
 };
 
+// A custom terminology in force while it lives: the generic words, then the given
+// singular words.
+class CCustomWords
+{
+public:
+    explicit CCustomWords(const QList<QPair<int, QString>>& words)
+        : m_saved(*BioTerminologySettings())
+    {
+        CBioTerminologySettings settings;
+        BioSpeciesTerms(settings, BioTerminology_Custom);
+        for (int term = 0; term < BioTermCount; ++term)
+        {
+            settings.SetTerm(term, false, BioDefaultTermText(term, false, false));
+            settings.SetTerm(term, true, BioDefaultTermText(term, true, false));
+        }
+        for (const auto& word : words)
+            settings.SetTerm(word.first, false, word.second);
+        settings.MakeCurrent();
+    }
+    ~CCustomWords() { m_saved.MakeCurrent(); }
+
+private:
+    const CBioTerminologySettings m_saved;
+};
+
+// Records what the user reads in each box, its texts as rendered and its button
+// captions as shown, before answering it.
+class CShownTextAnswerer : public CAnswerer
+{
+public:
+    int Exec(QMessageBox& box) override
+    {
+        texts.append(TestShownBoxText(box));
+        informativeTexts.append(TestShownBoxText(box, true));
+        QStringList shownCaptions;
+        for (QAbstractButton* button : box.buttons())
+            shownCaptions << TestShownCaption(button->text());
+        captions.append(shownCaptions);
+        return CAnswerer::Exec(box);
+    }
+    QStringList texts;
+    QStringList informativeTexts;
+    QList<QStringList> captions;
+};
+
 CTestDialogDriver::Handler Type(const QString& name, QString* pTitle = nullptr)
 {
     return [name, pTitle](QDialog& dialog) {
@@ -359,6 +405,66 @@ private slots:
         QVERIFY(family.reg->Animal(family.mare));
         QCOMPARE(chart.CellRecord(0, 1), 0);
         QCOMPARE(boxes.unexpected, 0);
+    }
+
+    void customWordsShowAsTyped_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("ampersand") << "Ox & Cow";
+        QTest::newRow("markup") << "<b>Ox</b>";
+        QTest::newRow("entity") << "Ox &amp; Cow";
+    }
+    // The animal and sire words of a custom set show as typed in the chart's
+    // questions: the new pedigree question, and the removal of a sire with the offer
+    // to delete it from the file.
+    void customWordsShowAsTyped()
+    {
+        QFETCH(QString, word);
+        const CCustomWords words({{BioTerm_Animal, word}, {BioTerm_Sire, word + QStringLiteral(" Sr")}});
+        const QString lower = word.toLower();
+        const QString sire = word + QStringLiteral(" Sr");
+        SFamily family;
+        family.Build();
+        CTestDialogDriver dialogs;
+        {
+            SChartWindow chart(family.reg, family.subject);
+            chart.iface->StickyState()->nSubjectRecNo = 0;
+            chart.Form().RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
+            chart.Form().UpdateLayout();
+            CShownTextAnswerer boxes;
+            boxes.Answer(QMessageBox::Cancel);
+            chart.LeftClick(chart.Form().TitleBoxId());
+            QCOMPARE(boxes.texts.size(), 1);
+            QCOMPARE(boxes.texts.at(0), QStringLiteral("Do you want to select the pedigree for an existing %1 in your "
+                                                       "file, or do you want to add a new %1?")
+                                            .arg(lower));
+            QStringList captions = boxes.captions.at(0);
+            captions.sort();
+            QCOMPARE(captions, (QStringList{QStringLiteral("Add New %1").arg(word), QStringLiteral("Cancel"),
+                                            QStringLiteral("Select Existing %1").arg(word)}));
+        }
+        SChartWindow chart(family.reg, family.subject);
+        CShownTextAnswerer boxes;
+        boxes.AnswerCaption(QStringLiteral("Remove"));
+        boxes.Answer(QMessageBox::Ok);
+        boxes.Answer(QMessageBox::No);
+        chart.LeftClick(chart.CellBoxId(0, 0));
+        QCOMPARE(boxes.texts.size(), 3);
+        QCOMPARE(boxes.texts.at(0).section(QLatin1Char('\n'), 0, 0), sire + QStringLiteral(": Sire & Son"));
+        QCOMPARE(boxes.texts.at(1), QStringLiteral("Do you want to remove the %1 sr 'Sire & Son' of 'Subject'?")
+                                        .arg(lower));
+        QVERIFY2(boxes.informativeTexts.at(1).startsWith(
+                     QStringLiteral("Note that when you remove a %1 sr, this does not delete").arg(lower)),
+                 qPrintable(boxes.informativeTexts.at(1)));
+        QVERIFY2(boxes.texts.at(2).startsWith(sire + QStringLiteral(" removed.")), qPrintable(boxes.texts.at(2)));
+        QVERIFY2(boxes.texts.at(2).contains(
+                     QStringLiteral("Do you also want to permanently delete the %1 named 'Sire & Son'").arg(lower)),
+                 qPrintable(boxes.texts.at(2)));
+        QVERIFY2(boxes.informativeTexts.at(2).startsWith(QStringLiteral("Note that when you delete a %1, ").arg(lower)),
+                 qPrintable(boxes.informativeTexts.at(2)));
+        QCOMPARE(family.reg->Animal(family.subject)->Sire(), 0);
+        QCOMPARE(boxes.unexpected, 0);
+        QCOMPARE(dialogs.dialogClasses.size(), 0);
     }
 
     // "Select" on the sire's cell opens the select dialog on the current sire with the
