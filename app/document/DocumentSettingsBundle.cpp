@@ -44,6 +44,44 @@ const char* const kRenames[][2] = {
     {"BIO-REGRECORDANIPED-ANC-CELLDATA", "PEDIGREE-ANCESTORSPANEL0-CELLDATA"},
 };
 
+// Gives each map the default split of every key the other map holds and it does not.
+void AddMissingSplits(CCmnFormBoxPropSplitMap& map, const CCmnFormBoxPropSplitMap& other)
+{
+    for (auto it = other.splits.constBegin(); it != other.splits.constEnd(); ++it)
+    {
+        const QString& key = it.key();
+        const bool fLandscape = key.startsWith(QLatin1String("L-"));
+        if (map.splits.contains(key) || (!fLandscape && !key.startsWith(QLatin1String("P-"))))
+            continue;
+        map.Get(key.mid(2), fLandscape);
+    }
+}
+
+// Showing the chart looks up the splits of its sections and rows, and a lookup stores
+// the default split of a key that is not there yet: a split made so is no change of
+// the user's, and must not cost an unread section its kept bytes.
+bool SameApartFromLookedUpSplits(const CBioRegPedigreeSettings& now, const CBioRegPedigreeSettings& atLoad)
+{
+    if (now == atLoad)
+        return true;
+    CBioRegPedigreeSettings a;
+    a = now;
+    CBioRegPedigreeSettings b;
+    b = atLoad;
+    const auto maps = [](CBioRegPedigreeSettings& settings) {
+        return QList<CCmnFormBoxPropSplitMap*>{&settings.sectionSplits, &settings.headerOrnamentSplits,
+                                               &settings.footerOrnamentSplits};
+    };
+    const QList<CCmnFormBoxPropSplitMap*> mapsA = maps(a);
+    const QList<CCmnFormBoxPropSplitMap*> mapsB = maps(b);
+    for (int i = 0; i < mapsA.size(); ++i)
+    {
+        AddMissingSplits(*mapsA[i], *mapsB[i]);
+        AddMissingSplits(*mapsB[i], *mapsA[i]);
+    }
+    return a == b;
+}
+
 // Today's collection from one of the older format: only the themes are carried
 // over, under the collection name "Default"; a theme under an empty name is dropped.
 CCmnThemes ConvertOldThemes(const COldThemes& oldThemes)
@@ -179,7 +217,7 @@ bool CDocumentSettingsBundle::PartUnchangedSinceLoad(EDocumentSettingsPart part)
     case DocumentSettingsPart_Themes:
         return *themes == m_unread->themes;
     case DocumentSettingsPart_Pedigree:
-        return *pedigreeSettings == m_unread->pedigreeSettings;
+        return SameApartFromLookedUpSplits(*pedigreeSettings, m_unread->pedigreeSettings);
     }
     return false;
 }

@@ -129,6 +129,8 @@ private slots:
     void unreadableOldThemesAreKept();
     void unreadablePedigreeSectionIsKept_data();
     void unreadablePedigreeSectionIsKept();
+    void unreadablePedigreeSectionAfterShowingTheChart_data();
+    void unreadablePedigreeSectionAfterShowingTheChart();
     void defaultBundleInTheSettingsStore();
 };
 
@@ -548,6 +550,48 @@ void CDocumentSettingsBundleTest::unreadablePedigreeSectionIsKept()
     QCOMPARE(read.generalSettings, sample.generalSettings);
     // Written back under the name it was read from, byte for byte.
     QCOMPARE(SaveDocumentSections(read), sections);
+}
+
+void CDocumentSettingsBundleTest::unreadablePedigreeSectionAfterShowingTheChart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("header row looked up") << "header lookup" << true;
+    QTest::newRow("footer row looked up, portrait") << "footer lookup" << true;
+    QTest::newRow("header divider moved") << "header moved" << false;
+    QTest::newRow("generations changed") << "generations" << false;
+}
+
+// Showing the chart looks up the splits of its rows, which stores their defaults in the
+// chart's settings; that alone does not replace the pedigree section that could not be
+// read. A change of the user's does.
+void CDocumentSettingsBundleTest::unreadablePedigreeSectionAfterShowingTheChart()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    const QString name = QStringLiteral("BIOREGTHEMEDFORMINTERFACE_PEDIGREE");
+    QHash<QString, QByteArray> sections = SaveDocumentSections(SampleBundle());
+    QByteArray later = sections.value(name);
+    later[later.size() - 6] = 2; // the version of the last record
+    sections.insert(name, later);
+    CDocumentSettingsBundle read;
+    QVERIFY(!LoadDocumentSections(read, sections));
+
+    const QString row = QStringLiteral("CCmnThemedForm-Leftheaderornament;Title;Photo");
+    CBioRegPedigreeSettings& settings = *read.pedigreeSettings;
+    if (change == QLatin1String("header lookup"))
+        settings.headerOrnamentSplits.Get(row, true);
+    else if (change == QLatin1String("footer lookup"))
+        settings.footerOrnamentSplits.Get(QStringLiteral("Left;Right"), false);
+    else if (change == QLatin1String("header moved"))
+        settings.headerOrnamentSplits.Get(row, true).SetFraction(0, 0.5);
+    else
+        settings.generationsShown = 2;
+
+    const QByteArray written = SaveDocumentSections(read).value(name);
+    QCOMPARE(written == later, kept);
+    if (!kept)
+        QCOMPARE(written, settings.ToByteArray());
 }
 
 void CDocumentSettingsBundleTest::defaultBundleInTheSettingsStore()
