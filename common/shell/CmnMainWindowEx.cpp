@@ -10,6 +10,7 @@
 #include <QStatusBar>
 
 #include "common/dates/CmnDate.h"
+#include "common/forms/CmnFormContextMenu.h"
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/shell/CmnFileDialog.h"
 #include "common/shell/CmnFileTypes.h"
@@ -486,7 +487,9 @@ void CCmnMainWindowEx::UpdateRecentFileActions()
         QAction* action = m_recentFileActions[i];
         if (i < shown)
         {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()));
+            // The number is the shortcut letter; an "&" in the file's name is shown as it is.
+            action->setText(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(CmnMenuTextEscape(QFileInfo(files.at(i)).fileName())));
             action->setData(files.at(i));
             action->setVisible(true);
         }

@@ -51,6 +51,8 @@ private slots:
     void fileMenuWithoutOpen();
     void recentFiles();
     void recentFileOpens();
+    void recentFileNamesShowAsTyped_data();
+    void recentFileNamesShowAsTyped();
     void titles_data();
     void titles();
     void enabling();
@@ -134,6 +136,29 @@ void CCmnMainWindowExUiTest::recentFiles()
     QCOMPARE(CCmnMainWindowEx::RecentFiles().mid(0, 3), (QStringList{"/d/Pedigree.vor", "/d/pedigree.vor", "/d/3.vor"}));
     QCOMPARE(window.RecentFileAction(1)->text(), QStringLiteral("&2 pedigree.vor"));
     QCOMPARE(window.RecentFileAction(1)->data().toString(), QStringLiteral("/d/pedigree.vor"));
+}
+
+void CCmnMainWindowExUiTest::recentFileNamesShowAsTyped_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "/d/Herd.vor" << "&1 Herd.vor";
+    QTest::newRow("ampersand") << "/d/Smith & Jones.vor" << "&1 Smith && Jones.vor";
+    QTest::newRow("ampersand before a letter") << "/d/A&B&&C.vor" << "&1 A&&B&&&&C.vor";
+}
+
+// A recent file's entry shows its name as it is on disk: an "&" in the name is no
+// mark of a shortcut letter.
+void CCmnMainWindowExUiTest::recentFileNamesShowAsTyped()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    StoreRecentFiles({path});
+    CShellTestWindow window;
+    QCOMPARE(window.RecentFileAction(0)->text(), text);
+    QCOMPARE(window.RecentFileAction(0)->data().toString(), path);
+    window.AddToRecentFiles(QStringLiteral("/d/other.vor"));
+    QCOMPARE(window.RecentFileAction(1)->text(), QString(text).replace(0, 2, QStringLiteral("&2")));
 }
 
 void CCmnMainWindowExUiTest::recentFileOpens()
