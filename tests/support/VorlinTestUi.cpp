@@ -36,6 +36,8 @@ int CTestMessageBoxAnswerer::Exec(QMessageBox& box)
         s.defaultButton = box.standardButton(box.defaultButton());
     if (box.checkBox())
         s.checkBoxText = box.checkBox()->text();
+    s.shownText = TestShownBoxText(box);
+    s.shownInformativeText = TestShownBoxText(box, true);
     shown.append(s);
 
     if (m_answers.isEmpty())

@@ -27,6 +27,9 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QString checkBoxText; // empty when the box had no check box
+        // The texts as the user reads them (see TestShownBoxText).
+        QString shownText;
+        QString shownInformativeText;
     };
 
     CTestMessageBoxAnswerer();

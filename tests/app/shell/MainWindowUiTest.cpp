@@ -121,6 +121,7 @@ private slots:
     void newDocumentFields();
     void saveAsThenOpen();
     void saveOverExistingFile();
+    void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void fullDisk();
     void loadFailures_data();
@@ -282,9 +283,18 @@ void CMainWindowUiTest::saveOverExistingFile()
     QCOMPARE(AnimalNames(other), (QStringList{"Bella", "Rex"}));
 }
 
+void CMainWindowUiTest::failedSaveKeepsEverything_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << QStringLiteral("herd.vor");
+    // The message names the file as it is, not as formatting.
+    QTest::newRow("markup in the name") << QStringLiteral("herd <br> 2020.vor");
+}
+
 void CMainWindowUiTest::failedSaveKeepsEverything()
 {
-    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    QFETCH(QString, name);
+    const QString path = m_dir->filePath(name);
     CMainWindow window;
     NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
@@ -298,8 +308,8 @@ void CMainWindowUiTest::failedSaveKeepsEverything()
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
         QCOMPARE(answerer.shown.at(0).title, QStringLiteral("Vorlin"));
-        QCOMPARE(answerer.shown.at(0).text, QStringLiteral("Failed to rename file '%1_1' as '%1'")
-                                                .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(answerer.shown.at(0).shownText, QStringLiteral("Failed to rename file '%1_1' as '%1'")
+                                                     .arg(QDir::toNativeSeparators(path)));
     }
     // The new content stays in memory, the document modified; the file keeps the old.
     QVERIFY(window.Document()->IsModified());
@@ -357,6 +367,9 @@ void CMainWindowUiTest::loadFailures_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QStringLiteral("missing.vor") << QByteArray() << QStringLiteral("Unable to open file (%1)");
+    // A name that looks like markup is shown as it is, not as formatting.
+    QTest::newRow("missing, markup in the name") << QStringLiteral("Herd <br> 2020.vor") << QByteArray()
+                                                 << QStringLiteral("Unable to open file (%1)");
     QTest::newRow("not a data file") << QStringLiteral("junk.vor") << QByteArray("not compressed at all")
                                      << QStringLiteral("Invalid file format - file does not appear to be a Vorlin file");
     QTest::newRow("another program's file") << QStringLiteral("animals.csv") << QByteArray("Name\nRex\n")
@@ -383,7 +396,7 @@ void CMainWindowUiTest::loadFailures()
     answerer.Answer(QMessageBox::Ok);
     QVERIFY(!window.LoadDocument(path, CMainWindow::Load_NoSaveQuestion));
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.at(0).text, message.contains(QLatin1String("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message);
+    QCOMPARE(answerer.shown.at(0).shownText, message.contains(QLatin1String("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message);
     QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
     // The window keeps its document; the failed file is not remembered.
     QCOMPARE(window.Document(), before);
