@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextDocument>
 
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
@@ -39,13 +38,6 @@ QString ApplicationName()
 void ShowWarning(QWidget* parent, const QString& text)
 {
     CmnMessageBoxOk(QMessageBox::Warning, parent, ApplicationName(), text);
-}
-
-// A plain message that names a file, made fit for the message box: a name that looks
-// like markup would otherwise turn the whole text into rich text and show as formatting.
-QString PlainWarningText(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 // The section reader reports what it could not read; the rest of the file's settings
@@ -252,7 +244,7 @@ bool CMainWindow::LoadDocument(const QString& path, int flags)
     const QString saveExtension = CmnAppDescriptor()->SaveExtension();
     if (!file.open(QIODevice::ReadOnly))
     {
-        error = PlainWarningText(accessible.ErrorDetails(tr("Unable to open file"), QString()));
+        error = CmnPlainMessageText(accessible.ErrorDetails(tr("Unable to open file"), QString()));
     }
     else if (!saveExtension.isEmpty() && CmnFileExtension(path).toLower() == saveExtension)
     {
@@ -415,11 +407,11 @@ bool CMainWindow::SaveDocument(const QString& path)
     if (!result.error.isEmpty())
     {
         // The previous content is still under the path; the new one stays in memory.
-        ShowWarning(this, PlainWarningText(result.error));
+        ShowWarning(this, CmnPlainMessageText(result.error));
         return false;
     }
     if (!result.warning.isEmpty())
-        ShowWarning(this, PlainWarningText(result.warning));
+        ShowWarning(this, CmnPlainMessageText(result.warning));
     SetCurrentFileName(path);
     AddToRecentFiles(path);
     m_document->SetModified(false);

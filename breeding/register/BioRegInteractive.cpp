@@ -1,7 +1,6 @@
 #include "breeding/register/BioRegInteractive.h"
 
 #include <QMessageBox>
-#include <QTextDocument>
 
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecordPicTab.h"
@@ -39,13 +38,6 @@ QString ButtonCaption(const QString& text)
     QString caption = text;
     caption.replace(QLatin1Char('&'), QLatin1String("&&"));
     return caption;
-}
-
-// A text that is plain as written but would be read as rich text (a term or name
-// with markup in it) is converted, so that it shows as written.
-QString PlainBoxText(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
 CCmnMessageBoxParams ParamsAt(const QPoint& pos)
@@ -331,7 +323,7 @@ bool CBioReg::DeleteRecordInteractive(QWidget* parent, const QPoint& pos, int re
     const QString text = QStringLiteral("<p>") + question.arg(word.toHtmlEscaped(), animal->Name().toHtmlEscaped())
                          + QStringLiteral("</p>");
     CCmnMessageBoxParams params = ParamsAt(pos);
-    params.informativeText = PlainBoxText(
+    params.informativeText = CmnPlainMessageText(
         tr("Note that when you delete a %1, this does not delete its ancestors - they will remain in your data file "
            "and will remain as ancestors of any other %2 from which they are descended.")
             .arg(word, Term(BioTerm_Animal, BioTermFlag_Plural | BioTermFlag_Lower)));

@@ -346,7 +346,7 @@ void CCmnPicCtrl::Slot_clicked_Select()
     if (image.isNull())
     {
         CmnMessageBoxOk(QMessageBox::Warning, parent, m_dialogTitle,
-                        accessible.ErrorDetails(tr("Failed to load"), QString()));
+                        CmnPlainMessageText(accessible.ErrorDetails(tr("Failed to load"), QString())));
         return;
     }
     if (CmnIsSandboxed())

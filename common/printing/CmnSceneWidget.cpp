@@ -868,7 +868,7 @@ void CCmnSceneWidget::RenderScene(QPainter& painter, CCmnGraphicsScene* scene, b
 void CCmnSceneWidget::ReportSaveFailure(const QString& fileName)
 {
     CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
-                    Tr("Failed to save to '%1'").arg(QDir::toNativeSeparators(fileName)));
+                    CmnPlainMessageText(Tr("Failed to save to '%1'").arg(QDir::toNativeSeparators(fileName))));
 }
 
 bool CCmnSceneWidget::WritePdf(QIODevice* device, CCmnGraphicsScene* scene)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
@@ -153,6 +154,11 @@ QAbstractButton* CCmnMessageBoxEx::ExecWithButtons(const QString& informativeTex
 }
 
 // ---- Box functions ------------------------------------------------------
+
+QString CmnPlainMessageText(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
 
 namespace
 {

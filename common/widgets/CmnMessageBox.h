@@ -91,6 +91,11 @@ struct CCmnMessageBoxButtonSpec
     bool fDefault = false;
 };
 
+// A box picks rich or plain text by the look of its text. For a plain text that
+// names the user's words (a file name, a custom term): when those words make it look
+// rich, it comes back as rich text that shows it as written; otherwise unchanged.
+QString CmnPlainMessageText(const QString& text);
+
 // Every warning, notice and question goes through these. With a message id above
 // 0, the remembering functions show a check box ("Don't display this message
 // again" for the notice, "Don't ask next time" for questions); when it is ticked

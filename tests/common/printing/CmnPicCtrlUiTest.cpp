@@ -73,6 +73,7 @@ private slots:
     void selectByReferenceKeepsSettings();
     void selectEmbedded();
     void cancelChangesNothing();
+    void notAnImage_data();
     void notAnImage();
     void missingFileShowsError();
     void removeResets();
@@ -332,9 +333,18 @@ void CCmnPicCtrlUiTest::cancelChangesNothing()
     QCOMPARE(m_dialogFolders.size(), 1);
 }
 
+void CCmnPicCtrlUiTest::notAnImage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "notes.png";
+    // The name is shown as it is, not as formatting.
+    QTest::newRow("markup in the name") << "notes <br> 2020.png";
+}
+
 void CCmnPicCtrlUiTest::notAnImage()
 {
-    const QString text = m_dir.filePath("notes.png");
+    QFETCH(QString, name);
+    const QString text = m_dir.filePath(name);
     {
         QFile file(text);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -352,8 +362,8 @@ void CCmnPicCtrlUiTest::notAnImage()
     QCOMPARE(answerer.shown.size(), 1);
     QCOMPARE(answerer.shown.first().icon, QMessageBox::Warning);
     QCOMPARE(answerer.shown.first().title, QString("Select Photo"));
-    QVERIFY(answerer.shown.first().text.startsWith("Failed to load ("));
-    QVERIFY(answerer.shown.first().text.contains("notes.png"));
+    QVERIFY(answerer.shown.first().shownText.startsWith("Failed to load ("));
+    QVERIFY(answerer.shown.first().shownText.contains(name));
     // The old photo stays; the folder is remembered all the same.
     QCOMPARE(host.ctrl->Picture().fileName, m_red);
     QVERIFY(!host.ctrl->Preview()->m_pixmap.isNull());

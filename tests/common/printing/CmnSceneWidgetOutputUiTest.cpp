@@ -523,6 +523,8 @@ void CCmnSceneWidgetOutputUiTest::unwritableFileReported_data()
     QTest::newRow("pdf") << QStringLiteral("chart.pdf") << false;
     QTest::newRow("postscript") << QStringLiteral("chart.ps") << false;
     QTest::newRow("png") << QStringLiteral("chart.png") << true;
+    // The name is shown as it is, not as formatting.
+    QTest::newRow("markup in the name") << QStringLiteral("chart <br> 2020.pdf") << false;
 }
 
 void CCmnSceneWidgetOutputUiTest::unwritableFileReported()
@@ -540,7 +542,7 @@ void CCmnSceneWidgetOutputUiTest::unwritableFileReported()
     widget->Slot_clicked_Save();
     QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.first().text, QStringLiteral("Failed to save to '%1'").arg(file));
+    QCOMPARE(answerer.shown.first().shownText, QStringLiteral("Failed to save to '%1'").arg(file));
 }
 
 void CCmnSceneWidgetOutputUiTest::wrongExtensionWritesNothing()

@@ -114,6 +114,8 @@ private slots:
     void informativeTextAndIcon();
     void busyCursorSuspendedWhileShown();
     void plainPresenterRunsTheBox();
+    void plainTextShowsAsWritten_data();
+    void plainTextShowsAsWritten();
 };
 
 void CCmnMessageBoxUiTest::initTestCase()
@@ -477,6 +479,32 @@ void CCmnMessageBoxUiTest::plainPresenterRunsTheBox()
     });
     QCOMPARE(CmnMessageBoxYesNoCancel(QMessageBox::Question, 0, nullptr, QString(), QStringLiteral("Save?")),
              QMessageBox::No);
+}
+
+void CCmnMessageBoxUiTest::plainTextShowsAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unchanged");
+    QTest::newRow("plain") << "Failed to save to '/d/herd.pdf'" << true;
+    QTest::newRow("ampersand and an entity") << "Failed to save to '/d/A & B &amp; C.pdf'" << true;
+    QTest::newRow("brackets that are no tag") << "Failed to save to '/d/<Herd>.pdf'" << true;
+    QTest::newRow("a tag") << "Failed to save to '/d/<b>Herd</b>.pdf'" << false;
+    QTest::newRow("a break") << "Failed to save to '/d/Herd <br> 2020.pdf'" << false;
+    QTest::newRow("an escaped bracket") << "Unable to open file (/d/a &lt; b.vor)" << false;
+    QTest::newRow("a tag after a line break") << "Warning\nThe file <b>x</b> is gone" << true;
+}
+
+// A plain text given to a box shows as written, whatever the user's words in it look like.
+void CCmnMessageBoxUiTest::plainTextShowsAsWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, unchanged);
+    const QString prepared = CmnPlainMessageText(text);
+    QCOMPARE(prepared == text, unchanged);
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CmnMessageBoxOk(QMessageBox::Warning, nullptr, QString(), prepared);
+    QCOMPARE(answerer.shown.at(0).shownText, text);
 }
 
 VORLIN_TEST_MAIN(CCmnMessageBoxUiTest)
