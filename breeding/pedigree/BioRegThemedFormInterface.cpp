@@ -25,6 +25,7 @@
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnMenu.h"
+#include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnWidget.h"
 
@@ -207,13 +208,18 @@ void CBioRegThemedFormInterface::UpdateTexts()
     // lone "&" of a custom term would become a shortcut letter.
     const QString menuAnimal = CmnMenuTextEscape(animal);
     m_newRecordAction->setText(tr("New %1...").arg(menuAnimal));
-    m_newRecordAction->setToolTip(tr("Add a new %1 (one that you have not previously added to your data file)").arg(lower));
+    // Tool tips pick rich or plain text by their look, as message boxes do: a term
+    // with markup in it is kept from showing as formatting.
+    m_newRecordAction->setToolTip(CmnPlainMessageText(
+        tr("Add a new %1 (one that you have not previously added to your data file)").arg(lower)));
     m_newRecordButton->setToolTip(m_newRecordAction->toolTip());
     m_deleteRecordAction->setText(tr("Delete %1...").arg(menuAnimal));
-    m_deleteRecordAction->setToolTip(tr("Permanently delete the displayed %1 from your data file").arg(lower));
+    m_deleteRecordAction->setToolTip(
+        CmnPlainMessageText(tr("Permanently delete the displayed %1 from your data file").arg(lower)));
     m_deleteRecordButton->setToolTip(m_deleteRecordAction->toolTip());
     m_photoCheckBox->setText(tr("Photo"));
-    m_photoCheckBox->setToolTip(tr("Display the %1's %2 within the pedigree").arg(lower, tr("Photo").toLower()));
+    m_photoCheckBox->setToolTip(
+        CmnPlainMessageText(tr("Display the %1's %2 within the pedigree").arg(lower, tr("Photo").toLower())));
     m_recordList.SetTerms(lower, AnimalTerm(BioTermFlag_Lower | BioTermFlag_Plural));
 }
 

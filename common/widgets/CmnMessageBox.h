@@ -94,6 +94,7 @@ struct CCmnMessageBoxButtonSpec
 // A box picks rich or plain text by the look of its text. For a plain text that
 // names the user's words (a file name, a custom term): when those words make it look
 // rich, it comes back as rich text that shows it as written; otherwise unchanged.
+// Tool tips choose their format the same way.
 QString CmnPlainMessageText(const QString& text);
 
 // Every warning, notice and question goes through these. With a message id above

@@ -373,6 +373,9 @@ private slots:
                                << "Permanently delete the displayed ewe from your data file";
         QTest::newRow("ampersand") << "Ox & Cow" << "New Ox && Cow..." << "Delete Ox && Cow..."
                                    << "Permanently delete the displayed ox & cow from your data file";
+        // A tool tip would read the tag as formatting; it shows as typed.
+        QTest::newRow("markup") << "<b>Ox</b>" << "New <b>Ox</b>..." << "Delete <b>Ox</b>..."
+                                << "<p>Permanently delete the displayed &lt;b&gt;ox&lt;/b&gt; from your data file</p>";
     }
 
     void recordCommandTexts()
