@@ -20,6 +20,9 @@ CCmnRegFindPanel::CCmnRegFindPanel()
     , m_findEdit(new CCmnLineEdit)
     , m_countLabel(new CCmnLabel)
 {
+    // The count names the user's terms: plain, so that a tag in a term is not read
+    // as formatting.
+    m_countLabel->setTextFormat(Qt::PlainText);
     m_listView->setModel(m_model);
     m_listView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listView->setAlternatingRowColors(true);

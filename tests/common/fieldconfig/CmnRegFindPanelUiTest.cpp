@@ -21,6 +21,7 @@ private slots:
     void widgetLayout();
     void countLine_data();
     void countLine();
+    void countLineShowsTermsAsTyped();
     void selectRecNo();
     void selectRecNoWithoutSelection();
     void findText_data();
@@ -84,6 +85,19 @@ void CCmnRegFindPanelUiTest::countLine()
     panel.SetIndex(&reg.all);
     panel.SetTerms("animal", "animals");
     QTEST(panel.CountLabel()->text(), "text");
+}
+
+// The user's terms in the count line show as typed, a tag in them not as formatting.
+void CCmnRegFindPanelUiTest::countLineShowsTermsAsTyped()
+{
+    CTestReg reg;
+    reg.Add(QString("Rex"));
+    reg.Add(QString("Bella"));
+    CCmnRegFindPanel panel;
+    panel.SetIndex(&reg.all);
+    panel.SetTerms("<b>ox</b> & cow", "<b>oxen</b> & cows");
+    QCOMPARE(panel.CountLabel()->text(), QString("2 <b>oxen</b> & cows"));
+    QCOMPARE(panel.CountLabel()->textFormat(), Qt::PlainText);
 }
 
 void CCmnRegFindPanelUiTest::selectRecNo()
