@@ -159,7 +159,11 @@ void CCmnEnumRadioSelectDialog::CreateChoiceWidgets()
         return;
     for (const CItem& item : m_items)
     {
-        auto* button = new CCmnRadioButton(item.text);
+        // The texts are plain, as in the list form: an "&" in one (a file's name)
+        // is shown, not taken for the mark of a shortcut letter.
+        QString caption = item.text;
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto* button = new CCmnRadioButton(caption);
         connect(button, &CCmnRadioButton::SignalDoubleClicked, this,
                 &CCmnEnumRadioSelectDialog::Slot_Radio_DoubleClicked);
         m_buttonGroup->addButton(button);

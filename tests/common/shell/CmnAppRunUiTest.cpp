@@ -66,6 +66,7 @@ private slots:
     void commandLine();
     void welcomeChoices();
     void welcomeWithLastFile();
+    void welcomeShowsLastFileNameAsItIs();
     void silencedWelcomeReopens();
     void reopenFailureBringsWelcomeBack();
     void lastFileChoiceFails();
@@ -158,6 +159,24 @@ void CCmnAppRunUiTest::welcomeWithLastFile()
     QCOMPARE(seen.preselected, 0);
     QCOMPARE(window.calls, QStringList{"Load /d/herd.vor 0"});
     QCOMPARE(RememberedWelcome(), 0);
+}
+
+// The last file's choice names the file as it is on disk: an "&" in the name is no
+// mark of a shortcut letter.
+void CCmnAppRunUiTest::welcomeShowsLastFileNameAsItIs()
+{
+    QSettings().setValue(QStringLiteral("mainwindow/mru"), QStringList{QStringLiteral("/d/Smith & Jones.vor")});
+    CShellTestWindow window;
+    CTestDialogDriver driver;
+    QString shown;
+    driver.Then([&shown](QDialog& dialog) {
+        auto* welcome = qobject_cast<CCmnEnumRadioSelectDialog*>(&dialog);
+        if (welcome && !welcome->Buttons().isEmpty())
+            shown = TestShownCaption(welcome->Buttons().at(0)->text());
+        return CTestDialogDriver::Reject(dialog);
+    });
+    CmnAppStart(window, {QStringLiteral("vorlin")});
+    QCOMPARE(shown, QStringLiteral("Open the file you used last [Smith & Jones.vor]"));
 }
 
 void CCmnAppRunUiTest::silencedWelcomeReopens()
