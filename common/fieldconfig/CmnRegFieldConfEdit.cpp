@@ -61,6 +61,16 @@ const char* const LoadedValueProperty = "cmnLoadedNumberValue";
 // The item of a drop-down that shows a loaded value no longer among the values.
 const int UnlistedItemRole = Qt::UserRole + 1;
 
+// A radio button's or check box's text from the user's words (a choice value, a
+// yes/no label, the field's name): an "&" in them is shown, not taken for the mark
+// of a shortcut letter.
+QString ButtonText(const QString& words)
+{
+    QString text = words;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return text;
+}
+
 bool IsRequired(const CCmnRegFieldConf& conf)
 {
     return conf.HasOption(RegFieldOpt_Required);
@@ -167,10 +177,10 @@ void MakeBooleanCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegFiel
 {
     if (conf.HasOption(RegFieldOpt_UseRadioButtons))
     {
-        ctrls.radioButtons.append(new CCmnRadioButton(conf.strFalseLabel, parent));
-        ctrls.radioButtons.append(new CCmnRadioButton(conf.strTrueLabel, parent));
+        ctrls.radioButtons.append(new CCmnRadioButton(ButtonText(conf.strFalseLabel), parent));
+        ctrls.radioButtons.append(new CCmnRadioButton(ButtonText(conf.strTrueLabel), parent));
         if (!IsRequired(conf))
-            ctrls.radioButtons.append(new CCmnRadioButton(conf.strNotGivenLabel, parent));
+            ctrls.radioButtons.append(new CCmnRadioButton(ButtonText(conf.strNotGivenLabel), parent));
         GroupRadioButtons(ctrls.radioButtons);
         QList<CCmnLayoutItem> items;
         for (QRadioButton* button : ctrls.radioButtons)
@@ -179,7 +189,7 @@ void MakeBooleanCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegFiel
         return;
     }
     // The check box carries the label itself.
-    auto* check = new CCmnCheckBox(ctrls.labelText, parent);
+    auto* check = new CCmnCheckBox(ButtonText(ctrls.labelText), parent);
     check->setTristate(!IsRequired(conf));
     ctrls.checkBox = check;
     ctrls.labelText.clear();
@@ -205,7 +215,7 @@ void MakeChoiceCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
     }
 
     for (const QString& value : values)
-        ctrls.radioButtons.append(new CCmnRadioButton(value, parent));
+        ctrls.radioButtons.append(new CCmnRadioButton(ButtonText(value), parent));
     if (!IsRequired(conf))
         ctrls.radioButtons.append(new CCmnRadioButton(Tr("Not Given"), parent));
     GroupRadioButtons(ctrls.radioButtons);

@@ -181,6 +181,8 @@ private slots:
     void spinBoxRanges_data();
     void spinBoxRanges();
     void choiceRadioGrid();
+    void userWordsOnButtonsShowAsTyped_data();
+    void userWordsOnButtonsShowAsTyped();
     void multilineHeight();
     void exchange_data();
     void exchange();
@@ -392,6 +394,36 @@ void CCmnRegFieldConfEditUiTest::choiceRadioGrid()
     field.ctrls.radioButtons.at(1)->click();
     other.ctrls.radioButtons.at(0)->click();
     QVERIFY(field.ctrls.radioButtons.at(1)->isChecked());
+}
+
+void CCmnRegFieldConfEditUiTest::userWordsOnButtonsShowAsTyped_data()
+{
+    QTest::addColumn<CCmnRegFieldConf>("conf");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("choice radios") << Choice(RegFieldOpt_Required, 1, {"Black & Tan", "Red&White"})
+                                   << QStringList{"Black & Tan", "Red&White"};
+    CCmnRegFieldConf labels = Conf(CmnRegFieldType_Boolean, RegFieldOpt_UseRadioButtons);
+    labels.strFalseLabel = QStringLiteral("Open & Shut");
+    labels.strTrueLabel = QStringLiteral("Q&A");
+    labels.strNotGivenLabel = QStringLiteral("N&&A");
+    QTest::newRow("boolean radios") << labels << QStringList{"Open & Shut", "Q&A", "N&&A"};
+    QTest::newRow("boolean check box") << Conf(CmnRegFieldType_Boolean) << QStringList{"Owner & Breeder"};
+}
+
+// The user's words on radio buttons and check boxes (choice values, the labels of a
+// yes/no field, a field's name) show as typed: an "&" is no mark of a shortcut letter.
+void CCmnRegFieldConfEditUiTest::userWordsOnButtonsShowAsTyped()
+{
+    QFETCH(CCmnRegFieldConf, conf);
+    QFETCH(QStringList, shown);
+    QWidget host;
+    CCmnRegFieldEditCtrls ctrls = CmnRegFieldConfCreateEditCtrls(conf, true, QStringLiteral("Owner & Breeder"),
+                                                                 QStringLiteral("UserField"), nullptr, nullptr, &host);
+    host.setLayout(CmnMakeFieldGridLayout(nullptr, {}, {&ctrls}));
+    QStringList texts;
+    for (const QString& text : Offered(ctrls))
+        texts.append(TestShownCaption(text));
+    QCOMPARE(texts, shown);
 }
 
 void CCmnRegFieldConfEditUiTest::multilineHeight()
