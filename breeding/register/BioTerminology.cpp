@@ -1,5 +1,7 @@
 #include "breeding/register/BioTerminology.h"
 
+#include <QTextBoundaryFinder>
+
 #include "breeding/register/BioTerminologySettings.h"
 
 namespace
@@ -75,7 +77,19 @@ QString BioTermText(int term, int flags)
         text = QStringLiteral("!");
 
     if ((flags & BioTermFlag_Initial) && HasInitialForm(term))
-        text.truncate(1);
+    {
+        // The first character as the user sees it: a letter with its combining
+        // accents, both codes of a character beyond the basic plane. Codes below
+        // the combining marks always stand alone, which spares the lists' sex
+        // column the search.
+        int end = 1;
+        if (text.size() >= 2 && (text.at(0).unicode() >= 0x300 || text.at(1).unicode() >= 0x300))
+        {
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+            end = qMax(1, finder.toNextBoundary());
+        }
+        text.truncate(end);
+    }
     return text;
 }
 

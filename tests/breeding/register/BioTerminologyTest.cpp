@@ -134,6 +134,8 @@ private slots:
     void defaultTermText();
     void setWords_data();
     void setWords();
+    void initialOfAWordIsItsFirstCharacter_data();
+    void initialOfAWordIsItsFirstCharacter();
     void freshObject();
     void emptyWordsReadAsMark();
     void unusedFormsKeepGenericWords();
@@ -284,6 +286,31 @@ void CBioTerminologyTest::setWords()
     QCOMPARE(BioTermText(term, 0x10), QString::fromLatin1(s_generic[term][0]));
     QCOMPARE(BioTermText(term, 0x11), shown(QString::fromLatin1(s_generic[term][1])));
     QCOMPARE(BioTerminologySettings()->Set(), set);
+}
+
+void CBioTerminologyTest::initialOfAWordIsItsFirstCharacter_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("initial");
+    QTest::newRow("letter") << "Ram" << "R";
+    QTest::newRow("accented letter") << QString::fromUtf8("\xc3\x89we") << QString::fromUtf8("\xc3\x89");
+    QTest::newRow("letter and combining accent") << QString::fromUtf8("E\xcc\x81we") << QString::fromUtf8("E\xcc\x81");
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("\xf0\x9f\x90\x82 Bull")
+                                            << QString::fromUtf8("\xf0\x9f\x90\x82");
+}
+
+// The initial of a custom word is its first character as the user sees it: never
+// half of a character that takes two codes, nor a letter without its accent.
+void CBioTerminologyTest::initialOfAWordIsItsFirstCharacter()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, initial);
+    CBioTerminologySettings settings;
+    BioSpeciesTerms(settings, BioTerminology_Custom);
+    settings.SetTerm(BioTerm_Male, false, word);
+    settings.MakeCurrent();
+    QCOMPARE(BioTermText(BioTerm_Male, BioTermFlag_Initial), initial);
+    QCOMPARE(BioSexText(BioSex_Male, BioTermFlag_Initial), initial);
 }
 
 void CBioTerminologyTest::freshObject()
