@@ -867,9 +867,10 @@ QString CBioReg::CheckTerminologyAndFieldNames(const CCmnRegFieldsSettings& fiel
     }
 
     const auto checkInitials = [&problems](int first, int second) {
-        const QString a = BioTermText(first, 0);
-        const QString b = BioTermText(second, 0);
-        if (a.left(1).toUpper() == b.left(1).toUpper()) {
+        // The initials as the lists show them, whole characters.
+        const QString a = BioTermText(first, BioTermFlag_Initial);
+        const QString b = BioTermText(second, BioTermFlag_Initial);
+        if (a.toUpper() == b.toUpper()) {
             problems.append(QStringLiteral("The terms for '%1' and '%2' should start with a different letter")
                                 .arg(BioTermText(first, BioTermFlag_Generic), BioTermText(second, BioTermFlag_Generic)));
         }

@@ -99,6 +99,12 @@ private slots:
             << Expected({"The inbuilt fields 'Dam' and 'Sire' have the same name '!'",
                          "The terms for 'Sire' and 'Dam' should start with a different letter"},
                         false);
+        // Initials are whole characters: two animals drawn from the same block of
+        // characters beyond the basic plane start differently.
+        QTest::newRow("different characters of two codes")
+            << Words{{BioTerm_Male, QString::fromUtf8("\xf0\x9f\x90\x82")},
+                     {BioTerm_Female, QString::fromUtf8("\xf0\x9f\x90\x84")}}
+            << QStringList{} << QString();
         QTest::newRow("markup is escaped")
             << Words{{BioTerm_Title, "<b>A&B\""}, {BioTerm_Suffix, "<b>a&b\""}} << QStringList{"<B>a&B\""}
             << Expected({"The inbuilt fields 'Suffix' and 'Title' have the same name '&lt;b&gt;a&amp;b&quot;'",
