@@ -5,6 +5,7 @@
 #include <QWizard>
 
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnHtmlEscape.h"
 #include "common/widgets/CmnDialogEx.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnTabDialog.h"
@@ -50,7 +51,7 @@ QString CCmnDataExchange::MessageText(const QString& message, const QString& lab
 {
     QString text = QStringLiteral("<p>");
     if (!label.isEmpty() && !labelMessage.isEmpty())
-        text += QString(labelMessage).replace(QStringLiteral("%1"), label);
+        text += QString(labelMessage).replace(QStringLiteral("%1"), CmnHtmlEscape(label)); // a field's name as written
     else
         text += message;
     text += QStringLiteral("</p>");

@@ -50,8 +50,8 @@ public:
     static void ShowPlace(CCmnDataExchange& context);
     // The failure widget, else the dialog, else the wizard, else the tab dialog.
     static QWidget* MessageParent(const CCmnDataExchange& context);
-    // "<p>message</p>" (the label message with the label when both are given),
-    // then the extra paragraph.
+    // "<p>message</p>" (the label message with the label, escaped, when both are
+    // given), then the extra paragraph.
     static QString MessageText(const QString& message, const QString& labelMessage, const QString& label,
                                const QString& extra);
 

@@ -19,6 +19,7 @@
 #include "common/widgets/CmnPixmapButton.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnHelp.h"
+#include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnString.h"
 #include "common/text/CmnSystemSettings.h"
 
@@ -277,7 +278,9 @@ bool AskAboutPath(CCmnDataExchange& context, const QString& value, QLineEdit* ed
         message = Tr("%1 exists but is not a folder");
     else
         return true;
-    return CCmnDataExchange::AskContinueLineEdit(context, message.arg(value), QString(), QString(), QString(), edit);
+    // The question is rich text; the path shows as typed.
+    return CCmnDataExchange::AskContinueLineEdit(context, message.arg(CmnHtmlEscape(value)), QString(), QString(),
+                                                 QString(), edit);
 }
 }
 

@@ -340,6 +340,10 @@ void CCmnDxUiTest::lineEditSave_data()
                               << QStringLiteral("<p>This box may not be empty</p>");
     QTest::newRow("required, labelled") << QString() << 1 << QStringLiteral("Name") << false << QString()
                                         << QStringLiteral("<p>The 'Name' box must be filled in</p>");
+    // A label that looks like markup shows as written.
+    QTest::newRow("required, labelled with markup")
+        << QString() << 1 << QStringLiteral("<b>Coat</b> & Colour") << false << QString()
+        << QStringLiteral("<p>The '&lt;b&gt;Coat&lt;/b&gt; &amp; Colour' box must be filled in</p>");
     QTest::newRow("file required") << QString() << 0x81 << QString() << false << QString()
                                    << QStringLiteral("<p>A file name is required here</p>");
     QTest::newRow("file required, labelled") << QString() << 0x81 << QStringLiteral("Photo") << false << QString()
@@ -380,7 +384,7 @@ void CCmnDxUiTest::lineEditSave()
 
 void CCmnDxUiTest::fileAndFolderQuestions_data()
 {
-    QTest::addColumn<QString>("entry"); // "file", "folder" or "missing"
+    QTest::addColumn<QString>("entry"); // "file", "folder", "missing" or "odd" (missing, with markup in its name)
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("answer"); // 0: no question expected
     QTest::addColumn<bool>("ok");
@@ -401,6 +405,9 @@ void CCmnDxUiTest::fileAndFolderQuestions_data()
                                             << QStringLiteral("%1 is a file, but a folder name is expected");
     QTest::newRow("file check wins") << QStringLiteral("folder") << 0x1080 << yes << true
                                      << QStringLiteral("%1 is a folder, but a file name is expected");
+    // A typed name that looks like markup shows as typed.
+    QTest::newRow("missing file with markup in its name")
+        << QStringLiteral("odd") << 0x80 << no << false << QStringLiteral("File %1 not found (or cannot be accessed)");
 }
 
 void CCmnDxUiTest::fileAndFolderQuestions()
@@ -418,6 +425,7 @@ void CCmnDxUiTest::fileAndFolderQuestions()
     file.close();
     const QString path = entry == QLatin1String("file")     ? dir.filePath(QStringLiteral("photo.jpg"))
                          : entry == QLatin1String("folder") ? dir.path()
+                         : entry == QLatin1String("odd")    ? dir.filePath(QStringLiteral("gone & <br> soon"))
                                                             : dir.filePath(QStringLiteral("gone"));
     CTestMessageBoxAnswerer answerer;
     if (answer)
@@ -434,8 +442,9 @@ void CCmnDxUiTest::fileAndFolderQuestions()
         return;
     }
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.at(0).text,
-             QStringLiteral("<p><p>%1</p></p><p>Do you wish to continue anyway?</p>").arg(question.arg(path)));
+    QCOMPARE(answerer.shown.at(0).text, QStringLiteral("<p><p>%1</p></p><p>Do you wish to continue anyway?</p>")
+                                            .arg(question.arg(path.toHtmlEscaped())));
+    QVERIFY2(answerer.shown.at(0).shownText.startsWith(question.arg(path)), qPrintable(answerer.shown.at(0).shownText));
     QCOMPARE(answerer.shown.at(0).defaultButton, QMessageBox::No);
     QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Question);
 }
