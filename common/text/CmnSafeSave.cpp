@@ -53,6 +53,23 @@ QString Native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
 }
+
+// The file a path names once its symbolic links are followed (also to a file not there
+// yet). A file kept behind a link is saved where the link points: replacing the link
+// itself would leave the linked file with the old content. A chain of links that
+// never ends is left as it is.
+QString FollowLinks(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
+    {
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            return path;
+        info.setFile(target);
+    }
+    return info.isSymLink() ? path : info.filePath();
+}
 }
 
 CCmnSafeSaveFileSystem::~CCmnSafeSaveFileSystem() = default;
@@ -154,7 +171,7 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
     // Held until the end, so that sandbox access stays open for every step.
     const CCmnAccessiblePath accessible(path);
     const CCmnAccessiblePath accessibleTemporary(CmnSafeSaveTemporaryName(path));
-    const QString target = accessible.MappedPath();
+    const QString target = FollowLinks(accessible.MappedPath());
     const QString temporary = CmnSafeSaveTemporaryName(target);
     const QString backup = CmnSafeSaveBackupName(target);
     const QFileInfo targetInfo(target);

@@ -97,6 +97,8 @@ private slots:
     void failingStep();
     void fullDisk();
     void readOnlyFolder();
+    void throughSymbolicLink_data();
+    void throughSymbolicLink();
 
 private:
     QString Leftovers() const;
@@ -335,6 +337,47 @@ void CCmnSafeSaveTest::readOnlyFolder()
     QVERIFY(result.error.contains(QDir::toNativeSeparators(m_path + QStringLiteral("_1"))));
     QCOMPARE(ReadAll(m_path), QByteArray("old"));
     QCOMPARE(Leftovers(), QString());
+}
+
+void CCmnSafeSaveTest::throughSymbolicLink_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("chain");
+    QTest::newRow("link to a file") << true << false;
+    QTest::newRow("link to a file not there yet") << false << false;
+    QTest::newRow("link to a link to a file") << true << true;
+}
+
+// A data file kept elsewhere and opened through a link: the save reaches the linked
+// file, and the link stays.
+void CCmnSafeSaveTest::throughSymbolicLink()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, chain);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString real = elsewhere.filePath(QStringLiteral("herd.vor"));
+    if (existing)
+        QVERIFY(WriteAll(real, "old"));
+    QString pointsTo = real;
+    if (chain)
+    {
+        pointsTo = elsewhere.filePath(QStringLiteral("latest.vor"));
+        QVERIFY(QFile::link(real, pointsTo));
+    }
+    QVERIFY(QFile::link(pointsTo, m_path));
+
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+    QCOMPARE(result.error, QString());
+    QVERIFY(QFileInfo(m_path).isSymLink());
+    QCOMPARE(QFileInfo(m_path).symLinkTarget(), pointsTo);
+    QVERIFY(!QFileInfo(real).isSymLink());
+    QCOMPARE(ReadAll(real), QByteArray("new"));
+    QCOMPARE(Leftovers(), QString());
+    QStringList there = QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    there.sort();
+    QCOMPARE(there, chain ? QStringList({QStringLiteral("herd.vor"), QStringLiteral("latest.vor")})
+                          : QStringList({QStringLiteral("herd.vor")}));
 }
 
 VORLIN_TEST_MAIN(CCmnSafeSaveTest)
