@@ -44,6 +44,20 @@ bool IsTerm(int term)
     return term >= 0 && term < BioTermCount;
 }
 
+// The first character as the user sees it: a letter with its combining accents,
+// both codes of a character beyond the basic plane. Codes below the combining marks
+// always stand alone, which spares the lists' sex column the search.
+QString FirstCharacter(const QString& text)
+{
+    int end = 1;
+    if (text.size() >= 2 && (text.at(0).unicode() >= 0x300 || text.at(1).unicode() >= 0x300))
+    {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+        end = qMax(1, finder.toNextBoundary());
+    }
+    return text.left(end);
+}
+
 bool HasInitialForm(int term)
 {
     return term == BioTerm_Male || term == BioTerm_Female || term == BioTerm_Sire || term == BioTerm_Dam;
@@ -78,17 +92,7 @@ QString BioTermText(int term, int flags)
 
     if ((flags & BioTermFlag_Initial) && HasInitialForm(term))
     {
-        // The first character as the user sees it: a letter with its combining
-        // accents, both codes of a character beyond the basic plane. Codes below
-        // the combining marks always stand alone, which spares the lists' sex
-        // column the search.
-        int end = 1;
-        if (text.size() >= 2 && (text.at(0).unicode() >= 0x300 || text.at(1).unicode() >= 0x300))
-        {
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-            end = qMax(1, finder.toNextBoundary());
-        }
-        text.truncate(end);
+        text = FirstCharacter(text);
     }
     return text;
 }
@@ -104,7 +108,7 @@ QString BioAncestorTermText(int generation, int side, int flags)
     if (generation == 1)
         return grand + parent.toLower();
     // Never empty: an empty word reads "!".
-    return QString(generation, grand.at(0)) + QLatin1Char('-') + parent;
+    return FirstCharacter(grand).repeated(generation) + QLatin1Char('-') + parent;
 }
 
 QString BioSpeciesName(int terminology)

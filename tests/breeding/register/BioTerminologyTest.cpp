@@ -299,8 +299,9 @@ void CBioTerminologyTest::initialOfAWordIsItsFirstCharacter_data()
                                             << QString::fromUtf8("\xf0\x9f\x90\x82");
 }
 
-// The initial of a custom word is its first character as the user sees it: never
-// half of a character that takes two codes, nor a letter without its accent.
+// The initial of a custom word (a sex's initial, the run of grand initials) is its
+// first character as the user sees it: never half of a character that takes two
+// codes, nor a letter without its accent.
 void CBioTerminologyTest::initialOfAWordIsItsFirstCharacter()
 {
     QFETCH(QString, word);
@@ -308,9 +309,12 @@ void CBioTerminologyTest::initialOfAWordIsItsFirstCharacter()
     CBioTerminologySettings settings;
     BioSpeciesTerms(settings, BioTerminology_Custom);
     settings.SetTerm(BioTerm_Male, false, word);
+    settings.SetTerm(BioTerm_Grand, false, word);
     settings.MakeCurrent();
     QCOMPARE(BioTermText(BioTerm_Male, BioTermFlag_Initial), initial);
     QCOMPARE(BioSexText(BioSex_Male, BioTermFlag_Initial), initial);
+    // The great-grandparents' names repeat the initial of the grand word.
+    QCOMPARE(BioAncestorTermText(2, 1, 0), initial + initial + QStringLiteral("-") + BioTermText(BioTerm_Sire, 0));
 }
 
 void CBioTerminologyTest::freshObject()
