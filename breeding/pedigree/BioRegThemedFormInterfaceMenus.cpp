@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QGraphicsSceneMouseEvent>
-#include <QTextDocument>
 
 #include "breeding/pedigree/BioRegChartRecordOps.h"
 #include "breeding/pedigree/BioRegPedigree.h"
@@ -38,12 +37,6 @@ int RememberedAnswer(int messageId)
     return settings ? settings->DontAskAgainResults().value(messageId, 0) : 0;
 }
 
-// A plain question stays plain: a name that looks like markup would otherwise turn
-// the whole text into rich text and lose its brackets.
-QString PlainMessageText(const QString& text)
-{
-    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
-}
 } // namespace
 
 QAction* CBioRegThemedFormInterface::ChartSettingsAction(int which)
@@ -185,7 +178,7 @@ bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
         const int before = RememberedAnswer(NewPedigreeMessageId);
         const QMessageBox::StandardButton answer = CmnMessageBoxTwoChoicesCancel(
             QMessageBox::Question, 0, MainWidget(), tr("New Pedigree"),
-            PlainMessageText(tr("Do you want to select the pedigree for an existing %1 in your file, or do you want "
+            CmnPlainMessageText(tr("Do you want to select the pedigree for an existing %1 in your file, or do you want "
                                 "to add a new %1?")
                                  .arg(AnimalWord(BioTermFlag_Lower))),
             &params, tr("Select Existing %1").arg(CmnMenuTextEscape(AnimalWord())),
@@ -429,7 +422,7 @@ bool CBioRegThemedFormInterface::AddNewParent(int panelKey, const QPoint& positi
         CCmnMessageBoxParams params;
         params.position = position;
         CmnMessageBoxOk(QMessageBox::Warning, MainWidget(), tr("Set %1").arg(BioRegChartParentTerm(relation)),
-                        PlainMessageText(error), &params);
+                        CmnPlainMessageText(error), &params);
         return false;
     }
     return true;
@@ -461,7 +454,7 @@ bool CBioRegThemedFormInterface::SelectParent(int panelKey, const QPoint& positi
         CCmnMessageBoxParams params;
         params.position = position;
         CmnMessageBoxOk(QMessageBox::Warning, MainWidget(), tr("Set %1").arg(BioRegChartParentTerm(relation)),
-                        PlainMessageText(error), &params);
+                        CmnPlainMessageText(error), &params);
     }
     return fChanged;
 }
@@ -481,13 +474,13 @@ bool CBioRegThemedFormInterface::RemoveParent(int panelKey, const QPoint& positi
                                          .arg(lower, parentName, childRecord ? childRecord->Name() : QString());
     CCmnMessageBoxParams params;
     params.informativeText =
-        PlainMessageText(tr("Note that when you remove a %1, this does not delete the record from your data file. It "
+        CmnPlainMessageText(tr("Note that when you remove a %1, this does not delete the record from your data file. It "
                             "will remain in the file unless you also choose to delete it when asked.")
                              .arg(lower));
     params.messageId = RemoveParentMessageId;
     params.position = position;
     if (CmnMessageBoxOkCancel(QMessageBox::Question, true, MainWidget(), tr("Remove %1").arg(term),
-                              PlainMessageText(text), &params)
+                              CmnPlainMessageText(text), &params)
         != QMessageBox::Ok)
         return false;
     bool fResult = false;
