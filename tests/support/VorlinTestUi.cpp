@@ -24,7 +24,7 @@ void CTestMessageBoxAnswerer::Answer(QMessageBox::StandardButton button, bool ti
     m_answers.enqueue({button, tick});
 }
 
-int CTestMessageBoxAnswerer::Exec(QMessageBox& box)
+CTestMessageBoxAnswerer::Shown CTestMessageBoxAnswerer::Describe(const QMessageBox& box)
 {
     Shown s;
     s.title = box.windowTitle();
@@ -38,6 +38,14 @@ int CTestMessageBoxAnswerer::Exec(QMessageBox& box)
         s.checkBoxText = box.checkBox()->text();
     s.shownText = TestShownBoxText(box);
     s.shownInformativeText = TestShownBoxText(box, true);
+    for (QAbstractButton* button : box.buttons())
+        s.shownCaptions << TestShownCaption(button->text());
+    return s;
+}
+
+int CTestMessageBoxAnswerer::Exec(QMessageBox& box)
+{
+    const Shown s = Describe(box);
     shown.append(s);
 
     if (m_answers.isEmpty())

@@ -30,6 +30,8 @@ public:
         // The texts as the user reads them (see TestShownBoxText).
         QString shownText;
         QString shownInformativeText;
+        // Its buttons' captions as shown (see TestShownCaption), in the box's order.
+        QStringList shownCaptions;
     };
 
     CTestMessageBoxAnswerer();
@@ -41,6 +43,10 @@ public:
 
     QList<Shown> shown;
     int unexpected = 0;
+
+protected:
+    // What the box shows, as recorded in `shown`.
+    static Shown Describe(const QMessageBox& box);
 
 private:
     struct Pending

@@ -172,12 +172,7 @@ public:
             return CTestMessageBoxAnswerer::Exec(box);
         }
         const QString caption = m_queue.takeFirst().caption;
-        Shown s;
-        s.title = box.windowTitle();
-        s.text = box.text();
-        s.informativeText = box.informativeText();
-        s.icon = box.icon();
-        shown.append(s);
+        shown.append(Describe(box));
         for (QAbstractButton* button : box.buttons())
         {
             if (button->text() == caption)
@@ -223,26 +218,6 @@ public:
 
 private:
     const CBioTerminologySettings m_saved;
-};
-
-// Records what the user reads in each box, its texts as rendered and its button
-// captions as shown, before answering it.
-class CShownTextAnswerer : public CAnswerer
-{
-public:
-    int Exec(QMessageBox& box) override
-    {
-        texts.append(TestShownBoxText(box));
-        informativeTexts.append(TestShownBoxText(box, true));
-        QStringList shownCaptions;
-        for (QAbstractButton* button : box.buttons())
-            shownCaptions << TestShownCaption(button->text());
-        captions.append(shownCaptions);
-        return CAnswerer::Exec(box);
-    }
-    QStringList texts;
-    QStringList informativeTexts;
-    QList<QStringList> captions;
 };
 
 CTestDialogDriver::Handler Type(const QString& name, QString* pTitle = nullptr)
@@ -431,37 +406,37 @@ private slots:
             chart.iface->StickyState()->nSubjectRecNo = 0;
             chart.Form().RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
             chart.Form().UpdateLayout();
-            CShownTextAnswerer boxes;
+            CAnswerer boxes;
             boxes.Answer(QMessageBox::Cancel);
             chart.LeftClick(chart.Form().TitleBoxId());
-            QCOMPARE(boxes.texts.size(), 1);
-            QCOMPARE(boxes.texts.at(0), QStringLiteral("Do you want to select the pedigree for an existing %1 in your "
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.at(0).shownText, QStringLiteral("Do you want to select the pedigree for an existing %1 in your "
                                                        "file, or do you want to add a new %1?")
                                             .arg(lower));
-            QStringList captions = boxes.captions.at(0);
+            QStringList captions = boxes.shown.at(0).shownCaptions;
             captions.sort();
             QCOMPARE(captions, (QStringList{QStringLiteral("Add New %1").arg(word), QStringLiteral("Cancel"),
                                             QStringLiteral("Select Existing %1").arg(word)}));
         }
         SChartWindow chart(family.reg, family.subject);
-        CShownTextAnswerer boxes;
+        CAnswerer boxes;
         boxes.AnswerCaption(QStringLiteral("Remove"));
         boxes.Answer(QMessageBox::Ok);
         boxes.Answer(QMessageBox::No);
         chart.LeftClick(chart.CellBoxId(0, 0));
-        QCOMPARE(boxes.texts.size(), 3);
-        QCOMPARE(boxes.texts.at(0).section(QLatin1Char('\n'), 0, 0), sire + QStringLiteral(": Sire & Son"));
-        QCOMPARE(boxes.texts.at(1), QStringLiteral("Do you want to remove the %1 sr 'Sire & Son' of 'Subject'?")
+        QCOMPARE(boxes.shown.size(), 3);
+        QCOMPARE(boxes.shown.at(0).shownText.section(QLatin1Char('\n'), 0, 0), sire + QStringLiteral(": Sire & Son"));
+        QCOMPARE(boxes.shown.at(1).shownText, QStringLiteral("Do you want to remove the %1 sr 'Sire & Son' of 'Subject'?")
                                         .arg(lower));
-        QVERIFY2(boxes.informativeTexts.at(1).startsWith(
+        QVERIFY2(boxes.shown.at(1).shownInformativeText.startsWith(
                      QStringLiteral("Note that when you remove a %1 sr, this does not delete").arg(lower)),
-                 qPrintable(boxes.informativeTexts.at(1)));
-        QVERIFY2(boxes.texts.at(2).startsWith(sire + QStringLiteral(" removed.")), qPrintable(boxes.texts.at(2)));
-        QVERIFY2(boxes.texts.at(2).contains(
+                 qPrintable(boxes.shown.at(1).shownInformativeText));
+        QVERIFY2(boxes.shown.at(2).shownText.startsWith(sire + QStringLiteral(" removed.")), qPrintable(boxes.shown.at(2).shownText));
+        QVERIFY2(boxes.shown.at(2).shownText.contains(
                      QStringLiteral("Do you also want to permanently delete the %1 named 'Sire & Son'").arg(lower)),
-                 qPrintable(boxes.texts.at(2)));
-        QVERIFY2(boxes.informativeTexts.at(2).startsWith(QStringLiteral("Note that when you delete a %1, ").arg(lower)),
-                 qPrintable(boxes.informativeTexts.at(2)));
+                 qPrintable(boxes.shown.at(2).shownText));
+        QVERIFY2(boxes.shown.at(2).shownInformativeText.startsWith(QStringLiteral("Note that when you delete a %1, ").arg(lower)),
+                 qPrintable(boxes.shown.at(2).shownInformativeText));
         QCOMPARE(family.reg->Animal(family.subject)->Sire(), 0);
         QCOMPARE(boxes.unexpected, 0);
         QCOMPARE(dialogs.dialogClasses.size(), 0);

@@ -98,25 +98,6 @@ QString ButtonCaptionOf(const QList<QStringList>& texts, int box, int index)
     return box < texts.size() && index < texts.at(box).size() ? texts.at(box).at(index) : QString();
 }
 
-// Records what the user reads in each box: its texts as rendered and its button
-// captions as shown.
-class CShownTextAnswerer : public CTestMessageBoxAnswerer
-{
-public:
-    int Exec(QMessageBox& box) override
-    {
-        texts.append(TestShownBoxText(box));
-        informativeTexts.append(TestShownBoxText(box, true));
-        QStringList shownCaptions;
-        for (QAbstractButton* button : box.buttons())
-            shownCaptions << TestShownCaption(button->text());
-        captions.append(shownCaptions);
-        return CTestMessageBoxAnswerer::Exec(box);
-    }
-    QStringList texts;
-    QStringList informativeTexts;
-    QList<QStringList> captions;
-};
 }
 
 class BioRegRecordDialogsUiTest : public QObject
@@ -517,7 +498,7 @@ private slots:
         UseCustomWords({{BioTerm_Animal, word}, {BioTerm_Sire, word + QStringLiteral(" Sr")}});
         AddAnimals(*reg, {{"Rex", 1}, {"Bella", 2}, {"Bella", 2}});
         CTestDialogDriver driver;
-        CShownTextAnswerer boxes;
+        CTestMessageBoxAnswerer boxes;
         driver.Then(Type(QStringLiteral("Rex")));
         boxes.Answer(QMessageBox::Cancel);
         reg->NewRecordInteractive(nullptr, QPoint(-1, -1), 0);
@@ -530,23 +511,23 @@ private slots:
         boxes.Answer(QMessageBox::No);
         reg->DeleteRecordInteractive(nullptr, QPoint(-1, -1), 1, QStringLiteral("Delete"), 0,
                                      QStringLiteral("Delete the %1 named '%2'?"));
-        QCOMPARE(boxes.captions.size(), 4);
+        QCOMPARE(boxes.shown.size(), 4);
         const QString lower = word.toLower();
         const QString sire = word + QStringLiteral(" Sr");
-        QVERIFY2(boxes.texts.at(0).startsWith(QStringLiteral("Is this %1 already in your file?").arg(lower)),
-                 qPrintable(boxes.texts.at(0)));
-        QCOMPARE(boxes.captions.at(0), (QStringList{QStringLiteral("Add New %1 As Is").arg(word),
+        QVERIFY2(boxes.shown.at(0).shownText.startsWith(QStringLiteral("Is this %1 already in your file?").arg(lower)),
+                 qPrintable(boxes.shown.at(0).shownText));
+        QCOMPARE(boxes.shown.at(0).shownCaptions, (QStringList{QStringLiteral("Add New %1 As Is").arg(word),
                                                     QStringLiteral("Change The Name Of The New %1").arg(word),
                                                     QStringLiteral("Cancel")}));
-        QCOMPARE(boxes.captions.at(1), (QStringList{QStringLiteral("Use Matching %1 Above As %2").arg(word, sire),
+        QCOMPARE(boxes.shown.at(1).shownCaptions, (QStringList{QStringLiteral("Use Matching %1 Above As %2").arg(word, sire),
                                                     QStringLiteral("Add New %1 As Is").arg(sire),
                                                     QStringLiteral("Re-Edit New %1").arg(sire),
                                                     QStringLiteral("Cancel")}));
-        QCOMPARE(boxes.captions.at(2).value(0),
+        QCOMPARE(boxes.shown.at(2).shownCaptions.value(0),
                  QStringLiteral("Let Me Select The Dam From The Existing Matching Animals"));
-        QCOMPARE(boxes.texts.at(3), QStringLiteral("Delete the %1 named 'Rex'?").arg(lower));
-        QVERIFY2(boxes.informativeTexts.at(3).startsWith(QStringLiteral("Note that when you delete a %1, ").arg(lower)),
-                 qPrintable(boxes.informativeTexts.at(3)));
+        QCOMPARE(boxes.shown.at(3).shownText, QStringLiteral("Delete the %1 named 'Rex'?").arg(lower));
+        QVERIFY2(boxes.shown.at(3).shownInformativeText.startsWith(QStringLiteral("Note that when you delete a %1, ").arg(lower)),
+                 qPrintable(boxes.shown.at(3).shownInformativeText));
         QCOMPARE(boxes.unexpected, 0);
     }
 
