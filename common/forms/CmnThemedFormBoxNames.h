@@ -26,4 +26,21 @@ struct CCmnThemedFormBoxNames
     bool fFooterSectionUsed = false;
     CCmnThemedFormBoxName leftFooterOrnament;
     CCmnThemedFormBoxName rightFooterOrnament;
+
+    // The ornaments by index: 0 left header, 1 right header, 2 left footer, else right
+    // footer (the order of the interface's ornament switches and commands).
+    const CCmnThemedFormBoxName& Ornament(int index) const
+    {
+        switch (index)
+        {
+        case 0:
+            return leftHeaderOrnament;
+        case 1:
+            return rightHeaderOrnament;
+        case 2:
+            return leftFooterOrnament;
+        default:
+            return rightFooterOrnament;
+        }
+    }
 };

@@ -47,21 +47,6 @@ QString SidePanelKey(const QString& name)
     return name + QStringLiteral("/rightsidepanelvisible");
 }
 
-const CCmnThemedFormBoxName& OrnamentName(const CCmnThemedFormBoxNames& names, int index)
-{
-    switch (index)
-    {
-    case 0:
-        return names.leftHeaderOrnament;
-    case 1:
-        return names.rightHeaderOrnament;
-    case 2:
-        return names.leftFooterOrnament;
-    default:
-        return names.rightFooterOrnament;
-    }
-}
-
 bool& OrnamentFlag(CCmnThemedFormSettings& settings, int index)
 {
     switch (index)
@@ -544,7 +529,7 @@ void CCmnThemedFormInterface::UpdateDesignControls()
     CmnApplyControlGroupState(GroupState(m_panButton, true, fForm));
     for (int i = 0; i < 4; ++i)
     {
-        const bool fExists = fForm && OrnamentName(m_form->BoxNames(), i).IsActive();
+        const bool fExists = fForm && m_form->BoxNames().Ornament(i).IsActive();
         int checked = 0;
         if (fForm && m_form->Settings())
             checked = OrnamentFlag(*m_form->Settings(), i) ? 1 : 0;
@@ -583,7 +568,7 @@ void CCmnThemedFormInterface::UpdateDesignTexts()
     const CCmnThemedFormBoxNames& names = m_form->BoxNames();
     for (int i = 0; i < 4; ++i)
     {
-        const CCmnThemedFormBoxName& name = OrnamentName(names, i);
+        const CCmnThemedFormBoxName& name = names.Ornament(i);
         if (!name.IsActive())
             continue;
         m_ornamentCheckBoxes[i]->setText(name.display);
@@ -712,7 +697,7 @@ void CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont()
 
 void CCmnThemedFormInterface::ToggleOrnament(int index, int nState)
 {
-    if (SlotsBlocked() || !m_form || !m_form->Settings() || !OrnamentName(m_form->BoxNames(), index).IsActive())
+    if (SlotsBlocked() || !m_form || !m_form->Settings() || !m_form->BoxNames().Ornament(index).IsActive())
         return;
     bool& flag = OrnamentFlag(*m_form->Settings(), index);
     if (flag == (nState != 0))

@@ -10,24 +10,6 @@
 #include "common/forms/CmnThemedForm.h"
 #include "common/widgets/CmnMenu.h"
 
-namespace
-{
-const CCmnThemedFormBoxName& OrnamentBoxName(const CCmnThemedFormBoxNames& names, int index)
-{
-    switch (index)
-    {
-    case 0:
-        return names.leftHeaderOrnament;
-    case 1:
-        return names.rightHeaderOrnament;
-    case 2:
-        return names.leftFooterOrnament;
-    default:
-        return names.rightFooterOrnament;
-    }
-}
-} // namespace
-
 QAction* CCmnThemedFormInterface::BoxCommandAction(int which)
 {
     if (which < 0 || which >= BoxCommandCount)
@@ -54,7 +36,7 @@ QAction* CCmnThemedFormInterface::BoxCommandAction(int which)
             action->setText(tr("%1 Settings...").arg(CmnMenuTextEscape(names.root.display)));
         else if (which >= BoxCommand_LeftHeaderOrnament)
         {
-            const CCmnThemedFormBoxName& name = OrnamentBoxName(names, which - BoxCommand_LeftHeaderOrnament);
+            const CCmnThemedFormBoxName& name = names.Ornament(which - BoxCommand_LeftHeaderOrnament);
             if (name.IsActive())
                 action->setText(tr("%1 Settings...").arg(CmnMenuTextEscape(name.display)));
         }
@@ -122,7 +104,7 @@ bool CCmnThemedFormInterface::BoxContextMenu(CCmnFormBoxEvent* pBoxEvent)
 bool CCmnThemedFormInterface::OrnamentBoxEvent(CCmnFormBoxEvent* pBoxEvent, int index)
 {
     const CCmnThemedFormBoxNames& names = m_form->BoxNames();
-    const CCmnThemedFormBoxName& name = OrnamentBoxName(names, index);
+    const CCmnThemedFormBoxName& name = names.Ornament(index);
     const bool fHeader = index < 2;
     if (pBoxEvent->kind == CCmnFormBoxEvent::Kind_ContextMenu)
     {
