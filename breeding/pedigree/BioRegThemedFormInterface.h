@@ -159,6 +159,11 @@ private:
     // The end of the title, details and photo boxes' menus: a separator, the box's
     // settings, the header's when the chart has one and the form's own; the menu runs.
     QAction* ExecSubjectBoxMenu(CCmnMenu* menu, int boxSettings);
+    // The details and photo boxes: a left click opens the subject's record dialog on
+    // the page; the menu starts with that command under editText (none when empty),
+    // then New and Delete, and ends as every subject box menu.
+    bool SubjectEditBoxMenu(CCmnFormBoxEvent* pBoxEvent, int boxSettings, const QString& editText,
+                            const QString& page);
     // The end of the ancestry panel's menus: the generation's cell settings (for a
     // generation 0-5), the generations shown, the cell defaults, the panel and the
     // form's own; the menu runs.

@@ -218,32 +218,39 @@ bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     return true;
 }
 
-bool CBioRegThemedFormInterface::DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent)
+bool CBioRegThemedFormInterface::SubjectEditBoxMenu(CCmnFormBoxEvent* pBoxEvent, int boxSettings,
+                                                    const QString& editText, const QString& page)
 {
-    if (!m_reg)
-        return false;
     const int subject = Subject();
     const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
     if (CmnFormBoxEventIsLeftClick(pBoxEvent))
     {
         if (subject < 1)
             return false;
-        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, page);
         return true;
     }
     if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
         return false;
     CCmnMenu menu(MainWidget());
     menu.m_position = position;
-    QAction* edit = nullptr;
-    if (subject >= 1)
-        edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
+    QAction* edit = editText.isEmpty() ? nullptr : menu.addAction(editText);
     menu.addAction(NewRecordAction());
     menu.addAction(DeleteRecordAction());
-    QAction* chosen = ExecSubjectBoxMenu(&menu, ChartSettings_Details);
+    QAction* chosen = ExecSubjectBoxMenu(&menu, boxSettings);
     if (chosen && chosen == edit)
-        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject);
+        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, page);
     return true;
+}
+
+bool CBioRegThemedFormInterface::DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent)
+{
+    if (!m_reg)
+        return false;
+    const int subject = Subject();
+    const QString edit =
+        subject >= 1 ? tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))) : QString();
+    return SubjectEditBoxMenu(pBoxEvent, ChartSettings_Details, edit, QString());
 }
 
 bool CBioRegThemedFormInterface::PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent)
@@ -251,32 +258,16 @@ bool CBioRegThemedFormInterface::PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     if (!m_reg)
         return false;
     const int subject = Subject();
-    const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
-    const QString photoPage = QStringLiteral("Photo");
-    if (CmnFormBoxEventIsLeftClick(pBoxEvent))
-    {
-        if (subject < 1)
-            return false;
-        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, photoPage);
-        return true;
-    }
-    if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
-        return false;
-    CCmnMenu menu(MainWidget());
-    menu.m_position = position;
-    QAction* photo = nullptr;
-    if (CBioRegRecord* animal = subject >= 1 ? m_reg->Animal(subject) : nullptr)
+    QString photo;
+    // The photo is loaded only for the menu, whose first entry says whether it is set.
+    CBioRegRecord* animal = subject >= 1 ? m_reg->Animal(subject) : nullptr;
+    if (animal && CmnFormBoxEventIsContextMenu(pBoxEvent))
     {
         animal->Photo().Load();
         const QString format = animal->Photo().pixmap.isNull() ? tr("Set %1 For %2...") : tr("Update %1 For %2...");
-        photo = menu.addAction(format.arg(tr("Photo"), CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
+        photo = format.arg(tr("Photo"), CmnMenuTextEscape(m_reg->RecordDisplayName(subject)));
     }
-    menu.addAction(NewRecordAction());
-    menu.addAction(DeleteRecordAction());
-    QAction* chosen = ExecSubjectBoxMenu(&menu, ChartSettings_Photo);
-    if (chosen && chosen == photo)
-        EditRecord(position, tr("%1 Details").arg(AnimalWord()), subject, photoPage);
-    return true;
+    return SubjectEditBoxMenu(pBoxEvent, ChartSettings_Photo, photo, QStringLiteral("Photo"));
 }
 
 // ---- Ancestor cells, generation boxes and the panel ----------------------------------
