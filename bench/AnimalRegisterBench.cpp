@@ -13,6 +13,7 @@
 
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "bench/BenchSupport.h"
 
 namespace
 {
@@ -78,11 +79,6 @@ QSharedPointer<CCmnRegRecord> Record(CBioReg& reg, const SAnimal& a)
     record->SetDam(a.dam);
     return record;
 }
-
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,14 +98,14 @@ int main(int argc, char* argv[])
     timer.start();
     for (const SAnimal& a : animals)
         reg.AddRecord(Record(reg, a), false);
-    const double addMs = Ms(timer);
+    const double addMs = BenchMs(timer);
     timer.restart();
     reg.RebuildIndexes();
-    const double indexMs = Ms(timer);
+    const double indexMs = BenchMs(timer);
     timer.restart();
     reg.RebuildMetadata();
     out << animals.size() << " animals in " << families << " families of 5 to 20 generations: stored in " << addMs
-        << " ms, the four name indexes rebuilt once in " << indexMs << " ms, metadata in " << Ms(timer)
+        << " ms, the four name indexes rebuilt once in " << indexMs << " ms, metadata in " << BenchMs(timer)
         << " ms (" << reg.Index(0)->Count()
         << " entries, " << reg.Index(1)->Count() << " males, " << reg.Index(2)->Count() << " females)\n";
 
@@ -120,7 +116,7 @@ int main(int argc, char* argv[])
         stream.setVersion(12);
         timer.restart();
         stream << reg;
-        out << "written (record 99) in " << Ms(timer) << " ms, " << bytes.size() / 1024 << " KiB\n";
+        out << "written (record 99) in " << BenchMs(timer) << " ms, " << bytes.size() / 1024 << " KiB\n";
     }
     {
         CBioReg loaded(defaults, true);
@@ -128,7 +124,7 @@ int main(int argc, char* argv[])
         stream.setVersion(12);
         timer.restart();
         const bool ok = loaded.Read(stream);
-        out << "read back with one index rebuild in " << Ms(timer) << " ms (" << (ok ? "ok" : "FAILED") << ", "
+        out << "read back with one index rebuild in " << BenchMs(timer) << " ms (" << (ok ? "ok" : "FAILED") << ", "
             << loaded.RecordCount() << " animals)\n";
         if (!ok || loaded.RecordCount() != reg.RecordCount())
             return 1;
@@ -148,7 +144,7 @@ int main(int argc, char* argv[])
     timer.restart();
     for (const QString& name : qAsConst(wanted))
         found += reg.FindByName(*reg.Index(0), name).size();
-    const double findMs = Ms(timer);
+    const double findMs = BenchMs(timer);
     out << lookups << " FindByName look-ups in " << findMs << " ms (" << findMs * 1000.0 / lookups
         << " us each), " << found << " found\n";
     if (found < lookups)
@@ -166,11 +162,11 @@ int main(int argc, char* argv[])
     reg.MarkChildrenIndexStale();
     timer.restart();
     const QList<int> descendants = reg.Descendants(founder, false);
-    const double firstMs = Ms(timer);
+    const double firstMs = BenchMs(timer);
     timer.restart();
     const int again = reg.Descendants(founder, false).size();
     out << "descendants of a founder of a 20-generation family: " << descendants.size() << " found in " << firstMs
-        << " ms with the children index built, " << Ms(timer) << " ms with it built (" << again << ")\n";
+        << " ms with the children index built, " << BenchMs(timer) << " ms with it built (" << again << ")\n";
 
     // Linking every animal to its sire and dam through the loop guard, as an import
     // does after reading its rows: parents first, and children first.
@@ -190,7 +186,7 @@ int main(int argc, char* argv[])
                 ++refused;
         }
         out << "every sire and dam link set through SetParent, " << (childrenFirst ? "children" : "parents")
-            << " first, in " << Ms(timer) << " ms (" << refused << " refused)\n";
+            << " first, in " << BenchMs(timer) << " ms (" << refused << " refused)\n";
         if (refused)
             return 1;
     }
@@ -203,7 +199,7 @@ int main(int argc, char* argv[])
     timer.restart();
     for (int i = 0; i < deletions; ++i)
         reg.DeleteRecordAndNotify(1 + i * (count / deletions));
-    out << deletions << " animals deleted with their children's links cleared in " << Ms(timer) << " ms ("
+    out << deletions << " animals deleted with their children's links cleared in " << BenchMs(timer) << " ms ("
         << notices << " notifications, " << reg.RecordCount() << " animals left)\n";
     return 0;
 }

@@ -22,16 +22,12 @@
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/dates/CmnDate.h"
+#include "bench/BenchSupport.h"
 
 namespace
 {
 constexpr int kGenerations = 15;
 constexpr int kUserFields = 10;
-
-double Ms(const QElapsedTimer& timer)
-{
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // The peak resident memory of the process so far, in MB.
 double PeakMemoryMb()
@@ -180,13 +176,13 @@ bool Run(int count, QTextStream& out)
         QElapsedTimer timer;
         timer.start();
         FillRegister(*source.Register(), count);
-        const double fillMs = Ms(timer);
+        const double fillMs = BenchMs(timer);
         sections = SaveDocumentSections(bundle);
 
         QString error;
         timer.start();
         file = Save(source, sections, &error);
-        const double saveMs = Ms(timer);
+        const double saveMs = BenchMs(timer);
         if (!error.isEmpty())
         {
             out << "save failed: " << error << "\n";
@@ -201,7 +197,7 @@ bool Run(int count, QTextStream& out)
     CDocumentSettingsBundle bundle;
     timer.start();
     const QString error = Open(file, doc, bundle);
-    const double openMs = Ms(timer);
+    const double openMs = BenchMs(timer);
     if (!error.isEmpty() || doc.Register()->RecordCount() != count)
     {
         out << "open failed: " << error << "\n";
@@ -211,10 +207,10 @@ bool Run(int count, QTextStream& out)
     const double peakMb = PeakMemoryMb();
     timer.start();
     const QByteArray plain = Inflate(file);
-    const double inflateMs = Ms(timer);
+    const double inflateMs = BenchMs(timer);
     timer.start();
     const QByteArray packed = Deflate(plain);
-    const double deflateMs = Ms(timer);
+    const double deflateMs = BenchMs(timer);
     out << "  opened in " << openMs << " ms; zlib alone inflates in " << inflateMs << " ms (open "
         << (inflateMs > 0 ? openMs / inflateMs : 0) << " x) and deflates in " << deflateMs << " ms ("
         << plain.size() / 1024 << " KB of content); peak memory so far " << peakMb << " MB\n";

@@ -19,14 +19,8 @@
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
-
-namespace
-{
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-} // namespace
+#include "bench/BenchHerd.h"
+#include "bench/BenchSupport.h"
 
 int main(int argc, char** argv)
 {
@@ -37,26 +31,13 @@ int main(int argc, char** argv)
     const int count = smoke ? 3000 : 100000;
     const int switches = smoke ? 20 : 200;
 
-    // Twelve generations of equal size; every animal after the first has a sire and
-    // a dam from the generation before, so that every chart is full.
     QElapsedTimer timer;
     timer.start();
     auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
-    const int perGeneration = count / 12;
-    QVector<int> recNos;
+    const int perGeneration = count / kBenchHerdGenerations;
     QRandomGenerator random(20261212);
-    for (int i = 0; i < count; ++i)
-    {
-        const int recNo = reg->AddNewRecord(QStringLiteral("Animal %1 of Elm").arg(i), false);
-        recNos.append(recNo);
-        const int generation = i / perGeneration;
-        if (generation == 0)
-            continue;
-        const int base = (generation - 1) * perGeneration;
-        reg->SetParent(recNo, 1, recNos[base + int(random.bounded(perGeneration / 2))]);
-        reg->SetParent(recNo, 2, recNos[base + perGeneration / 2 + int(random.bounded(perGeneration / 2))]);
-    }
-    out << "register of " << count << " animals made in " << Ms(timer) << " ms\n";
+    const QVector<int> recNos = BenchMakeHerd(*reg, count, false, random);
+    out << "register of " << count << " animals made in " << BenchMs(timer) << " ms\n";
 
     QGraphicsScene scene(QRectF(0, 0, 1100, 850));
     auto* pPaper = new QGraphicsRectItem(QRectF(0, 0, 1100, 850));
@@ -76,7 +57,7 @@ int main(int argc, char** argv)
     form.ApplyBoxData();
     form.RefreshBoxData(0);
     const int built = form.UpdateLayout();
-    out << "six-generation chart built and laid out in " << Ms(timer) << " ms (" << built << " boxes)\n";
+    out << "six-generation chart built and laid out in " << BenchMs(timer) << " ms (" << built << " boxes)\n";
 
     QVector<double> times;
     qint64 laidOut = 0;
@@ -87,7 +68,7 @@ int main(int argc, char** argv)
         timer.restart();
         form.RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
         laidOut += form.UpdateLayout();
-        times.append(Ms(timer));
+        times.append(BenchMs(timer));
     }
     std::sort(times.begin(), times.end());
     double sum = 0;
@@ -101,6 +82,6 @@ int main(int argc, char** argv)
     timer.restart();
     form.RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
     const int again = form.UpdateLayout();
-    out << "showing the same subject again: " << Ms(timer) << " ms, " << again << " boxes laid out\n";
+    out << "showing the same subject again: " << BenchMs(timer) << " ms, " << again << " boxes laid out\n";
     return 0;
 }

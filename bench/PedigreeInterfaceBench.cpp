@@ -23,13 +23,11 @@
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/widgets/CmnLineEdit.h"
+#include "bench/BenchHerd.h"
+#include "bench/BenchSupport.h"
 
 namespace
 {
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 void Report(QTextStream& out, const QString& what, QVector<double> times)
 {
@@ -51,28 +49,12 @@ int main(int argc, char** argv)
     const int count = smoke ? 3000 : 100000;
     const int steps = smoke ? 20 : 200;
 
-    // Twelve generations; every animal after the first generation has both parents.
     QElapsedTimer timer;
     timer.start();
     auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
-    const int perGeneration = count / 12;
-    QVector<int> recNos;
-    QStringList names;
     QRandomGenerator random(20261212);
-    for (int i = 0; i < count; ++i)
-    {
-        const QString name = QStringLiteral("Animal %1 of Elm").arg(i);
-        names.append(name);
-        const int recNo = reg->AddNewRecord(name, true);
-        recNos.append(recNo);
-        const int generation = i / perGeneration;
-        if (generation == 0)
-            continue;
-        const int base = (generation - 1) * perGeneration;
-        reg->SetParent(recNo, 1, recNos[base + int(random.bounded(perGeneration / 2))]);
-        reg->SetParent(recNo, 2, recNos[base + perGeneration / 2 + int(random.bounded(perGeneration / 2))]);
-    }
-    out << "register of " << count << " animals made in " << Ms(timer) << " ms\n";
+    BenchMakeHerd(*reg, count, true, random);
+    out << "register of " << count << " animals made in " << BenchMs(timer) << " ms\n";
 
     QWidget window;
     auto themes = QSharedPointer<CCmnThemes>::create();
@@ -98,7 +80,7 @@ int main(int argc, char** argv)
         iface.SetActive(true);
         iface.Open(QStringLiteral("PEDIGREE"), QStringLiteral("Pedigree"));
         iface.SetEnabled(true);
-        out << "opened: six-generation chart and list of all animals in " << Ms(timer) << " ms\n";
+        out << "opened: six-generation chart and list of all animals in " << BenchMs(timer) << " ms\n";
 
         QListView* view = iface.RecordList().ListView();
         QVector<double> times;
@@ -107,7 +89,7 @@ int main(int argc, char** argv)
             const QModelIndex row = view->model()->index(int(random.bounded(count)), 0);
             timer.restart();
             view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
-            times.append(Ms(timer));
+            times.append(BenchMs(timer));
         }
         Report(out, QStringLiteral("choosing an animal in the list"), times);
 
@@ -115,10 +97,10 @@ int main(int argc, char** argv)
         CCmnLineEdit* find = iface.RecordList().FindEdit();
         for (int i = 0; i < steps; ++i)
         {
-            const QString name = names[int(random.bounded(count))];
+            const QString name = BenchHerdName(int(random.bounded(count)));
             timer.restart();
             find->setText(name);
-            times.append(Ms(timer));
+            times.append(BenchMs(timer));
         }
         Report(out, QStringLiteral("typing a whole name into the Find box"), times);
         out << "last subject shown: " << reg->RecordDisplayName(iface.Subject()) << "\n";

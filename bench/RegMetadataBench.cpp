@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "common/register/CmnReg.h"
+#include "bench/BenchSupport.h"
 
 namespace
 {
@@ -66,11 +67,6 @@ QString Value(int field, int i)
     }
 }
 
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
 // Processor time of this process, which other programs running at the same time
 // disturb less than the wall clock.
 double CpuMs()
@@ -112,7 +108,7 @@ int main(int argc, char* argv[])
         timer.start();
         double cpu = CpuMs();
         reg.RebuildMetadata();
-        const double wall = Ms(timer);
+        const double wall = BenchMs(timer);
         const double cpuUsed = CpuMs() - cpu;
 
         timer.restart();
@@ -126,7 +122,7 @@ int main(int argc, char* argv[])
         if (run == 0 || wall < rebuildMs) {
             rebuildMs = wall;
             rebuildCpuMs = cpuUsed;
-            mergeMs = Ms(timer);
+            mergeMs = BenchMs(timer);
             mergeCpuMs = CpuMs() - cpu;
         }
     }

@@ -13,6 +13,7 @@
 
 #include "common/register/CmnReg.h"
 #include "common/register/CmnRegIndex.h"
+#include "bench/BenchSupport.h"
 
 namespace
 {
@@ -100,11 +101,6 @@ void Fill(CBenchReg& reg, int count, bool update)
     for (int i = 1; i <= count; ++i)
         reg.Add(Name(i), i > 2 ? (i * 31) % (i - 1) + 1 : 0, update);
 }
-
-double Ms(const QElapsedTimer& timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -120,23 +116,23 @@ int main(int argc, char* argv[])
         CBenchReg reg(true);
         timer.start();
         Fill(reg, count, false);
-        const double addMs = Ms(timer);
+        const double addMs = BenchMs(timer);
         timer.restart();
         reg.RebuildIndexes();
-        out << count << " records added without index work in " << addMs << " ms, indexes rebuilt in " << Ms(timer)
+        out << count << " records added without index work in " << addMs << " ms, indexes rebuilt in " << BenchMs(timer)
             << " ms (" << reg.m_all.Count() << " + " << reg.m_odd.Count() << " entries)\n";
     }
 
     CBenchReg reg(true);
     timer.start();
     Fill(reg, count, true);
-    out << count << " records added one at a time with the indexes kept current in " << Ms(timer) << " ms\n";
+    out << count << " records added one at a time with the indexes kept current in " << BenchMs(timer) << " ms\n";
 
     // Every tenth record, spread over the whole register.
     timer.restart();
     for (int i = 0; i < deletions; ++i)
         reg.DeleteRecord(i * 10 + 1, true);
-    out << deletions << " of " << count << " records deleted (links from the register's look-up) in " << Ms(timer)
+    out << deletions << " of " << count << " records deleted (links from the register's look-up) in " << BenchMs(timer)
         << " ms; " << reg.RecordCount() << " left\n";
 
     CBenchReg asking(false);
@@ -145,7 +141,7 @@ int main(int argc, char* argv[])
     timer.restart();
     for (int i = 0; i < asked; ++i)
         asking.DeleteRecord(i * 10 + 1, true);
-    const double askMs = Ms(timer);
+    const double askMs = BenchMs(timer);
     out << asked << " of " << count << " records deleted asking every record about links in " << askMs
         << " ms (about " << askMs * deletions / asked << " ms for " << deletions << ")\n";
     return 0;
