@@ -3,7 +3,10 @@
 #include "support/VorlinTestUi.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/text/CmnClock.h"
@@ -45,6 +48,8 @@ private slots:
     void dialogDriverFillsAndAccepts();
     void dialogDriverSeesRefusedOk();
     void dialogWithoutHandlerIsRejected();
+    void seenWindow_data();
+    void seenWindow();
 };
 
 void CSeamsTest::clockIsFixedWhileInstalled()
@@ -153,3 +158,61 @@ void CSeamsTest::dialogWithoutHandlerIsRejected()
 
 VORLIN_TEST_MAIN(CSeamsTest)
 #include "SeamsTest.moc"
+
+void CSeamsTest::seenWindow_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("none") << QString() << QString();
+    QTest::newRow("not shown") << "hide" << "is not shown";
+    QTest::newRow("off the screen") << "offscreen" << "not inside the screen";
+    QTest::newRow("child in a window of its own") << "inner main window" << "in a window of its own";
+    QTest::newRow("hidden child") << "hidden child" << "is hidden";
+    QTest::newRow("zero-sized child") << "zero child" << "has no size";
+    QTest::newRow("child outside") << "child outside" << "lies outside the window";
+    QTest::newRow("blank") << "blank" << "is blank";
+}
+
+// The check that a window is what the user sees names each way it is not.
+void CSeamsTest::seenWindow()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Seen"));
+    window.resize(300, 200);
+    auto* label = new QLabel(QStringLiteral("A pedigree worth seeing"), &window);
+    label->setGeometry(10, 10, 280, 40);
+    QWidget* child = label;
+    if (fault == QLatin1String("inner main window"))
+    {
+        // A main window with a parent stays a window of its own until it is shown.
+        auto* inner = new QMainWindow(&window);
+        auto* page = new QLabel(QStringLiteral("page"), inner);
+        inner->setCentralWidget(page);
+        child = page;
+    }
+    else if (fault == QLatin1String("hidden child"))
+        label->hide();
+    else if (fault == QLatin1String("zero child"))
+        label->setGeometry(10, 10, 0, 40);
+    else if (fault == QLatin1String("child outside"))
+        label->move(400, 10);
+    else if (fault == QLatin1String("blank"))
+        label->setText(QString());
+
+    if (fault != QLatin1String("hide"))
+        window.show();
+    if (fault == QLatin1String("offscreen"))
+        window.move(window.screen()->availableGeometry().right() - 50, 0);
+
+    const QStringList reasons = TestUnseenReasons(&window, {child});
+    if (reason.isEmpty())
+    {
+        QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral("; "))));
+        VORLIN_VERIFY_SEEN(&window, label);
+        return;
+    }
+    QVERIFY2(reasons.join(QStringLiteral("; ")).contains(reason), qPrintable(reasons.join(QStringLiteral("; "))));
+}

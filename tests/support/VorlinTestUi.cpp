@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextDocument>
 
 CTestMessageBoxAnswerer::CTestMessageBoxAnswerer()
@@ -173,4 +174,101 @@ QString TestShownCaption(const QString& text)
         shown += text.at(i);
     }
     return shown;
+}
+
+bool TestIsBlank(const QImage& image)
+{
+    if (image.isNull() || image.width() == 0 || image.height() == 0)
+        return true;
+    const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    // A few stray pixels (a focus dot, a corner of a frame) do not make a window seen.
+    const qint64 allowed = qMax<qint64>(8, qint64(rgb.width()) * rgb.height() / 2000);
+    qint64 other = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+    {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (line[x] != first && ++other > allowed)
+                return false;
+    }
+    return true;
+}
+
+namespace
+{
+QString Describe(const QWidget* w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(w->objectName());
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(TestShownCaption(button->text()));
+    else if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(label->text().left(40));
+    return name;
+}
+} // namespace
+
+QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
+{
+    QStringList reasons;
+    if (!window)
+        return {QStringLiteral("there is no window")};
+    const QString name = Describe(window);
+    if (!window->isVisible())
+        return {name + QStringLiteral(" is not shown")};
+    if (!window->isWindow())
+        reasons << name + QStringLiteral(" is not a window of its own");
+    else if (!QTest::qWaitForWindowExposed(window, 2000))
+        reasons << name + QStringLiteral(" is never exposed");
+
+    const QScreen* screen = window->screen();
+    const QRect frame = window->frameGeometry();
+    if (!screen)
+        reasons << name + QStringLiteral(" is on no screen");
+    else if (!screen->availableGeometry().contains(frame))
+        reasons << name
+                       + QStringLiteral(" (%1,%2 %3x%4) is not inside the screen (%5x%6)")
+                             .arg(frame.x())
+                             .arg(frame.y())
+                             .arg(frame.width())
+                             .arg(frame.height())
+                             .arg(screen->availableGeometry().width())
+                             .arg(screen->availableGeometry().height());
+    if (window->width() <= 0 || window->height() <= 0)
+        reasons << name + QStringLiteral(" has no size");
+
+    for (QWidget* child : children)
+    {
+        if (!child)
+        {
+            reasons << QStringLiteral("a child of %1 is missing").arg(name);
+            continue;
+        }
+        const QString childName = Describe(child);
+        if (child->window() != window)
+            reasons << childName + QStringLiteral(" is not in ") + name + QStringLiteral(" but in a window of its own");
+        else if (!child->isVisible())
+            reasons << childName + QStringLiteral(" is hidden");
+        else if (child->width() <= 0 || child->height() <= 0)
+            reasons << childName + QStringLiteral(" has no size");
+        else
+        {
+            // Visible in its parents' areas, not only by its own flag: a child moved out
+            // of a too small window is cut away.
+            QRect shown(QPoint(0, 0), child->size());
+            for (const QWidget* w = child; w && w != window; w = w->parentWidget())
+            {
+                shown = QRect(w->mapToParent(shown.topLeft()), shown.size());
+                shown &= w->parentWidget()->rect();
+            }
+            if (shown.isEmpty())
+                reasons << childName + QStringLiteral(" lies outside the window");
+        }
+    }
+
+    if (TestIsBlank(window->grab().toImage()))
+        reasons << name + QStringLiteral(" is blank");
+    return reasons;
 }

@@ -7,6 +7,7 @@
 #include <QQueue>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 #include "common/widgets/CmnDialogRunner.h"
@@ -103,3 +104,20 @@ QString TestShownBoxText(const QMessageBox& box, bool informative = false);
 // A button's or menu entry's caption as shown: a single "&" marks the shortcut letter
 // and is not shown, "&&" shows one.
 QString TestShownCaption(const QString& text);
+
+// Why a window is not what the user sees, or an empty list when it is: it is shown,
+// lies inside its screen, each of the given children (buttons, views, editors that
+// matter) is visible in that same window, not zero-sized and not outside the window,
+// and a grab of the window is not blank (one colour). Waits for the window to be
+// exposed first. Offscreen windows are on a virtual screen as well.
+QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children = {});
+// Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
+bool TestIsBlank(const QImage& image);
+
+// Fails the test, naming every reason, when a window is not what the user sees.
+#define VORLIN_VERIFY_SEEN(window, ...)                                                                           \
+    do                                                                                                            \
+    {                                                                                                             \
+        const QStringList vorlinUnseen_ = TestUnseenReasons(window, QList<QWidget*>{__VA_ARGS__});                \
+        QVERIFY2(vorlinUnseen_.isEmpty(), qPrintable(vorlinUnseen_.join(QStringLiteral("; "))));               \
+    } while (false)
