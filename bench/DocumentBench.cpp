@@ -1,17 +1,35 @@
-// Opening and saving data files of 10,000, 100,000 and 500,000 animals (15 generations
-// of sires and dams, 10 user fields, no photos), beside zlib alone inflating and
-// deflating the same bytes, and the peak memory of the process.
+// Opening and saving data files at breeder scale, each beside zlib doing the same
+// work on the same bytes in one go: inflating the whole file in one call into a
+// buffer of the content's size, and compressing the content at level 6 in one call.
 //
-//     bench_document            the three sizes
-//     bench_document 250000     sizes of one's own
-//     bench_document --smoke    one small size, as CTest runs it
+// The register is the one breeders keep: animals in 15 generations of sires and
+// dams, each with a name, sex, date of birth and (one in ten) a title, no photos;
+// with --fields, that many user fields besides (texts, every fourth a date).
+//
+// Opening is what the program does with a file before it shows it: read the file
+// through the decompressing device, take the settings sections and apply them to the
+// register. Every open runs in a fresh process of this program (--open FILE), as
+// when the program starts with a file, so the peak memory printed is the opening
+// process's own. Each figure is measured several times and printed as min / median.
+//
+//     bench_document                        10,000, 100,000 and 1,000,000 animals,
+//                                           then 100,000 with 10 user fields
+//     bench_document [--fields N] [--runs R] SIZE ...
+//     bench_document --smoke                one small size, as CTest runs it
+//
+// For profiling one open on its own:
+//     bench_document --write FILE [--fields N] SIZE   writes the file of that size
+//     bench_document --open FILE                      opens it once
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 
 #include <zlib.h>
@@ -27,7 +45,6 @@
 namespace
 {
 constexpr int kGenerations = 15;
-constexpr int kUserFields = 10;
 
 // The peak resident memory of the process so far, in MB.
 double PeakMemoryMb()
@@ -43,15 +60,19 @@ double PeakMemoryMb()
     return -1;
 }
 
-// Ten user fields: six texts, two dates, two more texts holding numbers.
-CDocumentSettingsBundle BundleWithUserFields()
+bool IsDateField(int id)
+{
+    return id % 4 == 0;
+}
+
+CDocumentSettingsBundle BundleWithUserFields(int userFields)
 {
     CDocumentSettingsBundle bundle;
     CCmnRegUserFieldList fields = bundle.fieldsSettings.UserFields();
-    for (int id = 1; id <= kUserFields; ++id)
+    for (int id = 1; id <= userFields; ++id)
     {
         CCmnRegFieldConf conf;
-        if (id == 4 || id == 8)
+        if (IsDateField(id))
             conf.nType = CmnRegFieldType_Date;
         fields.Add(QStringLiteral("Field %1").arg(id), CCmnRegUserField(id, conf, CCmnRegFieldContexts(2, 0)));
     }
@@ -61,7 +82,7 @@ CDocumentSettingsBundle BundleWithUserFields()
 
 // Animals in 15 generations of equal size; from the second generation on each has a
 // sire and a dam from the generation before, drawn at random.
-void FillRegister(CBioReg& reg, int count)
+void FillRegister(CBioReg& reg, int count, int userFields)
 {
     QRandomGenerator random(15);
     const int perGeneration = qMax(2, count / kGenerations);
@@ -95,9 +116,9 @@ void FillRegister(CBioReg& reg, int count)
                          QVariant::fromValue(CCmnDate::FromDayNumbers(born, born, ECmnCalendar::Gregorian)));
         if (i % 10 == 0)
             animal->SetValue(BioRegField_Title, CmnDataType_String, QStringLiteral("CH."));
-        for (int id = 1; id <= kUserFields; ++id)
+        for (int id = 1; id <= userFields; ++id)
         {
-            if (id == 4 || id == 8)
+            if (IsDateField(id))
                 animal->SetValue(id, CmnDataType_Date,
                                  QVariant::fromValue(CCmnDate::FromDayNumbers(born + id, born + id,
                                                                               ECmnCalendar::Gregorian)));
@@ -115,107 +136,190 @@ QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QStr
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    CCmnIOCompressor compressor(&buffer, 6, 65500);
-    compressor.open(QIODevice::WriteOnly);
-    *error = doc.Save(nullptr, QStringLiteral("bench.vor"), &compressor, sections);
+    {
+        CCmnIOCompressor compressor(&buffer, 6, 65500);
+        compressor.open(QIODevice::WriteOnly);
+        *error = doc.Save(nullptr, QStringLiteral("bench.vor"), &compressor, sections);
+    }
     return bytes;
 }
 
-QString Open(const QByteArray& file, CDocument& doc, CDocumentSettingsBundle& bundle)
+struct SFigures
 {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CCmnIOCompressor compressor(&buffer, 6, 65500);
-    compressor.open(QIODevice::ReadOnly);
-    QHash<QString, QByteArray> sections;
-    const QString error = doc.Load(nullptr, nullptr, nullptr, QStringLiteral("bench.vor"), &compressor, &sections);
-    if (error.isEmpty())
-        LoadDocumentSections(bundle, sections);
-    return error;
-}
+    QVector<double> values;
 
-QByteArray Inflate(const QByteArray& packed)
-{
-    z_stream zs = {};
-    inflateInit(&zs);
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
-    zs.avail_in = uInt(packed.size());
-    QByteArray out;
-    static char chunk[1 << 16];
-    int result = Z_OK;
-    do
+    void Add(double value) { values.append(value); }
+    double Min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double Median() const
     {
-        zs.next_out = reinterpret_cast<Bytef*>(chunk);
-        zs.avail_out = sizeof(chunk);
-        result = inflate(&zs, Z_NO_FLUSH);
-        out.append(chunk, int(sizeof(chunk) - zs.avail_out));
-    } while (result == Z_OK);
-    inflateEnd(&zs);
-    return out;
-}
+        if (values.isEmpty())
+            return 0;
+        QVector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const int n = sorted.size();
+        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
+    }
+    double Max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
+};
 
-QByteArray Deflate(const QByteArray& plain)
+QString MinMedian(const SFigures& figures)
 {
-    QByteArray out(int(compressBound(uLong(plain.size()))), '\0');
-    uLongf size = uLongf(out.size());
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.constData()),
-              uLong(plain.size()), 6);
-    out.resize(int(size));
-    return out;
+    return QStringLiteral("%1 / %2 ms").arg(figures.Min(), 0, 'f', 1).arg(figures.Median(), 0, 'f', 1);
 }
 
-bool Run(int count, QTextStream& out)
+QString Ratio(const SFigures& a, const SFigures& b)
+{
+    if (b.Min() <= 0 || b.Median() <= 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 / %2 x").arg(a.Min() / b.Min(), 0, 'f', 2).arg(a.Median() / b.Median(), 0, 'f', 2);
+}
+
+// The work of one open, in a process of its own: what the program does with a file
+// before it shows it. Prints "OPENED <total ms> <read ms> <peak MB> <records>".
+int OpenInThisProcess(const QString& path)
+{
+    QTextStream out(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    CDocument doc;
+    CDocumentSettingsBundle bundle;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        out << "cannot open " << path << "\n";
+        return 1;
+    }
+    QHash<QString, QByteArray> sections;
+    QString error;
+    {
+        CCmnIOCompressor compressor(&file, 6, 65500);
+        compressor.open(QIODevice::ReadOnly);
+        error = doc.Load(nullptr, nullptr, nullptr, path, &compressor, &sections);
+    }
+    const double readMs = BenchMs(timer);
+    if (!error.isEmpty())
+    {
+        out << "open failed: " << error << "\n";
+        return 1;
+    }
+    LoadDocumentSections(bundle, sections);
+    doc.ApplySettings(nullptr, bundle, true);
+    const double totalMs = BenchMs(timer);
+    out << "OPENED " << totalMs << ' ' << readMs << ' ' << PeakMemoryMb() << ' ' << doc.Register()->RecordCount()
+        << "\n";
+    return 0;
+}
+
+// The file of a register of count animals, saved runs times (each save timed).
+QByteArray MakeFile(int count, int userFields, int runs, SFigures& save, QTextStream& out)
 {
     QByteArray file;
-    QHash<QString, QByteArray> sections;
+    CDocument source;
+    const CDocumentSettingsBundle bundle = BundleWithUserFields(userFields);
+    source.ApplySettings(nullptr, bundle, true);
+    FillRegister(*source.Register(), count, userFields);
+    const QHash<QString, QByteArray> sections = SaveDocumentSections(bundle);
+    for (int run = 0; run < runs; ++run)
     {
-        CDocument source;
-        const CDocumentSettingsBundle bundle = BundleWithUserFields();
-        source.ApplySettings(nullptr, bundle, true);
+        QString error;
         QElapsedTimer timer;
         timer.start();
-        FillRegister(*source.Register(), count);
-        const double fillMs = BenchMs(timer);
-        sections = SaveDocumentSections(bundle);
-
-        QString error;
-        timer.start();
         file = Save(source, sections, &error);
-        const double saveMs = BenchMs(timer);
+        save.Add(BenchMs(timer));
         if (!error.isEmpty())
         {
             out << "save failed: " << error << "\n";
-            return false;
+            return QByteArray();
         }
-        out << count << " animals: generated in " << fillMs << " ms; saved in " << saveMs << " ms ("
-            << file.size() / 1024 << " KB)\n";
     }
+    return file;
+}
 
-    QElapsedTimer timer;
-    CDocument doc;
-    CDocumentSettingsBundle bundle;
-    timer.start();
-    const QString error = Open(file, doc, bundle);
-    const double openMs = BenchMs(timer);
-    if (!error.isEmpty() || doc.Register()->RecordCount() != count)
+bool WriteFile(const QString& path, const QByteArray& bytes, QTextStream& out)
+{
+    QFile stored(path);
+    if (!stored.open(QIODevice::WriteOnly) || stored.write(bytes) != bytes.size())
     {
-        out << "open failed: " << error << "\n";
+        out << "cannot write " << path << "\n";
         return false;
     }
+    return true;
+}
 
-    const double peakMb = PeakMemoryMb();
-    timer.start();
-    const QByteArray plain = Inflate(file);
-    const double inflateMs = BenchMs(timer);
-    timer.start();
-    const QByteArray packed = Deflate(plain);
-    const double deflateMs = BenchMs(timer);
-    out << "  opened in " << openMs << " ms; zlib alone inflates in " << inflateMs << " ms (open "
-        << (inflateMs > 0 ? openMs / inflateMs : 0) << " x) and deflates in " << deflateMs << " ms ("
-        << plain.size() / 1024 << " KB of content); peak memory so far " << peakMb << " MB\n";
+bool Run(int count, int userFields, int runs, const QString& folder, QTextStream& out)
+{
+    SFigures save;
+    QByteArray file = MakeFile(count, userFields, runs, save, out);
+    if (file.isEmpty())
+        return false;
+
+    // The content's size, for the one-shot baselines' buffers.
+    QByteArray plain;
+    {
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnIOCompressor compressor(&buffer, 6, 65500);
+        compressor.open(QIODevice::ReadOnly);
+        plain = compressor.readAll();
+    }
+    SFigures inflate;
+    SFigures deflate;
+    {
+        QByteArray into(plain.size(), '\0');
+        QByteArray packed(int(compressBound(uLong(plain.size()))), '\0');
+        for (int run = 0; run < runs; ++run)
+        {
+            QElapsedTimer timer;
+            timer.start();
+            uLongf size = uLongf(into.size());
+            const int result = uncompress(reinterpret_cast<Bytef*>(into.data()), &size,
+                                          reinterpret_cast<const Bytef*>(file.constData()), uLong(file.size()));
+            inflate.Add(BenchMs(timer));
+            if (result != Z_OK || int(size) != plain.size() || into != plain)
+            {
+                out << "zlib inflate failed\n";
+                return false;
+            }
+            timer.start();
+            uLongf packedSize = uLongf(packed.size());
+            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                      reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()), 6);
+            deflate.Add(BenchMs(timer));
+        }
+    }
+
+    const QString path = folder + QStringLiteral("/bench-%1-%2.vor").arg(count).arg(userFields);
+    if (!WriteFile(path, file, out))
+        return false;
+    SFigures open;
+    SFigures read;
+    SFigures peak;
+    for (int run = 0; run < runs; ++run)
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
+        child.waitForFinished(-1);
+        const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
+        if (child.exitCode() != 0 || words.size() != 5 || words.at(0) != "OPENED" || words.at(4).toInt() != count)
+        {
+            out << "open failed: " << words.join(' ') << "\n";
+            return false;
+        }
+        open.Add(words.at(1).toDouble());
+        read.Add(words.at(2).toDouble());
+        peak.Add(words.at(3).toDouble());
+    }
+    QFile::remove(path);
+
+    out << count << " animals, " << userFields << " user fields: " << file.size() / 1024 << " KB file, "
+        << plain.size() / 1024 << " KB content; min / median of " << runs << " runs\n";
+    out << "  open " << MinMedian(open) << " (reading the file " << MinMedian(read) << "); zlib inflates in one go in "
+        << MinMedian(inflate) << "; open / inflate " << Ratio(open, inflate) << "; peak memory of the opening process "
+        << QString::number(peak.Max(), 'f', 0) << " MB\n";
+    out << "  save " << MinMedian(save) << "; zlib compresses in one go in " << MinMedian(deflate) << "; save / compress "
+        << Ratio(save, deflate) << "\n";
     out.flush();
-    return packed.size() > 0;
+    return true;
 }
 }
 
@@ -223,21 +327,56 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     CmnRegisterDateMetaType();
-    QList<int> sizes = {10000, 100000, 500000};
-    if (argc > 1 && std::strcmp(argv[1], "--smoke") == 0)
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(0) == QLatin1String("--open"))
     {
-        sizes = {1000};
+        const int result = OpenInThisProcess(args.at(1));
+        CBioTerminologySettings::DestroyGlobal();
+        return result;
     }
-    else if (argc > 1)
+
+    struct SRun
     {
-        sizes.clear();
-        for (int i = 1; i < argc; ++i)
-            sizes.append(QByteArray(argv[i]).toInt());
-    }
+        int count;
+        int userFields;
+    };
     QTextStream out(stdout);
-    bool ok = true;
-    for (int count : qAsConst(sizes))
-        ok = Run(count, out) && ok;
+    if (args.size() >= 3 && args.at(0) == QLatin1String("--write"))
+    {
+        const int userFields = args.at(2) == QLatin1String("--fields") ? args.value(3).toInt() : 0;
+        SFigures save;
+        const QByteArray file = MakeFile(args.last().toInt(), userFields, 1, save, out);
+        const bool written = !file.isEmpty() && WriteFile(args.at(1), file, out);
+        CBioTerminologySettings::DestroyGlobal();
+        return written ? 0 : 1;
+    }
+
+    QVector<SRun> plan = {{10000, 0}, {100000, 0}, {1000000, 0}, {100000, 10}};
+    int runs = 5;
+    if (args.value(0) == QLatin1String("--smoke"))
+    {
+        plan = {{1000, 2}};
+        runs = 1;
+    }
+    else if (!args.isEmpty())
+    {
+        plan.clear();
+        int userFields = 0;
+        for (int i = 0; i < args.size(); ++i)
+        {
+            if (args.at(i) == QLatin1String("--fields"))
+                userFields = args.value(++i).toInt();
+            else if (args.at(i) == QLatin1String("--runs"))
+                runs = qMax(1, args.value(++i).toInt());
+            else
+                plan.append({args.at(i).toInt(), userFields});
+        }
+    }
+
+    QTemporaryDir folder;
+    bool ok = folder.isValid();
+    for (const SRun& run : qAsConst(plan))
+        ok = ok && Run(run.count, run.userFields, runs, folder.path(), out);
     CBioTerminologySettings::DestroyGlobal();
     return ok ? 0 : 1;
 }
