@@ -23,6 +23,9 @@ public:
     explicit CCmnPrintPreviewMainWindow(QWidget* parent = nullptr)
         : QMainWindow(parent)
     {
+        // A main window is always made a window of its own; inside the dialog it
+        // must be a plain child, or the dialog shows nothing but its background.
+        setWindowFlags(Qt::Widget);
     }
     QMenu* createPopupMenu() override { return nullptr; }
 };

@@ -88,6 +88,8 @@ private slots:
     void textDocumentPainted();
     void orientationPaintsAgain();
     void scrollingChoosesTheMostVisiblePage();
+    void seenInEveryViewMode_data();
+    void seenInEveryViewMode();
 };
 
 void CCmnPrintPreviewUiTest::initTestCase()
@@ -397,3 +399,56 @@ void CCmnPrintPreviewUiTest::scrollingChoosesTheMostVisiblePage()
 
 VORLIN_TEST_MAIN(CCmnPrintPreviewUiTest)
 #include "CmnPrintPreviewUiTest.moc"
+
+void CCmnPrintPreviewUiTest::seenInEveryViewMode_data()
+{
+    QTest::addColumn<int>("features");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("pages");
+    // The chart's preview: one page, the small print dialog, no optional groups.
+    QTest::newRow("chart") << int(CCmnPrintPreviewDialogEx::ScenePrintDialog) << QString() << 1;
+    QTest::newRow("single") << 15 << QStringLiteral("Show single page") << 3;
+    QTest::newRow("facing") << 15 << QStringLiteral("Show facing pages") << 3;
+    QTest::newRow("overview") << 15 << QStringLiteral("Show overview of all pages") << 3;
+}
+
+// The dialog shows its tool bar and the pages inside itself, in every view mode.
+void CCmnPrintPreviewUiTest::seenInEveryViewMode()
+{
+    QFETCH(int, features);
+    QFETCH(QString, mode);
+    QFETCH(int, pages);
+
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    owner.pages = pages;
+    CCmnPrintPreviewDialogEx dialog(features, &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    if (!mode.isEmpty())
+        dialog.Action(mode)->trigger();
+    QApplication::processEvents();
+
+    QList<QWidget*> children{dialog.ToolBar(), dialog.PreviewWidget()};
+    for (const QString& text : {QStringLiteral("Fit page"), QStringLiteral("Zoom in"), QStringLiteral("Print"),
+                                QStringLiteral("Close"), mode})
+        if (!text.isEmpty())
+            children << dialog.ToolBar()->widgetForAction(dialog.Action(text));
+    VORLIN_VERIFY_SEEN(&dialog, children);
+
+    // The pages are there: white paper with the owner's red bars on the gray scene.
+    const QImage shown = dialog.PreviewWidget()->grab().toImage();
+    int white = 0;
+    int red = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+        {
+            const QColor c = shown.pixelColor(x, y);
+            white += c == Qt::white;
+            red += c.red() > 200 && c.green() < 100 && c.blue() < 100;
+        }
+    QVERIFY2(white > shown.width() * shown.height() / 40, qPrintable(QString::number(white)));
+    QVERIFY(red > 0);
+    dialog.close();
+}
