@@ -31,9 +31,21 @@ CCmnPrinterPapers CCmnPrinterCatalogue::Papers(const QString& printerName)
     const std::unique_ptr<CCmnPrinter> printer(CreatePrinter(printerName));
     if (!printer)
         return papers;
-    const QPrinterInfo info(*printer);
-    for (const QPageSize& size : info.supportedPageSizes())
-        papers.sizes.append(int(size.id()));
+    if (printer->outputFormat() == QPrinter::NativeFormat)
+    {
+        const QPrinterInfo info(*printer);
+        for (const QPageSize& size : info.supportedPageSizes())
+            papers.sizes.append(int(size.id()));
+    }
+    else
+    {
+        // Without a printer the page goes into a PDF file, which takes any paper:
+        // the sizes a home or office printer is likely to hold.
+        for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B4, QPageSize::B5,
+                                         QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
+                                         QPageSize::Tabloid})
+            papers.sizes.append(int(id));
+    }
     papers.defaultSize = int(printer->pageLayout().pageSize().id());
     return papers;
 }

@@ -45,6 +45,7 @@ public:
     // The default printer's name; empty when there is none.
     virtual QString DefaultPrinterName();
     // The papers of the named printer; an empty name means the default printer.
+    // Where that printer writes PDF (no printer is installed), the common paper sizes.
     virtual CCmnPrinterPapers Papers(const QString& printerName);
     // A new printer in high-resolution mode, for the named printer or, for an
     // empty name, the default printer. The caller deletes it.

@@ -47,7 +47,11 @@ bool CCmnScenePrintDialog::DataExchange(CCmnDataExchange& context)
 {
     if (context.IsLoad() && m_printer)
     {
-        m_printerName->setText(m_printer->printerName());
+        // The toolkit's printer where none is installed writes a PDF file: say so
+        // rather than show an empty name. One file holds one copy.
+        const bool fPdf = m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->printerName().isEmpty();
+        m_printerName->setText(fPdf ? Tr("No printer is installed: a PDF file") : m_printer->printerName());
+        m_copies->setEnabled(!fPdf);
         m_paperSize->setText(CmnPaperSizeText(int(m_printer->pageLayout().pageSize().id()), true));
     }
     if (!CmnDxSpinBox(context, m_nCopies, m_copies))

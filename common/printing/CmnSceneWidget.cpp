@@ -406,8 +406,9 @@ void CCmnSceneWidget::UpdateControlStates()
 
     const bool fPrinters = fShown && m_printerBox && m_printerBox->count() > 1;
     SetEnabledIf(m_printerBox, fPrinters);
-    SetEnabledIf(m_paperSizeBox, fPrinters && !m_printParams.printerName.isEmpty() && m_paperSizeBox
-                                     && m_paperSizeBox->count() > 1);
+    // Without any printer the page goes into a PDF file: its paper is the user's choice.
+    const bool fPaperChoice = m_printerNames.isEmpty() ? fShown : fPrinters && !m_printParams.printerName.isEmpty();
+    SetEnabledIf(m_paperSizeBox, fPaperChoice && m_paperSizeBox && m_paperSizeBox->count() > 1);
 }
 
 // ---- Printers and papers ---------------------------------------------------------
@@ -487,7 +488,8 @@ void CCmnSceneWidget::FillPaperSizes()
             selected = m_paperSizeBox->count() - 1;
     }
 
-    if (!m_printParams.printerName.isEmpty() && !m_printParams.useDefaultPaper && selected > 0)
+    const bool fPrinterChosen = !m_printParams.printerName.isEmpty() || m_printerNames.isEmpty();
+    if (fPrinterChosen && !m_printParams.useDefaultPaper && selected > 0)
     {
         m_paperSizeBox->setCurrentIndex(selected);
     }
@@ -849,7 +851,7 @@ void CCmnSceneWidget::Slot_clicked_Margins(bool)
 // Saving, printing and the print preview render scenes of their own, allocated
 // through AllocateScene and released when the command ends.
 
-void CCmnSceneWidget::RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter)
+void CCmnSceneWidget::RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter, const QRectF& source)
 {
     if (fPrinter)
     {
@@ -862,7 +864,7 @@ void CCmnSceneWidget::RenderScene(QPainter& painter, CCmnGraphicsScene* scene, b
         painter.fillRect(painter.window(), Qt::white);
     }
     if (scene)
-        scene->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+        scene->render(&painter, QRectF(), source, Qt::KeepAspectRatio);
 }
 
 void CCmnSceneWidget::ReportSaveFailure(const QString& fileName)
@@ -928,7 +930,10 @@ bool CCmnSceneWidget::SaveImage(const QString& fileName, CCmnGraphicsScene* scen
 {
     *pfWritten = false;
     CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality, this);
-    const double ratio = m_pageRect.height() > 0.0 ? m_pageRect.width() / m_pageRect.height() : 1.0;
+    // An image holds the whole sheet, margins included, as the page looks printed: the
+    // printable area alone would lose the half of a border line that lies on its edge.
+    const QRectF sheet = m_paperRect.isEmpty() ? m_pageRect : m_paperRect;
+    const double ratio = sheet.height() > 0.0 ? sheet.width() / sheet.height() : 1.0;
     dialog.m_aspectRatio = ratio;
     if (ratio > 1.0)
         dialog.m_width = 1024.0;
@@ -951,8 +956,17 @@ bool CCmnSceneWidget::SaveImage(const QString& fileName, CCmnGraphicsScene* scen
         QPainter painter;
         if (!painter.begin(&image))
             return false;
-        RenderScene(painter, scene, false);
+        RenderScene(painter, scene, false, sheet);
         painter.end();
+    }
+
+    // The image carries the resolution the user chose, so that it prints at the
+    // size the dialog showed; set after drawing, which it would change.
+    if (dialog.m_nResolution > 0)
+    {
+        const int dotsPerMeter = qRound(dialog.m_nResolution / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
     }
 
     QSaveFile file(fileName);
@@ -1054,19 +1068,61 @@ void CCmnSceneWidget::Slot_clicked_Print()
     }
     if (result == QDialog::Accepted)
     {
-        QPainter painter;
-        if (painter.begin(printer.get()))
-        {
-            RenderScene(painter, scene.data(), true);
-            painter.end();
-        }
+        if (IsPdfOnly(*printer))
+            PrintToPdf(scene.data());
         else
-        {
-            CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
-                            Tr("The %1 could not be printed.").arg(m_documentNoun.toLower()));
-        }
+            PrintOn(*printer, scene.data());
     }
     m_scenes[1].reset();
+}
+
+bool CCmnSceneWidget::IsPdfOnly(const QPrinter& printer)
+{
+    // The toolkit's printer where no printer is installed: PDF into no file yet.
+    return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+}
+
+void CCmnSceneWidget::PrintToPdf(CCmnGraphicsScene* scene)
+{
+    QString suggested = OutputDocumentName();
+    suggested = suggested.isEmpty() ? CmnAppDescriptor()->ApplicationName() : QFileInfo(suggested).completeBaseName();
+    suggested.remove(QLatin1Char(' '));
+    const QString fileName = CmnGetSaveFileName(this, Tr("Print %1 to a PDF File").arg(m_documentNoun),
+                                                suggested + QStringLiteral(".pdf"),
+                                                CmnSavePdfFileTypes().first().filter, QStringLiteral("pdf"));
+    if (fileName.isEmpty())
+        return;
+    if (!SavePdf(fileName, scene))
+        ReportSaveFailure(fileName);
+    else
+        CmnOfferToOpenCreatedFile(this, fileName, 100, QPoint(-1, -1));
+}
+
+void CCmnSceneWidget::PrintOn(QPrinter& printer, CCmnGraphicsScene* scene)
+{
+    QPainter painter;
+    bool fOk = painter.begin(&printer);
+    if (fOk)
+    {
+        RenderScene(painter, scene, true);
+        fOk = painter.end() && printer.printerState() != QPrinter::Error;
+    }
+    if (fOk)
+        return;
+    // Say why, as far as the system tells: the printer refused the job, or the file
+    // a printer writes into could not be written.
+    const QString what = Tr("The %1 could not be printed.").arg(m_documentNoun.toLower());
+    QString why;
+    if (!printer.outputFileName().isEmpty())
+        why = Tr("The file '%1' could not be written.").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    else if (!printer.printerName().isEmpty())
+        why = Tr("The printer '%1' did not accept the job: it may be switched off, out of paper or no longer "
+                 "installed.")
+                  .arg(printer.printerName());
+    else
+        why = Tr("No printer is ready to print.");
+    CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
+                    CmnPlainMessageText(what + QStringLiteral("\n\n") + why));
 }
 
 void CCmnSceneWidget::Slot_clicked_PrintPreview()
@@ -1124,6 +1180,11 @@ void CCmnSceneWidget::Slot_paintRequested_printPreview(QPrinter* printer)
     CCmnGraphicsScene* scene = fPrintScene ? m_scenes[1].data() : m_scenes[2].data();
     if (!scene)
         return;
+    if (!CmnIsPreviewPrinter(printer))
+    {
+        PrintOn(*printer, scene);
+        return;
+    }
     QPainter painter;
     if (!painter.begin(printer))
         return;

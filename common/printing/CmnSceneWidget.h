@@ -260,13 +260,20 @@ private:
     void Zoom(double factor);
 
     // The scene into the whole device, scaled uniformly and centred.
-    static void RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter);
+    // Draws the scene's page (or the given part of the scene) onto the painter's device.
+    static void RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter,
+                            const QRectF& source = QRectF());
     bool WritePdf(QIODevice* device, CCmnGraphicsScene* scene);
     bool SavePdf(const QString& fileName, CCmnGraphicsScene* scene);
     bool SavePostScript(const QString& fileName, CCmnGraphicsScene* scene);
     // False only when the file could not be written; a cancelled dialog is true.
     bool SaveImage(const QString& fileName, CCmnGraphicsScene* scene, bool* pfWritten);
     void ReportSaveFailure(const QString& fileName);
+    // Printing where no printer is installed goes into a PDF file the user names.
+    static bool IsPdfOnly(const QPrinter& printer);
+    void PrintToPdf(CCmnGraphicsScene* scene);
+    // Prints on a printer, saying why when it fails.
+    void PrintOn(QPrinter& printer, CCmnGraphicsScene* scene);
 
     static int SceneSlot(ECmnSceneContextFlags flags);
 

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QLabel>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -60,6 +62,25 @@ public:
 
 private:
     QString m_output;
+};
+
+// The system as the toolkit sees it where no printer is installed: its printer
+// writes PDF into no file yet.
+class CNoPrinterCatalogue : public CCmnPrinterCatalogue
+{
+public:
+    CNoPrinterCatalogue() { Install(this); }
+    ~CNoPrinterCatalogue() override { Install(nullptr); }
+
+    QStringList PrinterNames() override { return {}; }
+    QString DefaultPrinterName() override { return QString(); }
+    CCmnPrinter* CreatePrinter(const QString&) override
+    {
+        auto* printer = new CCmnPrinter(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return printer;
+    }
 };
 
 // Fills every scene with a frame round the page and a name at its top left
@@ -209,6 +230,8 @@ private slots:
     void extensionAddedBeforeOverwriteQuestion();
     void print_data();
     void print();
+    void printWithoutPrinter_data();
+    void printWithoutPrinter();
     void previewPrintsTheSceneMeantForIt_data();
     void previewPrintsTheSceneMeantForIt();
     void previewWithoutItemsShowsNothing();
@@ -427,14 +450,32 @@ void CCmnSceneWidgetOutputUiTest::saveImage()
     QCOMPARE(reader.format(), format);
     const QImage image = reader.read();
     QVERIFY(!image.isNull());
-    // The longer side of the landscape page gets 1024 pixels.
-    const QRectF page = widget->PageRect();
+    // The longer side of the landscape sheet gets 1024 pixels; the sheet is all there,
+    // the margins round the printable page too.
+    const QRectF paper = widget->PaperRect();
     QCOMPARE(image.width(), 1024);
-    QCOMPARE(image.height(), qRound(1024 / (page.width() / page.height())));
+    QCOMPARE(image.height(), qRound(1024 / (paper.width() / paper.height())));
+    // The frame drawn 600 units inside the page is seen on all four sides.
+    const QRectF frame = widget->PageRect().adjusted(600, 600, -600, -600);
+    const double scale = 1024 / paper.width();
+    const auto dark = [&](double x, double y) {
+        const int px = qRound((x - paper.left()) * scale);
+        const int py = qRound((y - paper.top()) * scale);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (image.valid(px + dx, py + dy) && image.pixelColor(px + dx, py + dy).lightness() < 160)
+                    return true;
+        return false;
+    };
+    QVERIFY(dark(frame.left(), frame.center().y()));
+    QVERIFY(dark(frame.right(), frame.center().y()));
+    QVERIFY(dark(frame.center().x(), frame.top()));
+    QVERIFY(dark(frame.center().x(), frame.bottom()));
     // Paper the chart does not cover is opaque white.
     const QColor corner = image.pixelColor(image.width() - 2, image.height() - 2);
     QCOMPARE(corner.alpha(), 255);
     QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245, qPrintable(corner.name()));
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
     QCOMPARE(answerer.shown.size(), 1);
 }
 
@@ -454,7 +495,11 @@ void CCmnSceneWidgetOutputUiTest::imageSizeInInches()
         return CTestDialogDriver::Accept(d);
     });
     widget->Slot_clicked_SaveImg();
-    QCOMPARE(QImageReader(m_dir->filePath(QStringLiteral("small.png"))).size(), QSize(600, 450));
+    const QImage image(m_dir->filePath(QStringLiteral("small.png")));
+    QCOMPARE(image.size(), QSize(600, 450));
+    // Tagged with the resolution of the dialog, so that it prints 2 by 1.5 inches.
+    QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 300);
+    QCOMPARE(qRound(image.dotsPerMeterY() * 0.0254), 300);
 }
 
 void CCmnSceneWidgetOutputUiTest::imageQualityReachesTheWriter()
@@ -661,6 +706,75 @@ void CCmnSceneWidgetOutputUiTest::print()
     QCOMPARE(PdfInfo(m_printed, QStringLiteral("Pages")), QStringLiteral("1"));
     QCOMPARE(PdfInfo(m_printed, QStringLiteral("Creator")), QStringLiteral("Vorlin"));
     QVERIFY2(PdfText(m_printed).contains(QStringLiteral("Bramble of Hollins printed")), qPrintable(PdfText(m_printed)));
+}
+
+void CCmnSceneWidgetOutputUiTest::printWithoutPrinter_data()
+{
+    QTest::addColumn<bool>("fName");
+    QTest::newRow("file named") << true;
+    QTest::newRow("file dialog cancelled") << false;
+}
+
+// Without a printer, Print says where the page goes, lets the paper be chosen and
+// writes the PDF file the user names, on that paper.
+void CCmnSceneWidgetOutputUiTest::printWithoutPrinter()
+{
+    QFETCH(bool, fName);
+    m_catalogue.reset();
+    CNoPrinterCatalogue none;
+    CCmnSceneWidget* widget = MakeWidget(ChartOptions());
+    widget->show();
+    QVERIFY(!widget->PrinterBox()->isEnabled());
+    CCmnComboBox* paper = widget->PaperSizeBox();
+    QVERIFY(paper->isEnabled());
+    const int letter = paper->findData(int(QPageSize::Letter));
+    QVERIFY(letter > 0);
+    paper->setCurrentIndex(letter);
+    QCOMPARE(paper->currentIndex(), letter);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::No); // no need to open the file
+    CTestDialogDriver driver;
+    QString printerShown;
+    bool fCopies = true;
+    QStringList unseen;
+    driver.Then([&](QDialog& d) {
+        unseen = TestUnseenReasons(&d);
+        const QList<QLabel*> labels = d.findChildren<QLabel*>();
+        for (QLabel* label : labels)
+            if (label->text().contains(QStringLiteral("PDF")))
+                printerShown = label->text();
+        fCopies = d.findChild<QSpinBox*>()->isEnabled();
+        return CTestDialogDriver::Accept(d);
+    });
+    const QString file = m_dir->filePath(QStringLiteral("herd.pdf"));
+    QString title;
+    QString suggested;
+    if (fName)
+        driver.Then(TypeFileName(file, &title, nullptr, &suggested));
+    else
+        driver.Then([&](QDialog& d) {
+            title = d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+    widget->Slot_clicked_Print();
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    QCOMPARE(printerShown, QStringLiteral("No printer is installed: a PDF file"));
+    QVERIFY(!fCopies);
+    QCOMPARE(title, QStringLiteral("Print Pedigree to a PDF File"));
+    QVERIFY(widget->Scene(CmnSceneContext_Print).isNull());
+    if (!fName)
+    {
+        QVERIFY(answerer.shown.isEmpty());
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+        return;
+    }
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("herd.pdf"));
+    QCOMPARE(answerer.shown.size(), 1); // the offer to open it, not a failure
+    QVERIFY2(PdfText(file).contains(QStringLiteral("Bramble of Hollins printed")), qPrintable(PdfText(file)));
+    QVERIFY2(PdfInfo(file, QStringLiteral("Page size")).contains(QStringLiteral("612 x 792")),
+             qPrintable(PdfInfo(file, QStringLiteral("Page size"))));
 }
 
 void CCmnSceneWidgetOutputUiTest::previewPrintsTheSceneMeantForIt_data()
