@@ -1,5 +1,7 @@
 #include "common/widgets/CmnComboBoxHelpers.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFontDatabase>
@@ -80,7 +82,18 @@ void CmnFillFontStyleCombo(QComboBox* combo, const QFont& font, const QString& p
     const QString before = combo->currentText();
     CmnClearComboBox(combo);
     QFontDatabase database;
-    combo->addItems(database.styles(font.family()));
+    const QString family = font.family();
+    // Lightest first and each weight upright before slanted: Regular, Italic, Bold,
+    // Bold Italic, as font lists usually read; the database's order mixes them.
+    QStringList styles = database.styles(family);
+    std::stable_sort(styles.begin(), styles.end(), [&](const QString& a, const QString& b) {
+        const int weightA = database.weight(family, a);
+        const int weightB = database.weight(family, b);
+        if (weightA != weightB)
+            return weightA < weightB;
+        return !database.italic(family, a) && database.italic(family, b);
+    });
+    combo->addItems(styles);
     int index = preferredStyle.isEmpty() ? -1 : combo->findText(preferredStyle, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         index = combo->findText(before, Qt::MatchExactly | Qt::MatchCaseSensitive);

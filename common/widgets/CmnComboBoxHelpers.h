@@ -65,7 +65,7 @@ void CmnSetComboBoxReadOnlyEdit(QComboBox* combo);
 void CmnClearComboBox(QComboBox* combo);
 void CmnAddComboItems(QComboBox* combo, const QStringList& texts);
 
-// The styles of the font's family in the font database's order; the preferred
+// The styles of the font's family, lightest first and upright before slanted; the preferred
 // style is selected when listed (exact text), else the text the box showed
 // before, else the first.
 void CmnFillFontStyleCombo(QComboBox* combo, const QFont& font, const QString& preferredStyle);

@@ -97,12 +97,29 @@ void CCmnFontCtrl::GetFontText(QString* fontText) const
     bool fOk = false;
     const int size = m_sizeCombo ? m_sizeCombo->currentText().trimmed().toInt(&fOk) : 0;
     description.size = fOk ? size : 0;
-    description.style = m_styleCombo ? m_styleCombo->currentText() : QString();
+    description.style = m_styleCombo ? StyleOf(m_styleCombo) : QString();
     *fontText = description.ToText();
+}
+
+void CCmnFontCtrl::FillStyles(const QFont& font, const QString& style, bool fUnset)
+{
+    CmnFillFontStyles(m_styleCombo, font, style);
+    // A font text without a style leaves it to the face and to the text's own bold
+    // and italic marks; the first item keeps it so, unless the user picks a style.
+    m_styleCombo->insertItem(0, Tr("Default"), QString());
+    if (fUnset || m_styleCombo->count() == 1)
+        m_styleCombo->setCurrentIndex(0);
+}
+
+QString CCmnFontCtrl::StyleOf(const QComboBox* combo)
+{
+    const QVariant data = combo->currentData();
+    return data.isValid() ? data.toString() : combo->currentText();
 }
 
 void CCmnFontCtrl::SetFontText(const QString& fontText)
 {
+    const bool fUnsetStyle = CCmnFontDescription(fontText).style.isEmpty();
     CCmnFontDescription effective;
     QFont font = CmnFontFromText(fontText, &effective);
     // A face that is not installed shows as the font the toolkit draws instead.
@@ -119,7 +136,7 @@ void CCmnFontCtrl::SetFontText(const QString& fontText)
             CmnFillSizeCombo(m_sizeCombo, QFontDatabase::standardSizes(), true, effective.size);
     }
     if (m_styleCombo)
-        CmnFillFontStyles(m_styleCombo, shown, effective.style);
+        FillStyles(shown, effective.style, fUnsetStyle);
 }
 
 void CCmnFontCtrl::Slot_currentFontChanged(const QFont& font)
@@ -129,7 +146,10 @@ void CCmnFontCtrl::Slot_currentFontChanged(const QFont& font)
     {
         CCmnSlotBlocker blocker(this);
         if (m_styleCombo)
-            CmnFillFontStyles(m_styleCombo, font, m_styleCombo->currentText());
+        {
+            const QString style = StyleOf(m_styleCombo);
+            FillStyles(font, style, style.isEmpty());
+        }
         if (m_sizeCombo)
             CmnFillFontSizes(m_sizeCombo, font, m_sizeCombo->currentText().trimmed().toInt());
     }

@@ -8,6 +8,7 @@
 class CCmnComboBox;
 class CCmnDataExchange;
 class CCmnFontComboBox;
+class QComboBox;
 class QLabel;
 
 // Edits a font given as a font text ("face;size;style", CCmnFontDescription) with
@@ -36,7 +37,7 @@ public:
     bool DataExchange(CCmnDataExchange& context, QString& fontText);
     // The face family (empty without the face combo), the size text as a number
     // (0 without the size combo or for a text that is not a number) and the style
-    // text (empty without the style combo).
+    // text (empty without the style combo or when "Default", the first style, is chosen).
     void GetFontText(QString* fontText) const;
     void SetFontText(const QString& fontText);
 
@@ -55,6 +56,11 @@ public slots:
     void Slot_currentIndexChanged_Style(int nIndex);
 
 private:
+    // The face's styles after a first item "Default" that leaves the style unset.
+    void FillStyles(const QFont& font, const QString& style, bool fUnset);
+    // The style the box's current item stands for: empty for "Default".
+    static QString StyleOf(const QComboBox* combo);
+
     int m_nFlags;
     CCmnFontComboBox* m_faceCombo = nullptr;
     CCmnComboBox* m_sizeCombo = nullptr;

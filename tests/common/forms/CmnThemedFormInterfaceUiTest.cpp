@@ -290,6 +290,10 @@ private slots:
         QVERIFY(font->SizeCombo()->isVisibleTo(&host.window));
         QVERIFY(font->SizeCombo()->isEnabled());
         QCOMPARE(font->SizeCombo()->currentText(), QStringLiteral("11"));
+        // The form's font names no style: none is shown, and none is written below.
+        QCOMPARE(font->StyleCombo()->currentText(), QStringLiteral("Default"));
+        host.window.resize(760, 560);
+        VORLIN_VERIFY_SEEN(&host.window, font->FaceCombo(), font->SizeCombo(), font->StyleCombo());
 
         QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
         const int index = font->SizeCombo()->findText(QStringLiteral("14"));
@@ -302,7 +306,9 @@ private slots:
         QVERIFY(!elt->content.fUnsetTextsize);
         QCOMPARE(elt->content.textsize.fontText, QStringLiteral(";14;"));
         QVERIFY(!elt->content.fUnsetTextface);
+        QCOMPARE(elt->content.textface.fontText.section(QLatin1Char(';'), 2), QString());
         QCOMPARE(font->SizeCombo()->currentText(), QStringLiteral("14"));
+        QCOMPARE(font->StyleCombo()->currentText(), QStringLiteral("Default"));
     }
 
     void sceneWidgetReports()

@@ -134,14 +134,29 @@ void CCmnComboBoxHelpersUiTest::fontStyles()
     CCmnComboBox combo;
     CmnFillFontStyleCombo(&combo, QFont(family), styles.at(1));
     QCOMPARE(combo.count(), styles.size());
-    for (int i = 0; i < styles.size(); ++i)
-        QCOMPARE(combo.itemText(i), styles.at(i));
-    QCOMPARE(combo.currentIndex(), 1);
+    // Every style once, lightest first, each weight upright before slanted.
+    QStringList listed;
+    for (int i = 0; i < combo.count(); ++i)
+    {
+        listed << combo.itemText(i);
+        if (i == 0)
+            continue;
+        const QString before = combo.itemText(i - 1);
+        const QString style = combo.itemText(i);
+        const int weightBefore = database.weight(family, before);
+        const int weight = database.weight(family, style);
+        QVERIFY2(weightBefore < weight
+                     || (weightBefore == weight && (!database.italic(family, before) || database.italic(family, style))),
+                 qPrintable(listed.join(QLatin1Char(','))));
+    }
+    QCOMPARE(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(styles.begin(), styles.end()));
+    QCOMPARE(combo.currentText(), styles.at(1));
+    const int preferred = combo.currentIndex();
     // No preferred style: the text shown before stays; an unknown one gives item 0.
     CmnFillFontStyleCombo(&combo, QFont(family), QString());
-    QCOMPARE(combo.currentIndex(), 1);
+    QCOMPARE(combo.currentIndex(), preferred);
     CmnFillFontStyleCombo(&combo, QFont(family), QStringLiteral("No Such Style"));
-    QCOMPARE(combo.currentIndex(), 1);
+    QCOMPARE(combo.currentIndex(), preferred);
     combo.setCurrentIndex(-1);
     CmnFillFontStyleCombo(&combo, QFont(family), QString());
     QCOMPARE(combo.currentIndex(), 0);

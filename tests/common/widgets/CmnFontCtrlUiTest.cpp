@@ -12,6 +12,7 @@
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnFontComboBox.h"
 #include "common/widgets/CmnFontCtrl.h"
+#include "common/widgets/CmnFontDescription.h"
 
 namespace
 {
@@ -36,6 +37,8 @@ private slots:
     void loadEmitsNothing();
     void userChangesAreAnnounced();
     void unknownFace();
+    void unsetStyleStaysUnset_data();
+    void unsetStyleStaysUnset();
 };
 
 void CCmnFontCtrlUiTest::combosByFlags_data()
@@ -165,6 +168,47 @@ void CCmnFontCtrlUiTest::unknownFace()
     QVERIFY(!ctrl.FaceCombo()->currentFont().family().isEmpty());
     QVERIFY(ctrl.SizeCombo()->count() > 0);
     QVERIFY(ctrl.StyleCombo()->count() > 0);
+}
+
+void CCmnFontCtrlUiTest::unsetStyleStaysUnset_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("shownStyle");
+    QTest::newRow("no style") << Family + QStringLiteral(";12;") << QStringLiteral("Default");
+    QTest::newRow("no face and no style") << QStringLiteral(";12;") << QStringLiteral("Default");
+    QTest::newRow("a style") << Family + QStringLiteral(";12;Bold") << QStringLiteral("Bold");
+}
+
+// A font text without a style shows "Default" and stays without one when the user
+// changes only the size or the face; a style given is shown and kept.
+void CCmnFontCtrlUiTest::unsetStyleStaysUnset()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, shownStyle);
+    QWidget host;
+    CCmnFontCtrl ctrl(&host, 31);
+    Install(host, ctrl);
+    ctrl.SetFontText(given);
+    QCOMPARE(ctrl.StyleCombo()->itemText(0), QStringLiteral("Default"));
+    QCOMPARE(ctrl.StyleCombo()->currentText(), shownStyle);
+    const QString style = CCmnFontDescription(given).style;
+
+    ctrl.SizeCombo()->setCurrentIndex(ctrl.SizeCombo()->findText(QStringLiteral("14")));
+    QString text;
+    ctrl.GetFontText(&text);
+    QCOMPARE(text.section(QLatin1Char(';'), 1), QStringLiteral("14;") + style);
+
+    ctrl.FaceCombo()->setCurrentFont(QFont(QStringLiteral("DejaVu Serif")));
+    ctrl.GetFontText(&text);
+    QCOMPARE(text.section(QLatin1Char(';'), 2), style);
+
+    // The user may choose a style and go back to none.
+    ctrl.StyleCombo()->setCurrentIndex(ctrl.StyleCombo()->count() - 1);
+    ctrl.GetFontText(&text);
+    QVERIFY(!text.section(QLatin1Char(';'), 2).isEmpty());
+    ctrl.StyleCombo()->setCurrentIndex(0);
+    ctrl.GetFontText(&text);
+    QCOMPARE(text.section(QLatin1Char(';'), 2), QString());
 }
 
 VORLIN_TEST_MAIN(CCmnFontCtrlUiTest)
