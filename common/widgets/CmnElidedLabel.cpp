@@ -18,7 +18,24 @@ CCmnElidedLabel::CCmnElidedLabel(const QString& text, QWidget* parent)
 void CCmnElidedLabel::SetText(const QString& text)
 {
     m_text = text;
+    updateGeometry();
     update();
+}
+
+QSize CCmnElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int frame = 2 * frameWidth();
+    const int textWidth = metrics.horizontalAdvance(QString(m_text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const int width = qBound(12 * metrics.averageCharWidth(), textWidth, 40 * metrics.averageCharWidth());
+    return QSize(width + frame, metrics.lineSpacing() + frame);
+}
+
+QSize CCmnElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int frame = 2 * frameWidth();
+    return QSize(10 * metrics.averageCharWidth() + frame, metrics.lineSpacing() + frame);
 }
 
 void CCmnElidedLabel::paintEvent(QPaintEvent* event)

@@ -16,6 +16,11 @@ public:
     const QString& Text() const { return m_text; }
     bool IsElided() const { return m_fElided; }
 
+    // At least one line of a few characters, so that a layout never squeezes the
+    // text away; it asks for the text on one line, up to a sensible width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void elisionChanged(bool fElided);
 

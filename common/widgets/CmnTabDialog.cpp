@@ -1,6 +1,8 @@
 #include "common/widgets/CmnTabDialog.h"
 
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/widgets/CmnDataExchange.h"
@@ -117,11 +119,14 @@ int CCmnTabDialog::exec()
                 if (page.label == m_tabToShowFirst)
                 {
                     m_tabWidget->setCurrentWidget(page.page);
-                    page.page->SetInitialFocus();
                     break;
                 }
             }
         }
+        // The tab that opens takes the keyboard: what the user types goes to its
+        // first field, not to the tab bar.
+        if (CCmnTab* page = CurrentTab())
+            page->SetInitialFocus();
         UpdateHelpButton();
         for (const CPage& page : m_pages)
         {
@@ -134,6 +139,22 @@ int CCmnTabDialog::exec()
     }
 
     return CCmnDialog::exec();
+}
+
+void CCmnTabDialog::showEvent(QShowEvent* event)
+{
+    CCmnDialog::showEvent(event);
+    if (CCmnTab* page = CurrentTab())
+    {
+        if (QWidget* field = page->InitialFocusWidget())
+        {
+            QPointer<QWidget> guard(field);
+            QTimer::singleShot(0, this, [guard] {
+                if (guard && guard->isVisible())
+                    guard->setFocus(Qt::OtherFocusReason);
+            });
+        }
+    }
 }
 
 void CCmnTabDialog::accept()

@@ -48,6 +48,9 @@ public slots:
     void Slot_currentChanged_TabWidget(int nTabIndex);
 
 protected:
+    // The shown tab's first field takes the keyboard once the window is up: the
+    // window system gives the focus to the window's first control, the tab bar.
+    void showEvent(QShowEvent* event) override;
     // Runs the pages' exchange in order; false at the first page that refuses.
     bool ExchangeTabs(bool fSave);
     void UpdateHelpButton();

@@ -32,6 +32,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDataType.h"
+#include "common/widgets/CmnElidedLabel.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnListView.h"
 #include "common/widgets/CmnPixmapWidget.h"
@@ -201,6 +202,29 @@ private slots:
         QVERIFY(text.contains(helpPage) || text.contains(QStringLiteral("<a href=''>")));
     }
 
+    // A new animal's window opens with the keyboard in the Name box: typing starts
+    // the name at once.
+    void newAnimalTypesIntoTheName()
+    {
+        CTestDialogDriver driver;
+        bool fFocused = false;
+        QStringList unseen;
+        driver.Then([&](QDialog& dialog) {
+            CBioRegRecordGeneralTab* tab = GeneralTab(dialog);
+            fFocused = dialog.focusWidget() == tab->NameEdit();
+            unseen = TestUnseenReasons(&dialog, {tab->NameEdit(), tab->SexCombo()});
+            if (QWidget* focus = dialog.focusWidget())
+                QTest::keyClicks(focus, QStringLiteral("Rex"));
+            tab->SexCombo()->setCurrentIndex(1);
+            return CTestDialogDriver::Accept(dialog);
+        });
+        CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(fFocused);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+        QCOMPARE(dialog.WorkingRecord().Name(), QStringLiteral("Rex"));
+    }
+
     void nameRequiredAndTrimmed()
     {
         CTestDialogDriver driver;
@@ -325,6 +349,41 @@ private slots:
         panes.sort();
         QCOMPARE(panes, (QStringList{"Key Fields", "Photo"}));
         QCOMPARE(dialog.HelpPageName(), QStringLiteral("CBioRegRecordSelectDialog.html"));
+    }
+
+    // The key fields show the values of the highlighted animal, from the one chosen
+    // when the dialog opens on, so that similar names can be told apart.
+    void selectDialogShowsKeyFieldValues()
+    {
+        AddAnimals(*reg, {{"Ann", 2}, {"Bob", 1}});
+        CTestDialogDriver driver;
+        QStringList atOpen;
+        QStringList afterMove;
+        QStringList unseen;
+        auto values = [](QDialog& d) {
+            QStringList texts;
+            for (CCmnElidedLabel* label : d.findChildren<CCmnElidedLabel*>())
+                if (!label->Text().isEmpty())
+                    texts << label->Text();
+            return texts;
+        };
+        driver.Then([&](QDialog& d) {
+            atOpen = values(d);
+            QList<QWidget*> shown;
+            for (CCmnElidedLabel* label : d.findChildren<CCmnElidedLabel*>())
+                shown << label;
+            unseen = TestUnseenReasons(&d, shown);
+            static_cast<CBioRegRecordSelectDialog&>(d).SelectRecNo(1);
+            afterMove = values(d);
+            return CTestDialogDriver::Reject(d);
+        });
+        CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
+        dialog.m_nRecNo = 2;
+        dialog.exec();
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+        QVERIFY2(atOpen.contains(QStringLiteral("Male")), qPrintable(atOpen.join(QLatin1Char(','))));
+        QVERIFY2(afterMove.contains(QStringLiteral("Female")), qPrintable(afterMove.join(QLatin1Char(','))));
+        QVERIFY(!afterMove.contains(QStringLiteral("Male")));
     }
 
     void selectDialogDefaultSize_data()
