@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <QTextDocument>
 
+#include "common/forms/CmnBoxTextFit.h"
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
 #include "common/forms/CmnGraphicsSizedPixmapItem.h"
@@ -42,6 +44,17 @@ struct SArea
     double h = 0.0;
     bool IsValid() const { return w > 0.0 && h > 0.0; }
 };
+
+// The smallest print size to which a box's text is shrunk to fit, in points: below
+// it a name is elided rather than drawn too small to read.
+constexpr double g_minimumLegiblePoints = 5.0;
+
+// How far a text of the given pixel size may be scaled down.
+double MinimumTextScale(double pixels, double unitsPerInch)
+{
+    const double minimum = g_minimumLegiblePoints / 72.0 * unitsPerInch;
+    return pixels > minimum && minimum > 0.0 ? minimum / pixels : 1.0;
+}
 
 void PlaceAt(QGraphicsItem* item, const QPointF& point, const QPointF& parentOrigin)
 {
@@ -528,17 +541,23 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         QFont font = TextFont(&pointSize);
         const double pixels = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
         font.setPixelSize(pixels >= 1.0 ? int(std::min(pixels, 1.0e6)) : 1);
+        bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea;
         if (m_pText->font() != font)
-            m_pText->setFont(font);
-        if (m_pText->textWidth() != textArea.w)
-            m_pText->setTextWidth(textArea.w);
-        if (html != m_shownHtml)
         {
+            m_pText->setFont(font);
+            fLayOut = true;
+        }
+        if (fLayOut)
+        {
+            // Fitting may have elided the text shown before: it starts from the whole text.
             m_pText->setHtml(html);
+            m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h),
+                                            MinimumTextScale(pixels, uy)));
             m_shownHtml = html;
+            m_shownTextArea = QSizeF(textArea.w, textArea.h);
         }
         m_pText->setDefaultTextColor(textColor);
-        const double th = m_pText->boundingRect().height();
+        const double th = m_pText->boundingRect().height() * m_pText->scale();
         double top = textArea.y;
         switch (EffectiveTextalign().vertical)
         {

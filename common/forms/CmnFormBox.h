@@ -252,5 +252,6 @@ private:
     // What the text item was last given, so that an unchanged text is not laid out
     // again by the rich-text engine.
     QString m_shownHtml;
+    QSizeF m_shownTextArea;
     qint64 m_shownPixmapKey = 0;
 };

@@ -1,0 +1,165 @@
+// A box's text made to fit its area: broken only between words, shrunk down to the
+// smallest legible scale, then elided with an ellipsis instead of being cut away.
+#include "support/VorlinTest.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include "common/forms/CmnBoxTextFit.h"
+
+namespace
+{
+const QString g_ellipsis{QChar(CmnEllipsis)};
+
+// The lines as laid out, each without its trailing spaces.
+QStringList Lines(const QTextDocument& document)
+{
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+        {
+            const QTextLine line = layout->lineAt(i);
+            QString part = text.mid(line.textStart(), line.textLength());
+            while (!part.isEmpty() && part.back().isSpace())
+                part.chop(1);
+            lines << part;
+        }
+    }
+    return lines;
+}
+
+// The widest line with the document's margins and the height of the document, as
+// drawn at the scale.
+QSizeF DrawnSize(const QTextDocument& document, double scale)
+{
+    const double height = document.size().height(); // lays the document out
+    double widest = 0.0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i)
+            widest = qMax(widest, block.layout()->lineAt(i).naturalTextWidth());
+    return QSizeF((widest + 2 * document.documentMargin()) * scale, height * scale);
+}
+}
+
+class CCmnBoxTextFitTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fits_data();
+    void fits();
+    void lineBreaksOnlyBetweenWords();
+};
+
+void CCmnBoxTextFitTest::fits_data()
+{
+    // The area's width is a share of the width of a word, its height a number of
+    // lines of the font.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("lines");
+    QTest::addColumn<double>("minScale");
+    QTest::addColumn<bool>("fShrunk");
+    QTest::addColumn<QString>("shownStart"); // empty: the whole text is shown
+
+    QTest::newRow("fits as it is") << "Amber Dawn" << "Amber Dawn" << 1.2 << 2.0 << 0.5 << false << QString();
+    QTest::newRow("a word too wide is shrunk")
+        << "Brightwater Amber Dawn" << "Brightwater" << 0.8 << 4.0 << 0.5 << true << QString();
+    QTest::newRow("too many lines are shrunk") << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>"
+                                                << "Thornbury Stormcrest" << 1.5 << 2.6 << 0.5 << true << QString();
+    QTest::newRow("a word too wide at the smallest scale is elided")
+        << "Brightwater Amber Dawn" << "Brightwater" << 0.6 << 4.0 << 0.9 << true << QStringLiteral("Brigh");
+    QTest::newRow("lines below the area at the smallest scale are elided")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.2 << 1.0
+        << false << QStringLiteral("Thornbury Stormcrest");
+    QTest::newRow("a box lower than a line shows the line smaller")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true
+        << QStringLiteral("Thornbury Stormcrest");
+}
+
+void CCmnBoxTextFitTest::fits()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, word);
+    QFETCH(double, share);
+    QFETCH(double, lines);
+    QFETCH(double, minScale);
+    QFETCH(bool, fShrunk);
+    QFETCH(QString, shownStart);
+
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    const QString whole = document.toPlainText();
+    const QFontMetricsF metrics(font);
+    const QSizeF area(share * metrics.horizontalAdvance(word) + 2 * document.documentMargin(),
+                      lines * metrics.lineSpacing() + 2 * document.documentMargin());
+
+    const double scale = CmnFitBoxText(document, area, minScale);
+    QVERIFY(scale > 0.0 && scale <= 1.0);
+    if (lines >= 1.0)
+        QVERIFY(scale >= minScale - 1e-9);
+    QCOMPARE(scale < 1.0, fShrunk);
+    QVERIFY(qFuzzyCompare(document.textWidth(), area.width() / scale));
+
+    const QString shown = document.toPlainText();
+    if (shownStart.isEmpty())
+    {
+        QCOMPARE(shown, whole);
+        // Shrunk no further than needed: a little larger would not fit.
+        if (fShrunk)
+        {
+            QTextDocument larger;
+            larger.setDefaultFont(font);
+            larger.setHtml(html);
+            QTextOption option = larger.defaultTextOption();
+            option.setWrapMode(QTextOption::WordWrap);
+            larger.setDefaultTextOption(option);
+            larger.setTextWidth(area.width() / (scale * 1.05));
+            const QSizeF drawn = DrawnSize(larger, scale * 1.05);
+            QVERIFY2(drawn.width() > area.width() || drawn.height() > area.height(),
+                     qPrintable(QStringLiteral("%1 fits too").arg(scale * 1.05)));
+        }
+    }
+    else
+    {
+        QVERIFY2(shown.startsWith(shownStart), qPrintable(shown));
+        // Only what does not fit goes: a word too wide is cut, the words after it stay.
+        QVERIFY2(shown.contains(g_ellipsis), qPrintable(shown));
+        QVERIFY(shown.size() < whole.size() + 1);
+    }
+    const QSizeF drawn = DrawnSize(document, scale);
+    QVERIFY2(drawn.width() <= area.width() + 1.0, qPrintable(QString::number(drawn.width())));
+    QVERIFY2(drawn.height() <= area.height() + 1.0, qPrintable(QString::number(drawn.height())));
+}
+
+// A name that wraps keeps its words whole: every line is made of words of the name.
+void CCmnBoxTextFitTest::lineBreaksOnlyBetweenWords()
+{
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    document.setDefaultFont(font);
+    const QString name = QStringLiteral("INT. CH. Brightwater Amber Dawn of Thornbury");
+    document.setHtml(QStringLiteral("<p align=\"center\">%1</p>").arg(name));
+    const QFontMetricsF metrics(font);
+    CmnFitBoxText(document, QSizeF(metrics.horizontalAdvance(QStringLiteral("Brightwate")), 20 * metrics.lineSpacing()),
+                  0.5);
+    const QStringList words = name.split(QLatin1Char(' '));
+    const QStringList lines = Lines(document);
+    QVERIFY(lines.size() > 1);
+    for (const QString& line : lines)
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            QVERIFY2(words.contains(word), qPrintable(lines.join(QLatin1Char('|'))));
+}
+
+VORLIN_TEST_MAIN(CCmnBoxTextFitTest)
+#include "CmnBoxTextFitTest.moc"
