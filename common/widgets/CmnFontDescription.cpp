@@ -82,7 +82,12 @@ QFont CmnFontFromText(const QString& text, CCmnFontDescription* effective)
 {
     CCmnFontDescription description(text);
     QFontDatabase database;
-    const QFont font = database.font(description.face, description.style, description.size);
+    QFont font = database.font(description.face, description.style, description.size);
+    // Without a style the font database still names the face's regular style, and a
+    // named style outweighs the bold and italic marks of a text drawn in the font:
+    // the field labels of a chart lost their bold once a face was chosen.
+    if (description.style.isEmpty())
+        font.setStyleName(QString());
     if (effective)
     {
         if (description.size <= 0)

@@ -2,6 +2,9 @@
 #include "support/VorlinTestUi.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "common/widgets/CmnFontDescription.h"
 
@@ -127,6 +130,19 @@ void CCmnFontDescriptionUiTest::fontFromText()
     CmnFontFromText(family + QStringLiteral(";17;"), &sized);
     QCOMPARE(sized.size, 17);
     CmnFontFromText(family); // without a description
+
+    // A font without a style leaves bold and italic to the text drawn in it; a style
+    // given is kept.
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    QVERIFY(CmnFontFromText(dejaVu + QStringLiteral(";12;")).styleName().isEmpty());
+    QCOMPARE(CmnFontFromText(dejaVu + QStringLiteral(";12;Bold")).styleName(), QStringLiteral("Bold"));
+    QTextDocument document;
+    document.setDefaultFont(CmnFontFromText(dejaVu + QStringLiteral(";12;")));
+    document.setHtml(QStringLiteral("<b>Sex</b>: Female"));
+    QTextCursor cursor(&document);
+    cursor.setPosition(1);
+    const QFont label = cursor.charFormat().font().resolve(document.defaultFont());
+    QVERIFY(QFontInfo(label).bold());
 }
 
 VORLIN_TEST_MAIN(CCmnFontDescriptionUiTest)
