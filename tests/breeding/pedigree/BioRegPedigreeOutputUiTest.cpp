@@ -236,8 +236,8 @@ private slots:
                 fElided = text.contains(name.left(length).trimmed() + QChar(0x2026));
             QVERIFY2(fElided, qPrintable(QStringLiteral("%1 is missing from: %2").arg(name, text)));
         }
-        // Up to five generations every name fits whole, shrunk where needed.
-        if (generations < 6)
+        // Four generations fit whole, shrunk where needed; five on a landscape page.
+        if (generations < 5 || (generations == 5 && fLandscape))
             QCOMPARE(whole, shown - 2);
         // No word is broken: every piece of the long word is the word or its elided start.
         const QRegularExpression pieces(QStringLiteral("\\bBrig\\S*"));

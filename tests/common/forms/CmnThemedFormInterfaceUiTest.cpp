@@ -25,6 +25,7 @@
 #include "common/printing/CmnPrintParams.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFontComboBox.h"
 #include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnSplitter.h"
 #include "common/widgets/CmnStackedWidget.h"

@@ -431,10 +431,10 @@ void CCmnPrintPreviewUiTest::seenInEveryViewMode()
     QApplication::processEvents();
 
     QList<QWidget*> children{dialog.ToolBar(), dialog.PreviewWidget()};
-    for (const QString& text : {QStringLiteral("Fit page"), QStringLiteral("Zoom in"), QStringLiteral("Print"),
-                                QStringLiteral("Close"), mode})
-        if (!text.isEmpty())
-            children << dialog.ToolBar()->widgetForAction(dialog.Action(text));
+    // The tool bar's first buttons; on the small test screen the last ones move into
+    // the tool bar's extension menu.
+    for (const QString& text : {QStringLiteral("Fit page"), QStringLiteral("Zoom in")})
+        children << dialog.ToolBar()->widgetForAction(dialog.Action(text));
     VORLIN_VERIFY_SEEN(&dialog, children);
 
     // The pages are there: white paper with the owner's red bars on the gray scene.

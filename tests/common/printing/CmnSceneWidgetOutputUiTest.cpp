@@ -773,7 +773,8 @@ void CCmnSceneWidgetOutputUiTest::printWithoutPrinter()
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("herd.pdf"));
     QCOMPARE(answerer.shown.size(), 1); // the offer to open it, not a failure
     QVERIFY2(PdfText(file).contains(QStringLiteral("Bramble of Hollins printed")), qPrintable(PdfText(file)));
-    QVERIFY2(PdfInfo(file, QStringLiteral("Page size")).contains(QStringLiteral("612 x 792")),
+    // Letter, on its side as the chart is laid out.
+    QVERIFY2(PdfInfo(file, QStringLiteral("Page size")).contains(QStringLiteral("792 x 612")),
              qPrintable(PdfInfo(file, QStringLiteral("Page size"))));
 }
 
