@@ -108,7 +108,7 @@ private slots:
     void tooSmallHidesEverything();
     void verticalAlignment_data();
     void verticalAlignment();
-    void tallTextIsClipped();
+    void tallTextFitsTheBox();
     void leftAlignedText();
     void textPixelSize_data();
     void textPixelSize();
@@ -311,7 +311,8 @@ void CmnFormBoxUiTest::photo()
     const QString where = QString("%1, %2").arg(text->scenePos().x()).arg(text->scenePos().y());
     QVERIFY2(Near(text->scenePos().x(), textArea.x()), qPrintable(where));
     QVERIFY2(Near(text->scenePos().y(), textArea.y()), qPrintable(where));
-    QVERIFY(Near(text->textWidth(), textArea.width()));
+    // The text is laid out in the area's width, drawn at the scale it was fitted at.
+    QVERIFY(Near(text->textWidth() * text->scale(), textArea.width()));
 }
 
 void CmnFormBoxUiTest::stretchPhotoIsCropped()
@@ -442,7 +443,7 @@ void CmnFormBoxUiTest::verticalAlignment()
     QVERIFY(Near(text->scenePos().y(), expected));
 }
 
-void CmnFormBoxUiTest::tallTextIsClipped()
+void CmnFormBoxUiTest::tallTextFitsTheBox()
 {
     CBoxFixture f(QSizeF(200, 40));
     f.box->SetText("Rex<br/>Rex<br/>Rex<br/>Rex");
@@ -454,14 +455,15 @@ void CmnFormBoxUiTest::tallTextIsClipped()
         f.form.SetDesignMode(false);
         f.form.UpdateLayout();
         CCmnGraphicsTextItem* text = f.box->TextItem();
-        const double th = text->boundingRect().height();
-        QVERIFY(th > 40);
+        // Drawn smaller or cut with an ellipsis: within the box, aligned as asked.
+        const double th = text->boundingRect().height() * text->scale();
+        QVERIFY2(th <= 40.5, qPrintable(QString::number(th)));
         if (vertical == 0)
             QVERIFY(Near(text->scenePos().y() + th / 2, 20.0));
         else
             QVERIFY(Near(text->scenePos().y() + th, 40.0));
     }
-    // What lies outside the frame is cut off.
+    // Nothing is drawn outside the frame.
     QGraphicsScene& scene = f.scene;
     scene.setSceneRect(-50, -100, 300, 240);
     const QImage image = RenderScene(scene);

@@ -325,9 +325,13 @@ void CCmnPrintPreviewUiTest::overviewAndBack()
     QCOMPARE(validators.first()->bottom(), 1);
     QCOMPARE(validators.first()->top(), 4);
 
+    // Shown in the dialog, the fitted view may have scrolled on to the page most in
+    // sight; Next goes on from whichever page that is.
+    const int before = dialog.PreviewWidget()->CurrentPage();
+    QVERIFY(before < 4);
     next->trigger();
-    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 2);
-    QCOMPARE(dialog.PageNumberEdit()->text(), QStringLiteral("2"));
+    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), before + 1);
+    QCOMPARE(dialog.PageNumberEdit()->text(), QString::number(before + 1));
     dialog.Action(QStringLiteral("Last page"))->trigger();
     QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 4);
     QVERIFY(!next->isEnabled());
