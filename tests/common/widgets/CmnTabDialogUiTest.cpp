@@ -274,7 +274,8 @@ void CCmnTabDialogUiTest::firstFocus()
     dialog.AddTab(two, QStringLiteral("Two"));
     QVERIFY(!two->IsFocusGiven());
     dialog.exec();
-    QVERIFY(focused.at(0) != one->edit);
+    // The tab that opens still puts the keyboard in its first field once shown.
+    QCOMPARE(focused.at(0), one->edit);
     QCOMPARE(focused.at(1), two->edit);
     QCOMPARE(log.count(QStringLiteral("two activated")), 2);
 }
