@@ -74,10 +74,24 @@ bool CCmnTextReader::HasMore()
 
 QString CCmnTextReader::ReadLine()
 {
+    return ReadLine(-1, nullptr);
+}
+
+QString CCmnTextReader::ReadLine(int maxLength, bool* pfTooLong)
+{
+    if (pfTooLong)
+        *pfTooLong = false;
     QString line;
     bool afterCr = false;
     while (HasMore())
     {
+        if (maxLength >= 0 && line.size() > maxLength)
+        {
+            if (pfTooLong)
+                *pfTooLong = true;
+            line.truncate(maxLength);
+            return line;
+        }
         const QChar c = m_buffer.at(m_position++);
         switch (m_lineEndingCode)
         {

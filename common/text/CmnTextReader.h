@@ -30,6 +30,10 @@ public:
     bool HasMore();
     // The next line without its terminator; empty when nothing remains.
     QString ReadLine();
+    // The same, reading at most maxLength characters: a longer line sets *pfTooLong
+    // and gives its first maxLength characters, the rest staying unread. Readers of
+    // outside files use it so that a file without line breaks cannot take all memory.
+    QString ReadLine(int maxLength, bool* pfTooLong);
 
     // Replaces the buffer by the next decoded chunk of the device.
     void FillBuffer();

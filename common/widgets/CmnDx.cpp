@@ -528,7 +528,7 @@ bool CmnDxComboBoxText(CCmnDataExchange& context, QString& value, QComboBox* com
             for (int i = 0; i < combo->count(); ++i)
             {
                 const QVariant data = combo->itemData(i, Qt::UserRole);
-                if (data.isValid() && data.toString() == value)
+                if (data.isValid() && data.toString().compare(value, Qt::CaseInsensitive) == 0)
                 {
                     index = i;
                     break;

@@ -4,7 +4,12 @@
 #include <QVBoxLayout>
 #include <QWhatsThisClickedEvent>
 
+#include <QFileInfo>
+
+#include "common/text/CmnAccessiblePath.h"
+#include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnHelp.h"
+#include "common/text/CmnTextFile.h"
 #include "common/widgets/CmnBusyCursor.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogRunner.h"
@@ -36,7 +41,25 @@ QString CCmnWizardEx::DeducedValue(const QString& key) const
     return QString();
 }
 
-void CCmnWizardEx::ShowDeducedValues()
+QString CCmnWizardEx::OptionsFilePath(const QString& importFilePath)
+{
+    return CmnSuffixedFilePath(importFilePath, QStringLiteral("txt"),
+                               QLatin1Char('-') + CmnAppDescriptor()->ShortNameLower());
+}
+
+void CCmnWizardEx::DeduceTextFileSettings(const QString& importFilePath)
+{
+    m_deducedValues.clear();
+    const QString path = OptionsFilePath(importFilePath);
+    // A few lines of settings; something far larger is not an options file and is
+    // not read into memory.
+    const qint64 kMaxOptionsFileSize = 1 << 20;
+    if (QFileInfo(CCmnAccessiblePath(path).MappedPath()).size() <= kMaxOptionsFileSize)
+        m_deducedValues = CmnJoinContinuationLines(CmnRemoveCommentLines(CmnReadTextFileLines(path)));
+    ApplyDeducedValues();
+}
+
+void CCmnWizardEx::ApplyDeducedValues()
 {
 }
 

@@ -30,10 +30,19 @@ public:
     // none does.
     QString DeducedValue(const QString& key) const;
 
+    // Reads the options file that may lie beside a file to import (the file's path
+    // without its extension, "-", the short product name in lower case and ".txt")
+    // into the deduced values, then applies them. Lines that begin with "#" are
+    // comments and a line that begins with "+" continues the line before it; each
+    // other line is one "key:value" entry. A missing file gives no entries.
+    void DeduceTextFileSettings(const QString& importFilePath);
+    // The path of that options file.
+    static QString OptionsFilePath(const QString& importFilePath);
+
     int exec() override;
     void initializePage(int id) override;
-    // Shows the settings guessed by a subclass; nothing here.
-    virtual void ShowDeducedValues();
+    // Takes over what the deduced values fix; nothing here.
+    virtual void ApplyDeducedValues();
 
     const QVector<int>& PageIds() const { return m_pageIds; }
     const QVector<int>& InitializedIds() const { return m_initializedIds; }

@@ -1,0 +1,370 @@
+#include "common/exchange/CmnCSVFormat.h"
+
+#include <QCoreApplication>
+
+#include "common/exchange/CmnCSVRecordSplitter.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnCSVFormat", text);
+}
+
+const QChar kTab(9);
+const QChar kComma(',');
+const QChar kDoubleQuote('"');
+const QChar kApostrophe('\'');
+const QChar kBackslash('\\');
+
+// A character as one part of the settings text.
+QString CharPart(QChar c)
+{
+    if (c.isNull())
+        return QStringLiteral("none");
+    // A bare comma would split the text into seven parts.
+    if (c == kComma)
+        return QStringLiteral("comma");
+    return QString(c);
+}
+
+QChar CharFromPart(const QString& part)
+{
+    if (part.isEmpty() || part == QLatin1String("none"))
+        return QChar();
+    if (part == QLatin1String("comma"))
+        return kComma;
+    return part.at(0);
+}
+
+bool BoolFromPart(const QString& part)
+{
+    return part.toInt() != 0; // not a number counts as 0
+}
+
+// A letter for the header guess: ASCII letters, and from U+0080 up whatever
+// Unicode calls a letter.
+bool IsHeaderLetter(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+        return true;
+    return u >= 0x80 && c.isLetter();
+}
+
+bool IsComment(const QString& line, QChar chComment)
+{
+    return !chComment.isNull() && !line.isEmpty() && line.at(0) == chComment;
+}
+}
+
+void CCmnCSVFormat::SetCommaSeparated(bool fComma)
+{
+    if (fComma)
+    {
+        chQuote = kDoubleQuote;
+        chSeparator = kComma;
+        fBackslashEscapes = false;
+    }
+    else
+    {
+        chQuote = QChar();
+        chSeparator = kTab;
+    }
+}
+
+void CCmnCSVFormat::SetTabSeparated(bool fTab)
+{
+    SetCommaSeparated(!fTab);
+}
+
+QChar CCmnCSVFormat::EffectiveQuote() const
+{
+    return chQuote == chSeparator ? QChar() : chQuote;
+}
+
+QStringList CCmnCSVFormat::SplitLine(const QString& line) const
+{
+    if (IsComment(line, chComment))
+        return QStringList();
+    CCmnCSVRecordSplitter splitter(*this);
+    splitter.Feed(line);
+    return splitter.Finish();
+}
+
+bool CCmnCSVFormat::NeedsMoreLines(const QString& line) const
+{
+    if (IsComment(line, chComment))
+        return false;
+    CCmnCSVRecordSplitter splitter(*this);
+    splitter.Feed(line);
+    return splitter.IsOpen();
+}
+
+QList<QStringList> CCmnCSVFormat::Records(const QStringList& lines, int first, int maxRecords, int* nextLine) const
+{
+    QList<QStringList> records;
+    int i = qMax(0, first);
+    while (i < lines.size() && (maxRecords < 0 || records.size() < maxRecords))
+    {
+        const QString& line = lines.at(i++);
+        if (IsComment(line, chComment))
+            continue;
+        CCmnCSVRecordSplitter splitter(*this);
+        splitter.Feed(line);
+        qint64 length = line.size();
+        while (splitter.IsOpen() && i < lines.size() && length < kMaxRecordLength)
+        {
+            splitter.LineBreak();
+            splitter.Feed(lines.at(i));
+            length += lines.at(i).size() + 1;
+            ++i;
+        }
+        records.append(splitter.Finish());
+    }
+    if (nextLine)
+        *nextLine = i;
+    return records;
+}
+
+QStringList CCmnCSVFormat::HeaderFields(const QStringList& lines) const
+{
+    if (!fHeaderLine)
+        return QStringList();
+    const QList<QStringList> first = Records(lines, 0, 1, nullptr);
+    if (first.isEmpty())
+        return QStringList();
+    QStringList labels = first.first();
+    for (QString& label : labels)
+        label = label.trimmed();
+    return labels;
+}
+
+QList<QStringList> CCmnCSVFormat::DataRows(const QStringList& lines) const
+{
+    int start = 0;
+    if (fHeaderLine)
+    {
+        const QList<QStringList> header = Records(lines, 0, 1, &start);
+        if (header.isEmpty())
+            return QList<QStringList>();
+    }
+    return Records(lines, start, -1, nullptr);
+}
+
+QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
+{
+    QString line;
+    bool fFirst = true;
+    for (const QString& original : fields)
+    {
+        QString field = fStripSpaces ? original.trimmed() : original;
+        if (!fFirst)
+            line += chSeparator;
+        fFirst = false;
+        QChar q = chQuote;
+        if (q.isNull())
+        {
+            if (!field.contains(QLatin1Char('\n')))
+            {
+                line += field;
+                continue;
+            }
+            q = kDoubleQuote;
+        }
+        // The text writer turns each LF into the file's line ending; a CR before it
+        // would be written twice.
+        field.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QChar escape = fBackslashEscapes ? kBackslash : q;
+        line += q;
+        for (const QChar c : field)
+        {
+            if (c == q)
+                line += escape;
+            line += c;
+        }
+        line += q;
+    }
+    return line;
+}
+
+void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
+{
+    chComment = comment;
+    const auto isComment = [&](const QString& line) { return IsComment(line, chComment); };
+
+    // Separator: each line votes for what it holds more of, two at least.
+    int tabVotes = 0;
+    int commaVotes = 0;
+    for (const QString& line : lines)
+    {
+        if (isComment(line))
+            continue;
+        const int c = line.count(kComma);
+        const int t = line.count(kTab);
+        if (t >= 2 && t > c)
+            ++tabVotes;
+        else if (c >= 2 && c > t)
+            ++commaVotes;
+    }
+    chSeparator = tabVotes > commaVotes ? kTab : kComma;
+
+    // Quote: lines of three fields or more vote for the enclosing character their
+    // fields show more of.
+    int singleVotes = 0;
+    int doubleVotes = 0;
+    for (const QString& line : lines)
+    {
+        if (isComment(line))
+            continue;
+        const QStringList parts = line.split(chSeparator);
+        if (parts.size() < 3)
+            continue;
+        int d = 0;
+        int s = 0;
+        for (const QString& part : parts)
+        {
+            if (part.size() < 2)
+                continue;
+            if (part.startsWith(kDoubleQuote) && part.endsWith(kDoubleQuote))
+                ++d;
+            else if (part.startsWith(kApostrophe) && part.endsWith(kApostrophe))
+                ++s;
+        }
+        if (s > d)
+            ++singleVotes;
+        else if (d > s)
+            ++doubleVotes;
+    }
+    if (singleVotes > doubleVotes)
+        chQuote = kApostrophe;
+    else if (doubleVotes > singleVotes)
+        chQuote = kDoubleQuote;
+    else
+        chQuote = QChar();
+
+    // Escape style: backslash only when the sample shows more backslash escapes
+    // than doubled quotes. Doubling is what spreadsheet programs and Python's csv
+    // write, and with it a value that ends in a backslash cannot swallow its
+    // closing quote.
+    if (!chQuote.isNull())
+    {
+        const QString backslashed = QString(kBackslash) + chQuote;
+        const QString doubled = QString(chQuote) + chQuote;
+        qint64 e = 0;
+        qint64 o = 0;
+        for (const QString& line : lines)
+        {
+            if (isComment(line))
+                continue;
+            const QStringList parts = line.split(chSeparator);
+            if (parts.size() < 3)
+                continue;
+            for (const QString& part : parts)
+            {
+                if (part.size() < 3)
+                    continue;
+                const QStringRef inner = part.midRef(1, part.size() - 2);
+                e += inner.count(backslashed);
+                for (int i = 0; i + 1 < inner.size(); ++i)
+                {
+                    if (inner.at(i) == chQuote && inner.at(i + 1) == chQuote)
+                        ++o;
+                }
+            }
+        }
+        fBackslashEscapes = e > o;
+    }
+
+    // Header: the first record, read with the format found so far.
+    const QList<QStringList> first = Records(lines, 0, 1, nullptr);
+    if (!first.isEmpty())
+    {
+        const QStringList& fields = first.first();
+        int letters = 0;
+        bool fReachedEnd = true;
+        for (const QString& field : fields)
+        {
+            if (field.isEmpty())
+            {
+                fReachedEnd = false;
+                break;
+            }
+            if (IsHeaderLetter(field.at(0)) && !field.contains(QLatin1Char(' ')))
+                ++letters;
+        }
+        fHeaderLine = fReachedEnd && letters >= fields.size() / 2;
+    }
+    fStripSpaces = true;
+}
+
+QString CCmnCSVFormat::ToString() const
+{
+    QString separator;
+    if (chSeparator == kTab)
+        separator = QStringLiteral("tab");
+    else if (chSeparator == kComma)
+        separator = QStringLiteral("comma");
+    else
+        separator = QString(chSeparator);
+    return QStringList{CharPart(chQuote), fBackslashEscapes ? QStringLiteral("1") : QStringLiteral("0"), separator,
+                       CharPart(chComment), fHeaderLine ? QStringLiteral("1") : QStringLiteral("0"),
+                       fStripSpaces ? QStringLiteral("1") : QStringLiteral("0")}
+        .join(QLatin1Char(','));
+}
+
+bool CCmnCSVFormat::FromString(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() < 6)
+        return false;
+    chQuote = CharFromPart(parts.at(0));
+    fBackslashEscapes = BoolFromPart(parts.at(1));
+    const QString& separator = parts.at(2);
+    if (separator.isEmpty() || separator == QLatin1String("comma"))
+        chSeparator = kComma;
+    else if (separator == QLatin1String("tab"))
+        chSeparator = kTab;
+    else
+        chSeparator = separator.at(0);
+    chComment = CharFromPart(parts.at(3));
+    fHeaderLine = BoolFromPart(parts.at(4));
+    fStripSpaces = BoolFromPart(parts.at(5));
+    return true;
+}
+
+QString CCmnCSVFormat::Description(bool fImport) const
+{
+    QStringList pieces;
+    if (chSeparator == kTab)
+        pieces << Tr("TAB sep");
+    else if (chSeparator == kComma)
+        pieces << Tr("comma ");
+    else
+        pieces << Tr("%1 sep").arg(chSeparator);
+    if (!chQuote.isNull())
+    {
+        pieces << Tr("quote=%1").arg(chQuote);
+        pieces << (fBackslashEscapes ? Tr("embedded quotes=backslash") : Tr("embedded quotes=doubled"));
+    }
+    else
+    {
+        pieces << Tr("unquoted");
+    }
+    if (fImport)
+        pieces << (chComment.isNull() ? Tr("no comments") : Tr("comment=%1").arg(chComment));
+    if (fHeaderLine)
+        pieces << (fImport ? Tr("has header") : Tr("include header"));
+    else
+        pieces << Tr("no header");
+    if (fImport && fStripSpaces)
+        pieces << Tr("strip spaces");
+    return pieces.join(QStringLiteral(", "));
+}
+
+bool CCmnCSVFormat::operator==(const CCmnCSVFormat& other) const
+{
+    return chQuote == other.chQuote && fBackslashEscapes == other.fBackslashEscapes &&
+           chSeparator == other.chSeparator && chComment == other.chComment && fHeaderLine == other.fHeaderLine &&
+           fStripSpaces == other.fStripSpaces;
+}

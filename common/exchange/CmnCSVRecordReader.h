@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "common/exchange/CmnCSVFormat.h"
+
+class CCmnTextReader;
+
+// Reads the records of a delimited text file one after another from a text reader
+// that the caller opened with the file's encoding. A record may take several lines
+// (an enclosed field holding line breaks). Comment lines give no record; a blank
+// line gives a record of one empty field.
+//
+// A file that is not delimited text ends in an error instead of a reading that
+// takes all memory: a NUL character (not text in the character set chosen), a line
+// or record longer than CCmnCSVFormat::kMaxRecordLength characters, more fields than
+// CCmnCSVFormat::kMaxFields, or a quote that opens a value over several lines and
+// never closes.
+//
+//     CCmnCSVRecordReader records(format, &textReader);
+//     QStringList fields;
+//     while (records.ReadRecord(&fields))
+//         ...;
+//     if (!records.Error().isEmpty())
+//         ...; // show it
+class CCmnCSVRecordReader
+{
+public:
+    CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextReader* reader);
+
+    // The next record: true with its fields, false at the end of the text or after
+    // an error (then Error() tells which, and every later call gives false).
+    bool ReadRecord(QStringList* fields);
+    // Empty while all is well: "Line 12 ...".
+    const QString& Error() const { return m_error; }
+    // The line of the file (from 1) on which the last record read began.
+    int LineNumber() const { return m_recordLine; }
+
+private:
+    // The next physical line; false at the end or after an error.
+    bool NextLine(QString* line);
+    bool Fail(const QString& error);
+
+    CCmnCSVFormat m_format;
+    CCmnTextReader* m_reader;
+    QString m_error;
+    int m_lineNumber = 0;
+    int m_recordLine = 0;
+};
+
+// The lines of the head of a file, decoded with the encoding (a leading byte-order
+// mark dropped) and split at its line endings; the last line may be cut short.
+// A charset without a codec gives no lines. *text (when given) gets the decoded text.
+class CCmnTextEncoding;
+QStringList CmnDecodeSampleLines(const QByteArray& head, const CCmnTextEncoding& encoding, QString* text = nullptr);
+// An error text when the decoded head of a file is plainly not text in its
+// character set (it holds NUL characters); empty otherwise.
+QString CmnCheckSampleIsText(const QString& text, const CCmnTextEncoding& encoding);

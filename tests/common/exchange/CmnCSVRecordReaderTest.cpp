@@ -1,0 +1,373 @@
+// Reading delimited text files as a whole: the head sample (byte-order mark,
+// line endings, decoding), records read from a file, files that are not delimited
+// text, and agreement with Python's csv module both ways: files it writes in each
+// of its dialects and a spreadsheet program's CSV export split into the same cells,
+// and the program's own export read back by it as written.
+#include "support/VorlinTest.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnCSVRecordReader.h"
+#include "common/text/CmnTextEncoding.h"
+#include "common/text/CmnTextFile.h"
+#include "common/text/CmnTextReader.h"
+
+namespace
+{
+using Records = QList<QStringList>;
+
+// Reads bytes as the import does: encoding and format deduced from the head (or
+// the format given), then every record of the whole text.
+Records ReadAll(const QByteArray& bytes, QString* error, const CCmnCSVFormat* given = nullptr)
+{
+    CCmnTextEncoding encoding;
+    encoding.DetectFromBytes(bytes.left(10000));
+    CCmnCSVFormat format;
+    if (given)
+        format = *given;
+    else
+        format.Deduce(CmnDecodeSampleLines(bytes.left(10000), encoding), QChar('#'));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnTextReader text;
+    if (!text.Open(encoding, &buffer, nullptr).isEmpty())
+        return Records();
+    CCmnCSVRecordReader reader(format, &text);
+    Records records;
+    QStringList fields;
+    while (reader.ReadRecord(&fields))
+        records.append(fields);
+    if (error)
+        *error = reader.Error();
+    return records;
+}
+
+// Runs a Python script; its standard output, or a null array when Python is missing.
+QByteArray RunPython(const QString& script, const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+    if (!python.waitForStarted(10000) || !python.waitForFinished(30000) || python.exitCode() != 0)
+    {
+        qWarning() << python.readAllStandardError();
+        return QByteArray();
+    }
+    return python.readAllStandardOutput();
+}
+
+// What Python's csv reader makes of a file, blank records left out and line
+// breaks inside values written as LF (as the program keeps them).
+const char* kPythonReader = R"(
+import csv, json, sys
+dialect = sys.argv[2]
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    rows = [[v.replace('\r\n', '\n') for v in row] for row in csv.reader(f, dialect=dialect) if row]
+print(json.dumps(rows))
+)";
+
+Records FromJson(const QByteArray& json)
+{
+    Records records;
+    for (const QJsonValue& row : QJsonDocument::fromJson(json).array())
+    {
+        QStringList fields;
+        for (const QJsonValue& value : row.toArray())
+            fields.append(value.toString());
+        records.append(fields);
+    }
+    return records;
+}
+
+// The values the Python dialect tests write: separators, both quotes, line breaks
+// (LF and CR LF), blanks, a backslash at the end, accents and a blank value.
+const Records& NastyRecords()
+{
+    static const Records records{
+        {"Name", "Sire", "Dam", "Notes", "Born"},
+        {"Smith, John", "O'Brien's \"Lad\"", "plain", "first\nsecond", "2001"},
+        {"ends with backslash\\", "\"quoted\"", "", "a\r\nb", "2002"},
+        {"tab\there", "Ærø Ødin", "semi;colon", "#hash", "2003"},
+        {"x", "y", "z", "\"", "2004"},
+    };
+    return records;
+}
+
+Records WithLfBreaks(Records records)
+{
+    for (QStringList& record : records)
+        for (QString& value : record)
+            value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return records;
+}
+}
+
+class CCmnCSVRecordReaderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sampleDeduction_data();
+    void sampleDeduction();
+    void sampleIsText();
+    void readsRecords_data();
+    void readsRecords();
+    void refusesWhatIsNotText_data();
+    void refusesWhatIsNotText();
+    void pythonDialectsReadAlike_data();
+    void pythonDialectsReadAlike();
+    void spreadsheetExportReadAlike_data();
+    void spreadsheetExportReadAlike();
+    void exportReadByPythonAndBack_data();
+    void exportReadByPythonAndBack();
+};
+
+void CCmnCSVRecordReaderTest::sampleDeduction_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QString>("lineEndings");
+    QTest::addColumn<bool>("fBom");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("UTF-8 mark, CR LF") << QByteArray("\xEF\xBB\xBFName\r\nR\xC3\xA9x\r\n") << "UTF-8" << "CRLF"
+                                       << true << QStringList{"Name", "Réx"};
+    QTest::newRow("UTF-16LE mark") << QByteArray("\xFF\xFEN\0a\0\n\0b\0\n\0", 12) << "UTF-16" << "LF" << true
+                                   << QStringList{"Na", "b"};
+    QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\0N\0a\0\r\0b", 10) << "UTF16-BE" << "CR" << true
+                                   << QStringList{"Na", "b"};
+    QTest::newRow("no mark, LF") << QByteArray("a\nb\nc") << "LOCALE" << "LF" << false << QStringList{"a", "b", "c"};
+    QTest::newRow("tie keeps LOCALE") << QByteArray("a\r\nb\nc") << "LOCALE" << "LOCALE" << false
+                                      << QStringList{"a\r", "b", "c"};
+    QTest::newRow("last CR not counted") << QByteArray("a\nb\r") << "LOCALE" << "LF" << false
+                                         << QStringList{"a", "b\r"};
+    QTest::newRow("empty") << QByteArray() << "LOCALE" << "LOCALE" << false << QStringList();
+    QTest::newRow("CR LF keeps lone LF") << QByteArray("a\nb\r\nc\r\n") << "LOCALE" << "CRLF" << false
+                                         << QStringList{"a\nb", "c"};
+    QTest::newRow("cut in a character") << QByteArray("\xEF\xBB\xBFok\nR\xC3") << "UTF-8" << "LF" << true
+                                        << QStringList{"ok", "R"};
+}
+
+void CCmnCSVRecordReaderTest::sampleDeduction()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, charset);
+    QFETCH(QString, lineEndings);
+    QFETCH(bool, fBom);
+    QFETCH(QStringList, lines);
+    CCmnTextEncoding encoding;
+    encoding.DetectFromBytes(bytes);
+    QCOMPARE(encoding.charset, charset);
+    QCOMPARE(encoding.lineEndings, lineEndings);
+    QCOMPARE(encoding.fBom, fBom);
+    QStringList decoded = CmnDecodeSampleLines(bytes, encoding);
+    // A character cut short by the end of the sample decodes to nothing or to a
+    // replacement character.
+    if (!decoded.isEmpty())
+        decoded.last().remove(QChar(0xFFFD));
+    QCOMPARE(decoded, lines);
+
+    CCmnTextEncoding unknown;
+    unknown.charset = QStringLiteral("no-such-codec");
+    QString text = QStringLiteral("x");
+    QVERIFY(CmnDecodeSampleLines(bytes, unknown, &text).isEmpty());
+    QVERIFY(text.isEmpty());
+}
+
+void CCmnCSVRecordReaderTest::sampleIsText()
+{
+    CCmnTextEncoding utf8;
+    utf8.charset = QStringLiteral("UTF-8");
+    QVERIFY(CmnCheckSampleIsText(QStringLiteral("Name,Sire"), utf8).isEmpty());
+    // UTF-16 without a mark read as UTF-8: every other character is NUL.
+    const QByteArray utf16("N\0a\0m\0e\0", 8);
+    QString text;
+    CmnDecodeSampleLines(utf16, utf8, &text);
+    const QString problem = CmnCheckSampleIsText(text, utf8);
+    QVERIFY(problem.contains(QStringLiteral("NUL characters")));
+    QVERIFY(problem.contains(QStringLiteral("UTF-8")));
+}
+
+void CCmnCSVRecordReaderTest::readsRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("records");
+    QTest::newRow("comma file, CR LF") << QByteArray("Name,Sire,Dam\r\n\"Rex, Jr\",Max,\"Bel\"\"la\"\r\n")
+                                       << Records{{"Name", "Sire", "Dam"}, {"Rex, Jr", "Max", "Bel\"la"}};
+    QTest::newRow("comments and blank lines")
+        << QByteArray("# herd\nName\tSire\tDam\n\nRex\tMax\tBella\n")
+        << Records{{"Name", "Sire", "Dam"}, {""}, {"Rex", "Max", "Bella"}};
+    QTest::newRow("value over lines, LF") << QByteArray("\"a\",\"b\",\"c\"\n1,\"x\ny\",3\n4,5,6")
+                                          << Records{{"a", "b", "c"}, {"1", "x\ny", "3"}, {"4", "5", "6"}};
+    QTest::newRow("stray quote on the last line")
+        << QByteArray("\"a\",\"b\",\"c\"\n1,2,3\n4,\"5,6") << Records{{"a", "b", "c"}, {"1", "2", "3"}, {"4", "\"5", "6"}};
+    QTest::newRow("empty file") << QByteArray() << Records();
+}
+
+void CCmnCSVRecordReaderTest::readsRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Records, records);
+    QString error;
+    QCOMPARE(ReadAll(bytes, &error), records);
+    QCOMPARE(error, QString());
+}
+
+void CCmnCSVRecordReaderTest::refusesWhatIsNotText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("recordsBefore");
+
+    QTest::newRow("NUL byte") << QByteArray("a,b,c\n1,2,3\nx\0y,z,w\n", 20) << "Line 3 holds a NUL character" << 2;
+    QTest::newRow("line without end") << QByteArray("a,b,c\n") + QByteArray(CCmnCSVFormat::kMaxRecordLength + 5, 'x')
+                                      << "Line 2 is longer than 1,048,576 characters" << 1;
+    QTest::newRow("a million separators")
+        << QByteArray("a,b,c\n") + QByteArray(1000000, ',') << "Line 2 has more than 16,384 columns" << 1;
+    QTest::newRow("quote never closed")
+        << QByteArray("a,b,c\n1,\"2,3\n4,5,6\n7,8,9\n") << "The quoted value that begins on line 2 is not closed"
+        << 1;
+    QByteArray longValue("a,b,c\n1,\"2");
+    for (int i = 0; i < 2000; ++i)
+        longValue += "\n" + QByteArray(1000, 'v');
+    QTest::newRow("quoted value too long") << longValue << "The quoted value that begins on line 2 goes on" << 1;
+}
+
+void CCmnCSVRecordReaderTest::refusesWhatIsNotText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(int, recordsBefore);
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    QString shown;
+    QCOMPARE(ReadAll(bytes, &shown, &format).size(), recordsBefore);
+    QVERIFY2(shown.startsWith(error), qPrintable(shown));
+}
+
+void CCmnCSVRecordReaderTest::pythonDialectsReadAlike_data()
+{
+    QTest::addColumn<QString>("dialect");
+    QTest::newRow("excel") << "excel";
+    QTest::newRow("excel-tab") << "excel-tab";
+    QTest::newRow("unix") << "unix";
+}
+
+void CCmnCSVRecordReaderTest::pythonDialectsReadAlike()
+{
+    // Python writes the values in one of its dialects; the program deduces the
+    // format from the head of the file as the import does and reads every record.
+    QFETCH(QString, dialect);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("python.csv"));
+    QJsonArray rows;
+    for (const QStringList& record : NastyRecords())
+        rows.append(QJsonArray::fromStringList(record));
+    const QByteArray written = RunPython(QStringLiteral(R"(
+import csv, json, sys
+with open(sys.argv[1], 'w', newline='', encoding='utf-8') as f:
+    csv.writer(f, dialect=sys.argv[2]).writerows(json.loads(sys.argv[3]))
+print('written')
+)"),
+                                         {path, dialect, QString::fromUtf8(QJsonDocument(rows).toJson())});
+    if (written.isNull())
+        QSKIP("python3 cannot be run");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const Records read = ReadAll(file.readAll(), &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(read, WithLfBreaks(FromJson(RunPython(QString::fromLatin1(kPythonReader), {path, dialect}))));
+    QCOMPARE(read, WithLfBreaks(NastyRecords()));
+}
+
+void CCmnCSVRecordReaderTest::spreadsheetExportReadAlike_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("dialect");
+    // As spreadsheet programs write CSV: a UTF-8 mark, CR LF records, quotes only
+    // where needed, a line feed inside a cell, doubled quotes, and no line end after
+    // the last record.
+    QTest::newRow("spreadsheet CSV")
+        << QByteArray("\xEF\xBB\xBFName,Sire,Dam,Notes\r\n"
+                      "\"Smith, John\",\"Ch. \"\"Max\"\"\",Bella,\"line one\nline two\"\r\n"
+                      "Rex,,\"\",plain\r\n"
+                      "\"K\xC3\xB6nig\",\"a,b,c\",x,\"ends \"\"\"")
+        << "excel";
+    QTest::newRow("spreadsheet text (tabs)")
+        << QByteArray("Name\tSire\tDam\tNotes\r\n"
+                      "\"Smith\tJohn\"\tMax\tBella\t\"say \"\"hi\"\"\"\r\n"
+                      "Rex\t\t\t\"a\nb\"\r\n")
+        << "excel-tab";
+}
+
+void CCmnCSVRecordReaderTest::spreadsheetExportReadAlike()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, dialect);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QByteArray python = RunPython(QString::fromLatin1(kPythonReader), {path, dialect});
+    if (python.isNull())
+        QSKIP("python3 cannot be run");
+    QString error;
+    const Records read = ReadAll(bytes, &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(read, FromJson(python));
+}
+
+void CCmnCSVRecordReaderTest::exportReadByPythonAndBack_data()
+{
+    QTest::addColumn<QString>("lineEndings");
+    QTest::addColumn<QString>("dialect");
+    QTest::addColumn<bool>("fComma");
+    QTest::newRow("comma, CR LF") << "CRLF" << "excel" << true;
+    QTest::newRow("comma, LF") << "LF" << "excel" << true;
+    QTest::newRow("tabs, quoted, CR LF") << "CRLF" << "excel-tab" << false;
+}
+
+void CCmnCSVRecordReaderTest::exportReadByPythonAndBack()
+{
+    // The program writes the records with a quote character through its text
+    // writer; Python reads them as written, and so does the program's own import.
+    QFETCH(QString, lineEndings);
+    QFETCH(QString, dialect);
+    QFETCH(bool, fComma);
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    if (!fComma)
+        format.chSeparator = QChar(9);
+    format.fStripSpaces = false;
+    CCmnTextEncoding encoding;
+    encoding.charset = QStringLiteral("UTF-8");
+    encoding.lineEndings = lineEndings;
+    encoding.fBom = true;
+    QStringList lines;
+    for (const QStringList& record : NastyRecords())
+        lines.append(format.FormatLine(record));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.csv"));
+    QCOMPARE(CmnWriteTextFile(path, lines, encoding), QString());
+
+    const QByteArray python = RunPython(QString::fromLatin1(kPythonReader), {path, dialect});
+    if (python.isNull())
+        QSKIP("python3 cannot be run");
+    QCOMPARE(FromJson(python), WithLfBreaks(NastyRecords()));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    QCOMPARE(ReadAll(file.readAll(), &error), WithLfBreaks(NastyRecords()));
+    QCOMPARE(error, QString());
+}
+
+VORLIN_TEST_MAIN(CCmnCSVRecordReaderTest)
+#include "CmnCSVRecordReaderTest.moc"
