@@ -1,6 +1,7 @@
 #include "common/exchange/CmnCSVFormat.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "common/exchange/CmnCSVRecordSplitter.h"
 
@@ -172,9 +173,11 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
             }
             q = kDoubleQuote;
         }
-        // The text writer turns each LF into the file's line ending; a CR before it
-        // would be written twice.
-        field.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // The text writer turns each LF into the file's line ending; carriage returns
+        // before it belong to the break and would be written twice.
+        static const QRegularExpression breaks(QStringLiteral("\r+\n"));
+        if (field.contains(QLatin1Char('\r')))
+            field.replace(breaks, QStringLiteral("\n"));
         const QChar escape = fBackslashEscapes ? kBackslash : q;
         line += q;
         for (const QChar c : field)

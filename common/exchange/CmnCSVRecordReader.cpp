@@ -122,7 +122,7 @@ QString CmnCheckSampleIsText(const QString& text, const CCmnTextEncoding& encodi
     if (!text.contains(QChar(0)))
         return QString();
     return Tr("The start of the file holds NUL characters, so it is not text in the character set %1. "
-              "If it is a text file, tick Customize and choose its character set (a file with many NUL "
+              "If it is a text file, choose its character set under Customize (a file with many NUL "
               "characters is often UTF-16).")
         .arg(CmnResolveEncodingName(encoding.charset));
 }

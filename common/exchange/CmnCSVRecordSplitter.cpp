@@ -83,8 +83,9 @@ void CCmnCSVRecordSplitter::LineBreak()
 {
     if (m_state != State_Quoted)
         return;
-    // A line read with LF endings keeps the CR of a CR LF break inside the value.
-    if (m_value.endsWith(QLatin1Char('\r')))
+    // A line read with LF endings keeps the CR of a CR LF break: carriage returns
+    // before a line break belong to the break.
+    while (m_value.endsWith(QLatin1Char('\r')))
     {
         m_value.chop(1);
         m_raw.chop(1);

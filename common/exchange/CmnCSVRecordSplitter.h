@@ -10,13 +10,13 @@ class CCmnCSVFormat;
 // record whose enclosed field holds line breaks is read in one pass however many
 // lines it takes.
 //
-// Inside an enclosed field the separator is data, an escaped quote is one quote, and
-// a line break is read as LF. After the closing quote, text up to the separator is
-// added to the value as it stands, as Python's csv does. A field that is not
-// enclosed keeps its text but for escaped quotes, which become one quote. With
-// blank stripping, blanks before an opening quote are skipped. A quote that is
-// still open when the record ends is data: the field is then read as plain text
-// from that quote on.
+// Inside an enclosed field the separator is data, an escaped quote is one quote,
+// and a line break (with any carriage returns before it) is read as LF. After the
+// closing quote, text up to the separator is added to the value as it stands, as
+// Python's csv does. A field that is not enclosed keeps its text but for escaped
+// quotes, which become one quote. With blank stripping, blanks before an opening
+// quote are skipped. A quote that is still open when the record ends is data: the
+// field is then read as plain text from that quote on.
 class CCmnCSVRecordSplitter
 {
 public:

@@ -1,6 +1,7 @@
 #include "common/exchange/CmnImportExportTextEncodingBasePanel.h"
 
 #include <QCoreApplication>
+#include <QTextCodec>
 
 #include "common/exchange/CmnCSVRecordReader.h"
 #include "common/text/CmnApplicationDescriptor.h"
@@ -73,10 +74,34 @@ bool CCmnImportExportTextEncodingBasePanel::ExchangeEncoding(CCmnDataExchange& c
     if (context.IsSave() && !fCustom)
         return true;
     CCmnTextEncoding& target = fCustom ? m_choice->custom : m_choice->automatic;
-    CmnDxComboBoxText(context, target.charset, m_charsetCombo, CmnDx_ItemData);
+    ExchangeCharset(context, target.charset);
     CmnDxComboBoxText(context, target.lineEndings, m_lineEndingCombo, CmnDx_ItemData);
     CmnDxButton(context, target.fBom, m_bomCheck);
     return true;
+}
+
+void CCmnImportExportTextEncodingBasePanel::ExchangeCharset(CCmnDataExchange& context, QString& charset)
+{
+    // The list names each codec once, the locale's under "LOCALE", and detection
+    // gives names of its own ("UTF16-BE"). A name without an item of its own shows
+    // the item of the same codec, and saving that item keeps the name, so that
+    // ticking Customize and going on never turns a readable charset into none.
+    QTextCodec* codec = CmnTextCodecForEncodingName(charset);
+    if (context.IsLoad())
+    {
+        int index = m_charsetCombo->findData(charset, Qt::UserRole, Qt::MatchFixedString);
+        for (int i = 0; index < 0 && codec && i < m_charsetCombo->count(); ++i)
+        {
+            if (CmnTextCodecForEncodingName(m_charsetCombo->itemData(i).toString()) == codec)
+                index = i;
+        }
+        m_charsetCombo->setCurrentIndex(index);
+        return;
+    }
+    const QString chosen = m_charsetCombo->currentData().toString();
+    if (codec && CmnTextCodecForEncodingName(chosen) == codec)
+        return;
+    charset = chosen;
 }
 
 bool CCmnImportExportTextEncodingBasePanel::DataExchange(CCmnDataExchange& context)

@@ -49,6 +49,8 @@ protected:
     TCmnAutomaticOrCustomTextEncoding* m_choice;
 
 private:
+    void ExchangeCharset(CCmnDataExchange& context, QString& charset);
+
     CCmnLabel* m_charsetLabel;
     CCmnComboBox* m_charsetCombo;
     CCmnLabel* m_lineEndingLabel;

@@ -151,6 +151,8 @@ void CCmnCSVFormatTest::recordsAcrossLines_data()
         << QList<QStringList>{{"a", "first\nsecond", "b"}, {"c", "d"}};
     QTest::newRow("CR of a CR LF break dropped")
         << QStringList{"\"x\r", "y\"\r"} << QList<QStringList>{{"x\ny"}};
+    QTest::newRow("CRs before a break dropped")
+        << QStringList{"\"x\r\r", "y\"\r"} << QList<QStringList>{{"x\ny"}};
     QTest::newRow("empty lines inside a value")
         << QStringList{"\"a", "", "", "b\""} << QList<QStringList>{{"a\n\n\nb"}};
     QTest::newRow("comment inside a value is data")
@@ -220,7 +222,8 @@ void CCmnCSVFormatTest::formatLine_data()
     QTest::newRow("blanks kept") << Format("", true, "tab", false) << QStringList{" a "} << " a ";
     QTest::newRow("line feed enclosed") << tab << QStringList{"a\n\"b\"", "c"} << "\"a\n\\\"b\\\"\"\tc";
     QTest::newRow("line feed kept in quotes") << comma << QStringList{"a\nb"} << "\"a\nb\"";
-    QTest::newRow("CR LF in a value as LF") << comma << QStringList{"a\r\nb"} << "\"a\nb\"";
+    QTest::newRow("CR LF in a value as LF") << comma << QStringList{"a\r\nb", "c\r\r\nd", "e\rf"}
+                                            << "\"a\nb\",\"c\nd\",\"e\rf\"";
 }
 
 void CCmnCSVFormatTest::formatLine()
