@@ -6,8 +6,6 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTextCodec>
 #include <QTemporaryDir>
 
@@ -53,29 +51,6 @@ int Finish(QWizard& wizard)
 {
     wizard.button(QWizard::FinishButton)->click();
     return wizard.result();
-}
-
-// What the user sees of a window: shown, on the screen, its controls shown with a
-// size, and a grab that is not one colour.
-void CheckShown(QWidget& window, const QList<QWidget*>& controls)
-{
-    QVERIFY(window.isVisible());
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY2(screen.contains(window.frameGeometry()), "the window lies inside the screen");
-    for (QWidget* control : controls)
-    {
-        QVERIFY(control);
-        QVERIFY2(control->isVisibleTo(&window), qPrintable(control->objectName()));
-        QVERIFY(control->width() > 0 && control->height() > 0);
-    }
-    const QImage image = window.grab().toImage();
-    QVERIFY(!image.isNull());
-    const QRgb first = image.pixel(0, 0);
-    bool fVaried = false;
-    for (int y = 0; y < image.height() && !fVaried; y += 3)
-        for (int x = 0; x < image.width() && !fVaried; x += 3)
-            fVaried = image.pixel(x, y) != first;
-    QVERIFY2(fVaried, "the grab is not blank");
 }
 }
 
@@ -132,9 +107,9 @@ void CCmnImportExportCSVWizardUiTest::importWalk()
     driver.Then([&](QDialog&) {
         CCmnImportCSVWizard& w = import.wizard;
         CCmnImportExportTextEncodingBasePanel* encoding = import.encoding();
-        CheckShown(w, {encoding->CheckBox(), encoding->CharsetCombo(), encoding->LineEndingCombo(),
-                       encoding->BomCheck()});
         [&] {
+            VORLIN_VERIFY_SEEN(&w, encoding->CheckBox(), encoding->CharsetCombo(), encoding->LineEndingCombo(),
+                               encoding->BomCheck(), w.button(QWizard::NextButton));
             QCOMPARE(w.currentPage()->title(), QStringLiteral("Character Encoding"));
             QCOMPARE(w.windowTitle(), QStringLiteral("Import CSV"));
             // On a UTF-8 locale the locale's item stands for UTF-8.
@@ -148,9 +123,10 @@ void CCmnImportExportCSVWizardUiTest::importWalk()
         }();
         w.next();
         CCmnImportExportCSVFormatBasePanel* format = import.format();
-        CheckShown(w, {format->SeparatorEdit(), format->QuoteEdit(), format->DoubledRadio(),
-                       format->BackslashRadio(), format->CommentEdit(), format->HeaderCheck(), format->StripCheck()});
         [&] {
+            VORLIN_VERIFY_SEEN(&w, format->SeparatorEdit(), format->QuoteEdit(), format->DoubledRadio(),
+                               format->BackslashRadio(), format->CommentEdit(), format->HeaderCheck(),
+                               format->StripCheck(), w.button(QWizard::FinishButton));
             QCOMPARE(w.currentPage()->title(), QStringLiteral("Column Formatting"));
             QCOMPARE(format->SeparatorEdit()->text(), QStringLiteral(","));
             QCOMPARE(format->QuoteEdit()->text(), QStringLiteral("\""));
@@ -534,15 +510,18 @@ void CCmnImportExportCSVWizardUiTest::exportWizard()
         bool fBom = false;
         driver.Then([&](QDialog&) {
             CCmnExportTextEncodingPanel* encoding = wizard.EncodingPage()->EncodingPanel();
-            CheckShown(wizard, {encoding->CheckBox(), encoding->CharsetCombo(), encoding->LineEndingCombo()});
+            [&] {
+                VORLIN_VERIFY_SEEN(&wizard, encoding->CheckBox(), encoding->CharsetCombo(),
+                                   encoding->LineEndingCombo());
+            }();
             fCustomEncoding = encoding->CheckBox()->isChecked();
             charset = encoding->CharsetCombo()->currentData().toString();
             lineEndings = encoding->LineEndingCombo()->currentText();
             fBom = encoding->BomCheck()->isChecked();
             wizard.next();
             CCmnExportCSVFormatPanel* format = wizard.FormatPage()->FormatPanel();
-            CheckShown(wizard, {format->SeparatorEdit(), format->HeaderCheck(), format->StripCheck()});
             [&] {
+                VORLIN_VERIFY_SEEN(&wizard, format->SeparatorEdit(), format->HeaderCheck(), format->StripCheck());
                 QVERIFY(!format->CommentEdit());
                 QCOMPARE(TestShownCaption(format->HeaderCheck()->text()),
                          QStringLiteral("Write header line (column labels)"));
