@@ -296,10 +296,114 @@ bool CBioPedigreeAnalysis::PrepareRows(CBioPedigreeAnalysisRow* rows, CBioPedigr
 // The sire-grouped form of Colleau's indirect method (Sargolzaei, Iwaisaki and
 // Colleau 2005). Every animal that is a parent gets a parent number in the order of
 // first use, so that a parent's own parents have smaller numbers. Rows are grouped by
-// sire; for each sire one backward pass over its ancestors and one forward pass over
-// the parent numbers give its additive relationship with every parent, scaled by the
-// within-family variances of Meuwissen and Luo (1992); the F of each offspring is half
-// the sire's relationship with the dam.
+// sire; for each sire a backward pass over its ancestors and a forward pass give its
+// additive relationship with its dams, scaled by the within-family variances of
+// Meuwissen and Luo (1992); the F of each offspring is half the sire's relationship
+// with the dam.
+//
+// The passes visit only the parent numbers that matter: the backward pass the sire's
+// ancestors, highest first, found through a bit set with a summary bit per machine
+// word so that empty stretches are skipped 4096 numbers at a time; the forward pass
+// the dams and their ancestors, each after its parents, by a depth-first walk up
+// from each dam. Running over every parent number below the sire's and its dams'
+// instead gives the same values, but its cost grows with the number of sires times
+// the number of parents: for a register of a million animals with tens of thousands
+// of sires, hundreds of times more work. Apart from two numbers per row, the working
+// memory is per parent, not per animal.
+
+namespace
+{
+using Word = quint64;
+
+inline int HighestBit(Word word)
+{
+    return 63 - __builtin_clzll(word);
+}
+inline int LowestBit(Word word)
+{
+    return __builtin_ctzll(word);
+}
+
+// A set of parent numbers: one bit per number, and one summary bit per word of
+// bits that tells whether the word holds any.
+struct SMarks
+{
+    Word* bits = nullptr;
+    Word* summary = nullptr;
+    int low = std::numeric_limits<int>::max(); // lowest summary word in use
+
+    void Set(int j)
+    {
+        bits[j >> 6] |= Word(1) << (j & 63);
+        summary[j >> 12] |= Word(1) << ((j >> 6) & 63);
+        low = std::min(low, j >> 12);
+    }
+    bool Has(int j) const { return (bits[j >> 6] >> (j & 63)) & 1u; }
+
+    // The highest marked number below x, -1 for none.
+    int Below(int x) const
+    {
+        if (x <= 0)
+            return -1;
+        const int j = x - 1;
+        int w = j >> 6;
+        const int bit = j & 63;
+        const Word word = bits[w] & (bit == 63 ? ~Word(0) : (Word(1) << (bit + 1)) - 1);
+        if (word)
+            return (w << 6) | HighestBit(word);
+        int w2 = w >> 6;
+        Word words = summary[w2] & ((Word(1) << (w & 63)) - 1);
+        while (!words)
+        {
+            if (--w2 < low)
+                return -1;
+            words = summary[w2];
+        }
+        w = (w2 << 6) | HighestBit(words);
+        return (w << 6) | HighestBit(bits[w]);
+    }
+
+    // Every marked number from high down; visit(j) may mark numbers below j, which
+    // are visited in turn.
+    template <typename Visit>
+    void Descending(int high, Visit visit) const
+    {
+        for (int j = Below(high + 1); j >= 0; j = Below(j))
+            visit(j);
+    }
+    // Every marked number up to high, lowest first.
+    template <typename Visit>
+    void Ascending(int high, Visit visit) const
+    {
+        for (int w2 = low; w2 <= (high >> 12); ++w2)
+        {
+            for (Word words = summary[w2]; words; words &= words - 1)
+            {
+                const int w = (w2 << 6) | LowestBit(words);
+                for (Word pending = bits[w]; pending; pending &= pending - 1)
+                    visit((w << 6) | LowestBit(pending));
+            }
+        }
+    }
+    // Unmarks every number up to high, handing each to clear first.
+    template <typename Clear>
+    void Reset(int high, Clear clear)
+    {
+        for (int w2 = low; w2 <= (high >> 12); ++w2)
+        {
+            for (Word words = summary[w2]; words; words &= words - 1)
+            {
+                const int w = (w2 << 6) | LowestBit(words);
+                for (Word pending = bits[w]; pending; pending &= pending - 1)
+                    clear((w << 6) | LowestBit(pending));
+                bits[w] = 0;
+            }
+            summary[w2] = 0;
+        }
+        low = std::numeric_limits<int>::max();
+    }
+};
+} // namespace
 
 bool CBioPedigreeAnalysis::ComputeInbreeding(const CBioPedigreeAnalysisRow* rows, int n, double* F,
                                              const bool* cancel1, const bool* cancel2,
@@ -324,21 +428,18 @@ bool CBioPedigreeAnalysis::ComputeInbreeding(const CBioPedigreeAnalysisRow* rows
             return false;
     }
 
+    // Per row: its parent number (0 for an animal that is no parent), and the next
+    // row with the same sire.
     const std::size_t size = std::size_t(n) + 1;
     CWorkMemory memory(arena);
-    SPair* A = memory.Take<SPair>(size);      // a parent number's own sire's and dam's numbers
-    SPair* P = memory.Take<SPair>(size);      // {row, sire position}, grouped by sire
-    qint32* S = memory.Take<qint32>(size);    // the parent number of a row, 0 for none
-    qint32* M = memory.Take<qint32>(size);    // per sire number, the highest number of its dams
-    double* D = memory.Take<double>(size);    // within-family variance per parent number
-    double* L = memory.Take<double>(size);    // the work vector
-    if (!A || !P || !S || !M || !D || !L)
+    qint32* S = memory.Take<qint32>(size);
+    qint32* next = memory.Take<qint32>(size);
+    if (!S || !next)
         return false;
-    std::memset(A, 0, size * sizeof(SPair));
     std::memset(S, 0, size * sizeof(qint32));
-    std::memset(M, 0, size * sizeof(qint32));
 
-    // Number the parents in order of first use.
+    // Number the parents in order of first use, so that a parent's own parents have
+    // smaller numbers.
     int c = 1;
     for (int k = 1; k <= n; ++k)
     {
@@ -350,60 +451,72 @@ bool CBioPedigreeAnalysis::ComputeInbreeding(const CBioPedigreeAnalysisRow* rows
         const int s = rows[k].m_nSire;
         const int d = rows[k].m_nDam;
         if (s && !S[s])
-        {
-            S[s] = c;
-            M[c] = c;
-            A[c] = {S[rows[s].m_nSire], S[rows[s].m_nDam]};
-            ++c;
-        }
+            S[s] = c++;
         if (d && !S[d])
-        {
-            S[d] = c;
-            A[c] = {S[rows[d].m_nSire], S[rows[d].m_nDam]};
-            ++c;
-        }
-        if (s && M[S[s]] < S[d])
-            M[S[s]] = S[d];
+            S[d] = c++;
     }
 
-    // Group the rows by sire position with a counting sort; D and L serve as its
-    // scratch space (as counts and as the sorted copy) before their own use.
+    // The rest is per parent number.
+    const std::size_t numbers = std::size_t(c);
+    const std::size_t words = numbers / 64 + 1;
+    const std::size_t summaryWords = words / 64 + 1;
+    SPair* A = memory.Take<SPair>(numbers);     // a parent's own sire's and dam's numbers
+    qint32* first = memory.Take<qint32>(numbers); // per sire, its first offspring row
+    qint32* M = memory.Take<qint32>(numbers);   // per sire, the highest number of its dams
+    double* D = memory.Take<double>(numbers);   // within-family variance
+    double* L = memory.Take<double>(numbers);   // the work vector
+    qint32* stack = memory.Take<qint32>(numbers); // a walk up a line of ancestors
+    SMarks B, C; // the numbers the backward pass reached; the group's dams and their ancestors
+    B.bits = memory.Take<Word>(words);
+    C.bits = memory.Take<Word>(words);
+    B.summary = memory.Take<Word>(summaryWords);
+    C.summary = memory.Take<Word>(summaryWords);
+    if (!A || !first || !M || !D || !L || !stack || !B.bits || !C.bits || !B.summary || !C.summary)
+        return false;
+    A[0] = {0, 0};
+    std::memset(first, 0, numbers * sizeof(qint32));
+    std::memset(M, 0, numbers * sizeof(qint32));
+    std::memset(L, 0, numbers * sizeof(double));
+    for (SMarks* marks : {&B, &C})
     {
-        auto* count = reinterpret_cast<qint32*>(D); // n + 1 counts fit in n + 1 doubles
-        std::memset(count, 0, size * sizeof(qint32));
-        for (int k = 1; k <= n; ++k)
-            ++count[rows[k].m_nSire];
-        qint32 start = 1;
-        for (std::size_t s = 0; s < size; ++s)
-        {
-            const qint32 c0 = count[s];
-            count[s] = start;
-            start += c0;
-        }
-        auto* sorted = reinterpret_cast<SPair*>(L);
-        for (int k = 1; k <= n; ++k)
-            sorted[count[rows[k].m_nSire]++] = {k, rows[k].m_nSire};
-        std::memcpy(P + 1, sorted + 1, std::size_t(n) * sizeof(SPair));
-        P[0] = {0, -1};
-        std::memset(L, 0, size * sizeof(double));
+        std::memset(marks->bits, 0, words * sizeof(Word));
+        std::memset(marks->summary, 0, summaryWords * sizeof(Word));
     }
-
-    int t = 1;
-    int u = 1;
-    while (u <= n)
+    for (int x = 1; x <= n; ++x)
     {
-        if (progress && u % 100 == 0 && !progress->Step(u - 1))
-            return false;
-        const int r = P[u].first;
-        const int s = rows[r].m_nSire;
-        if (s == 0)
+        if (S[x])
+            A[S[x]] = {S[rows[x].m_nSire], S[rows[x].m_nDam]};
+    }
+    // Each sire's offspring in a list, in row order; without a sire F is 0.
+    for (int k = n; k >= 1; --k)
+    {
+        const int s = rows[k].m_nSire;
+        if (!s)
         {
-            F[r] = 0.0;
-            ++u;
+            F[k] = 0.0;
             continue;
         }
         const int i = S[s];
-        L[i] = 1.0;
+        next[k] = first[i];
+        first[i] = k;
+        M[i] = std::max(M[i], S[rows[k].m_nDam]);
+    }
+
+    // The sires in row order: the F of every animal a variance needs is known by then.
+    int t = 1;
+    int done = 0;
+    int reported = 0;
+    for (int s = 1; s <= n; ++s)
+    {
+        const int i = S[s];
+        if (!i || !first[i])
+            continue;
+        if (progress && done / 100 > reported / 100)
+        {
+            reported = done;
+            if (!progress->Step(done))
+                return false;
+        }
         // Within-family variances of every parent up to the sire: 1 for a parent with
         // no known parent, 0.75 - F/4 of the known one with one (F[0] is -1).
         for (; t <= s; ++t)
@@ -411,51 +524,74 @@ bool CBioPedigreeAnalysis::ComputeInbreeding(const CBioPedigreeAnalysisRow* rows
             if (S[t])
                 D[S[t]] = 0.5 - 0.25 * (F[rows[t].m_nSire] + F[rows[t].m_nDam]);
         }
-        // Backward pass over the sire's ancestors; lo follows the smallest number
-        // reached, below which every entry stays zero.
-        int lo = i;
-        for (int j = i; j >= lo; --j)
-        {
+
+        // Backward pass, from the sire down through its ancestors, highest number
+        // first: each hands half its value to its parents and is scaled by its
+        // variance.
+        L[i] = 1.0;
+        B.Set(i);
+        B.Descending(i, [&](int j) {
             const double value = L[j];
-            if (value == 0.0)
-                continue;
             const SPair a = A[j];
-            const double half = 0.5 * value;
             if (a.first)
             {
-                L[a.first] += half;
-                lo = std::min(lo, a.first);
+                L[a.first] += 0.5 * value;
+                B.Set(a.first);
             }
             if (a.second)
             {
-                L[a.second] += half;
-                lo = std::min(lo, a.second);
+                L[a.second] += 0.5 * value;
+                B.Set(a.second);
             }
             L[j] = D[j] * value;
-        }
-        // Forward pass up to the highest dam: L[j] becomes the sire's additive
-        // relationship with parent number j. Below lo every entry stays zero.
-        const int m = M[i];
-        for (int j = lo; j <= m; ++j)
+        });
+
+        // Forward pass over the sire's dams and their ancestors, the only numbers
+        // whose forward value is read, each after its parents: L[j] becomes the
+        // sire's additive relationship with parent number j. A depth-first walk up
+        // from each dam; C marks the numbers it has entered. The stack is a line of
+        // ancestors, so a marked parent of the top is never still on it (that would
+        // be a loop): it is done.
+        for (int row = first[i]; row; row = next[row])
         {
-            const SPair a = A[j];
-            L[j] += 0.5 * (L[a.first] + L[a.second]);
+            const int dam = S[rows[row].m_nDam];
+            if (!dam || C.Has(dam))
+                continue;
+            int depth = 0;
+            stack[depth++] = dam;
+            C.Set(dam);
+            while (depth)
+            {
+                const int j = stack[depth - 1];
+                const SPair a = A[j];
+                if (a.first && !C.Has(a.first))
+                {
+                    C.Set(a.first);
+                    stack[depth++] = a.first;
+                }
+                else if (a.second && !C.Has(a.second))
+                {
+                    C.Set(a.second);
+                    stack[depth++] = a.second;
+                }
+                else
+                {
+                    L[j] += 0.5 * (L[a.first] + L[a.second]);
+                    --depth;
+                }
+            }
         }
-        for (; u <= n; ++u)
+
+        for (int row = first[i]; row; row = next[row])
         {
-            const int row = P[u].first;
-            if (rows[row].m_nSire != s)
-                break;
-            if (u % 100 == 0 && Cancelled(cancel1, cancel2))
+            if (++done % 100 == 0 && Cancelled(cancel1, cancel2))
                 return false;
             F[row] = 0.5 * L[S[rows[row].m_nDam]];
         }
-        // Clear everything either pass touched. A parent used as a dam before it was
-        // first used as a sire can have a number above its highest dam's, so the
-        // backward pass may have reached beyond M[i].
-        const int high = std::max(m, i);
-        if (lo <= high)
-            std::memset(L + lo, 0, std::size_t(high - lo + 1) * sizeof(double));
+
+        // Clear what the passes touched, and their marks.
+        B.Reset(i, [L](int j) { L[j] = 0.0; });
+        C.Reset(M[i], [L](int j) { L[j] = 0.0; });
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <queue>
 
 #include "breeding/analysis/BioPedigreeAnalysis.h"
 
@@ -80,6 +81,50 @@ private:
     const Table m_table;
     QHash<quint64, double> m_memo;
 };
+
+// Meuwissen and Luo's method (1992), a second independent way for pedigrees too
+// large for the recursion: for each animal its ancestors, highest id first, each
+// adding its share of the genes squared times its within-family variance.
+inline QVector<double> InbreedingByAncestors(const Table& table)
+{
+    const int n = table.size() - 1;
+    QVector<double> F(n + 1, 0.0), D(n + 1, 0.0), L(n + 1, 0.0);
+    F[0] = -1.0;
+    QVector<char> listed(n + 1, 0);
+    for (int i = 1; i <= n; ++i)
+    {
+        const int s = table.at(i).m_nSire, d = table.at(i).m_nDam;
+        D[i] = 0.5 - 0.25 * (F.at(s) + F.at(d));
+        if (!s || !d)
+            continue;
+        std::priority_queue<int> ancestors; // the highest id on top
+        ancestors.push(i);
+        listed[i] = 1;
+        L[i] = 1.0;
+        double fi = -1.0;
+        while (!ancestors.empty())
+        {
+            const int j = ancestors.top();
+            ancestors.pop();
+            listed[j] = 0;
+            for (const int parent : {table.at(j).m_nSire, table.at(j).m_nDam})
+            {
+                if (!parent)
+                    continue;
+                L[parent] += 0.5 * L.at(j);
+                if (!listed.at(parent))
+                {
+                    listed[parent] = 1;
+                    ancestors.push(parent);
+                }
+            }
+            fi += L.at(j) * L.at(j) * D.at(j);
+            L[j] = 0.0;
+        }
+        F[i] = fi;
+    }
+    return F;
+}
 
 struct SRandomOptions
 {

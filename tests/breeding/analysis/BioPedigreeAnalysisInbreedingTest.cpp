@@ -17,6 +17,7 @@ private slots:
     void textbook();
     void randomPedigrees_data();
     void randomPedigrees();
+    void largePedigree();
     void emptyPedigree();
     void refusesRowsOutOfOrder_data();
     void refusesRowsOutOfOrder();
@@ -157,6 +158,30 @@ void CBioPedigreeAnalysisInbreedingTest::randomPedigrees()
     QVERIFY2(inbred > animals / 4, "the pedigree should hold plenty of inbreeding to check");
 }
 
+void CBioPedigreeAnalysisInbreedingTest::largePedigree()
+{
+    // More than 4096 parents, spread over the whole register: the marks the passes
+    // keep run over many words and summary words.
+    SRandomOptions options;
+    options.animals = 12000;
+    options.founders = 200;
+    options.window = 3000;
+    const Table table = RandomPedigree(31, options);
+    const QVector<CBioPedigreeAnalysisRow> rows = Rows(table);
+    QVector<double> F(rows.size());
+    QVERIFY(CBioPedigreeAnalysis::ComputeInbreeding(rows.constData(), options.animals, F.data(), nullptr, nullptr,
+                                                    nullptr, nullptr));
+    const QVector<double> expected = InbreedingByAncestors(table);
+    int inbred = 0;
+    for (int k = 1; k <= options.animals; ++k)
+    {
+        if (qAbs(F.at(k) - expected.at(k)) > 1e-12)
+            QFAIL(qPrintable(QStringLiteral("animal %1: F %2, expected %3").arg(k).arg(F.at(k)).arg(expected.at(k))));
+        inbred += expected.at(k) > 0;
+    }
+    QVERIFY(inbred > 1000);
+}
+
 void CBioPedigreeAnalysisInbreedingTest::emptyPedigree()
 {
     double F[1] = {5.0};
@@ -211,9 +236,14 @@ void CBioPedigreeAnalysisInbreedingTest::progressCancel()
     CCountingProgress progress;
     QVERIFY(CBioPedigreeAnalysis::ComputeInbreeding(rows.constData(), 1000, F.data(), nullptr, nullptr, &progress,
                                                     nullptr));
-    QVERIFY(!progress.values.isEmpty());
-    for (const int value : progress.values)
-        QVERIFY(value % 100 == 99 && value < 1000);
+    // A report whenever another hundred rows are done.
+    QVERIFY(progress.values.size() >= 5);
+    for (int k = 0; k < progress.values.size(); ++k)
+    {
+        QVERIFY(progress.values.at(k) < 1000);
+        if (k > 0)
+            QVERIFY(progress.values.at(k) / 100 > progress.values.at(k - 1) / 100);
+    }
     CCountingProgress stopping;
     stopping.stopAt = 499;
     QVERIFY(!CBioPedigreeAnalysis::ComputeInbreeding(rows.constData(), 1000, F.data(), nullptr, nullptr, &stopping,
@@ -234,7 +264,7 @@ void CBioPedigreeAnalysisInbreedingTest::arenaMemory()
     QVERIFY(CBioPedigreeAnalysis::ComputeInbreeding(rows.constData(), 500, heapF.data(), nullptr, nullptr, nullptr,
                                                     nullptr));
 
-    // Six work arrays of 501 entries (pairs, ints and doubles, 40 bytes a row).
+    // Two numbers per row and the arrays per parent number.
     CCmnSimpleMemoryAllocator arena(24000);
     for (int run = 0; run < 3; ++run)
     {
@@ -242,9 +272,9 @@ void CBioPedigreeAnalysisInbreedingTest::arenaMemory()
                                                         &arena));
         QCOMPARE(F, heapF);
         QCOMPARE(arena.Used(), std::size_t(0)); // everything given back
-        QVERIFY(arena.HighWater() >= 501 * 40);
+        QVERIFY(arena.HighWater() >= 501 * 8);
     }
-    CCmnSimpleMemoryAllocator small(501 * 40 - 64);
+    CCmnSimpleMemoryAllocator small(arena.HighWater() - 1);
     QVERIFY(!CBioPedigreeAnalysis::ComputeInbreeding(rows.constData(), 500, F.data(), nullptr, nullptr, nullptr,
                                                      &small));
     QVERIFY(small.Failed());
