@@ -505,18 +505,11 @@ bool CBioPedigreeAnalysis::ComputeInbreeding(const CBioPedigreeAnalysisRow* rows
     // The sires in row order: the F of every animal a variance needs is known by then.
     int t = 1;
     int done = 0;
-    int reported = 0;
     for (int s = 1; s <= n; ++s)
     {
         const int i = S[s];
         if (!i || !first[i])
             continue;
-        if (progress && done / 100 > reported / 100)
-        {
-            reported = done;
-            if (!progress->Step(done))
-                return false;
-        }
         // Within-family variances of every parent up to the sire: 1 for a parent with
         // no known parent, 0.75 - F/4 of the known one with one (F[0] is -1).
         for (; t <= s; ++t)
@@ -584,9 +577,12 @@ bool CBioPedigreeAnalysis::ComputeInbreeding(const CBioPedigreeAnalysisRow* rows
 
         for (int row = first[i]; row; row = next[row])
         {
-            if (++done % 100 == 0 && Cancelled(cancel1, cancel2))
-                return false;
             F[row] = 0.5 * L[S[rows[row].m_nDam]];
+            if (++done % 100 == 0)
+            {
+                if (Cancelled(cancel1, cancel2) || (progress && !progress->Step(done)))
+                    return false;
+            }
         }
 
         // Clear what the passes touched, and their marks.

@@ -13,8 +13,12 @@ bool CBioPedigreeAnalysisProgressDialog::Step(int done)
 {
     if (!m_pDialog)
         return true;
-    m_pDialog->SetPhaseValue(done);
-    QCoreApplication::processEvents();
+    if (!m_sinceShown.isValid() || m_sinceShown.elapsed() >= 50)
+    {
+        m_pDialog->SetPhaseValue(done);
+        QCoreApplication::processEvents();
+        m_sinceShown.start();
+    }
     return !m_pDialog->Cancelled();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "breeding/analysis/BioPedigreeAnalysis.h"
 
 class CCmnProgressDialog;
 
-// Lets the inbreeding computation drive a progress dialog: every step sets the
-// dialog's value, runs the pending events (so that its Cancel button is heard) and
-// reports the user's cancel. The caller sets the dialog's range and labels.
+// Lets the inbreeding computation drive a progress dialog: a step sets the dialog's
+// value and runs the pending events (so that its Cancel button is heard), at most
+// every 50 ms so that a million animals are not slowed down by their own progress,
+// and reports the user's cancel. The caller sets the dialog's range and labels.
 class CBioPedigreeAnalysisProgressDialog : public CBioPedigreeAnalysisProgress
 {
 public:
@@ -16,4 +19,5 @@ public:
 
 private:
     CCmnProgressDialog* m_pDialog;
+    QElapsedTimer m_sinceShown;
 };
