@@ -112,7 +112,8 @@ qint64 WalkEveryPath(const CBioPedigreeAnalysis& engine, int sire, int dam, int 
     return visits;
 }
 
-// The tabular additive matrix into one flat lower triangle of doubles.
+// The tabular additive matrix into one flat lower triangle of doubles, row by row
+// (the faster order for this layout: each row written in one sweep).
 void PlainAdditive(const QVector<CBioPedigreeAnalysisRow>& rows, int n, std::vector<double>& a)
 {
     a.assign(std::size_t(n) * std::size_t(n + 1) / 2, 0.0);
@@ -121,15 +122,12 @@ void PlainAdditive(const QVector<CBioPedigreeAnalysisRow>& rows, int n, std::vec
             std::swap(x, y);
         return a[std::size_t(x - 1) * std::size_t(x) / 2 + std::size_t(y - 1)];
     };
-    for (int i = 1; i <= n; ++i)
+    for (int k = 1; k <= n; ++k)
     {
-        const int p = rows[i].m_nSire, q = rows[i].m_nDam;
-        at(i, i) = p && q ? 1.0 + 0.5 * at(p, q) : 1.0;
-        for (int k = i + 1; k <= n; ++k)
-        {
-            const int pk = rows[k].m_nSire, qk = rows[k].m_nDam;
-            at(k, i) = 0.5 * ((pk ? at(pk, i) : 0.0) + (qk ? at(qk, i) : 0.0));
-        }
+        const int p = rows[k].m_nSire, q = rows[k].m_nDam;
+        for (int i = 1; i < k; ++i)
+            at(k, i) = 0.5 * ((p ? at(p, i) : 0.0) + (q ? at(q, i) : 0.0));
+        at(k, k) = p && q ? 1.0 + 0.5 * at(p, q) : 1.0;
     }
 }
 
@@ -278,38 +276,58 @@ int main(int argc, char* argv[])
     }
 
     // ---- Additive relationship matrix ----
+    // Each side twice: into fresh memory, whose first touch of every page the system
+    // charges for (on a shared machine most of the time), and into memory used before.
     const int matrixAnimals = smoke ? 600 : 5000;
     const SBenchPopulation herd = BenchBreedingPopulation(matrixAnimals, 10, 7);
     const QVector<CBioPedigreeAnalysisRow> herdRows = RowsOf(herd);
     std::vector<double> plain;
-    timer.restart();
-    PlainAdditive(herdRows, matrixAnimals, plain);
-    const double plainMs = BenchMs(timer);
-    out << "Additive matrix of " << matrixAnimals << " animals, plain flat array of doubles (baseline): " << plainMs
-        << " ms\n";
+    double plainCpuMs[2] = {0.0, 0.0};
+    for (int run = 0; run < 2; ++run)
+    {
+        if (run == 0)
+            std::vector<double>().swap(plain);
+        cpu = CpuMs();
+        PlainAdditive(herdRows, matrixAnimals, plain);
+        plainCpuMs[run] = CpuMs() - cpu;
+    }
+    out << "Additive matrix of " << matrixAnimals
+        << " animals, plain tabular method into a flat array of doubles (baseline): " << plainCpuMs[0]
+        << " ms of processor time into fresh memory, " << plainCpuMs[1] << " ms into memory used before\n";
+    quint64 blockBytes = 0;
+    TBioTriangularMatrix<double>::ByteCount(matrixAnimals, &blockBytes);
+    std::vector<char> block(std::size_t(blockBytes), 1);
     for (const int type : {CBioRelationshipMatrix::ValueDouble, CBioRelationshipMatrix::ValueFloat,
                            CBioRelationshipMatrix::ValueFixed})
     {
         CBioRelationshipMatrix matrix(type, CBioRelationshipMatrix::StorageDense);
         const bool clear = false;
         std::size_t bytes = 0;
-        timer.restart();
-        const bool done = matrix.ComputeAdditive(herdRows.constData(), matrixAnimals, 0, &clear, &clear, nullptr, 0,
-                                                 &bytes);
-        const double ms = BenchMs(timer);
+        double matrixCpuMs[2] = {0.0, 0.0};
+        bool done = true;
         double largest = 0.0;
-        for (int i = 1; i <= matrixAnimals; i += 7)
+        for (int run = 0; run < 2; ++run)
         {
-            for (int k = i; k <= matrixAnimals; k += 13)
+            cpu = CpuMs();
+            done = matrix.ComputeAdditive(herdRows.constData(), matrixAnimals, 0, &clear, &clear,
+                                          run ? block.data() : nullptr, run ? block.size() : 0, &bytes)
+                   && done;
+            matrixCpuMs[run] = CpuMs() - cpu;
+            for (int i = 1; i <= matrixAnimals; i += 7)
             {
-                const double value = type == CBioRelationshipMatrix::ValueDouble ? matrix.m_denseDouble.Get(k, i)
-                                     : type == CBioRelationshipMatrix::ValueFloat
-                                         ? double(matrix.m_denseFloat.Get(k, i))
-                                         : double(matrix.m_denseFixed.Get(k, i)) / 1073741823.0;
-                largest = std::max(largest, std::abs(value - plain[std::size_t(k - 1) * std::size_t(k) / 2 + std::size_t(i - 1)]));
+                for (int k = i; k <= matrixAnimals; k += 13)
+                {
+                    const double value = type == CBioRelationshipMatrix::ValueDouble ? matrix.m_denseDouble.Get(k, i)
+                                         : type == CBioRelationshipMatrix::ValueFloat
+                                             ? double(matrix.m_denseFloat.Get(k, i))
+                                             : double(matrix.m_denseFixed.Get(k, i)) / 1073741823.0;
+                    const double expected = plain[std::size_t(k - 1) * std::size_t(k) / 2 + std::size_t(i - 1)];
+                    largest = std::max(largest, std::abs(value - expected));
+                }
             }
         }
-        out << "  " << (type == 0 ? "double" : type == 1 ? "float" : "fixed point") << ": " << ms << " ms, "
+        out << "  " << (type == 0 ? "double" : type == 1 ? "float" : "fixed point") << ": " << matrixCpuMs[0]
+            << " ms of processor time on the heap, " << matrixCpuMs[1] << " ms in the caller's block, "
             << bytes / 1048576 << " MiB, largest difference " << largest << (done ? "" : " FAILED") << "\n";
         if (!done || largest > (type == 0 ? 1e-12 : 1e-5))
             ++failures;

@@ -59,6 +59,12 @@ struct TArith<qint32>
     }
 };
 
+// Animal k has the parents of animal k - 1.
+bool FullSibOfPrevious(const CBioPedigreeAnalysisRow* parents, int k)
+{
+    return k > 2 && parents[k].m_nSire == parents[k - 1].m_nSire && parents[k].m_nDam == parents[k - 1].m_nDam;
+}
+
 bool Cancelled(const bool* cancel1, const bool* cancel2)
 {
     return (cancel1 && *cancel1) || (cancel2 && *cancel2);
@@ -138,6 +144,11 @@ bool CBioRelationshipMatrix::Lay(Storage& matrix, int dimension, void* block, st
 
 // ---- Additive ------------------------------------------------------------------------
 
+// Entries are worked out row by row, each row from left to right and the diagonal
+// last: every entry is the same function of the same earlier entries as in the
+// column-by-column order of the tabular method, but a row is written in one sweep
+// and read back from the rows of the parents, which the memory caches favour.
+
 template <typename Storage, typename T>
 bool CBioRelationshipMatrix::Additive(Storage& a, const CBioPedigreeAnalysisRow* parents, int count, int focus,
                                       const bool* cancel1, const bool* cancel2, void* block, std::size_t blockSize,
@@ -146,50 +157,59 @@ bool CBioRelationshipMatrix::Additive(Storage& a, const CBioPedigreeAnalysisRow*
     using Math = TArith<T>;
     if (!Lay(a, count, block, blockSize, m_nHeapLimit))
         return false;
-    for (int i = 1; i <= count; ++i)
+    for (int k = 1; k <= count; ++k)
     {
-        if (i % 100 == 0 && Cancelled(cancel1, cancel2))
+        if (k % 100 == 0 && Cancelled(cancel1, cancel2))
         {
             m_strError = CancelledText();
             return false;
         }
-        const int p = parents[i].m_nSire;
-        const int q = parents[i].m_nDam;
+        const int p = parents[k].m_nSire;
+        const int q = parents[k].m_nDam;
+        // Off the diagonal: half the sum of the parents' relationships. A full sib of
+        // the animal before has the same relationships up to that sib.
+        int from = 1;
+        if ((p || q) && FullSibOfPrevious(parents, k))
+        {
+            a.CopyRowPrefix(k, k - 1, k - 2);
+            from = k - 1;
+        }
+        if (p && q)
+        {
+            for (int i = from; i < k; ++i)
+                a.Set(k, i, Math::HalfSum(a.Get(p, i), a.Get(q, i)));
+        }
+        else if (p || q)
+        {
+            const int known = p ? p : q;
+            for (int i = from; i < k; ++i)
+                a.Set(k, i, Math::Half(a.Get(known, i)));
+        }
+        // The diagonal.
         if (focus == 0)
         {
             if (p && q)
-                a.SetPresent(i, i, Math::OnePlusHalf(a.Get(p, q)));
+                a.SetPresent(k, k, Math::OnePlusHalf(a.Get(p, q)));
             else
-                a.SetPresent(i, i, Math::One());
+                a.SetPresent(k, k, Math::One());
         }
         else if (!p && !q)
         {
-            if (i == focus)
-                a.SetPresent(i, i, Math::One());
+            if (k == focus)
+                a.SetPresent(k, k, Math::One());
         }
-        else if (i < focus)
+        else if (k < focus)
         {
             if (p && q)
-                a.Set(i, i, Math::Half(a.Get(p, q)));
+                a.Set(k, k, Math::Half(a.Get(p, q)));
         }
         else
         {
             // The focus animal's own diagonal is still absent here, so it starts at 0.
-            T value = a.Get(i, focus);
+            T value = a.Get(k, focus);
             if (p && q)
                 value = Math::Add(value, Math::Half(a.Get(p, q)));
-            a.Set(i, i, value);
-        }
-        for (int k = i + 1; k <= count; ++k)
-        {
-            const int pk = parents[k].m_nSire;
-            const int qk = parents[k].m_nDam;
-            if (pk && qk)
-                a.Set(k, i, Math::HalfSum(a.Get(pk, i), a.Get(qk, i)));
-            else if (pk)
-                a.Set(k, i, Math::Half(a.Get(pk, i)));
-            else if (qk)
-                a.Set(k, i, Math::Half(a.Get(qk, i)));
+            a.Set(k, k, value);
         }
         if (a.Failed())
         {
@@ -252,43 +272,43 @@ bool CBioRelationshipMatrix::Gametic(Storage& g, const CBioPedigreeAnalysisRow* 
         return false;
     for (int x = 1; x <= gametes; ++x)
         g.SetPresent(x, x, Math::One());
-    // The gamete of animal k that comes from parent p is either of p's two gametes.
-    auto fromParent = [&g](int parent, int gamete) {
-        return Math::HalfSum(g.Get(2 * parent - 1, gamete), g.Get(2 * parent, gamete));
-    };
-    for (int i = 1; i <= count; ++i)
+    for (int k = 1; k <= count; ++k)
     {
-        if (i % 100 == 0 && Cancelled(cancel1, cancel2))
+        if (k % 100 == 0 && Cancelled(cancel1, cancel2))
         {
             m_strError = CancelledText();
             return false;
         }
-        const int q = parents[i].m_nDam;
-        if (q)
-            g.Set(2 * i, 2 * i - 1, fromParent(q, 2 * i - 1));
-        for (int k = i + 1; k <= count; ++k)
+        // Gamete 2k - 1 comes from the first parent, 2k from the second: either of
+        // that parent's two gametes, with even chances.
+        // A full sib of the animal before has the same relationships up to that sib's
+        // gametes.
+        const int p = parents[k].m_nSire;
+        const int q = parents[k].m_nDam;
+        int from = 1;
+        if ((p || q) && FullSibOfPrevious(parents, k))
         {
-            const int pk = parents[k].m_nSire;
-            const int qk = parents[k].m_nDam;
-            if (pk)
-                g.Set(2 * k - 1, 2 * i - 1, fromParent(pk, 2 * i - 1));
-            if (qk)
-                g.Set(2 * k, 2 * i - 1, fromParent(qk, 2 * i - 1));
-            if (pk)
-                g.Set(2 * k - 1, 2 * i, fromParent(pk, 2 * i));
-            if (qk)
-                g.Set(2 * k, 2 * i, fromParent(qk, 2 * i));
-            if (g.Failed())
-            {
-                m_strError = FullText();
-                return false;
-            }
+            if (p)
+                g.CopyRowPrefix(2 * k - 1, 2 * k - 3, 2 * k - 4);
+            if (q)
+                g.CopyRowPrefix(2 * k, 2 * k - 2, 2 * k - 4);
+            from = 2 * k - 3;
         }
-    }
-    if (g.Failed())
-    {
-        m_strError = FullText();
-        return false;
+        if (p)
+        {
+            for (int y = from; y <= 2 * k - 2; ++y)
+                g.Set(2 * k - 1, y, Math::HalfSum(g.Get(2 * p - 1, y), g.Get(2 * p, y)));
+        }
+        if (q)
+        {
+            for (int y = from; y <= 2 * k - 1; ++y)
+                g.Set(2 * k, y, Math::HalfSum(g.Get(2 * q - 1, y), g.Get(2 * q, y)));
+        }
+        if (g.Failed())
+        {
+            m_strError = FullText();
+            return false;
+        }
     }
     if (bytesUsed)
         *bytesUsed = g.BytesUsed();
@@ -340,9 +360,15 @@ bool CBioRelationshipMatrix::Dominance(Storage& d, const CBioPedigreeAnalysisRow
         heapLeft = m_nHeapLimit > gameticBytes ? m_nHeapLimit - gameticBytes : 0;
     if (!Lay(d, count, rest, restSize, heapLeft))
         return false;
-    for (int i = 1; i <= count; ++i)
+    for (int k = 1; k <= count; ++k)
     {
-        for (int k = i; k <= count; ++k)
+        int from = 1;
+        if (FullSibOfPrevious(parents, k))
+        {
+            d.CopyRowPrefix(k, k - 1, k - 2);
+            from = k - 1;
+        }
+        for (int i = from; i <= k; ++i)
             d.Set(k, i, Math::Dominance(g.Get(2 * i - 1, 2 * k - 1), g.Get(2 * i, 2 * k), g.Get(2 * i - 1, 2 * k),
                                         g.Get(2 * i, 2 * k - 1)));
     }

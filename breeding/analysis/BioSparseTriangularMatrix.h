@@ -129,6 +129,31 @@ public:
         ++row.count;
     }
 
+    // Gives row a the entries of row b in columns 1 to count (both rows above
+    // count); row a must hold no entry in those columns yet.
+    void CopyRowPrefix(int a, int b, int count)
+    {
+        int r, c;
+        if (!Cell(a, a, &r, &c) || !Cell(b, b, &r, &c) || count >= std::min(a, b))
+            return;
+        SHeader& row = m_pHeaders[a];
+        for (const SNode* from = m_pHeaders[b].first; from; from = from->next)
+        {
+            if (from->column > count)
+                continue;
+            SNode* node = TakeNode();
+            if (!node)
+                return; // no room: failed is set
+            node->column = from->column;
+            node->value = from->value;
+            node->next = row.first;
+            row.first = node;
+            if (!row.last)
+                row.last = node;
+            ++row.count;
+        }
+    }
+
     // The block's headers and every node carved so far (on the heap: the headers and
     // the nodes carved, not the unused rest of the last chunk).
     std::size_t BytesUsed() const

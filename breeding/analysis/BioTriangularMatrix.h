@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "common/text/CmnByteEncoding.h"
@@ -93,7 +94,7 @@ public:
     {
         Release();
         m_nDimension = std::max(0, n);
-        m_nWords = (m_nDimension + 31) / 32;
+        m_nWords = qint32((qint64(m_nDimension) + 31) / 32);
         quint64 bytes = 0;
         if (n < 0 || !ByteCount(n, &bytes) || bytes > quint64(std::numeric_limits<std::size_t>::max()))
         {
@@ -172,6 +173,23 @@ public:
             return;
         m_pBits[r * std::size_t(m_nWords) + c / 32] |= 1u << (c % 32);
         m_pRows[r][c] = value;
+    }
+    // Makes the entries of row a in columns 1 to count what those of row b are (both
+    // rows above count): the rows of full sibs agree up to the first of them.
+    void CopyRowPrefix(int a, int b, int count)
+    {
+        if (m_fFailed || a < 1 || b < 1 || a > m_nDimension || b > m_nDimension || count < 1 || count >= std::min(a, b))
+            return;
+        std::memcpy(m_pRows[a - 1], m_pRows[b - 1], std::size_t(count) * sizeof(T));
+        quint32* to = m_pBits + std::size_t(a - 1) * std::size_t(m_nWords);
+        const quint32* from = m_pBits + std::size_t(b - 1) * std::size_t(m_nWords);
+        const int whole = count / 32;
+        std::memcpy(to, from, std::size_t(whole) * sizeof(quint32));
+        if (count % 32)
+        {
+            const quint32 mask = (1u << (count % 32)) - 1;
+            to[whole] = (to[whole] & ~mask) | (from[whole] & mask);
+        }
     }
     bool IsPresent(int a, int b) const
     {
