@@ -147,10 +147,10 @@ public:
     // F[k], the coefficient of inbreeding of row k, for k from 1 to n; F[0] = -1.
     // Rows hold row positions, every known parent at a smaller position than its
     // offspring: rows that break this are refused (false) before anything is
-    // computed. The working memory (about 40 bytes a row) comes from the arena
-    // when one is given, else from the heap; false when it cannot be had, when a
-    // cancel flag is set (read every 100 rows, so never for fewer than 100) or when
-    // the progress reports a cancel.
+    // computed. The working memory (8 bytes a row and about 36 bytes a parent)
+    // comes from the arena when one is given, else from the heap; false when it
+    // cannot be had, when a cancel flag is set (read every 100 rows, so never for
+    // fewer than 100) or when the progress reports a cancel.
     static bool ComputeInbreeding(const CBioPedigreeAnalysisRow* rows, int n, double* F, const bool* cancel1,
                                   const bool* cancel2, CBioPedigreeAnalysisProgress* progress,
                                   CCmnSimpleMemoryAllocator* arena);
@@ -177,7 +177,7 @@ public:
     // ---- Trial mating ----
 
     // Analyses the mating of sireId with damId: collects every distinct animal in
-    // the pedigree of their virtual offspring up to the given generation (at least
+    // the pedigree of their virtual offspring up to the given generation (0 acts as
     // 1; negative has no limit), the sire and dam included, as records (when records
     // is not null) or as ids, with the virtual offspring last; then, when F is not
     // null, sorts them by id and computes every one's F, the last being the mating's,
