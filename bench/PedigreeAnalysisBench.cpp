@@ -18,6 +18,7 @@
 #include <ctime>
 #include <functional>
 #include <queue>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/BenchBreedingPopulation.h"
@@ -90,26 +91,144 @@ void MeuwissenLuo(const QVector<CBioPedigreeAnalysisRow>& rows, int n, std::vect
     }
 }
 
-// The trial mating walked one path at a time: the number of ancestor occurrences
-// and the distinct animals within the limit.
-qint64 WalkEveryPath(const CBioPedigreeAnalysis& engine, int sire, int dam, int generations, qint64 budget)
+// The trial mating as it was done before: the pedigree of the virtual offspring
+// walked one path at a time, each animal's record kept from its nearest visit, then
+// the animals sorted by id and their coefficients computed. The same records and
+// coefficients as TrialMating. Returns false when the walk passes `budget` visits.
+bool TrialMatingByPaths(const CBioPedigreeAnalysis& engine, int generations, int sire, int dam, qint64 budget,
+                        std::vector<CBioPedigreeAnalysisAncInfo>& records, std::vector<double>& F)
 {
-    qint64 visits = 0;
-    std::vector<std::pair<int, int>> stack{{sire, 1}, {dam, 1}};
-    while (!stack.empty() && visits < budget)
+    const int offspring = engine.m_nMaxId + 1;
+    struct SEntry
     {
-        const auto top = stack.back();
-        stack.pop_back();
-        ++visits;
-        if (top.second >= generations)
+        int id, depth, state;
+        bool cut;
+        int deepest, gap;
+        qint64 paths;
+    };
+    std::vector<SEntry> stack{{offspring, 1, 0, false, -1, -1, 0}};
+    std::unordered_map<int, int> where;
+    records.assign(1, CBioPedigreeAnalysisAncInfo());
+    qint64 visits = 0;
+    while (!stack.empty())
+    {
+        if (++visits > budget)
+            return false;
+        SEntry& top = stack.back();
+        if (top.state < 2)
+        {
+            const CBioPedigreeAnalysisParents p = top.id == offspring ? CBioPedigreeAnalysisParents{sire, dam}
+                                                                      : engine.m_parents.at(top.id);
+            const int parent = top.state == 0 ? p.m_nSire : p.m_nDam;
+            ++top.state;
+            if (!parent)
+                top.gap = top.depth;
+            else if (generations < 0 || top.depth <= generations)
+                stack.push_back({parent, top.depth + 1, 0, false, -1, -1, 0});
+            else
+                top.cut = true;
             continue;
-        const CBioPedigreeAnalysisParents& p = engine.m_parents.at(top.first);
-        if (p.m_nDam)
-            stack.push_back({p.m_nDam, top.second + 1});
-        if (p.m_nSire)
-            stack.push_back({p.m_nSire, top.second + 1});
+        }
+        CBioPedigreeAnalysisAncInfo record;
+        record.m_nId = top.id;
+        record.m_nGeneration = top.depth - 1;
+        record.m_nDeepestGeneration = top.deepest;
+        record.m_nFirstGapGeneration = top.gap;
+        record.m_nPathCount = top.cut && top.id != offspring ? -1 : top.paths;
+        const auto found = where.find(top.id);
+        if (found == where.end())
+        {
+            where.emplace(top.id, int(records.size()));
+            records.push_back(record);
+        }
+        else if (records[std::size_t(found->second)].m_nGeneration >= top.depth)
+        {
+            records[std::size_t(found->second)] = record;
+        }
+        const SEntry done = top;
+        stack.pop_back();
+        if (stack.empty())
+            break;
+        SEntry& child = stack.back();
+        child.cut = child.cut || done.cut;
+        child.deepest = std::max({child.deepest, done.deepest, child.depth});
+        if (done.gap > 0)
+            child.gap = child.gap > 0 ? std::min(child.gap, done.gap) : done.gap;
+        child.paths += done.paths + 1;
     }
-    return visits;
+    std::sort(records.begin() + 1, records.end(), CBioPedigreeAnalysisAncInfo::ltID);
+    const int n = int(records.size()) - 1;
+    std::unordered_map<int, int> position{{0, 0}};
+    for (int j = 1; j <= n; ++j)
+        position[records[std::size_t(j)].m_nId] = j;
+    std::vector<CBioPedigreeAnalysisRow> rows(std::size_t(n) + 1);
+    for (int j = 1; j <= n; ++j)
+    {
+        const int id = records[std::size_t(j)].m_nId;
+        const CBioPedigreeAnalysisParents p = id == offspring ? CBioPedigreeAnalysisParents{sire, dam}
+                                                              : engine.m_parents.at(id);
+        const auto sirePosition = position.find(p.m_nSire);
+        const auto damPosition = position.find(p.m_nDam);
+        rows[std::size_t(j)] = {sirePosition == position.end() ? 0 : sirePosition->second,
+                                damPosition == position.end() ? 0 : damPosition->second};
+    }
+    F.assign(std::size_t(n) + 1, 0.0);
+    return CBioPedigreeAnalysis::ComputeInbreeding(rows.data(), n, F.data(), nullptr, nullptr, nullptr, nullptr);
+}
+
+// Trial matings of the given pairs with TrialMating and by walking every path (up to
+// `budget` visits a mating), in processor time.
+int CompareTrialMatings(QTextStream& out, const CBioPedigreeAnalysis& engine, const QVector<QPair<int, int>>& pairs,
+                        int generations, qint64 budget)
+{
+    int failures = 0;
+    QVector<int> indexStorage(engine.m_nMaxId + 1);
+    double totalMs = 0.0, worstMs = 0.0, pathsMs = 0.0;
+    qint64 totalN = 0;
+    double sumF = 0.0;
+    int capped = 0;
+    for (const auto& pair : pairs)
+    {
+        CBioPedigreeAnalysisAncInfo* records = nullptr;
+        double* f = nullptr;
+        double* ancestral = nullptr;
+        double cpu = CpuMs();
+        const int n = engine.TrialMating(nullptr, nullptr, &indexStorage, generations, pair.first, pair.second, false,
+                                         &records, nullptr, &f, &ancestral);
+        const double ms = CpuMs() - cpu;
+        totalMs += ms;
+        worstMs = std::max(worstMs, ms);
+        std::vector<CBioPedigreeAnalysisAncInfo> expected;
+        std::vector<double> expectedF;
+        cpu = CpuMs();
+        const bool walked = TrialMatingByPaths(engine, generations, pair.first, pair.second, budget, expected, expectedF);
+        pathsMs += CpuMs() - cpu;
+        capped += !walked;
+        if (n <= 0)
+        {
+            ++failures;
+        }
+        else
+        {
+            totalN += n;
+            sumF += f[n];
+            if (walked && (int(expected.size()) != n + 1 || expectedF[std::size_t(n)] != f[n]
+                           || expected[std::size_t(n)].m_nPathCount != records[n].m_nPathCount))
+                ++failures;
+        }
+        std::free(records);
+        std::free(f);
+        std::free(ancestral);
+    }
+    const QString limit = generations < 0 ? QStringLiteral("every generation") : QStringLiteral("%1 generations").arg(generations);
+    out << "  TrialMating at " << limit << ": " << totalMs / pairs.size() << " ms of processor time on average, "
+        << worstMs << " ms at worst, " << totalN / pairs.size() << " animals a mating, mean F " << sumF / pairs.size()
+        << "\n  walking every path (baseline, the same records and F): " << pathsMs / pairs.size()
+        << " ms on average";
+    if (capped)
+        out << ", " << capped << " of " << pairs.size() << " stopped after " << budget << " visits";
+    out << "\n";
+    return failures;
 }
 
 // The tabular additive matrix into one flat lower triangle of doubles, row by row
@@ -212,67 +331,47 @@ int main(int argc, char* argv[])
         ++failures;
 
     // ---- Trial matings ----
-    CBioPedigreeAnalysis engine;
-    engine.m_parents = population.parents;
-    engine.m_nMaxId = animals;
-    QVector<int> indexStorage(animals + 1);
-    QRandomGenerator random(99);
-    const int matings = smoke ? 20 : 200;
-    QVector<QPair<int, int>> pairs;
-    while (pairs.size() < matings)
+    // Young animals of the register; then the last generation of a closed line kept
+    // for 30 generations, whose every pedigree has 2^30 paths at its top.
     {
-        const int a = animals - int(random.bounded(animals / years));
-        const int b = animals - int(random.bounded(animals / years));
-        if (a != b && population.male[a] && !population.male[b])
-            pairs.append({a, b});
+        CBioPedigreeAnalysis engine;
+        engine.m_parents = population.parents;
+        engine.m_nMaxId = animals;
+        QRandomGenerator random(99);
+        const int matings = smoke ? 20 : 200;
+        QVector<QPair<int, int>> pairs;
+        while (pairs.size() < matings)
+        {
+            const int a = animals - int(random.bounded(animals / years));
+            const int b = animals - int(random.bounded(animals / years));
+            if (a != b && population.male[a] && !population.male[b])
+                pairs.append({a, b});
+        }
+        out << "Trial matings of young animals of the register:\n";
+        for (const int generations : {8, -1})
+            failures += CompareTrialMatings(out, engine, pairs, generations, 50000000);
     }
-    for (const int generations : {8, 20, -1})
     {
-        double totalMs = 0.0, worstMs = 0.0;
-        qint64 totalN = 0;
-        double sumF = 0.0;
-        for (const auto& pair : pairs)
+        const int lineGenerations = 30, perGeneration = 40;
+        CBioPedigreeAnalysis line;
+        line.m_parents.resize(lineGenerations * perGeneration + 1);
+        QRandomGenerator random(5);
+        for (int g = 1; g < lineGenerations; ++g)
         {
-            CBioPedigreeAnalysisAncInfo* records = nullptr;
-            double* f = nullptr;
-            double* ancestral = nullptr;
-            timer.restart();
-            const int n = engine.TrialMating(nullptr, nullptr, &indexStorage, generations, pair.first, pair.second,
-                                             false, &records, nullptr, &f, &ancestral);
-            const double ms = BenchMs(timer);
-            totalMs += ms;
-            worstMs = std::max(worstMs, ms);
-            if (n <= 0)
-                ++failures;
-            else
+            for (int k = 0; k < perGeneration; ++k)
             {
-                totalN += n;
-                sumF += f[n];
+                const int previous = (g - 1) * perGeneration;
+                line.m_parents[g * perGeneration + k + 1] = {previous + 1 + 2 * int(random.bounded(perGeneration / 2)),
+                                                             previous + 2 + 2 * int(random.bounded(perGeneration / 2))};
             }
-            std::free(records);
-            std::free(f);
-            std::free(ancestral);
         }
-        out << "TrialMating at " << (generations < 0 ? QStringLiteral("every") : QString::number(generations))
-            << " generations: " << totalMs / pairs.size() << " ms on average, " << worstMs << " ms at worst, "
-            << totalN / pairs.size() << " animals a mating, mean F of the matings " << sumF / pairs.size() << "\n";
-        if (generations < 0)
-            continue;
-        // Walking every path instead: capped at 50 million visits a mating.
-        const qint64 budget = 50000000;
-        double walkMs = 0.0;
-        qint64 visits = 0;
-        int capped = 0;
-        timer.restart();
-        for (const auto& pair : pairs.mid(0, 10))
-        {
-            const qint64 v = WalkEveryPath(engine, pair.first, pair.second, generations, budget);
-            visits += v;
-            capped += v >= budget;
-        }
-        walkMs = BenchMs(timer) / 10;
-        out << "  walking every path (baseline): " << walkMs << " ms a mating, " << visits / 10
-            << " visits a mating" << (capped ? QStringLiteral(", stopped at the cap") : QString()) << "\n";
+        line.m_nMaxId = lineGenerations * perGeneration;
+        QVector<QPair<int, int>> pairs;
+        for (int k = 0; k < 10; ++k)
+            pairs.append({line.m_nMaxId - perGeneration + 1 + 2 * k, line.m_nMaxId - perGeneration + 2 + 2 * k});
+        out << "Trial matings in a closed line of " << lineGenerations << " generations of " << perGeneration
+            << " animals:\n";
+        failures += CompareTrialMatings(out, line, pairs, -1, smoke ? 1000000 : 20000000);
     }
 
     // ---- Additive relationship matrix ----

@@ -45,20 +45,20 @@ void CBioPedigreeAnalysisRowsTest::idIndexWindows()
     CBioPedigreeAnalysisIdIndex index(10000);
     QCOMPARE(index.IndexOf(5000), -1);
     QCOMPARE(index.Insert(5000), 0);
-    QCOMPARE(index.WindowLow(), 4800);
-    QCOMPARE(index.WindowHigh(), 5200);
     QCOMPARE(index.IndexOf(4900), -1);
+    QCOMPARE(index.IndexOf(5001), -1); // the same stretch of 64
     QCOMPARE(index.Insert(4700), 1);
-    QCOMPARE(index.WindowLow(), 4500);
     QCOMPARE(index.Insert(9900), 2);
-    QCOMPARE(index.WindowHigh(), 10000);
     QCOMPARE(index.LowestId(), 4700);
     QCOMPARE(index.HighestId(), 9900);
     QCOMPARE(index.IndexOf(9900), 2);
-    QCOMPARE(index.IndexOf(7000), -1); // cleared when the window grew up to 9900
+    QCOMPARE(index.IndexOf(7000), -1); // inside the range, in a stretch never written
     QCOMPARE(index.Insert(4750), 3);
     QCOMPARE(index.IndexOf(4750), 3);
-    QCOMPARE(index.Count(), 4);
+    QCOMPARE(index.IndexOf(4700), 1);
+    QCOMPARE(index.Insert(10000), 4); // the last, short stretch
+    QCOMPARE(index.Insert(0), 5);
+    QCOMPARE(index.Count(), 6);
     // Ids outside the table are never held and never written.
     QCOMPARE(index.Insert(10001), -1);
     QCOMPARE(index.Insert(-1), -1);
@@ -67,23 +67,25 @@ void CBioPedigreeAnalysisRowsTest::idIndexWindows()
     index.Reset();
     QCOMPARE(index.Count(), 0);
     QCOMPARE(index.IndexOf(5000), -1);
-    QCOMPARE(index.WindowLow(), -1);
+    QCOMPARE(index.LowestId(), -1);
     QCOMPARE(index.Insert(3), 0);
-    QCOMPARE(index.WindowLow(), 0);
-    QCOMPARE(index.WindowHigh(), 203);
+    QCOMPARE(index.IndexOf(5000), -1);
 }
 
 void CBioPedigreeAnalysisRowsTest::idIndexStorage()
 {
-    // Lent storage keeps its old contents across a reset; the next window covers
-    // them before they are read.
+    // Only the stretches of 64 ids around inserted ones are written. Lent storage
+    // keeps its contents across a reset; they are written again before being read.
     QVector<int> storage(301, 77);
     CBioPedigreeAnalysisIdIndex index(300, &storage);
     index.Insert(250);
     QCOMPARE(storage.at(250), 0);
-    QCOMPARE(storage.at(49), 77); // outside the window: untouched
+    QCOMPARE(storage.at(192), -1); // the stretch 192 to 255
+    QCOMPARE(storage.at(191), 77);
     index.Reset();
     QCOMPARE(storage.at(250), 0);
+    index.Insert(20);
+    QCOMPARE(index.IndexOf(250), -1);
     index.Insert(260);
     QCOMPARE(index.IndexOf(250), -1);
     // A lent buffer comes before the lent storage; too small a storage is not used.
