@@ -12,6 +12,12 @@ int CmnWidthOfChars(const QFontMetrics& metrics, int n)
     return metrics.horizontalAdvance(QLatin1Char('x')) * (n + 2);
 }
 
+void CmnSetMinimumHeightInLines(QWidget* widget, int lines)
+{
+    if (widget)
+        widget->setMinimumHeight(widget->fontMetrics().lineSpacing() * (lines + 1));
+}
+
 int CmnWidgetActionCount(QWidget* widget)
 {
     return widget ? widget->actions().size() : 0;

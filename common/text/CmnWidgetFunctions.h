@@ -32,6 +32,9 @@ struct CCmnControlGroupState
 
 // The width of n characters: the width of "x" times n + 2.
 int CmnWidthOfChars(const QFontMetrics& metrics, int n);
+// Makes the widget at least the given number of text lines high: its font's line
+// spacing times lines + 1.
+void CmnSetMinimumHeightInLines(QWidget* widget, int lines);
 // The number of the widget's actions; 0 for none.
 int CmnWidgetActionCount(QWidget* widget);
 void CmnAddActionGroupToWidget(QActionGroup* group, QWidget* widget);

@@ -154,17 +154,21 @@ void CCmnAutoOrManualCtrl::SetAutomatic(bool fAutomatic)
 {
     if (!IsChoiceLive() || fAutomatic == m_fAutomatic)
         return;
+    const bool fWasSwitching = m_fSwitching;
+    m_fSwitching = true;
     if (m_fReady && !m_fAutomatic)
     {
         CCmnDataExchange save(true);
         DataExchange(save);
     }
     m_fAutomatic = fAutomatic;
-    if (!m_fReady)
-        return;
-    CCmnDataExchange load(false);
-    DataExchange(load);
-    UpdateEnabledState();
+    if (m_fReady)
+    {
+        CCmnDataExchange load(false);
+        DataExchange(load);
+        UpdateEnabledState();
+    }
+    m_fSwitching = fWasSwitching;
 }
 
 void CCmnAutoOrManualCtrl::Slot_Automatic_Clicked(bool)

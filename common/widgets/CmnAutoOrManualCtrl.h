@@ -78,6 +78,9 @@ public:
 
     bool IsAutomatic() const { return m_fAutomatic; }
     bool IsReady() const { return m_fReady; }
+    // True while SetAutomatic moves the values for a switch: a save then only
+    // keeps what the user typed and is no time to refuse it.
+    bool IsSwitching() const { return m_fSwitching; }
     // Flag 1 or 2: the automatic choice is offered.
     bool IsChoiceLive() const { return (m_nFlags & (Flag_Radio | Flag_CheckBox)) != 0; }
     int Flags() const { return m_nFlags; }
@@ -94,6 +97,7 @@ public slots:
 private:
     bool m_fAutomatic = true;
     bool m_fReady = false;
+    bool m_fSwitching = false;
     QList<QWidget*> m_customWidgets;
     int m_nFlags = 0;
     QGroupBox* m_groupBox = nullptr;

@@ -1,0 +1,38 @@
+#include "common/forms/boxprops/CmnFormBoxPropertiesDialog.h"
+
+#include <QVBoxLayout>
+
+#include "common/widgets/CmnGridLayoutEx.h"
+
+CCmnFormBoxPropertiesDialog::CCmnFormBoxPropertiesDialog(QWidget* parent)
+    : CCmnDialogEx(parent, CmnDefaultDialogFlags)
+    , m_panel(new CCmnFormBoxPropertiesPanel(this, this))
+{
+    MainLayout()->addLayout(m_panel->GridLayout(), 0);
+}
+
+void CCmnFormBoxPropertiesDialog::AddPictureCtrl(const QString& title, const CCmnGridCell& cell)
+{
+    m_panel->AddPictureCtrl(title, cell);
+}
+
+void CCmnFormBoxPropertiesDialog::AddTextCtrl(const QString& title, int minimumLines, bool fHtmlCheckBox,
+                                              const CCmnGridCell& cell)
+{
+    m_panel->AddTextCtrl(title, minimumLines, fHtmlCheckBox, cell);
+}
+
+int CCmnFormBoxPropertiesDialog::exec()
+{
+    if (IsModalRunning())
+        return CCmnDialogEx::exec();
+    m_panel->SetReady();
+    return CCmnDialogEx::exec();
+}
+
+bool CCmnFormBoxPropertiesDialog::DataExchange(CCmnDataExchange& context)
+{
+    if (!m_panel->DataExchange(context))
+        return false;
+    return CCmnDialogEx::DataExchange(context);
+}
