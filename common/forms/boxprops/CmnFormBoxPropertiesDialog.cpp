@@ -27,6 +27,10 @@ int CCmnFormBoxPropertiesDialog::exec()
     if (IsModalRunning())
         return CCmnDialogEx::exec();
     m_panel->SetReady();
+    // Spare height goes below the editors, unless a text or picture can use it.
+    if (!m_fStretchAdded && !m_panel->HasGrowingRow())
+        MainLayout()->addStretch(1);
+    m_fStretchAdded = true;
     return CCmnDialogEx::exec();
 }
 

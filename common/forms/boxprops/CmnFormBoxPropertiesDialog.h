@@ -27,4 +27,5 @@ public:
 
 private:
     QSharedPointer<CCmnFormBoxPropertiesPanel> m_panel;
+    bool m_fStretchAdded = false;
 };

@@ -329,6 +329,16 @@ void CCmnFormBoxPropertiesPanel::AddTextCtrl(const QString& title, int minimumLi
     m_grid->setRowStretch(at.row, 1);
 }
 
+bool CCmnFormBoxPropertiesPanel::HasGrowingRow() const
+{
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+    {
+        if (m_grid->rowStretch(row) > 0)
+            return true;
+    }
+    return false;
+}
+
 bool CCmnFormBoxPropertiesPanel::PictureJustSet() const
 {
     return m_fHasPictureCtrl && m_picCtrl && m_picCtrl->IsPhotoAdded();

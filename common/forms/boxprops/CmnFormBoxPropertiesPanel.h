@@ -125,6 +125,10 @@ public:
     // false at the first one that refuses its value.
     bool DataExchange(CCmnDataExchange& context);
 
+    // True when a row of the grid takes spare height (a text or picture editor):
+    // the host then lets the grid grow, else it keeps the editors at their size.
+    bool HasGrowingRow() const;
+
     // The slot's editor, null until it is added.
     CCmnAutoOrManualCtrl* Ctrl(EProp prop) const;
     // True when the slot's editor exists and is automatic: the property stays unset.

@@ -25,7 +25,13 @@ void CCmnFormBoxPropertiesTab::CreateContents()
 {
     m_panel->SetReady();
     if (!m_panel->GridLayout()->parent())
+    {
         MainLayout()->addLayout(m_panel->GridLayout(), 0);
+        // A page shorter than its dialog's tallest keeps its editors at their
+        // size at the top, unless a text or picture can use the height.
+        if (!m_panel->HasGrowingRow())
+            MainLayout()->addStretch(1);
+    }
     FinishContents();
 }
 

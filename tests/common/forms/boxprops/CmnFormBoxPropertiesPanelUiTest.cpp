@@ -554,6 +554,10 @@ void CCmnFormBoxPropertiesPanelUiTest::tabPageInTabDialog()
                 tabs.SetCurrentTab(layout);
                 VORLIN_VERIFY_SEEN(&d, layout->Panel()->BordercolorCtrl()->ColorButton());
                 QCOMPARE(layout->Panel()->BordercolorCtrl()->ColorButton()->Color(), QColor(Qt::blue));
+            // The short page keeps its editor at its size; the text takes the spare height.
+            QGroupBox* border = BoxOf(layout->Panel()->BordercolorCtrl());
+            QCOMPARE(border->height(), border->sizeHint().height());
+            QVERIFY(text->Panel()->TextEdit()->height() > text->Panel()->TextEdit()->minimumHeight());
             }();
             if (QTest::currentTestFailed())
                 return CTestDialogDriver::Reject(d);
