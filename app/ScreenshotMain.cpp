@@ -1,7 +1,11 @@
 // Takes the picture of the program shown in the README: the main window with a data
 // file open on the pedigree chart of one animal, grabbed into a PNG file.
 //
-//   vorlin_screenshot OUTPUT.png [DATAFILE.vor [ANIMAL]]
+//   vorlin_screenshot [--animal-window] [--dogs] OUTPUT.png [DATAFILE.vor [ANIMAL]]
+//
+// With --animal-window the picture is of the animal window of the animal shown, as
+// the user opens it from the list; --dogs names the animals as a dog breeder's copy
+// does (the help pages use both).
 //
 // Without a data file a small herd of dogs with five generations is written through the
 // document's own save into a temporary file and shown. Meant to run offscreen
@@ -58,8 +62,25 @@ public:
 class CUnattendedDialogs : public CCmnDialogRunner
 {
 public:
-    int Exec(QDialog&) override { return QDialog::Rejected; }
+    int Exec(QDialog& dialog) override
+    {
+        if (!grabPath.isEmpty())
+        {
+            dialog.setAttribute(Qt::WA_DontShowOnScreen);
+            dialog.show();
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            grabbed = dialog.grab().toImage();
+            dialog.hide();
+        }
+        return QDialog::Rejected;
+    }
+    // Where the picture of the next dialog goes, and the picture taken.
+    QString grabPath;
+    QImage grabbed;
 };
+
+CUnattendedDialogs* g_dialogs = nullptr;
 
 int Fail(const QString& text)
 {
@@ -119,8 +140,16 @@ QString WriteDemoHerd(const QString& path, int* subject)
 }
 
 // Opens the file (or the demonstration herd), shows the animal and writes the picture.
-int TakeScreenshot(const QStringList& arguments)
+int TakeScreenshot(QStringList arguments)
 {
+    const bool fAnimalWindow = arguments.removeAll(QStringLiteral("--animal-window")) > 0;
+    if (arguments.removeAll(QStringLiteral("--dogs")) > 0)
+    {
+        CBioTerminologySettings terms;
+        terms.SetSet(BioTerminology_Dogs);
+        terms.SetNeedsReload(true);
+        terms.MakeCurrent();
+    }
     if (arguments.size() < 2)
         return Fail(QStringLiteral("usage: vorlin_screenshot OUTPUT.png [DATAFILE.vor [ANIMAL]]"));
     QTemporaryDir scratch;
@@ -151,7 +180,19 @@ int TakeScreenshot(const QStringList& arguments)
         chart->ShowRecord(subject);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    const QImage image = window.grab().toImage();
+    QImage image;
+    if (fAnimalWindow)
+    {
+        g_dialogs->grabPath = arguments.at(1);
+        const int shown = chart->Subject();
+        window.DocumentWidget()->PedigreeInterface()->Register()->EditRecordInteractive(
+            &window, QPoint(), QStringLiteral("%1 Details").arg(BioTermText(BioTerm_Animal, 0)), shown);
+        image = g_dialogs->grabbed;
+    }
+    else
+    {
+        image = window.grab().toImage();
+    }
     // Nothing of the picture taking is to be saved.
     window.Document()->SetModified(false);
     window.DocumentWidget()->SetSettingsModified(false);
@@ -174,6 +215,7 @@ int main(int argc, char* argv[])
         CUnattendedDialogs dialogs;
         CCmnMessageBoxPresenter::Install(&messages);
         CCmnDialogRunner::Install(&dialogs);
+        g_dialogs = &dialogs;
         AppExchangeSettings(false);
         BioInstallRecordDialogs();
         BioSetTermFlag(BioTerm_Name, true, false);

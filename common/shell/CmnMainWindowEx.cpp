@@ -18,6 +18,7 @@
 #include "common/text/CmnFileFunctions.h"
 #include "common/text/CmnFileName.h"
 #include "common/text/CmnHelp.h"
+#include "common/widgets/CmnHelpUi.h"
 #include "common/text/CmnSandbox.h"
 #include "common/text/CmnSecurityScopedBookmarks.h"
 #include "common/widgets/CmnBusyCursor.h"
@@ -686,32 +687,32 @@ void CCmnMainWindowEx::Action_App_About_Triggered()
 
 void CCmnMainWindowEx::Action_App_HelpIndex_Triggered()
 {
-    CmnShowHelpPage(this, QStringLiteral("index.html"));
+    CmnShowHelpPageInteractive(this, QStringLiteral("index.html"));
 }
 
 void CCmnMainWindowEx::Action_App_HelpFAQ_Triggered()
 {
-    CmnShowHelpPage(this, QStringLiteral("faq.html"));
+    CmnShowHelpPageInteractive(this, QStringLiteral("faq.html"));
 }
 
 void CCmnMainWindowEx::Action_App_HelpUserGuidePDF_Triggered()
 {
-    CmnOpenUserGuide();
+    CmnOpenUserGuideInteractive(this);
 }
 
 void CCmnMainWindowEx::Action_App_HelpSupport_Triggered()
 {
-    CmnShowHelpPage(this, QStringLiteral("support.html"));
+    CmnShowHelpPageInteractive(this, QStringLiteral("support.html"));
 }
 
 void CCmnMainWindowEx::Action_App_HelpReleaseNotes_Triggered()
 {
-    CmnShowHelpPage(this, QStringLiteral("releasenotes.html"));
+    CmnShowHelpPageInteractive(this, QStringLiteral("releasenotes.html"));
 }
 
 void CCmnMainWindowEx::Action_App_HelpRevisionHistory_Triggered()
 {
-    CmnShowHelpPage(this, QStringLiteral("revisionhistory.html"));
+    CmnShowHelpPageInteractive(this, QStringLiteral("revisionhistory.html"));
 }
 
 void CCmnMainWindowEx::closeEvent(QCloseEvent* event)

@@ -47,12 +47,19 @@ QString CmnHelpPageUrl(QWidget*, const QString& page)
     return QUrl(folder + page, QUrl::TolerantMode).toString();
 }
 
-void CmnShowHelpPage(QWidget*, const QString& page)
+bool CmnShowHelpPage(QWidget*, const QString& page)
 {
     const QString folder = CmnHelpFolderUrl();
     if (page.isEmpty() || folder.isEmpty())
-        return;
-    CmnOpenUrl(QUrl(folder + page, QUrl::TolerantMode));
+        return true;
+    return CmnOpenUrl(QUrl(folder + page, QUrl::TolerantMode));
+}
+
+QString CmnHelpPageFilePath(const QString& page)
+{
+    if (page.isEmpty())
+        return QString();
+    return CmnHelpFolderPath() + page.section(QLatin1Char('#'), 0, 0);
 }
 
 bool CmnHelpPageExists(const QString& page)
@@ -60,14 +67,19 @@ bool CmnHelpPageExists(const QString& page)
     return !page.isEmpty() && QFileInfo::exists(CmnHelpFolderPath() + page);
 }
 
-bool CmnUserGuideExists()
+QString CmnUserGuidePath()
 {
-    return QFileInfo::exists(CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf"));
+    return CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf");
 }
 
-void CmnOpenUserGuide()
+bool CmnUserGuideExists()
 {
-    CmnOpenUrl(QUrl::fromLocalFile(CmnResourcesFolderPath() + QStringLiteral("/userguide.pdf")));
+    return QFileInfo::exists(CmnUserGuidePath());
+}
+
+bool CmnOpenUserGuide()
+{
+    return CmnOpenUrl(QUrl::fromLocalFile(CmnUserGuidePath()));
 }
 
 QString CmnPreferencesMenuPathHtml()

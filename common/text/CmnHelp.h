@@ -22,13 +22,19 @@ QString CmnHelpFolderPath();
 QString CmnHelpFolderUrl();
 // Opens the help page (a file name in the help folder, possibly with "#anchor")
 // in the user's browser; an empty page name does nothing. The parent is not used.
-void CmnShowHelpPage(QWidget* parent, const QString& page);
+// False when the desktop could not hand the page to a browser.
+bool CmnShowHelpPage(QWidget* parent, const QString& page);
 // The URL text of that page, empty for an empty page name.
 QString CmnHelpPageUrl(QWidget* widget, const QString& page);
+// The local file of a help page, without its "#anchor"; empty for an empty name.
+QString CmnHelpPageFilePath(const QString& page);
 // True when the page name is not empty and the file exists in the help folder.
 bool CmnHelpPageExists(const QString& page);
+// The PDF user guide: the resources folder followed by "/userguide.pdf".
+QString CmnUserGuidePath();
 bool CmnUserGuideExists();
-void CmnOpenUserGuide();
+// False when the desktop could not hand the guide to a viewer.
+bool CmnOpenUserGuide();
 // "<b>Preferences</b> (on the <b>Vorlin</b> menu)": where the preferences command is.
 QString CmnPreferencesMenuPathHtml();
 

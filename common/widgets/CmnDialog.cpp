@@ -3,6 +3,7 @@
 #include <QWhatsThisClickedEvent>
 
 #include "common/text/CmnHelp.h"
+#include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnDialogRunner.h"
 
 Qt::WindowFlags CmnDefaultDialogFlags;
@@ -39,7 +40,7 @@ bool CCmnDialog::event(QEvent* event)
     {
         const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();
         if (!link.isEmpty())
-            CmnShowHelpPage(this, link);
+            CmnShowHelpPageInteractive(this, link);
         return true;
     }
     return QDialog::event(event);

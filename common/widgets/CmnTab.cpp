@@ -4,6 +4,7 @@
 #include <QWhatsThisClickedEvent>
 
 #include "common/text/CmnHelp.h"
+#include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnMnemonics.h"
 
 CCmnTab::CCmnTab(QWidget* parent, Qt::Orientation orientation)
@@ -57,7 +58,7 @@ bool CCmnTab::event(QEvent* event)
     {
         const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();
         if (!link.isEmpty())
-            CmnShowHelpPage(this, link);
+            CmnShowHelpPageInteractive(this, link);
         return true;
     }
     return CCmnWidget::event(event);

@@ -1,6 +1,7 @@
 #include "common/widgets/CmnTabOrDialogOrPanelOrPageMixin.h"
 
 #include "common/text/CmnHelp.h"
+#include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnDataExchange.h"
 
 CCmnTabOrDialogOrPanelOrPageMixin::~CCmnTabOrDialogOrPanelOrPageMixin() = default;
@@ -20,7 +21,7 @@ bool CCmnTabOrDialogOrPanelOrPageMixin::IsFirstLoad(const CCmnDataExchange& cont
 void CCmnTabOrDialogOrPanelOrPageMixin::ShowHelp(QWidget* parent)
 {
     if (!m_helpPageName.isEmpty())
-        CmnShowHelpPage(parent, m_helpPageName);
+        CmnShowHelpPageInteractive(parent, m_helpPageName);
 }
 
 void CCmnTabOrDialogOrPanelOrPageMixin::SetInitialFocus()

@@ -10,6 +10,7 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnTextFile.h"
+#include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnBusyCursor.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogRunner.h"
@@ -119,7 +120,7 @@ bool CCmnWizardEx::event(QEvent* event)
     {
         const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();
         if (!link.isEmpty())
-            CmnShowHelpPage(this, link);
+            CmnShowHelpPageInteractive(this, link);
         return true;
     }
     return QWizard::event(event);

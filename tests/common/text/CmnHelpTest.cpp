@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 
 #include "common/text/CmnApplicationDescriptor.h"
@@ -61,6 +62,11 @@ void CCmnHelpTest::showHelpPage()
 
 void CCmnHelpTest::pageExists()
 {
+    // A private resources folder: the build's own help pages stay out of the way, and
+    // the pages written here never replace them.
+    QTemporaryDir resources;
+    QVERIFY(resources.isValid());
+    CmnSetResourcesFolderPath(resources.path());
     QVERIFY(!CmnHelpPageExists(QString()));
     QVERIFY(QDir().mkpath(CmnHelpFolderPath()));
     QFile page(CmnHelpFolderPath() + QStringLiteral("index.html"));
@@ -69,8 +75,9 @@ void CCmnHelpTest::pageExists()
     QVERIFY(CmnHelpPageExists(QStringLiteral("index.html")));
     QVERIFY(!CmnHelpPageExists(QStringLiteral("index.html#top")));
     QVERIFY(!CmnHelpPageExists(QStringLiteral("faq.html")));
-    QVERIFY(page.remove());
-    QDir().rmpath(CmnHelpFolderPath());
+    QCOMPARE(CmnHelpPageFilePath(QStringLiteral("index.html#top")), page.fileName());
+    QVERIFY(CmnHelpPageFilePath(QString()).isEmpty());
+    CmnSetResourcesFolderPath(QString());
 }
 
 void CCmnHelpTest::userGuide()

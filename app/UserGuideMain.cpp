@@ -1,0 +1,26 @@
+// Writes the PDF user guide from the help pages (the build runs it).
+//
+//   vorlin_userguide HELPFOLDER OUTPUT.pdf
+#include <QGuiApplication>
+
+#include <cstdio>
+
+#include "app/userguide/UserGuide.h"
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 3)
+    {
+        std::fprintf(stderr, "usage: vorlin_userguide HELPFOLDER OUTPUT.pdf\n");
+        return 2;
+    }
+    const QString error = WriteUserGuide(arguments.at(1), arguments.at(2));
+    if (!error.isEmpty())
+    {
+        std::fprintf(stderr, "vorlin_userguide: %s\n", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
