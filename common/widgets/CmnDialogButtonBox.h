@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QShortcut>
 
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
-// QDialogButtonBox with the kit's slot-blocking counter.
+// QDialogButtonBox with the kit's slot-blocking counter. F1 presses its Help button
+// (a shortcut of its own, since the mnemonics given to the buttons later would replace
+// one set on the button); nothing happens while the button is disabled.
 class CCmnDialogButtonBox : public QDialogButtonBox, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -17,5 +21,8 @@ public:
                         QWidget* parent = nullptr)
         : QDialogButtonBox(buttons, orientation, parent)
     {
+        if (QPushButton* help = button(QDialogButtonBox::Help))
+            connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, help,
+                    &QPushButton::click);
     }
 };

@@ -34,20 +34,16 @@ void ExplainUnopened(QWidget* parent, const QString& path, bool fInstalled)
 
 void CmnShowHelpPageInteractive(QWidget* parent, const QString& page)
 {
-    if (page.isEmpty())
+    if (page.isEmpty() || CmnShowHelpPage(parent, page))
         return;
     const QString path = CmnHelpPageFilePath(page);
-    if (!QFileInfo::exists(path))
-        ExplainUnopened(parent, path, false);
-    else if (!CmnShowHelpPage(parent, page))
-        ExplainUnopened(parent, path, true);
+    ExplainUnopened(parent, path, QFileInfo::exists(path));
 }
 
 void CmnOpenUserGuideInteractive(QWidget* parent)
 {
+    if (CmnOpenUserGuide())
+        return;
     const QString path = CmnUserGuidePath();
-    if (!QFileInfo::exists(path))
-        ExplainUnopened(parent, path, false);
-    else if (!CmnOpenUserGuide())
-        ExplainUnopened(parent, path, true);
+    ExplainUnopened(parent, path, QFileInfo::exists(path));
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "common/text/CmnClock.h"
@@ -39,6 +40,19 @@ public:
 
 private:
     QDateTime m_now;
+};
+
+// A private resources folder for the life of the object, holding empty help pages of
+// the given names (and the user guide, when asked), so that help can be asked for
+// without the build's own pages, and without a missing page being explained.
+class CTestHelpFolder
+{
+public:
+    explicit CTestHelpFolder(const QStringList& pages, bool fUserGuide = false);
+    ~CTestHelpFolder();
+
+private:
+    QTemporaryDir m_folder;
 };
 
 // Records the URLs the program asks the desktop to open, instead of opening them.

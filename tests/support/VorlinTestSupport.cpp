@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/text/CmnHelp.h"
+
 namespace VorlinTest
 {
 void PrepareEnvironment()
@@ -41,6 +43,27 @@ CTestClock::~CTestClock()
 QDateTime CTestClock::CurrentDateTime() const
 {
     return m_now;
+}
+
+CTestHelpFolder::CTestHelpFolder(const QStringList& pages, bool fUserGuide)
+{
+    CmnSetResourcesFolderPath(m_folder.path());
+    QDir().mkpath(CmnHelpFolderPath());
+    QStringList files;
+    for (const QString& page : pages)
+        files.append(CmnHelpFolderPath() + page);
+    if (fUserGuide)
+        files.append(CmnUserGuidePath());
+    for (const QString& path : files)
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+    }
+}
+
+CTestHelpFolder::~CTestHelpFolder()
+{
+    CmnSetResourcesFolderPath(QString());
 }
 
 CTestUrlOpener::CTestUrlOpener()

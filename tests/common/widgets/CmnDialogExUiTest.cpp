@@ -194,6 +194,19 @@ void CCmnDialogExUiTest::helpButton()
     QCOMPARE(opener.opened.size(), 1);
     QCOMPARE(opener.opened.at(0).fileName(), QStringLiteral("CNameDialog.html"));
 
+    // F1 does what the Help button does, whatever has the keyboard in the window.
+    bool fActive = false;
+    driver.Then([&](QDialog& d) {
+        d.activateWindow();
+        fActive = QTest::qWaitForWindowActive(&d);
+        QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_F1);
+        return CTestDialogDriver::Reject(d);
+    });
+    dialog.exec();
+    QVERIFY(fActive);
+    QCOMPARE(opener.opened.size(), 2);
+    QCOMPARE(opener.opened.at(1).fileName(), QStringLiteral("CNameDialog.html"));
+
     CCmnDialogEx plain;
     driver.Then([&](QDialog& d) {
         hasHelp = static_cast<CCmnDialogEx&>(d).ButtonBox()->button(QDialogButtonBox::Help) != nullptr;

@@ -3,7 +3,6 @@
 #include "support/VorlinTestUi.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "common/text/CmnHelp.h"
 #include "common/widgets/CmnHelpUi.h"
@@ -13,34 +12,9 @@ class CCmnHelpUiTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void unopenedPageIsExplained_data();
     void unopenedPageIsExplained();
-
-private:
-    QTemporaryDir* m_resources = nullptr;
 };
-
-void CCmnHelpUiTest::init()
-{
-    m_resources = new QTemporaryDir;
-    QVERIFY(m_resources->isValid());
-    CmnSetResourcesFolderPath(m_resources->path());
-    QVERIFY(QDir().mkpath(CmnHelpFolderPath()));
-    for (const QString& path : {CmnHelpFolderPath() + QStringLiteral("index.html"), CmnUserGuidePath()})
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-}
-
-void CCmnHelpUiTest::cleanup()
-{
-    CmnSetResourcesFolderPath(QString());
-    delete m_resources;
-    m_resources = nullptr;
-}
 
 void CCmnHelpUiTest::unopenedPageIsExplained_data()
 {
@@ -51,7 +25,7 @@ void CCmnHelpUiTest::unopenedPageIsExplained_data()
 
     QTest::newRow("page opened") << "index.html#firststeps" << true << 1 << "";
     QTest::newRow("no browser") << "index.html#firststeps" << false << 1 << "no web browser or viewer";
-    QTest::newRow("page not installed") << "faq.html" << true << 0 << "not installed";
+    QTest::newRow("page not installed") << "faq.html" << false << 1 << "not installed";
     QTest::newRow("guide opened") << "" << true << 1 << "";
     QTest::newRow("guide, no viewer") << "" << false << 1 << "no web browser or viewer";
 }
@@ -63,6 +37,7 @@ void CCmnHelpUiTest::unopenedPageIsExplained()
     QFETCH(int, opened);
     QFETCH(QString, said);
 
+    const CTestHelpFolder help({QStringLiteral("index.html")}, true);
     CTestUrlOpener opener;
     opener.result = fBrowser;
     CTestMessageBoxAnswerer answerer;
