@@ -73,7 +73,8 @@ QStringList HelpPages()
 // what's-this texts, with the file each comes from.
 QHash<QString, QString> PagesNamedBySources()
 {
-    static const QRegularExpression literal(QStringLiteral("\"([A-Za-z0-9_]+\\.html(#[A-Za-z0-9_-]+)?)\""));
+    // In double quotes (string literals, attributes) or single quotes (links in texts).
+    static const QRegularExpression literal(QStringLiteral("[\"']([A-Za-z0-9_]+\\.html(#[A-Za-z0-9_-]+)?)[\"']"));
     static const QRegularExpression whatsThis(QStringLiteral("BEGIN ([A-Za-z0-9_]+\\.html):"));
     QHash<QString, QString> named;
     const QDir root(QStringLiteral(VORLIN_SOURCE_DIR));
