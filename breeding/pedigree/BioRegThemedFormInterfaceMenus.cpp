@@ -17,11 +17,18 @@
 #include "common/forms/CmnFormContextMenu.h"
 #include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnSystemSettings.h"
+#include "common/text/CmnTextBound.h"
 #include "common/widgets/CmnMenu.h"
 #include "common/widgets/CmnMessageBox.h"
 
 namespace
 {
+// An animal's name as a menu entry or a question names it: a very long one is cut.
+QString ShownName(const CBioReg& reg, int recNo)
+{
+    return CmnShownText(reg.RecordDisplayName(recNo), CmnShownNameChars);
+}
+
 const int NewPedigreeMessageId = 201;
 const int DeleteRemovedParentMessageId = 202;
 const int RemoveParentMessageId = 205;
@@ -208,7 +215,7 @@ bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     menu.m_position = position;
     QAction* edit = nullptr;
     if (subject >= 1)
-        edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))));
+        edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(ShownName(*m_reg, subject))));
     menu.AddMirroredAction(tr("New %1...").arg(CmnMenuTextEscape(AnimalWord())), NewRecordAction());
     menu.addSeparator();
     menu.AddMirroredAction(tr("Delete This %1...").arg(CmnMenuTextEscape(AnimalWord())), DeleteRecordAction());
@@ -249,7 +256,7 @@ bool CBioRegThemedFormInterface::DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent)
         return false;
     const int subject = Subject();
     const QString edit =
-        subject >= 1 ? tr("Edit %1...").arg(CmnMenuTextEscape(m_reg->RecordDisplayName(subject))) : QString();
+        subject >= 1 ? tr("Edit %1...").arg(CmnMenuTextEscape(ShownName(*m_reg, subject))) : QString();
     return SubjectEditBoxMenu(pBoxEvent, ChartSettings_Details, edit, QString());
 }
 
@@ -265,7 +272,7 @@ bool CBioRegThemedFormInterface::PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     {
         animal->Photo().Load();
         const QString format = animal->Photo().pixmap.isNull() ? tr("Set %1 For %2...") : tr("Update %1 For %2...");
-        photo = format.arg(tr("Photo"), CmnMenuTextEscape(m_reg->RecordDisplayName(subject)));
+        photo = format.arg(tr("Photo"), CmnMenuTextEscape(ShownName(*m_reg, subject)));
     }
     return SubjectEditBoxMenu(pBoxEvent, ChartSettings_Photo, photo, QStringLiteral("Photo"));
 }
@@ -286,7 +293,7 @@ bool CBioRegThemedFormInterface::AncestorCellMenu(CCmnFormBoxEvent* pBoxEvent, i
         if (parent >= 1)
         {
             const QMessageBox::StandardButton answer = BioRegChartAsk(
-                BioRegChartFilledCellQuestion(relation, m_reg->RecordDisplayName(parent), fRoot), MainWidget(),
+                BioRegChartFilledCellQuestion(relation, ShownName(*m_reg, parent), fRoot), MainWidget(),
                 position);
             if (answer == QMessageBox::Open)
                 EditRecord(position, tr("%1 Details").arg(term), parent);
@@ -329,7 +336,7 @@ bool CBioRegThemedFormInterface::AncestorCellMenu(CCmnFormBoxEvent* pBoxEvent, i
     spec.fOfferDisplay = Form() && m_stickyState && Form()->StickyState().data() == m_stickyState.data();
     spec.selectableCount = child >= 1 ? BioRegChartSelectableCount(*m_reg, child) : 0;
     if (parent >= 1)
-        spec.parentDisplayName = m_reg->RecordDisplayName(parent);
+        spec.parentDisplayName = ShownName(*m_reg, parent);
     CCmnMenu menu(MainWidget());
     menu.m_position = position;
     const SBioRegChartCellMenuEntries entries = BioRegChartAddCellEntries(menu, spec);
@@ -459,10 +466,12 @@ bool CBioRegThemedFormInterface::RemoveParent(int panelKey, const QPoint& positi
     const QString lower = BioRegChartParentTerm(relation, BioTermFlag_Lower);
     const CBioRegRecord* parentRecord = m_reg->Animal(parent);
     const CBioRegRecord* childRecord = child >= 1 ? m_reg->Animal(child) : nullptr;
-    const QString parentName = parentRecord ? parentRecord->Name() : QString();
-    const QString text = child < 1 ? tr("Do you want to remove the %1 '%2'?").arg(lower, parentName)
-                                   : tr("Do you want to remove the %1 '%2' of '%3'?")
-                                         .arg(lower, parentName, childRecord ? childRecord->Name() : QString());
+    const QString parentName = parentRecord ? CmnShownText(parentRecord->Name(), CmnShownNameChars) : QString();
+    const QString text =
+        child < 1 ? tr("Do you want to remove the %1 '%2'?").arg(lower, parentName)
+                  : tr("Do you want to remove the %1 '%2' of '%3'?")
+                        .arg(lower, parentName,
+                             childRecord ? CmnShownText(childRecord->Name(), CmnShownNameChars) : QString());
     CCmnMessageBoxParams params;
     params.informativeText =
         CmnPlainMessageText(tr("Note that when you remove a %1, this does not delete the record from your data file. It "

@@ -8,6 +8,7 @@
 #include "breeding/register/BioRegRecordTabDialog.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/printing/CmnPicCroppingAdvice.h"
+#include "common/text/CmnTextBound.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMessageBox.h"
 
@@ -22,7 +23,8 @@ QString Term(int term, int flags = 0)
 // question box.
 QString MatchLine(const CBioReg& reg, const CBioRegRecord& animal)
 {
-    QString line = QStringLiteral("-") + animal.DisplayName(reg.NameDisplaySettings()).toHtmlEscaped();
+    QString line = QStringLiteral("-")
+                   + CmnShownText(animal.DisplayName(reg.NameDisplaySettings()), CmnShownNameChars).toHtmlEscaped();
     if (animal.Sex() == BioSex_Male || animal.Sex() == BioSex_Female)
         line += QStringLiteral(", ") + Term(animal.Sex() == BioSex_Male ? BioTerm_Male : BioTerm_Female).toHtmlEscaped();
     const QString born = animal.BirthDateText();
@@ -251,7 +253,7 @@ int CBioReg::NewParentInteractive(QWidget* parent, const QPoint& pos, int side, 
     const CBioRegRecord* chosen = Animal(match);
     if (!chosen)
         return 0;
-    const QString name = chosen->DisplayName(m_nameDisplaySettings);
+    const QString name = CmnShownText(chosen->DisplayName(m_nameDisplaySettings), CmnShownNameChars);
     if (childRecNo > 0 && !ParentAllowed(childRecNo, match))
     {
         // Checked before the sex question, so that nothing is changed for a refusal.
@@ -320,7 +322,8 @@ bool CBioReg::DeleteRecordInteractive(QWidget* parent, const QPoint& pos, int re
         return false;
     const QString word = Term(BioTerm_Animal, BioTermFlag_Lower);
     // The name is shown as typed: escaped, in a text that is always read as rich text.
-    const QString text = QStringLiteral("<p>") + question.arg(word.toHtmlEscaped(), animal->Name().toHtmlEscaped())
+    const QString text = QStringLiteral("<p>") + question.arg(word.toHtmlEscaped(),
+                                                                CmnShownText(animal->Name(), CmnShownNameChars).toHtmlEscaped())
                          + QStringLiteral("</p>");
     CCmnMessageBoxParams params = ParamsAt(pos);
     params.informativeText = CmnPlainMessageText(

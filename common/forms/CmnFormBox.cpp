@@ -15,6 +15,7 @@
 #include "common/forms/CmnGraphicsSizedPixmapItem.h"
 #include "common/forms/CmnGraphicsTextItem.h"
 #include "common/text/CmnHtml.h"
+#include "common/text/CmnTextBound.h"
 #include "common/widgets/CmnFontDescription.h"
 
 namespace
@@ -536,11 +537,17 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     // 9. Text item.
     if (fFrame && fText)
     {
-        const QString html = EffectiveTextalign().horizontal == 0 ? CmnHtmlCenter(text) : text;
         double pointSize = 0.0;
         QFont font = TextFont(&pointSize);
         const double pixels = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
         font.setPixelSize(pixels >= 1.0 ? int(std::min(pixels, 1.0e6)) : 1);
+        // The box shows only so much of a record's text, and the rich-text engine takes
+        // far longer than the length of a very long text to lay it out and fit it: it is
+        // given what the area can hold at the smallest size the text may be drawn at.
+        // The box's own text stays whole.
+        const double smallest = pixels * MinimumTextScale(pixels, uy);
+        const QString shown = CmnHtmlBounded(text, CmnHtmlUnitsForArea(textArea.w, textArea.h, smallest));
+        const QString html = EffectiveTextalign().horizontal == 0 ? CmnHtmlCenter(shown) : shown;
         bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea;
         if (m_pText->font() != font)
         {

@@ -2,6 +2,7 @@
 
 #include "common/register/CmnReg.h"
 #include "common/register/CmnRegIndex.h"
+#include "common/text/CmnTextBound.h"
 
 CCmnRegIndexListModel::CCmnRegIndexListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -25,7 +26,9 @@ QVariant CCmnRegIndexListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !m_index || !index.isValid() || index.row() < 0 || index.row() >= m_index->Count())
         return QVariant();
-    return m_index->EntryAt(index.row()).key.text;
+    // A row shows one line of the name: a very long one is handed on cut, since the
+    // view would shape all of it at every paint only to elide it.
+    return CmnShownText(m_index->EntryAt(index.row()).key.text);
 }
 
 QVariant CCmnRegIndexListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -18,7 +18,8 @@ public:
     ~CCmnRegIndexListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    // The entry's name for the display role; nothing for other roles or rows.
+    // The entry's name for the display role (a very long one cut to what a row can
+    // show, see CmnShownText); nothing for other roles or rows.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The fixed text "FRED" for the display role while there is an index.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;

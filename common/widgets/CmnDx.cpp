@@ -462,7 +462,12 @@ bool CmnDxLineEdit(CCmnDataExchange& context, QString& value, QLineEdit* edit, i
         return true;
     if (context.IsLoad())
     {
-        edit->setText((flags & CmnDx_NativeSeparators) ? QDir::toNativeSeparators(value) : value);
+        const QString text = (flags & CmnDx_NativeSeparators) ? QDir::toNativeSeparators(value) : value;
+        // The box holds the whole value: at its usual limit of 32,767 characters a
+        // longer stored text would come back cut when the dialog is closed with OK.
+        if (text.size() > edit->maxLength())
+            edit->setMaxLength(text.size());
+        edit->setText(text);
         SelectAllAfterLoad(edit, flags);
         return true;
     }

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "SceneFixture.h"
+#include "common/forms/CmnBoxTextFit.h"
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
 #include "common/forms/CmnGraphicsSizedPixmapItem.h"
@@ -109,6 +110,8 @@ private slots:
     void verticalAlignment_data();
     void verticalAlignment();
     void tallTextFitsTheBox();
+    void longTextLaidOutAsFarAsShown_data();
+    void longTextLaidOutAsFarAsShown();
     void leftAlignedText();
     void textPixelSize_data();
     void textPixelSize();
@@ -470,6 +473,42 @@ void CmnFormBoxUiTest::tallTextFitsTheBox()
     const QRect ink = InkedRect(image);
     QVERIFY(!ink.isEmpty());
     QVERIFY(ink.top() >= 100 && ink.bottom() < 140);
+}
+
+void CmnFormBoxUiTest::longTextLaidOutAsFarAsShown_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("vertical");
+    QTest::newRow("one word, middle") << "Amber" << 0;
+    QTest::newRow("words, bottom") << "Amber " << 2;
+    QTest::newRow("markup, middle") << "<b>Amber</b> &amp; " << 0;
+}
+
+// A record text of a million characters: the box lays out only the start it can show
+// and keeps its text whole.
+void CmnFormBoxUiTest::longTextLaidOutAsFarAsShown()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, vertical);
+    QString html;
+    while (html.size() < 1000000)
+        html += unit;
+    CBoxFixture f(QSizeF(300, 100));
+    f.box->SetText(html);
+    CCmnFormBoxPropTextalign align;
+    align.vertical = vertical;
+    f.box->SetTextalign(align);
+    f.Layout();
+    QCOMPARE(f.box->Text().size(), html.size());
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    QVERIFY(text->isVisible());
+    const QString shown = text->toPlainText();
+    QVERIFY2(shown.size() <= 16384, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith(QStringLiteral("Amber")));
+    // What the box shows of it is elided like any text too long for it.
+    QVERIFY(shown.endsWith(QChar(CmnEllipsis)));
+    QVERIFY(text->boundingRect().height() * text->scale() <= 100.5);
+    QVERIFY(!InkedRect(f.Render()).isEmpty());
 }
 
 void CmnFormBoxUiTest::leftAlignedText()
