@@ -228,6 +228,9 @@ bool CMainWindow::LoadDocument(const QString& path, int flags)
     CCmnBusyScope busy;
     if (!(flags & Load_NoSaveQuestion) && !MaybeSaveChanges())
         return false;
+    // Until the chart and the list are shown: a file that never gets there is not
+    // opened by itself at the next start.
+    const CCmnOpeningMark opening(path);
 
     CDocumentSettingsBundle bundle = m_defaultDocumentSettings;
     CDocumentStickyState state;

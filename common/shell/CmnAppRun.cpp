@@ -7,6 +7,7 @@
 #include "common/shell/CmnMainWindowEx.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnHelp.h"
+#include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnMessageBox.h"
@@ -51,7 +52,17 @@ enum class EWelcomeOutcome
     Again,    // the last file did not open: offer the dialog again
 };
 
-EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass)
+// What the start says of a last file it did not open because its opening never
+// finished the time before.
+QString SkippedFileText(const QString& path)
+{
+    return QObject::tr("<p>%1 stopped while it was opening the file you used last [%2], so that file has not "
+                       "been opened this time.</p>")
+        .arg(CmnAppDescriptor()->ApplicationName(), CmnHtmlEscape(QFileInfo(path).fileName()));
+}
+
+// skipped: the last file when it was not opened because its opening never finished.
+EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass, const QString& skipped)
 {
     const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
     const QString name = descriptor->ApplicationName();
@@ -107,6 +118,9 @@ EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass)
     int preselected = -1;
     for (const EKind kind : {LastFile, StartAction, NewDocument, OpenExisting})
     {
+        // The file that held the program up is still offered, but not chosen for the user.
+        if (kind == LastFile && !skipped.isEmpty() && skipped == lastFile)
+            continue;
         for (int i = 0; i < choices.size() && preselected < 0; ++i)
             if (choices.at(i).kind == kind)
                 preselected = i;
@@ -117,6 +131,9 @@ EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass)
     CCmnEnumRadioSelectDialog dialog(&window);
     dialog.setWindowTitle(QObject::tr("%1 - Welcome").arg(name));
     dialog.m_topText = QObject::tr("<p>Welcome to %1.</p><p>How would you like to start?</p>").arg(name);
+    if (!skipped.isEmpty())
+        dialog.m_topText = QObject::tr("<p>Welcome to %1.</p>").arg(name) + SkippedFileText(skipped)
+                           + QObject::tr("<p>How would you like to start?</p>");
     dialog.m_checkBoxText = QObject::tr("Don't show this window in future");
     dialog.m_nColumns = 1;
     for (int i = 0; i < texts.size(); ++i)
@@ -176,15 +193,23 @@ void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
         fCommandLine = true;
     }
 
+    // A last file whose opening never finished (the program was killed or failed while
+    // opening it) is not opened by itself again: it could hold every start up. The
+    // welcome dialog says so, even when the user had silenced it.
+    const QString unfinished = CCmnMainWindowEx::TakeUnfinishedOpening();
+    const QString skipped =
+        !fCommandLine && !unfinished.isEmpty() && unfinished == CCmnMainWindowEx::MostRecentFile() ? unfinished
+                                                                                                   : QString();
+
     bool fHandled = fCommandLine;
     bool fFirstPass = true;
     bool fReopenTried = false;
     for (;;)
     {
         bool fWelcomeActed = false;
-        if (!fCommandLine && descriptor->showWelcome && !WelcomeSilenced())
+        if (!fCommandLine && descriptor->showWelcome && (!WelcomeSilenced() || !skipped.isEmpty()))
         {
-            const EWelcomeOutcome outcome = RunWelcome(window, fFirstPass);
+            const EWelcomeOutcome outcome = RunWelcome(window, fFirstPass, skipped);
             if (outcome == EWelcomeOutcome::Again)
                 continue;
             if (outcome == EWelcomeOutcome::Rejected)
@@ -196,7 +221,14 @@ void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
         {
             fReopenTried = true;
             const QString lastFile = CCmnMainWindowEx::MostRecentFile();
-            if (!lastFile.isEmpty())
+            if (!lastFile.isEmpty() && lastFile == skipped)
+            {
+                // Without a welcome dialog to say it, a message does.
+                if (!descriptor->showWelcome)
+                    CmnMessageBoxOk(QMessageBox::Information, &window, descriptor->ApplicationName(),
+                                    SkippedFileText(skipped));
+            }
+            else if (!lastFile.isEmpty())
             {
                 if (window.LoadDocument(lastFile, 0))
                 {

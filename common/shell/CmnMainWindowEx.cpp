@@ -32,6 +32,7 @@ namespace
 const char* const RecentFilesKey = "mainwindow/mru";
 const char* const GeometryKey = "mainwindow/geometry";
 const char* const WindowStateKey = "mainwindow/windowstate";
+const char* const OpeningKey = "mainwindow/opening";
 
 QString ApplicationName()
 {
@@ -507,6 +508,32 @@ QString CCmnMainWindowEx::MostRecentFile()
 {
     const QStringList files = RecentFiles();
     return files.isEmpty() ? QString() : files.first();
+}
+
+QString CCmnMainWindowEx::TakeUnfinishedOpening()
+{
+    QSettings settings;
+    const QString path = settings.value(QLatin1String(OpeningKey)).toString();
+    if (settings.contains(QLatin1String(OpeningKey)))
+    {
+        settings.remove(QLatin1String(OpeningKey));
+        settings.sync();
+    }
+    return path;
+}
+
+CCmnOpeningMark::CCmnOpeningMark(const QString& path)
+{
+    QSettings settings;
+    settings.setValue(QLatin1String(OpeningKey), path);
+    settings.sync();
+}
+
+CCmnOpeningMark::~CCmnOpeningMark()
+{
+    QSettings settings;
+    settings.remove(QLatin1String(OpeningKey));
+    settings.sync();
 }
 
 void CCmnMainWindowEx::SetCurrentFile(const QString& path, const QString& title)

@@ -31,8 +31,8 @@ struct CCmnStartAction
 // operations, which the application overrides.
 //
 // Persistent values, at the top level of the application settings: "mainwindow/mru"
-// (at most five paths, most recent first), "mainwindow/geometry" and
-// "mainwindow/windowstate".
+// (at most five paths, most recent first), "mainwindow/geometry",
+// "mainwindow/windowstate" and, while a file is being opened, "mainwindow/opening".
 class CCmnMainWindowEx : public CCmnMainWindow
 {
     Q_OBJECT
@@ -120,6 +120,10 @@ public:
     static QStringList RecentFiles();
     // The first recently used path, or an empty text.
     static QString MostRecentFile();
+    // The file whose opening a program before this one began and never finished (it
+    // was killed or failed during the opening), or an empty text; the mark is removed,
+    // so that only the next start learns of it.
+    static QString TakeUnfinishedOpening();
     // Stores the current file and sets the window title: the application name, " - "
     // and the title when one is given, else the file's name.
     void SetCurrentFile(const QString& path, const QString& title);
@@ -204,4 +208,16 @@ private:
     CCmnListWidget* m_messagesList = nullptr;
     QString m_saveAsWarning;
     int m_saveAsWarningMessageId = 0;
+};
+
+// Marks in the application settings, for as long as it lives, that the file is being
+// opened; the mark is written to disk at once, so that it outlives a program killed or
+// failed during the opening, and the next start does not open that file by itself.
+class CCmnOpeningMark
+{
+public:
+    explicit CCmnOpeningMark(const QString& path);
+    ~CCmnOpeningMark();
+    CCmnOpeningMark(const CCmnOpeningMark&) = delete;
+    CCmnOpeningMark& operator=(const CCmnOpeningMark&) = delete;
 };

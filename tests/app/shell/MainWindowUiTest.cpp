@@ -84,6 +84,18 @@ QStringList AnimalNames(CMainWindow& window)
     return names;
 }
 
+// Records with every box the file the settings mark as being opened.
+class COpeningMarkAnswerer : public CTestMessageBoxAnswerer
+{
+public:
+    int Exec(QMessageBox& box) override
+    {
+        markedOpening.append(QSettings().value(QStringLiteral("mainwindow/opening")).toString());
+        return CTestMessageBoxAnswerer::Exec(box);
+    }
+    QStringList markedOpening;
+};
+
 void AddAnimals(CMainWindow& window, const QStringList& names)
 {
     const QSharedPointer<CBioReg> reg = window.Document()->Register();
@@ -392,10 +404,14 @@ void CMainWindowUiTest::loadFailures()
     NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     const QSharedPointer<CDocument> before = window.Document();
-    CTestMessageBoxAnswerer answerer;
+    COpeningMarkAnswerer answerer;
     answerer.Answer(QMessageBox::Ok);
     QVERIFY(!window.LoadDocument(path, CMainWindow::Load_NoSaveQuestion));
     QCOMPARE(answerer.shown.size(), 1);
+    // The settings said which file was being opened while the failure showed; once the
+    // opening ended they say nothing, so that the next start opens as usual.
+    QCOMPARE(answerer.markedOpening, QStringList{path});
+    QVERIFY(!QSettings().contains(QStringLiteral("mainwindow/opening")));
     QCOMPARE(answerer.shown.at(0).shownText, message.contains(QLatin1String("%1")) ? message.arg(QDir::toNativeSeparators(path)) : message);
     QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
     // The window keeps its document; the failed file is not remembered.

@@ -70,6 +70,10 @@ private slots:
     void silencedWelcomeReopens();
     void reopenFailureBringsWelcomeBack();
     void lastFileChoiceFails();
+    void unfinishedOpeningIsSkipped_data();
+    void unfinishedOpeningIsSkipped();
+    void unfinishedOpeningWithoutWelcome();
+    void unfinishedOpeningOfAnotherFile();
     void welcomeClosed();
     void startAction();
     void fallbacks_data();
@@ -217,6 +221,99 @@ void CCmnAppRunUiTest::lastFileChoiceFails()
     QCOMPARE(driver.dialogClasses.size(), 2);
     QCOMPARE(RememberedWelcome(), 0);
     QCOMPARE(driver.unexpected, 0);
+}
+
+namespace
+{
+// What a program killed while it opened the file leaves behind.
+void LeaveUnfinishedOpening(const QString& path)
+{
+    QSettings().setValue(QStringLiteral("mainwindow/mru"), QStringList{path});
+    QSettings().setValue(QStringLiteral("mainwindow/opening"), path);
+}
+}
+
+void CCmnAppRunUiTest::unfinishedOpeningIsSkipped_data()
+{
+    QTest::addColumn<bool>("silenced");
+    QTest::newRow("welcome shown at every start") << false;
+    QTest::newRow("welcome silenced, last file reopened") << true;
+}
+
+// The last file's opening never finished: the start does not open it by itself, and
+// the welcome dialog, also when silenced, says which file it skipped and does not
+// choose it for the user. The start after that opens as usual.
+void CCmnAppRunUiTest::unfinishedOpeningIsSkipped()
+{
+    QFETCH(bool, silenced);
+    const QString path = QStringLiteral("/d/Smith & <Jones>.vor");
+    LeaveUnfinishedOpening(path);
+    if (silenced)
+        CCmnSystemSettings::GetWritable()->DontAskAgainResults().insert(CmnWelcomeMessageId, 1024);
+    {
+        CShellTestWindow window;
+        CTestDialogDriver driver;
+        CWelcomeSeen seen;
+        driver.Then(Welcome(1, false, &seen)); // Start a new
+        CmnAppStart(window, {QStringLiteral("vorlin")});
+        QCOMPARE(seen.message, QStringLiteral("<p>Welcome to Vorlin.</p><p>Vorlin stopped while it was opening the "
+                                              "file you used last [Smith &amp; &lt;Jones&gt;.vor], so that file has "
+                                              "not been opened this time.</p><p>How would you like to start?</p>"));
+        QCOMPARE(seen.choices.value(0), QStringLiteral("Open the file you used last [Smith & <Jones>.vor]"));
+        QCOMPARE(seen.preselected, 1);
+        QCOMPARE(window.calls, QStringList{"New"});
+        QCOMPARE(RememberedWelcome(), silenced ? 1024 : 0);
+        QCOMPARE(driver.unexpected, 0);
+    }
+    QVERIFY(!QSettings().contains(QStringLiteral("mainwindow/opening")));
+
+    CShellTestWindow window;
+    CTestDialogDriver driver;
+    CWelcomeSeen seen;
+    if (!silenced)
+        driver.Then(Welcome(0, false, &seen));
+    CmnAppStart(window, {QStringLiteral("vorlin")});
+    QCOMPARE(window.calls, QStringList{QStringLiteral("Load %1 0").arg(path)});
+    if (!silenced)
+        QCOMPARE(seen.preselected, 0);
+    QCOMPARE(driver.unexpected, 0);
+}
+
+void CCmnAppRunUiTest::unfinishedOpeningWithoutWelcome()
+{
+    PublishShellTestDescriptor(false, true);
+    LeaveUnfinishedOpening(QStringLiteral("/d/herd.vor"));
+    CShellTestWindow window;
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CmnAppStart(window, {QStringLiteral("vorlin")});
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.at(0).shownText, QStringLiteral("Vorlin stopped while it was opening the file you used "
+                                                            "last [herd.vor], so that file has not been opened this "
+                                                            "time."));
+    QCOMPARE(window.calls, QStringList{"New"});
+}
+
+// A mark of a file that is not the last one (its opening failed before it became
+// the last file) changes nothing; a file named on the command line is always opened.
+void CCmnAppRunUiTest::unfinishedOpeningOfAnotherFile()
+{
+    QSettings().setValue(QStringLiteral("mainwindow/mru"), QStringList{QStringLiteral("/d/herd.vor")});
+    QSettings().setValue(QStringLiteral("mainwindow/opening"), QStringLiteral("/d/other.vor"));
+    CCmnSystemSettings::GetWritable()->DontAskAgainResults().insert(CmnWelcomeMessageId, 1024);
+    {
+        CShellTestWindow window;
+        CTestDialogDriver driver;
+        CmnAppStart(window, {QStringLiteral("vorlin")});
+        QCOMPARE(window.calls, QStringList{"Load /d/herd.vor 0"});
+        QVERIFY(driver.dialogClasses.isEmpty());
+    }
+    LeaveUnfinishedOpening(QStringLiteral("/d/herd.vor"));
+    CShellTestWindow window;
+    CTestDialogDriver driver;
+    CmnAppStart(window, {QStringLiteral("vorlin"), QStringLiteral("/d/herd.vor")});
+    QCOMPARE(window.calls, QStringList{"Load /d/herd.vor 0"});
+    QVERIFY(driver.dialogClasses.isEmpty());
 }
 
 void CCmnAppRunUiTest::welcomeClosed()
