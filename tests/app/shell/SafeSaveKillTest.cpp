@@ -5,6 +5,12 @@
 // The saving program is this executable started again with "--save-child <path>": it
 // builds the new document, says "saving" and saves it as the main window does, through
 // the safe-saving routine with the compressed stream.
+//
+// CTest runs a short series of kills. A long one is the same executable with the number
+// of rounds, the time budget in seconds (0: none) and the seed of the kill moments in
+// the environment, for instance
+//   VORLIN_KILL_ROUNDS=1000 VORLIN_KILL_BUDGET=0 VORLIN_KILL_SEED=7 SafeSaveKillTest killedWhileSaving
+// and the test function's watchdog is raised to fit it.
 #include "support/VorlinTest.h"
 
 #include <QBuffer>
@@ -35,7 +41,51 @@ constexpr int kNewAnimals = 100000;
 constexpr int kOldAnimals = 1000;
 constexpr int kRounds = 30;
 // The rounds stop earlier when they have taken this long together.
-constexpr qint64 kRoundsBudgetMs = 75000;
+constexpr int kRoundsBudgetSeconds = 75;
+constexpr quint32 kSeed = 23;
+// What one round may take at most, for the watchdog of a long run: a child builds and
+// saves 100,000 animals.
+constexpr qint64 kRoundAllowanceSeconds = 120;
+
+// A whole number from the environment, or the fallback when it is unset or not a number.
+qint64 EnvironmentNumber(const char* name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok && value >= 0 ? value : fallback;
+}
+
+struct SKillRun
+{
+    int rounds = kRounds;
+    qint64 budgetSeconds = kRoundsBudgetSeconds; // 0: no budget
+    quint32 seed = kSeed;
+};
+
+SKillRun KillRun()
+{
+    SKillRun run;
+    run.rounds = int(qMin<qint64>(EnvironmentNumber("VORLIN_KILL_ROUNDS", kRounds), 1000000));
+    run.budgetSeconds = EnvironmentNumber("VORLIN_KILL_BUDGET", kRoundsBudgetSeconds);
+    run.seed = quint32(EnvironmentNumber("VORLIN_KILL_SEED", kSeed));
+    return run;
+}
+
+// Qt Test stops a test function after five minutes unless told otherwise; a long
+// series of kills gets the time it may need, plus the first full save.
+void RaiseWatchdogForLongRuns()
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")
+        || (!qEnvironmentVariableIsSet("VORLIN_KILL_ROUNDS") && !qEnvironmentVariableIsSet("VORLIN_KILL_BUDGET")))
+        return;
+    const SKillRun run = KillRun();
+    qint64 seconds = qint64(run.rounds) * kRoundAllowanceSeconds;
+    if (run.budgetSeconds > 0)
+        seconds = qMin(seconds, run.budgetSeconds + kRoundAllowanceSeconds);
+    seconds += 2 * kRoundAllowanceSeconds;
+    if (seconds > 5 * 60)
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qMin<qint64>(seconds, 24 * 3600) * 1000));
+}
 
 void Prepare()
 {
@@ -205,12 +255,14 @@ void CSafeSaveKillTest::killedWhileSaving()
     const QByteArray newFile = ReadAll(path);
     QCOMPARE(Describe(newFile), QStringLiteral("100000 animals, first New 0"));
 
-    QRandomGenerator random(23);
+    const SKillRun run = KillRun();
+    QRandomGenerator random(run.seed);
     QElapsedTimer rounds;
     rounds.start();
     int oldCount = 0;
     int newCount = 0;
-    for (int round = 0; round < kRounds && rounds.elapsed() < kRoundsBudgetMs; ++round)
+    for (int round = 0; round < run.rounds && (run.budgetSeconds == 0 || rounds.elapsed() < run.budgetSeconds * 1000);
+         ++round)
     {
         QVERIFY(WriteAll(path, m_old));
         QProcess child;
@@ -225,9 +277,13 @@ void CSafeSaveKillTest::killedWhileSaving()
         const QString what = QStringLiteral("round %1, killed after %2 of %3 ms").arg(round).arg(delay).arg(saveMs);
         QVERIFY2(now == m_old || now == newFile, qPrintable(what + QStringLiteral(": damaged or missing file")));
         (now == m_old ? oldCount : newCount)++;
+        if ((round + 1) % 100 == 0)
+            qInfo("%d rounds in %lld s: the old file %d times, the new file %d times", round + 1,
+                  rounds.elapsed() / 1000, oldCount, newCount);
     }
-    qInfo("%d rounds: the old file %d times, the new file %d times", oldCount + newCount, oldCount, newCount);
-    QVERIFY(oldCount + newCount >= 5);
+    qInfo("%d rounds in %lld s (seed %u): the old file %d times, the new file %d times", oldCount + newCount,
+          rounds.elapsed() / 1000, run.seed, oldCount, newCount);
+    QVERIFY(oldCount + newCount >= qMin(5, run.rounds));
 }
 
 void CSafeSaveKillTest::CheckFullDiskSave(const QString& path)
@@ -280,6 +336,7 @@ int main(int argc, char* argv[])
         return SaveChild(QString::fromLocal8Bit(argv[2]));
     }
     VorlinTest::PrepareEnvironment();
+    RaiseWatchdogForLongRuns();
     QTEST_MAIN_IMPL(CSafeSaveKillTest)
 }
 
