@@ -2,6 +2,7 @@
 //     fuzz_seeds <folder>      (the folder is fuzz/corpus; see fuzz/make-seeds)
 // Each target's folder gets files named seed-*; hand-made edge cases (edge-*) are
 // kept in the repository beside them and not touched here.
+#include "FuzzDocument.h"
 #include "FuzzSupport.h"
 
 #include <QBuffer>
@@ -14,12 +15,15 @@
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
 #include "app/document/DocumentSettingsBundle.h"
+#include "app/samplegen/SampleGenerator.h"
+#include "app/samplegen/SampleSeed.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "common/dates/CmnDate.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericLayout.h"
 #include "common/text/CmnStream.h"
+#include "common/text/CmnTextFile.h"
 
 namespace
 {
@@ -79,18 +83,122 @@ void FillFamily(CBioReg& reg)
     reg.RebuildMetadata();
 }
 
+// Which targets a data file seeds: the document target takes its compressed bytes, the
+// others its decompressed stream.
+enum
+{
+    ForDocument = 1,
+    ForStream = 2,
+    ForChart = 4,
+};
+
+void WriteDocument(const QString& name, const QByteArray& file, int targets)
+{
+    if (targets & ForDocument)
+        Write(QStringLiteral("document"), name, file);
+    const QByteArray stream = FuzzDecompressFile(file);
+    if (stream.isEmpty())
+    {
+        std::fprintf(stderr, "%s does not inflate\n", qPrintable(name));
+        g_ok = false;
+        return;
+    }
+    if (targets & ForStream)
+        Write(QStringLiteral("documentstream"), name, stream);
+    if (targets & ForChart)
+        Write(QStringLiteral("chart"), name, stream);
+}
+
+// About length characters of the unit, repeated.
+QString Repeated(const QString& unit, int length)
+{
+    QString text;
+    text.reserve(length + unit.size());
+    while (text.size() < length)
+        text += unit;
+    text.truncate(length);
+    return text;
+}
+
 void DocumentSeeds()
 {
     CDocument empty;
     empty.ResetRegister(nullptr);
-    Write(QStringLiteral("document"), QStringLiteral("empty"), SaveDocument(empty, {}));
+    WriteDocument(QStringLiteral("empty"), SaveDocument(empty, {}), ForDocument | ForStream);
 
     CDocument family;
     family.ResetRegister(nullptr);
     FillFamily(*family.Register());
-    Write(QStringLiteral("document"), QStringLiteral("family"), SaveDocument(family, {}));
-    Write(QStringLiteral("document"), QStringLiteral("family-settings"),
-          SaveDocument(family, SaveDocumentSections(CDocumentSettingsBundle())));
+    WriteDocument(QStringLiteral("family"), SaveDocument(family, {}), ForDocument | ForStream);
+    WriteDocument(QStringLiteral("family-settings"), SaveDocument(family, SaveDocumentSections(CDocumentSettingsBundle())),
+                  ForDocument | ForStream | ForChart);
+}
+
+// Built as the program builds its samples; the error text, empty when it worked.
+QString BuildSample(const QString& name, CDocument& document, CDocumentSettingsBundle& bundle)
+{
+    bool fOk = false;
+    const QString path = QStringLiteral(VORLIN_SAMPLE_SEEDS "/%1.seed").arg(name);
+    const QStringList lines = CmnReadTextFileLines(path, &fOk);
+    if (!fOk)
+        return path + QStringLiteral(": cannot be read");
+    CSampleSeed seed;
+    QString error;
+    if (!seed.Parse(lines, &error))
+        return error;
+    return CSampleGenerator::Build(seed, document, bundle);
+}
+
+// Three of the program's samples, and files whose well-formed texts are long enough
+// to hold up whatever lays them out in time that grows faster than their length (for
+// the chart target; in the others they would only make every input slower).
+void SampleAndLongTextSeeds()
+{
+    for (const QString& name : {QStringLiteral("dog"), QStringLiteral("horse"), QStringLiteral("userfields")})
+    {
+        CDocument document;
+        CDocumentSettingsBundle bundle;
+        const QString error = BuildSample(name, document, bundle);
+        if (!error.isEmpty())
+        {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
+            g_ok = false;
+            continue;
+        }
+        WriteDocument(QStringLiteral("sample-") + name, SaveDocument(document, SaveDocumentSections(bundle)),
+                      ForDocument | ForStream | ForChart);
+        if (name != QLatin1String("userfields"))
+            continue;
+        // The subject (record 1) with every text of its own and its name very long:
+        // the chart's title, cells and details box and the list all show them.
+        CBioReg& reg = *document.Register();
+        CBioRegRecord* subject = reg.Animal(1);
+        if (!subject)
+            continue;
+        for (const CCmnRegFieldValue& value : QVector<CCmnRegFieldValue>(subject->Values()))
+            if (value.nType == CmnDataType_String)
+                subject->SetValue(value.nFieldId, value.nType, Repeated(value.value.toString() + QLatin1Char(' '), 5000));
+        subject->SetName(Repeated(QStringLiteral("Long Name "), 30000));
+        reg.RebuildIndexes();
+        reg.RebuildMetadata();
+        WriteDocument(QStringLiteral("long-texts"), SaveDocument(document, SaveDocumentSections(bundle)),
+                      ForDocument | ForChart);
+    }
+
+    // One word of 100,000 characters: a name no line can break.
+    CDocument document;
+    document.ResetRegister(nullptr);
+    CBioReg& reg = *document.Register();
+    const int subject = reg.AddNewRecord(Repeated(QStringLiteral("Amberley"), 100000), false);
+    const int sire = reg.AddNewRecord(QStringLiteral("Sire"), false);
+    const int dam = reg.AddNewRecord(QStringLiteral("Dam"), false);
+    reg.Animal(subject)->SetSire(sire);
+    reg.Animal(subject)->SetDam(dam);
+    reg.MarkChildrenIndexStale();
+    reg.RebuildIndexes();
+    reg.RebuildMetadata();
+    WriteDocument(QStringLiteral("long-word"), SaveDocument(document, SaveDocumentSections(CDocumentSettingsBundle())),
+                  ForDocument | ForChart);
 }
 
 void SectionSeeds()
@@ -204,6 +312,7 @@ int main(int argc, char* argv[])
     FuzzInitialize();
     g_root = QString::fromLocal8Bit(argv[1]);
     DocumentSeeds();
+    SampleAndLongTextSeeds();
     SectionSeeds();
     OldThemeSeeds();
     DateSeeds();
