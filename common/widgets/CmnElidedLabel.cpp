@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 CCmnElidedLabel::CCmnElidedLabel(QWidget* parent)
     : CCmnElidedLabel(QString(), parent)
 {
@@ -26,7 +28,9 @@ QSize CCmnElidedLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int frame = 2 * frameWidth();
-    const int textWidth = metrics.horizontalAdvance(QString(m_text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // Only the width up to 40 characters counts: a longer text is not measured whole.
+    const QString start = m_text.left(4 * 40 + 1);
+    const int textWidth = metrics.horizontalAdvance(QString(start).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     const int width = qBound(12 * metrics.averageCharWidth(), textWidth, 40 * metrics.averageCharWidth());
     return QSize(width + frame, metrics.lineSpacing() + frame);
 }
@@ -47,8 +51,12 @@ void CCmnElidedLabel::paintEvent(QPaintEvent* event)
     const int lineSpacing = metrics.lineSpacing();
     bool fElided = false;
 
-    // Line breaks of the text end lines of the layout too.
-    QString text = m_text;
+    // Line breaks of the text end lines of the layout too. A text longer than the frame
+    // can hold (glyphs are rarely narrower than a quarter of the average) is laid out
+    // only as far as it can show, and still ends in the ellipsis.
+    const int lines = height() / std::max(1, lineSpacing) + 1;
+    const int perLine = width() / std::max(1, metrics.averageCharWidth() / 4) + 1;
+    QString text = m_text.left(lines * perLine + 1);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(text, painter.font());
     layout.beginLayout();

@@ -320,6 +320,21 @@ void CCmnDialogExUiTest::elidedLabel()
     QCOMPARE(changes.count(), 2);
     QCOMPARE(changes.at(1).at(0).toBool(), false);
     QCOMPARE(label.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+
+    // A value of a million characters is elided like a short one, though only its
+    // start is laid out, and the label keeps it whole.
+    {
+        QString text;
+        while (text.size() < 1000000)
+            text += QStringLiteral("Amber ");
+        CCmnElidedLabel longLabel(text);
+        longLabel.resize(200, 2 * spacing);
+        QVERIFY(!longLabel.grab().isNull());
+        QVERIFY(longLabel.IsElided());
+        QCOMPARE(longLabel.Text(), text);
+        QCOMPARE(longLabel.sizeHint().width(),
+                 40 * longLabel.fontMetrics().averageCharWidth() + 2 * longLabel.frameWidth());
+    }
 }
 
 void CCmnDialogExUiTest::listChoice()
