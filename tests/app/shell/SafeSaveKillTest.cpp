@@ -42,10 +42,15 @@ constexpr int kOldAnimals = 1000;
 constexpr int kRounds = 30;
 // The rounds stop earlier when they have taken this long together.
 constexpr int kRoundsBudgetSeconds = 75;
+// The budget stops the rounds only after this many: on a busy machine a round takes
+// far longer, and fewer would say little.
+constexpr int kLeastRounds = 5;
 constexpr quint32 kSeed = 23;
 // What one round may take at most, for the watchdog of a long run: a child builds and
 // saves 100,000 animals.
 constexpr qint64 kRoundAllowanceSeconds = 120;
+// What one round of the short run takes on a machine busy with other builds and tests.
+constexpr qint64 kBusyRoundSeconds = 40;
 
 // A whole number from the environment, or the fallback when it is unset or not a number.
 qint64 EnvironmentNumber(const char* name, qint64 fallback)
@@ -71,17 +76,18 @@ SKillRun KillRun()
     return run;
 }
 
-// Qt Test stops a test function after five minutes unless told otherwise; a long
-// series of kills gets the time it may need, plus the first full save.
-void RaiseWatchdogForLongRuns()
+// Qt Test stops a test function after five minutes unless told otherwise; the kills
+// get the time they may need (the budget, or every round of a long run, and at least
+// the least rounds on a busy machine), plus the first full save.
+void RaiseWatchdog()
 {
-    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")
-        || (!qEnvironmentVariableIsSet("VORLIN_KILL_ROUNDS") && !qEnvironmentVariableIsSet("VORLIN_KILL_BUDGET")))
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         return;
     const SKillRun run = KillRun();
     qint64 seconds = qint64(run.rounds) * kRoundAllowanceSeconds;
     if (run.budgetSeconds > 0)
-        seconds = qMin(seconds, run.budgetSeconds + kRoundAllowanceSeconds);
+        seconds = qMin(seconds, qMax<qint64>(run.budgetSeconds, kLeastRounds * kBusyRoundSeconds)
+                                    + kRoundAllowanceSeconds);
     seconds += 2 * kRoundAllowanceSeconds;
     if (seconds > 5 * 60)
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qMin<qint64>(seconds, 24 * 3600) * 1000));
@@ -261,7 +267,9 @@ void CSafeSaveKillTest::killedWhileSaving()
     rounds.start();
     int oldCount = 0;
     int newCount = 0;
-    for (int round = 0; round < run.rounds && (run.budgetSeconds == 0 || rounds.elapsed() < run.budgetSeconds * 1000);
+    const int leastRounds = qMin(kLeastRounds, run.rounds);
+    for (int round = 0; round < run.rounds
+                        && (round < leastRounds || run.budgetSeconds == 0 || rounds.elapsed() < run.budgetSeconds * 1000);
          ++round)
     {
         QVERIFY(WriteAll(path, m_old));
@@ -283,7 +291,7 @@ void CSafeSaveKillTest::killedWhileSaving()
     }
     qInfo("%d rounds in %lld s (seed %u): the old file %d times, the new file %d times", oldCount + newCount,
           rounds.elapsed() / 1000, run.seed, oldCount, newCount);
-    QVERIFY(oldCount + newCount >= qMin(5, run.rounds));
+    QVERIFY(oldCount + newCount >= leastRounds);
 }
 
 void CSafeSaveKillTest::CheckFullDiskSave(const QString& path)
@@ -336,7 +344,7 @@ int main(int argc, char* argv[])
         return SaveChild(QString::fromLocal8Bit(argv[2]));
     }
     VorlinTest::PrepareEnvironment();
-    RaiseWatchdogForLongRuns();
+    RaiseWatchdog();
     QTEST_MAIN_IMPL(CSafeSaveKillTest)
 }
 
