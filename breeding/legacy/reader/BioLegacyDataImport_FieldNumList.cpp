@@ -1,5 +1,7 @@
 #include "BioLegacyDataImport_FieldNumList.h"
 
+#include <algorithm>
+
 #include "BioLegacyDataImport_StreamReader.h"
 #include "BioLegacyFileSuffixes.h"
 
@@ -23,7 +25,7 @@ CBioLegacyDataImport_FieldNumList& CBioLegacyDataImport_FieldNumList::operator=(
 {
     if (&other != this)
     {
-        m_reverseIndex.reset();
+        // The index's storage stays for the next build; it is no longer used.
         m_indexed = false;
         m_numbers = other.m_numbers;
     }
@@ -32,7 +34,6 @@ CBioLegacyDataImport_FieldNumList& CBioLegacyDataImport_FieldNumList::operator=(
 
 void CBioLegacyDataImport_FieldNumList::Clear()
 {
-    m_reverseIndex.reset();
     m_indexed = false;
     m_numbers.clear();
 }
@@ -67,12 +68,14 @@ void CBioLegacyDataImport_FieldNumList::SetV(int first, va_list args)
 
 void CBioLegacyDataImport_FieldNumList::BuildIndex()
 {
-    m_reverseIndex.reset(new int[MaxFieldNo + 1]);
-    for (int n = 0; n <= MaxFieldNo; ++n)
-        m_reverseIndex[n] = -1;
-    for (int p = 0; p < m_numbers.size(); ++p)
-        if (unsigned(m_numbers[p]) <= unsigned(MaxFieldNo))
-            m_reverseIndex[m_numbers[p]] = p;
+    if (!m_reverseIndex)
+        m_reverseIndex.reset(new int[MaxFieldNo + 1]);
+    int* index = m_reverseIndex.get();
+    std::fill_n(index, MaxFieldNo + 1, -1);
+    const int* numbers = m_numbers.constData();
+    for (int p = 0, count = m_numbers.size(); p < count; ++p)
+        if (unsigned(numbers[p]) <= unsigned(MaxFieldNo))
+            index[numbers[p]] = p;
     m_indexed = true;
 }
 

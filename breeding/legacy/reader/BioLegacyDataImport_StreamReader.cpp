@@ -109,10 +109,13 @@ bool BioLegacyTimeOfDayMinutes(int& minutes, int hour, int minute, QByteArray* e
     return false;
 }
 
-CBioLegacyDataImport_StreamReader::CBioLegacyDataImport_StreamReader(QIODevice* device)
-    : m_device(device), m_buffer(new uchar[BufferSize])
+CBioLegacyDataImport_StreamReader::CBioLegacyDataImport_StreamReader(QIODevice* device) : m_device(device)
 {
-    m_cursor = m_buffer + BufferSize;
+    // A file smaller than the buffer gets a buffer of its size: reading it is the same.
+    if (device && !device->isSequential())
+        m_bufferSize = int(qBound<qint64>(1, device->size() - device->pos(), BufferSize));
+    m_buffer = new uchar[size_t(m_bufferSize)];
+    m_cursor = m_buffer + m_bufferSize;
     m_end = m_cursor;
 }
 

@@ -1,6 +1,7 @@
 #include "BioLegacyEditionFlags.h"
 
 #include <QStringList>
+#include <QVector>
 
 #include <cstring>
 
@@ -121,6 +122,18 @@ FlagTable& Table()
     static FlagTable table;
     return table;
 }
+
+// The names of the table above as strings, made once.
+const QVector<QString>& FlagNames()
+{
+    static const QVector<QString> names = [] {
+        QVector<QString> list;
+        for (const FlagRow& row : g_flags)
+            list.append(QLatin1String(row.name));
+        return list;
+    }();
+    return names;
+}
 }
 
 QHash<QString, int>& BioLegacyEditionFlags()
@@ -154,17 +167,27 @@ void BioLegacyClearEditionFlags()
 
 QStringList BioLegacyEditionFlagNames()
 {
-    QStringList names;
-    for (const FlagRow& row : g_flags)
-        names.append(QLatin1String(row.name));
-    return names;
+    return FlagNames().toList();
 }
 
 bool BioLegacyFillEditionFlags(const QByteArray& editionName)
 {
-    BioLegacyClearEditionFlags();
-    for (const FlagRow& row : g_flags)
-        BioLegacySetEditionFlag(QLatin1String(row.name), false);
+    const QVector<QString>& names = FlagNames();
+    QHash<QString, int>& flags = Table().flags;
+    if (flags.size() == names.size())
+    {
+        // The table holds exactly the names a fill writes (an earlier fill did): setting
+        // them to 0 in place gives what emptying and writing them again would.
+        for (auto it = flags.begin(); it != flags.end(); ++it)
+            it.value() = 0;
+        Table().generation += 1 + names.size();
+    }
+    else
+    {
+        BioLegacyClearEditionFlags();
+        for (const QString& name : names)
+            BioLegacySetEditionFlag(name, false);
+    }
 
     // Compared as a zero-terminated string: bytes after a first NUL take no part.
     const char* name = editionName.constData();
@@ -179,8 +202,8 @@ bool BioLegacyFillEditionFlags(const QByteArray& editionName)
     }
     if (edition < 0)
         return false;
-    for (const FlagRow& row : g_flags)
-        if (row.editions & (1u << edition))
-            BioLegacySetEditionFlag(QLatin1String(row.name), true);
+    for (int i = 0; i < names.size(); ++i)
+        if (g_flags[i].editions & (1u << edition))
+            BioLegacySetEditionFlag(names[i], true);
     return true;
 }

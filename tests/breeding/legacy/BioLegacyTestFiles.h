@@ -39,6 +39,21 @@ inline bool BioLegacyTestFlag(const char* name)
     return BioLegacyEditionFlag(QLatin1String(name));
 }
 
+// A field number as a file of the current edition stores it: editions without showings
+// wrote the numbers from 157 on three lower.
+inline int BioLegacyTestFileFieldNo(int fieldNo)
+{
+    return fieldNo >= 157 && !BioLegacyTestFlag("HAS_SHOWINGS") ? fieldNo - 3 : fieldNo;
+}
+
+inline QVector<int> BioLegacyTestFileFieldNos(const QVector<int>& fieldNos)
+{
+    QVector<int> stored;
+    for (int fieldNo : fieldNos)
+        stored.append(BioLegacyTestFileFieldNo(fieldNo));
+    return stored;
+}
+
 // Sets the edition flags and builds the schemas as the document load does.
 inline void BioLegacyTestUseEdition(const QByteArray& edition)
 {
@@ -145,21 +160,21 @@ inline void BioLegacyTestWriteRegister(CBioLegacyTestWriter& w, int kind, const 
         lastWord = qMax(lastWord, r / 32);
     for (int k = 0; k <= lastWord; ++k)
     {
-        QVector<QByteArray> slots(32);
+        QVector<QByteArray> slotRecords(32);
         bool any = false;
         for (int s = 0; s < 32; ++s)
         {
             const auto it = reg.records.constFind(32 * k + s);
             if (it != reg.records.constEnd())
             {
-                slots[s] = it.value();
+                slotRecords[s] = it.value();
                 any = true;
             }
         }
         if (!any)
             continue;
         w.U32(quint32(k));
-        w.Cluster(slots, clusterVersion, BioLegacyTestFlag("HAS_KORVANE_DATA"));
+        w.Cluster(slotRecords, clusterVersion, BioLegacyTestFlag("HAS_KORVANE_DATA"));
     }
     w.U16(reg.savedViews ? 1 : 0);
     if (reg.savedViews)
@@ -182,7 +197,7 @@ inline void BioLegacyTestWriteRegister(CBioLegacyTestWriter& w, int kind, const 
                 BioLegacyTestWriteSavedSearch(w, 0);
         }
     }
-    w.FieldNumList(reg.tokenStores.keys().toVector());
+    w.FieldNumList(BioLegacyTestFileFieldNos(reg.tokenStores.keys().toVector()));
     for (const QList<QByteArray>& tokens : reg.tokenStores)
         w.TokenStore(tokens);
     if (version >= 5)
