@@ -4,6 +4,7 @@
 // kept in the repository beside them and not touched here.
 #include "FuzzDocument.h"
 #include "FuzzSupport.h"
+#include "LegacyFuzzKind.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 #include "app/samplegen/SampleGenerator.h"
 #include "app/samplegen/SampleSeed.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "tests/breeding/legacy/BioLegacyTestFiles.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "common/dates/CmnDate.h"
@@ -300,6 +302,54 @@ void DateSeeds()
     Write(QStringLiteral("date"), QStringLiteral("gedcom"), QByteArray("\2\0@#DJULIAN@ 4 OCT 1582", 24));
     Write(QStringLiteral("date"), QStringLiteral("own-pattern"), QByteArray("\1\0" "17.5.1987\0" "d.m.yyyy", 20));
 }
+
+// Files of the older programs, written by the tests' writer of their format: each
+// product's editions and the oldest versions of every chunk.
+void LegacySeeds()
+{
+    // A first byte 0 for whole files.
+    const QString target = QStringLiteral("legacy");
+    const QByteArray file(1, '\0');
+    Write(target, QStringLiteral("lothmere"), file + BioLegacyTestLothmereFile());
+    Write(target, QStringLiteral("kestrova-generic"), file + BioLegacyTestKestrovaFile(8, 3));
+    Write(target, QStringLiteral("kestrova-dog"), file + BioLegacyTestKestrovaFile(3, 2, "dog"));
+    Write(target, QStringLiteral("lothmere-cat-many"), file + BioLegacyTestKestrovaFile(70, 4, "lmcat"));
+    BioLegacyTestFileOptions oldest;
+    oldest.edition = "bird";
+    oldest.docVersion = 0;
+    oldest.regDocVersion = 0;
+    oldest.regVersion = 0;
+    oldest.clusterVersion = 0;
+    BioLegacyTestUseEdition(oldest.edition);
+    const CBioLegacyDataImport_EntSchema& animals = *BioLegacyEntSchemaOfKind(1);
+    for (int n = 0; n < 4; ++n)
+        oldest.registers[1].records[n] = BioLegacyTestPackRecord(animals, BioLegacyTestRecordValues(animals, n));
+    Write(target, QStringLiteral("kestrova-oldest"), file + BioLegacyTestFile(oldest));
+
+    // A first byte 1 for single records of the fuzz target's own kind.
+    const QByteArray record(1, '\1');
+    CBioLegacyDataImport_EntSchema schema;
+    LegacyFuzzBuildSchema(schema);
+    BioLegacyTestRecord values;
+    values.bools[12] = true;
+    values.bools[13] = false;
+    values.texts[2] = "Bramble of Elderhay";
+    values.encodedTexts[5] = QByteArray::fromHex("22000204"); // tokens 0 and 4, two spaces between
+    values.dates[41] = {2004, 2, 29};
+    values.times[28] = 1439;
+    values.currencies[17] = (5 << 24) | 12;
+    values.refs[21] = 0xFFFFF;
+    values.ints[60] = -70000;
+    values.ints[61] = 8191;
+    Write(target, QStringLiteral("record-every-type"), record + BioLegacyTestPackRecord(schema, values));
+    values.texts[2] = QByteArray(300, 'Z');
+    Write(target, QStringLiteral("record-long-text"), record + BioLegacyTestPackRecord(schema, values, false));
+    // Version 0: BOOL 13, Text 99, 2 and 5 (a token item), nothing else.
+    Write(target, QStringLiteral("record-version0"),
+          record + QByteArray::fromHex("9500" "80" "e0" "83616263" "8441626364" "020004"));
+    // Version 1: a flag byte and Int 60 alone.
+    Write(target, QStringLiteral("record-version1"), record + QByteArray::fromHex("950101" "80" "05"));
+}
 }
 
 int main(int argc, char* argv[])
@@ -316,5 +366,6 @@ int main(int argc, char* argv[])
     SectionSeeds();
     OldThemeSeeds();
     DateSeeds();
+    LegacySeeds();
     return g_ok ? 0 : 1;
 }

@@ -446,6 +446,8 @@ struct BioLegacyTestRecord
 {
     QMap<int, bool> bools;
     QMap<int, QByteArray> texts;
+    // Text values given already encoded (a token item, say), written as they are.
+    QMap<int, QByteArray> encodedTexts;
     QMap<int, BioLegacyDate> dates;
     QMap<int, int> times;
     QMap<int, qint32> currencies;
@@ -562,10 +564,14 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
     if (!schema.m_textFields.IsEmpty())
     {
         const CBioLegacyDataImport_FieldNumList& list = schema.m_textFields;
-        out.append(bitmap(list, [&](int f) { return record.texts.contains(f); }));
+        out.append(bitmap(list, [&](int f) { return record.texts.contains(f) || record.encodedTexts.contains(f); }));
         for (int f : list.Numbers())
-            if (record.texts.contains(f))
+        {
+            if (record.encodedTexts.contains(f))
+                out.append(record.encodedTexts[f]);
+            else if (record.texts.contains(f))
                 out.append(BioLegacyTestEncodeText(record.texts[f], allowPacked));
+        }
     }
     if (!schema.m_dateFields.IsEmpty())
     {
