@@ -1,6 +1,6 @@
 #include "BioLegacyDataImport_FieldNumList.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "BioLegacyDataImport_StreamReader.h"
 #include "BioLegacyFileSuffixes.h"
@@ -68,15 +68,19 @@ void CBioLegacyDataImport_FieldNumList::SetV(int first, va_list args)
 
 void CBioLegacyDataImport_FieldNumList::BuildIndex()
 {
+    m_indexed = true;
+    // An empty list finds nothing; it needs no table for that, but a table left from an
+    // earlier build is cleared so that it answers for the list as it is now.
+    if (m_numbers.isEmpty() && !m_reverseIndex)
+        return;
     if (!m_reverseIndex)
         m_reverseIndex.reset(new int[MaxFieldNo + 1]);
     int* index = m_reverseIndex.get();
-    std::fill_n(index, MaxFieldNo + 1, -1);
+    std::memset(index, 0xFF, sizeof(int) * (MaxFieldNo + 1)); // every entry -1
     const int* numbers = m_numbers.constData();
     for (int p = 0, count = m_numbers.size(); p < count; ++p)
         if (unsigned(numbers[p]) <= unsigned(MaxFieldNo))
             index[numbers[p]] = p;
-    m_indexed = true;
 }
 
 void CBioLegacyDataImport_FieldNumList::AppendMissing(const CBioLegacyDataImport_FieldNumList& other)

@@ -36,7 +36,7 @@ public:
     int IndexOf(int number) const
     {
         if (m_indexed)
-            return unsigned(number) <= unsigned(MaxFieldNo) ? m_reverseIndex[number] : -1;
+            return m_reverseIndex && unsigned(number) <= unsigned(MaxFieldNo) ? m_reverseIndex[number] : -1;
         return m_numbers.indexOf(number);
     }
     bool IsIndexed() const { return m_indexed; }

@@ -532,7 +532,8 @@ inline QByteArray BioLegacyTestEncodeInt(qint64 value)
 }
 
 // A packed record of the schema's current version holding the given values; fields the
-// record does not name are absent. Fields of a type list the record names but the
+// record does not name are absent. Texts of token-coded fields are written as literal
+// token items. Fields of a type list the record names but the
 // schema lacks are left out.
 inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& schema, const BioLegacyTestRecord& record,
                                           bool allowPacked = true)
@@ -568,9 +569,22 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
         for (int f : list.Numbers())
         {
             if (record.encodedTexts.contains(f))
+            {
                 out.append(record.encodedTexts[f]);
+            }
+            else if (record.texts.contains(f) && schema.m_tokenStoreFields.IndexOf(f) >= 0)
+            {
+                // A token-coded field: a literal item, which needs no token store.
+                const QByteArray& text = record.texts[f];
+                out.append(char(0xA0));
+                out.append(char(text.size() & 0xFF));
+                out.append(char(text.size() >> 8));
+                out.append(text);
+            }
             else if (record.texts.contains(f))
+            {
                 out.append(BioLegacyTestEncodeText(record.texts[f], allowPacked));
+            }
         }
     }
     if (!schema.m_dateFields.IsEmpty())

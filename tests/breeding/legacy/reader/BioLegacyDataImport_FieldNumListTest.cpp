@@ -46,6 +46,20 @@ void CBioLegacyDataImport_FieldNumListTest::buildAndIndex()
     wide.BuildIndex();
     QCOMPARE(wide.IndexOf(3), 0);
     QCOMPARE(wide.IndexOf(600), -1);
+    // An empty list indexed finds nothing, also when an earlier build left a table, and
+    // keeps finding nothing after numbers are added.
+    CBioLegacyDataImport_FieldNumList emptied(4, 0);
+    emptied.BuildIndex();
+    emptied.Clear();
+    emptied.BuildIndex();
+    QVERIFY(emptied.IsIndexed());
+    QCOMPARE(emptied.IndexOf(4), -1);
+    emptied.Append(4, 0);
+    QCOMPARE(emptied.IndexOf(4), -1);
+    CBioLegacyDataImport_FieldNumList neverFilled;
+    neverFilled.BuildIndex();
+    neverFilled.Append(6, 0);
+    QCOMPARE(neverFilled.IndexOf(6), -1);
 }
 
 void CBioLegacyDataImport_FieldNumListTest::copiesAreNotIndexed()
