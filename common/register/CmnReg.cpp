@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QSet>
 #include <algorithm>
+#include <limits>
 
 #include "common/register/CmnRegIndex.h"
 #include "common/register/CmnTaggedVariant.h"
@@ -427,6 +428,26 @@ void CCmnReg::SetFieldsSettings(const CCmnRegFieldsSettings& settings, bool purg
         }
     }
     MetadataSettingsChanged();
+}
+
+int CCmnReg::NextUnusedUserFieldId() const
+{
+    int highest = CmnRegUserFieldsMaxId(m_fieldsSettings.UserFields());
+    for (int id : m_fieldsSettings.StoredFieldOrder())
+        highest = qMax(highest, id);
+    for (const CCmnRegSelectLayoutItem& item : m_fieldsSettings.ManualSelectLayout())
+        highest = qMax(highest, item.nFieldId);
+    for (const CCmnRegDetailsLayoutItem& item : m_fieldsSettings.ManualDetailsLayout())
+        highest = qMax(highest, item.nFieldId);
+    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
+    {
+        if (!it.value())
+            continue;
+        for (const CCmnRegFieldValue& value : it.value()->Values())
+            highest = qMax(highest, value.nFieldId);
+    }
+    // Saturates rather than overflows for a file that names the largest id.
+    return highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
 }
 
 // ---- Streaming ----

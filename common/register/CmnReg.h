@@ -152,6 +152,11 @@ public:
     // the id of a field that is new in these settings are removed first, so that a new
     // field never shows a stale value of an earlier field of the same id.
     void SetFieldsSettings(const CCmnRegFieldsSettings& settings, bool purge);
+    // The lowest id a new user field may take: one above every id the data file still
+    // refers to, in its user fields, its field order, its layouts and the values of its
+    // records, so that a new field never inherits what an earlier field of the same
+    // id left behind. Visits every record.
+    int NextUnusedUserFieldId() const;
     // The copy a layout preview keeps of the register's own settings.
     CCmnRegFieldsSettings& SavedFieldsSettings() { return m_savedFieldsSettings; }
     // The contexts the field configuration offers (not owned; may be null).

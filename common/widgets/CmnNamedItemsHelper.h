@@ -157,20 +157,23 @@ public:
         dialog->m_prompt = prompt;
     }
 
-    // The name for a new item, empty when cancelled.
+    // The name for a new item, empty when cancelled. A name the program keeps for
+    // itself is refused here as well as on rename and edit: a new item must not
+    // take it either.
     QString AskNewItemName(T* value, CCmnValidator* duplicates, QWidget* parent)
     {
         const QString prompt = NewNamePrompt((m_nFlags & CmnNamedItems_PromptIsLabel) != 0);
         QString name;
         if (ProvideNewName(name, value, parent))
             return name;
+        CCmnNamedItemsInternalNamesToAvoidValidator internal(this, m_internalNames);
         const QString proposed = AddTitle();
         do
         {
             std::unique_ptr<CCmnGetStringDialog> dialog(CreateDialog(value, parent));
             dialog->setWindowTitle(AddTitle());
             PrepareDialog(dialog.get(), proposed, prompt, true);
-            dialog->m_validators.append(duplicates);
+            dialog->m_validators << duplicates << &internal;
             if (dialog->exec() != QDialog::Accepted)
                 return QString();
             name = dialog->m_value;

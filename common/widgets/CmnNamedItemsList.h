@@ -232,7 +232,7 @@ public:
     }
 
     // False for an empty or taken name.
-    bool Append(const QString& name, const T& value) { return InsertAt(this->m_items.size(), name, value); }
+    bool AddItem(const QString& name, const T& value) { return InsertAt(this->m_items.size(), name, value); }
 
     // Puts the pair at the position (clamped to the list); the current and tagged
     // indices at or after it move up. False for an empty or taken name.

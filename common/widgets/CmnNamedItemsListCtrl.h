@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "common/widgets/CmnCtrl.h"
+#include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnNamedItemsHelper.h"
 
@@ -141,6 +142,17 @@ public:
     }
     const L& List() const { return m_list; }
     L& List() { return m_list; }
+
+    // Load hands the list to the control (SetItems); save copies the control's
+    // list, its current and tagged items included, back. Never refuses.
+    bool DataExchange(CCmnDataExchange& context, L& list)
+    {
+        if (context.IsLoad())
+            SetItems(list);
+        else
+            list = m_list;
+        return true;
+    }
 
     void OnAdd() override
     {

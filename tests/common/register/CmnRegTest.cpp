@@ -269,6 +269,53 @@ private slots:
         QCOMPARE(reg.Get(recNo)->Value(14, CmnDataType_String), QVariant(QString("x")));
     }
 
+    void nextUnusedUserFieldId_data()
+    {
+        // What refers to field ids: the user fields, a value left in a record, the
+        // stored field order, a manual layout. The highest of them is taken, so that
+        // a new field inherits nothing; system field ids are negative and never count.
+        QTest::addColumn<QList<int>>("userFields");
+        QTest::addColumn<int>("valueId");
+        QTest::addColumn<int>("orderId");
+        QTest::addColumn<int>("layoutId");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty register") << QList<int>{} << 0 << 0 << 0 << 1;
+        QTest::newRow("after the highest field") << QList<int>{3, 1} << 0 << 0 << 0 << 4;
+        QTest::newRow("a deleted field's value") << QList<int>{3} << 9 << 0 << 0 << 10;
+        QTest::newRow("system values") << QList<int>{} << -103 << 0 << 0 << 1;
+        QTest::newRow("the stored field order") << QList<int>{2} << 0 << 6 << 0 << 7;
+        QTest::newRow("a manual layout") << QList<int>{2} << 0 << 0 << 8 << 9;
+        QTest::newRow("the largest id") << QList<int>{} << 2147483647 << 0 << 0 << 2147483647;
+    }
+
+    void nextUnusedUserFieldId()
+    {
+        QFETCH(QList<int>, userFields);
+        QFETCH(int, valueId);
+        QFETCH(int, orderId);
+        QFETCH(int, layoutId);
+        QFETCH(int, expected);
+        CTestReg reg;
+        CCmnRegFieldsSettings settings;
+        CCmnRegUserFieldList users;
+        for (int id : userFields)
+            users.Add(QString("F%1").arg(id), CCmnRegUserField(id, CCmnRegFieldConf(), CCmnRegFieldContexts()));
+        settings.SetUserFields(users);
+        if (orderId)
+            settings.SetFieldOrder(QList<int>{orderId});
+        if (layoutId)
+        {
+            settings.SetAutoSelectLayout(false);
+            settings.SetManualSelectLayout({{layoutId, false}});
+        }
+        reg.SetFieldsSettings(settings, false);
+        reg.Add("a");
+        const int recNo = reg.Add("b");
+        if (valueId)
+            reg.Get(recNo)->SetValue(valueId, CmnDataType_String, QString("left"));
+        QCOMPARE(reg.NextUnusedUserFieldId(), expected);
+    }
+
     void baseOperationsEmitNothing()
     {
         CTestReg reg;

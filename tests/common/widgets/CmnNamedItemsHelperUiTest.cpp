@@ -326,7 +326,7 @@ void CCmnNamedItemsHelperUiTest::duplicatesValidator()
 
     TCmnNamedItemsUnsortedList<int> unsorted;
     for (const auto& item : sorted.Items())
-        unsorted.Append(item.first, item.second);
+        unsorted.AddItem(item.first, item.second);
     TCmnNamedItemsValidator<int> unsortedValidator(&terms, nullptr, &unsorted, own);
     QTEST(unsortedValidator.Validate(typed, nullptr), "message");
 }
@@ -488,9 +488,9 @@ void CCmnNamedItemsHelperUiTest::addUnsorted()
     helper.SetTerms("Column", "Columns", "Name", Captions());
     helper.m_nFlags = CmnNamedItems_InsertAfterCurrent;
     TCmnNamedItemsUnsortedList<int> list;
-    list.Append("C", 1);
-    list.Append("A", 2);
-    list.Append("B", 3);
+    list.AddItem("C", 1);
+    list.AddItem("A", 2);
+    list.AddItem("B", 3);
     list.SetCurrentIndex(current);
     QWidget parent;
     const int position = helper.AddItem(list, &parent);

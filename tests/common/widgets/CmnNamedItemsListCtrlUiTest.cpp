@@ -40,7 +40,7 @@ TCmnNamedItemsUnsortedList<int> Unsorted(const QStringList& names, int current =
     TCmnNamedItemsUnsortedList<int> list;
     int value = 1;
     for (const QString& name : names)
-        list.Append(name, value++);
+        list.AddItem(name, value++);
     list.SetCurrentIndex(current);
     list.SetTaggedIndex(tagged);
     return list;
@@ -82,7 +82,9 @@ private slots:
     void doubleClick_data();
     void doubleClick();
     void unsortedMoves();
+    void unsortedAddAfterCurrent_data();
     void unsortedAddAfterCurrent();
+    void exchangeWithTheOwner();
     void blockedSlotsDoNothing();
 };
 
@@ -301,17 +303,55 @@ void CCmnNamedItemsListCtrlUiTest::unsortedMoves()
     QVERIFY(!ctrl.UpButton()->isEnabled());
 }
 
+void CCmnNamedItemsListCtrlUiTest::unsortedAddAfterCurrent_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("newRow");
+    QTest::newRow("after the current item") << 0 << QStringList({"C", "New", "A", "B"}) << 1;
+    QTest::newRow("the last item current: at the end") << 2 << QStringList({"C", "A", "B", "New"}) << 3;
+}
+
 void CCmnNamedItemsListCtrlUiTest::unsortedAddAfterCurrent()
 {
+    QFETCH(int, current);
+    QFETCH(QStringList, rows);
+    QFETCH(int, newRow);
     CTestDialogDriver driver;
     driver.Then(Type("New"));
     CHost host;
     CUnsortedCtrl ctrl(&host.widget, "Column", "Columns", "Name", 0x10);
     host.Take(ctrl);
-    ctrl.SetItems(Unsorted({"C", "A", "B"}, 0));
+    ctrl.SetItems(Unsorted({"C", "A", "B"}, current));
     ctrl.AddButton()->click();
-    QCOMPARE(Rows(ctrl), QStringList({"C", "New", "A", "B"}));
-    QCOMPARE(ctrl.ListWidget()->currentRow(), 1);
+    QCOMPARE(Rows(ctrl), rows);
+    QCOMPARE(ctrl.ListWidget()->currentRow(), newRow);
+}
+
+void CCmnNamedItemsListCtrlUiTest::exchangeWithTheOwner()
+{
+    // Load hands the owner's list to the control; save hands back what the user made
+    // of it, its current and tagged items included.
+    CHost host;
+    CUnsortedCtrl ctrl(&host.widget, "", "", "Choice", 0x10 | 0x20 | 0x200);
+    host.Take(ctrl);
+    TCmnNamedItemsUnsortedList<int> list = Unsorted({"Red", "Green", "Blue"}, -1, 1);
+    CCmnDataExchange load(false);
+    QVERIFY(ctrl.DataExchange(load, list));
+    QCOMPARE(Rows(ctrl), QStringList({"Red", "Green*", "Blue"}));
+    ctrl.ListWidget()->setCurrentRow(2);
+    ctrl.DownButton()->click();
+    ctrl.UpButton()->click();
+    ctrl.TagButton()->click();
+    TCmnNamedItemsUnsortedList<int> saved;
+    CCmnDataExchange save(true);
+    QVERIFY(ctrl.DataExchange(save, saved));
+    QCOMPARE(saved.IndexToName(0), QStringLiteral("Red"));
+    QCOMPARE(saved.IndexToName(1), QStringLiteral("Blue"));
+    QCOMPARE(saved.IndexToName(2), QStringLiteral("Green"));
+    QCOMPARE(saved.CurrentIndex(), 1);
+    QCOMPARE(saved.TaggedIndex(), 1);
+    QCOMPARE(saved.ValueAt(1), 3);
 }
 
 void CCmnNamedItemsListCtrlUiTest::blockedSlotsDoNothing()

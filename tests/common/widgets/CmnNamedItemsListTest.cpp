@@ -133,10 +133,10 @@ private slots:
     void unsortedListOperations()
     {
         TCmnNamedItemsUnsortedList<int> list;
-        QVERIFY(list.Append("x", 1));
-        QVERIFY(list.Append("y", 2));
-        QVERIFY(!list.Append("x", 3));
-        QVERIFY(!list.Append("", 3));
+        QVERIFY(list.AddItem("x", 1));
+        QVERIFY(list.AddItem("y", 2));
+        QVERIFY(!list.AddItem("x", 3));
+        QVERIFY(!list.AddItem("", 3));
         QVERIFY(list.InsertAt(0, "w", 0));
         QCOMPARE(Names(list), (QStringList{"w", "x", "y"}));
         list.SetCurrentIndex(0);

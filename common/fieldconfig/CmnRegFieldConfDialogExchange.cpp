@@ -1,0 +1,406 @@
+// The data exchange of the field configuration dialog: every option of the field's
+// configuration to its control and back, with the checks of the current type.
+#include "common/fieldconfig/CmnRegFieldConfDialog.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "common/fieldconfig/CmnRegFieldContextsCtrl.h"
+#include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegFieldContexts.h"
+#include "common/register/CmnRegFieldTypeControls.h"
+#include "common/text/CmnNumberText.h"
+#include "common/text/CmnString.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnEnumComboBoxes.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnRadioButton.h"
+#include "common/widgets/CmnSpinBox.h"
+#include "common/widgets/CmnTextEdit.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnRegFieldConfDialog", text);
+}
+
+// Dynamic properties by which a number box remembers what its load showed: a text
+// left as shown stands for the stored value itself, which may hold more decimals
+// than the box shows.
+const char* const LoadedTextProperty = "cmnFieldConfLoadedText";
+const char* const LoadedValueProperty = "cmnFieldConfLoadedValue";
+
+bool Flag(CCmnDataExchange& context, int& options, QAbstractButton* button, int bit)
+{
+    return CmnDxButtonFlag<int>(context, options, button, bit);
+}
+
+// Decimal places as the boxes can show them.
+int ShownDecimals(int precision)
+{
+    return qBound(0, precision, 8);
+}
+
+QString NumberBoxText(ECmnRegFieldType type, double value, int precision)
+{
+    switch (type)
+    {
+    case CmnRegFieldType_Integer:
+        return QString::number(qint64(value));
+    case CmnRegFieldType_Percentage:
+        return CmnDoubleToString(value * 100.0, ShownDecimals(precision)) + QLatin1Char('%');
+    default:
+        return CmnDoubleToString(value, ShownDecimals(precision));
+    }
+}
+
+// The number typed into a box: Integer a whole number held to the 32-bit range,
+// Number a decimal number, Percentage a decimal number with an optional "%" that
+// is divided by 100. False for text that is no such number.
+bool ParseNumberBox(ECmnRegFieldType type, const QString& trimmed, double& number)
+{
+    if (type == CmnRegFieldType_Integer)
+    {
+        if (!CmnIsIntegerText(trimmed))
+            return false;
+        bool fOk = false;
+        const qint64 parsed = trimmed.toLongLong(&fOk, 10);
+        if (!fOk) // too many digits for 64 bits: the sign says which end
+            number = trimmed.startsWith(QLatin1Char('-')) ? -2147483647.0 : 2147483647.0;
+        else
+            number = double(qBound<qint64>(-2147483647LL, parsed, 2147483647LL));
+        return true;
+    }
+    QString text = trimmed;
+    if (type == CmnRegFieldType_Percentage && text.endsWith(QLatin1Char('%')))
+    {
+        text.chop(1);
+        text = text.trimmed();
+    }
+    bool fOk = false;
+    number = text.toDouble(&fOk);
+    // "nan" and "inf" convert, but are no values a breeder means.
+    if (!fOk || !std::isfinite(number))
+        return false;
+    if (type == CmnRegFieldType_Percentage)
+        number /= 100.0;
+    return true;
+}
+
+// One of the optional boxes "Minimum:", "Maximum:" and "Default:" with its bit: an
+// empty box clears the bit and leaves the value; a number sets both. Text that is
+// no number is refused when the type is the current one; under another type, whose
+// boxes the user cannot see, it leaves bit and value as they were. A stored value is
+// never cut to fit a box: a box too short for it is widened when it is loaded.
+template <typename T>
+bool ExchangeOptionalNumber(CCmnDataExchange& context, ECmnRegFieldType type, int precision, T& value,
+                            int& options, int bit, QLineEdit* edit, bool fCurrent)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        const QString text = (options & bit) ? NumberBoxText(type, double(value), precision) : QString();
+        if (edit->maxLength() < text.length())
+            edit->setMaxLength(text.length());
+        edit->setText(text);
+        edit->setProperty(LoadedTextProperty, text);
+        edit->setProperty(LoadedValueProperty, double(value));
+        return true;
+    }
+
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+    {
+        options &= ~bit;
+        return true;
+    }
+    const QVariant loadedText = edit->property(LoadedTextProperty);
+    if (loadedText.isValid() && loadedText.toString() == text)
+    {
+        value = T(edit->property(LoadedValueProperty).toDouble());
+        options |= bit;
+        return true;
+    }
+    double number = 0;
+    if (!ParseNumberBox(type, text, number))
+    {
+        if (!fCurrent)
+            return true;
+        const QString message = type == CmnRegFieldType_Integer
+                                    ? Tr("Please enter a whole number in this box, or leave it empty")
+                                    : Tr("Please enter a number in this box, or leave it empty");
+        return CCmnDataExchange::FailLineEdit(context, message, QString(), QString(), QString(), edit);
+    }
+    value = T(number);
+    options |= bit;
+    return true;
+}
+
+// The three boxes of a number type, then, for the current type, the checks of its
+// limits and default.
+template <typename T>
+bool ExchangeLimits(CCmnDataExchange& context, ECmnRegFieldType type, int precision, T& minimum, T& maximum,
+                    T& defaultValue, int& options, int minimumBit, int maximumBit, int defaultBit, int spinBit,
+                    const CCmnRegFieldConfDialog::CNumberCtrls& ctrls, bool fCurrent)
+{
+    if (!ExchangeOptionalNumber(context, type, precision, minimum, options, minimumBit, ctrls.minimum, fCurrent)
+        || !ExchangeOptionalNumber(context, type, precision, maximum, options, maximumBit, ctrls.maximum, fCurrent)
+        || !ExchangeOptionalNumber(context, type, precision, defaultValue, options, defaultBit, ctrls.defaultValue,
+                                   fCurrent))
+        return false;
+    if (context.IsLoad() || !fCurrent)
+        return true;
+
+    const bool fMinimum = options & minimumBit;
+    const bool fMaximum = options & maximumBit;
+    const bool fDefault = options & defaultBit;
+    auto fail = [&context](const char* message, QLineEdit* edit) {
+        return CCmnDataExchange::FailLineEdit(context, Tr(message), QString(), QString(), QString(), edit);
+    };
+    if (fMinimum && fMaximum && !(minimum < maximum))
+        return fail("Maximum needs to be greater than the minimum.", ctrls.minimum);
+    if (fMinimum && fDefault && defaultValue < minimum)
+        return fail("Default cannot be less than the minimum.", ctrls.defaultValue);
+    if (fMaximum && fDefault && defaultValue > maximum)
+        return fail("Default cannot be greater than the maximum.", ctrls.defaultValue);
+    if ((options & spinBit) && !(fMinimum && fMaximum))
+        return fail("You must set the minimum and maximum value when using spin box style.", ctrls.minimum);
+    if (fDefault)
+        options |= RegFieldOpt_HasDefault;
+    return true;
+}
+}
+
+bool CCmnRegFieldConfDialog::DataExchange(CCmnDataExchange& context)
+{
+    if (!m_conf)
+        return CCmnGetStringDialog::DataExchange(context);
+
+    const bool fNoChecks = context.noChecks;
+    bool fOk = true;
+    {
+        // Loading must not run the enabling rules one control at a time.
+        CCmnSlotBlocker blocker(this);
+        CCmnRegFieldConf& conf = *m_conf;
+        if (!IsInbuilt())
+            Flag(context, conf.nOptions, m_ctrls.required, RegFieldOpt_Required);
+        Flag(context, conf.nOptions, m_ctrls.keyField, RegFieldOpt_IncludeInSelectWindow);
+        if (m_contexts)
+            m_ctrls.contexts->DataExchange(context, *m_contexts);
+        if (!IsInbuilt() && !((m_nMode & Mode_FixedType) && context.IsSave()))
+            CmnDxRegFieldTypeComboBox(context, conf.nType, m_ctrls.type);
+        if (context.IsSave())
+            conf.nOptions &= ~RegFieldOpt_HasDefault;
+
+        // Every type's settings move; only the current type's are checked.
+        const ECmnRegFieldType current = conf.nType;
+        auto section = [&](ECmnRegFieldType type) {
+            context.noChecks = fNoChecks || type != current;
+            return type == current;
+        };
+        fOk = ExchangeText(context, section(CmnRegFieldType_Text))
+            && ExchangeBoolean(context, section(CmnRegFieldType_Boolean))
+            && ExchangeChoice(context, section(CmnRegFieldType_Choice))
+            && ExchangeNumbers(context, CmnRegFieldType_Integer, section(CmnRegFieldType_Integer))
+            && ExchangeNumbers(context, CmnRegFieldType_Number, section(CmnRegFieldType_Number))
+            && ExchangeNumbers(context, CmnRegFieldType_Percentage, section(CmnRegFieldType_Percentage))
+            && ExchangeDate(context, section(CmnRegFieldType_Date))
+            && ExchangeMultiline(context, section(CmnRegFieldType_MultilineText));
+        context.noChecks = fNoChecks;
+
+        if (fOk && context.IsLoad())
+        {
+            UpdateControls();
+            if (!IsInbuilt())
+            {
+                // The two drop-down lists exclude each other; a stored configuration
+                // with both keeps the private one.
+                const bool fPrivate = conf.HasOption(RegFieldOpt_PrivateLookupList);
+                m_ctrls.privateList->setChecked(fPrivate);
+                m_ctrls.sharedList->setChecked(conf.HasOption(RegFieldOpt_UsesSharedLookupList) && !fPrivate);
+                m_ctrls.sharedListName->setEnabled(m_ctrls.sharedList->isChecked());
+            }
+        }
+    }
+    if (!fOk)
+        return false;
+    return CCmnGetStringDialog::DataExchange(context);
+}
+
+bool CCmnRegFieldConfDialog::ExchangeText(CCmnDataExchange& context, bool fCurrent)
+{
+    if (IsInbuilt())
+        return true;
+    CCmnRegFieldConf& conf = *m_conf;
+    Flag(context, conf.nOptions, m_ctrls.textLabelAbove, RegFieldOpt_TextLabelAbove);
+    Flag(context, conf.nOptions, m_ctrls.privateList, RegFieldOpt_PrivateLookupList);
+    Flag(context, conf.nOptions, m_ctrls.sharedList, RegFieldOpt_UsesSharedLookupList);
+    if (!CmnDxLineEdit(context, conf.strSharedLookupList, m_ctrls.sharedListName, CmnDx_Trim)
+        || !CmnDxLineEdit(context, conf.strTextDefault, m_ctrls.textDefault, CmnDx_Trim))
+        return false;
+    if (context.IsSave() && fCurrent && !conf.strTextDefault.isEmpty())
+        conf.nOptions |= RegFieldOpt_HasDefault;
+    CmnDxTextCaseComboBox(context, conf.nTextCase, m_ctrls.textCase);
+    Flag(context, conf.nOptions, m_ctrls.wordWrap, RegFieldOpt_WordWrap);
+    CmnDxSpinBox(context, conf.nTextWidth, m_ctrls.textWidth);
+    return true;
+}
+
+bool CCmnRegFieldConfDialog::ExchangeBoolean(CCmnDataExchange& context, bool fCurrent)
+{
+    CCmnRegFieldConf& conf = *m_conf;
+    // A Boolean value is always shown by one of its two labels, so neither may be
+    // empty. A box emptied under another type, where the user cannot see it, keeps
+    // the label it had instead of holding up the dialog with a message about a box
+    // that is not on the screen.
+    for (const auto& entry : {qMakePair(&conf.strTrueLabel, m_ctrls.trueLabel),
+                              qMakePair(&conf.strFalseLabel, m_ctrls.falseLabel)})
+    {
+        if (context.IsSave() && !fCurrent && entry.second->text().trimmed().isEmpty())
+            continue;
+        if (!CmnDxLineEdit(context, *entry.first, entry.second, CmnDx_Trim | CmnDx_Required))
+            return false;
+    }
+    if (IsInbuilt())
+        return true;
+    if (!CmnDxLineEdit(context, conf.strNotGivenLabel, m_ctrls.notGivenLabel, CmnDx_Trim))
+        return false;
+    if (context.IsSave() && fCurrent && conf.strTrueLabel == conf.strFalseLabel)
+        return CCmnDataExchange::FailLineEdit(context, Tr("The 'True' and 'False' labels need to differ"),
+                                              QString(), QString(), QString(), m_ctrls.trueLabel);
+    if (context.IsLoad())
+    {
+        // The three defaults exclude each other; a configuration with none of them
+        // defaults to false.
+        CCmnRadioButton* checked = m_ctrls.defaultFalse;
+        if (conf.HasOption(RegFieldOpt_DefaultNotGiven))
+            checked = m_ctrls.defaultNotGiven;
+        else if (conf.HasOption(RegFieldOpt_DefaultFalse))
+            checked = m_ctrls.defaultFalse;
+        else if (conf.HasOption(RegFieldOpt_DefaultTrue))
+            checked = m_ctrls.defaultTrue;
+        checked->setChecked(true);
+    }
+    else
+    {
+        Flag(context, conf.nOptions, m_ctrls.defaultTrue, RegFieldOpt_DefaultTrue);
+        Flag(context, conf.nOptions, m_ctrls.defaultFalse, RegFieldOpt_DefaultFalse);
+        Flag(context, conf.nOptions, m_ctrls.defaultNotGiven, RegFieldOpt_DefaultNotGiven);
+    }
+    Flag(context, conf.nOptions, m_ctrls.useRadioButtons, RegFieldOpt_UseRadioButtons);
+    if (context.IsSave() && fCurrent && conf.HasOption(RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultFalse))
+        conf.nOptions |= RegFieldOpt_HasDefault;
+    if (context.IsLoad())
+        EnableNotGivenLabel();
+    return true;
+}
+
+bool CCmnRegFieldConfDialog::ExchangeChoice(CCmnDataExchange& context, bool fCurrent)
+{
+    if (IsInbuilt())
+        return true;
+    CCmnRegFieldConf& conf = *m_conf;
+    Flag(context, conf.nOptions, m_ctrls.choiceLabelAbove, RegFieldOpt_ChoiceLabelAbove);
+
+    TCmnNamedItemsUnsortedList<int> values;
+    if (context.IsLoad())
+    {
+        // Empty and repeated values of a stored list are not offered twice.
+        for (int i = 0; i < conf.lstChoiceValues.size(); ++i)
+            values.AddItem(conf.lstChoiceValues.at(i), i);
+        values.SetTaggedIndex(values.IndexOfName(conf.strChoiceDefault));
+        m_ctrls.choiceValues->DataExchange(context, values);
+    }
+    else
+    {
+        m_ctrls.choiceValues->DataExchange(context, values);
+        conf.lstChoiceValues.clear();
+        for (const auto& item : values.Items())
+            conf.lstChoiceValues.append(item.first);
+        conf.strChoiceDefault = values.IndexToName(values.TaggedIndex());
+    }
+
+    CmnDxRegEnumUiStyleComboBox(context, conf.nEnumUserInterfaceStyle, m_ctrls.enumStyle);
+    Flag(context, conf.nOptions, m_ctrls.editableValues, RegFieldOpt_EditableValues);
+    if (context.IsSave() && fCurrent && !conf.strChoiceDefault.isEmpty())
+        conf.nOptions |= RegFieldOpt_HasDefault;
+    return true;
+}
+
+bool CCmnRegFieldConfDialog::ExchangeNumbers(CCmnDataExchange& context, ECmnRegFieldType type, bool fCurrent)
+{
+    CCmnRegFieldConf& conf = *m_conf;
+    switch (type)
+    {
+    case CmnRegFieldType_Integer:
+        if (!CmnDxLineEdit(context, conf.strIntegerSuffix, m_ctrls.integer.suffix, CmnDx_Trim))
+            return false;
+        if (IsInbuilt())
+            return true;
+        Flag(context, conf.nOptions, m_ctrls.integer.useSpinBox, RegFieldOpt_IntegerUseSpinBox);
+        return ExchangeLimits(context, type, 0, conf.nIntegerMinimum, conf.nIntegerMaximum, conf.nIntegerDefault,
+                              conf.nOptions, RegFieldOpt_IntegerHasMinimum, RegFieldOpt_IntegerHasMaximum,
+                              RegFieldOpt_IntegerHasDefault, RegFieldOpt_IntegerUseSpinBox, m_ctrls.integer,
+                              fCurrent);
+    case CmnRegFieldType_Number:
+        if (!CmnDxLineEdit(context, conf.strNumberSuffix, m_ctrls.number.suffix, CmnDx_Trim))
+            return false;
+        CmnDxSpinBox(context, conf.nNumberPrecision, m_ctrls.number.precision);
+        if (IsInbuilt())
+            return true;
+        Flag(context, conf.nOptions, m_ctrls.number.useSpinBox, RegFieldOpt_NumberUseSpinBox);
+        return ExchangeLimits(context, type, conf.nNumberPrecision, conf.dNumberMinimum, conf.dNumberMaximum,
+                              conf.dNumberDefault, conf.nOptions, RegFieldOpt_NumberHasMinimum,
+                              RegFieldOpt_NumberHasMaximum, RegFieldOpt_NumberHasDefault,
+                              RegFieldOpt_NumberUseSpinBox, m_ctrls.number, fCurrent);
+    case CmnRegFieldType_Percentage:
+        CmnDxSpinBox(context, conf.nPercentagePrecision, m_ctrls.percentage.precision);
+        if (IsInbuilt())
+            return true;
+        Flag(context, conf.nOptions, m_ctrls.percentage.useSpinBox, RegFieldOpt_PercentageUseSpinBox);
+        return ExchangeLimits(context, type, conf.nPercentagePrecision, conf.rPercentageMinimum,
+                              conf.rPercentageMaximum, conf.rPercentageDefault, conf.nOptions,
+                              RegFieldOpt_PercentageHasMinimum, RegFieldOpt_PercentageHasMaximum,
+                              RegFieldOpt_PercentageHasDefault, RegFieldOpt_PercentageUseSpinBox,
+                              m_ctrls.percentage, fCurrent);
+    default:
+        return true;
+    }
+}
+
+bool CCmnRegFieldConfDialog::ExchangeDate(CCmnDataExchange& context, bool fCurrent)
+{
+    if (IsInbuilt())
+        return true;
+    CCmnRegFieldConf& conf = *m_conf;
+    if (context.IsSave() && m_ctrls.dateDefault->text().trimmed().isEmpty())
+        conf.dtDateDefault = CCmnDate();
+    else if (!CmnDxLineEditDate(context, conf.dtDateDefault, m_ctrls.dateDefault, 0))
+        return false;
+    if (context.IsSave() && fCurrent && !conf.dtDateDefault.IsEmpty())
+        conf.nOptions |= RegFieldOpt_HasDefault;
+    return true;
+}
+
+bool CCmnRegFieldConfDialog::ExchangeMultiline(CCmnDataExchange& context, bool fCurrent)
+{
+    if (IsInbuilt())
+        return true;
+    CCmnRegFieldConf& conf = *m_conf;
+    Flag(context, conf.nOptions, m_ctrls.multilineLabelAbove, RegFieldOpt_MultilineLabelAbove);
+    if (!CmnDxTextEdit(context, conf.strMultilineDefault, m_ctrls.multilineDefault, CmnDx_Trim))
+        return false;
+    if (context.IsSave() && fCurrent && !conf.strMultilineDefault.isEmpty())
+        conf.nOptions |= RegFieldOpt_HasDefault;
+    CmnDxTextCaseComboBox(context, conf.nMultilineCase, m_ctrls.multilineCase);
+    Flag(context, conf.nOptions, m_ctrls.formatParagraphs, RegFieldOpt_FormatParagraphs);
+    CmnDxSpinBox(context, conf.nMultilineWidth, m_ctrls.multilineWidth);
+    CmnDxSpinBox(context, conf.nMultilineLines, m_ctrls.multilineLines);
+    return true;
+}

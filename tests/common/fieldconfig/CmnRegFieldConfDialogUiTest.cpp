@@ -1,0 +1,854 @@
+// The field configuration dialog: the group boxes shown for each type and mode,
+// the enabling rules, and the transfer of every option with the checks of the
+// current type, as the user sees and uses them.
+#include "support/VorlinTestUi.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+
+#include <functional>
+
+#include "common/dates/CmnDate.h"
+#include "common/fieldconfig/CmnRegFieldConfDialog.h"
+#include "common/fieldconfig/CmnRegFieldContextsCtrl.h"
+#include "common/register/CmnRegFieldConf.h"
+#include "common/register/CmnRegFieldContexts.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnGroupBox.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnRadioButton.h"
+#include "common/widgets/CmnSpinBox.h"
+#include "common/widgets/CmnTextEdit.h"
+
+namespace
+{
+using CDialog = CCmnRegFieldConfDialog;
+
+const QStringList TypeNames{"Text", "Boolean", "Choice", "Integer", "Number", "Percentage", "Date", "Multiline"};
+
+ECmnRegFieldType TypeNamed(const QString& name)
+{
+    return ECmnRegFieldType(TypeNames.indexOf(name));
+}
+
+const CDialog::CNumberCtrls* NumberCtrls(const CDialog& dialog, ECmnRegFieldType type)
+{
+    switch (type)
+    {
+    case CmnRegFieldType_Integer:
+        return &dialog.Controls().integer;
+    case CmnRegFieldType_Number:
+        return &dialog.Controls().number;
+    case CmnRegFieldType_Percentage:
+        return &dialog.Controls().percentage;
+    default:
+        return nullptr;
+    }
+}
+
+// A control by "Type.box" ("Integer.min", "Boolean.true") or "name".
+QWidget* Box(const CDialog& dialog, const QString& key)
+{
+    const CDialog::CControls& c = dialog.Controls();
+    if (key == "name")
+        return dialog.LineEdit();
+    if (key == "required")
+        return c.required;
+    const QString type = key.section('.', 0, 0);
+    const QString box = key.section('.', 1);
+    if (const CDialog::CNumberCtrls* n = NumberCtrls(dialog, TypeNamed(type)))
+    {
+        const QHash<QString, QWidget*> boxes{{"min", n->minimum},      {"max", n->maximum},
+                                             {"default", n->defaultValue}, {"spin", n->useSpinBox},
+                                             {"suffix", n->suffix},     {"precision", n->precision}};
+        return boxes.value(box);
+    }
+    const QHash<QString, QWidget*> boxes{
+        {"Text.default", c.textDefault},       {"Text.private", c.privateList},
+        {"Text.shared", c.sharedList},         {"Text.sharedName", c.sharedListName},
+        {"Boolean.true", c.trueLabel},         {"Boolean.false", c.falseLabel},
+        {"Boolean.notGiven", c.notGivenLabel}, {"Boolean.defaultTrue", c.defaultTrue},
+        {"Boolean.defaultNotGiven", c.defaultNotGiven},
+        {"Choice.editable", c.editableValues}, {"Date.default", c.dateDefault},
+        {"Multiline.default", c.multilineDefault}};
+    return boxes.value(key);
+}
+
+void Pick(CDialog& dialog, ECmnRegFieldType type)
+{
+    CCmnComboBox* combo = dialog.Controls().type;
+    combo->setCurrentIndex(combo->findData(int(type)));
+    emit combo->activated(combo->currentIndex());
+}
+
+// Applies "key=value" edits as the user would make them: "type=Choice" picks a type,
+// a line or text box gets the text, a check or radio box is clicked into the state.
+void Apply(CDialog& dialog, const QStringList& edits)
+{
+    for (const QString& edit : edits)
+    {
+        const QString key = edit.section('=', 0, 0);
+        const QString value = edit.section('=', 1);
+        if (key == "type")
+        {
+            Pick(dialog, TypeNamed(value));
+            continue;
+        }
+        QWidget* widget = Box(dialog, key);
+        QVERIFY2(widget, qPrintable(key));
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->setText(value);
+        else if (auto* text = qobject_cast<QTextEdit*>(widget))
+            text->setPlainText(value);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        {
+            if (button->isChecked() != (value == "1"))
+                button->click();
+        }
+    }
+}
+
+const CCmnRegFieldContextCatalogue& Catalogue()
+{
+    static const CCmnRegFieldContextCatalogue catalogue = [] {
+        CCmnRegFieldContextCatalogue c;
+        const int group = c.AddGroup({0, "Pedigree"});
+        c.AddContext({33, group, 0, 0, 1, "Title", "PedigreeTitle"});
+        c.AddContext({34, group, 0, 1, 1, "Photo", "PedigreePic"});
+        return c;
+    }();
+    return catalogue;
+}
+
+// One run of the dialog on a working copy: the test's actions, then OK (or Cancel),
+// with the warnings shown and the box that holds the keyboard afterwards.
+struct CRun
+{
+    CCmnRegFieldConf conf;
+    CCmnRegFieldContexts contexts;
+    int mode = 0;
+    QString name = QStringLiteral("Colour");
+    QList<CCmnValidator*> validators;
+    CTestMessageBoxAnswerer answerer;
+    QStringList warnings;
+    QWidget* focused = nullptr;
+    QString focusedKey;
+    QString storedName;
+    // The runner of this run's dialogs, while it runs: a dialog the test opens from
+    // inside the field dialog is queued here.
+    CTestDialogDriver* driver = nullptr;
+
+    int Run(const std::function<void(CDialog&)>& act, bool fOk = true, const QStringList& keys = {})
+    {
+        CTestDialogDriver runner;
+        driver = &runner;
+        runner.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CDialog&>(d);
+            act(dialog);
+            const int result = fOk ? CTestDialogDriver::Accept(d) : CTestDialogDriver::Reject(d);
+            focused = QApplication::focusWidget();
+            for (const QString& key : keys)
+                if (Box(dialog, key) == focused)
+                    focusedKey = key;
+            return result;
+        });
+        CDialog dialog(mode, &conf, &contexts, &Catalogue(), "Dog", "Dogs");
+        dialog.m_value = name;
+        dialog.m_validators = validators;
+        // A refusal is acknowledged as the user would, with OK.
+        answerer.Answer(QMessageBox::Ok);
+        const int result = dialog.exec();
+        driver = nullptr;
+        for (const auto& shown : answerer.shown)
+            warnings.append(shown.shownText);
+        storedName = dialog.m_value;
+        return result;
+    }
+};
+
+// The boxes shown, as "Type display" / "Type edit", in the dialog's order.
+QStringList ShownGroups(const CDialog& dialog)
+{
+    QStringList shown;
+    for (int t = 0; t < 8; ++t)
+    {
+        const ECmnRegFieldType type = ECmnRegFieldType(t);
+        if (dialog.DisplayGroup(type) && !dialog.DisplayGroup(type)->isHidden())
+            shown.append(TypeNames.at(t) + " display");
+        if (dialog.EditGroup(type) && !dialog.EditGroup(type)->isHidden())
+            shown.append(TypeNames.at(t) + " edit");
+    }
+    return shown;
+}
+
+QString OnOff(QWidget* widget)
+{
+    QString state;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        state = button->isChecked() ? "on" : "off";
+    if (!widget->isEnabled())
+        state += state.isEmpty() ? "disabled" : ",disabled";
+    return state.isEmpty() ? "enabled" : state;
+}
+}
+
+Q_DECLARE_METATYPE(std::function<void(CCmnRegFieldConf&)>)
+
+class CCmnRegFieldConfDialogUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void groupsByTypeAndMode_data();
+    void groupsByTypeAndMode();
+    void defaultsAsLoaded();
+    void enablingRules_data();
+    void enablingRules();
+    void store_data();
+    void store();
+    void storedValues_data();
+    void storedValues();
+    void typeChangedAndBackKeepsSettings();
+    void storedNumbersNeverCut();
+    void choiceValues();
+    void bothDropDownListsLoadAsPrivate();
+    void inbuiltFieldKeepsItsType();
+    void nameValidatorsAndSystemNames();
+    void spinBoxRanges();
+    void cancelLeavesNothingChanged();
+    void seenInEveryMode_data();
+    void seenInEveryMode();
+};
+
+void CCmnRegFieldConfDialogUiTest::initTestCase()
+{
+    CCmnApplicationDescriptor descriptor;
+    descriptor.SetApplicationName(QStringLiteral("Vorlin"));
+    CmnPublishAppDescriptor(descriptor);
+    CCmnSystemSettings::Create();
+    CCmnSystemSettings::GetWritable()->SetDateEntryPattern(QStringLiteral("[[dd/]mm/]yyyy"));
+}
+
+void CCmnRegFieldConfDialogUiTest::cleanupTestCase()
+{
+    CCmnSystemSettings::Destroy();
+}
+
+void CCmnRegFieldConfDialogUiTest::groupsByTypeAndMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("storedType");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QString>("typeShown");
+    QTest::addColumn<bool>("typeEnabled");
+    QTest::addColumn<bool>("nameEditable");
+
+    QTest::newRow("user Text") << 0 << 0 << "" << QStringList{"Text display", "Text edit"} << "Text" << true << true;
+    QTest::newRow("user picks Choice") << 0 << 0 << "Choice" << QStringList{"Choice edit"} << "Choice" << true << true;
+    QTest::newRow("user picks Date") << 0 << 0 << "Date" << QStringList{"Date edit"} << "Date" << true << true;
+    QTest::newRow("user Boolean") << 0 << 1 << "" << QStringList{"Boolean display", "Boolean edit"} << "Boolean"
+                                  << true << true;
+    QTest::newRow("user picks Integer") << 0 << 0 << "Integer" << QStringList{"Integer display", "Integer edit"}
+                                        << "Integer" << true << true;
+    QTest::newRow("user picks Multiline Text")
+        << 0 << 0 << "Multiline" << QStringList{"Multiline display", "Multiline edit"} << "Multiline Text" << true
+        << true;
+    QTest::newRow("relation system field") << 3 << 0 << "" << QStringList{} << "Inbuilt" << false << false;
+    QTest::newRow("detail system field, Date") << 5 << 6 << "" << QStringList{"Date edit"} << "Date" << false
+                                               << false;
+    QTest::newRow("detail system field, Text") << 5 << 0 << "" << QStringList{"Text display", "Text edit"}
+                                               << "Text" << false << false;
+}
+
+void CCmnRegFieldConfDialogUiTest::groupsByTypeAndMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, storedType);
+    QFETCH(QString, picked);
+    QFETCH(QStringList, groups);
+    QFETCH(QString, typeShown);
+    QFETCH(bool, typeEnabled);
+    QFETCH(bool, nameEditable);
+
+    CRun run;
+    run.mode = mode;
+    run.conf.nType = ECmnRegFieldType(storedType);
+    run.Run(
+        [&](CDialog& dialog) {
+            if (!picked.isEmpty())
+                Pick(dialog, TypeNamed(picked));
+            QCOMPARE(ShownGroups(dialog), groups);
+            QCOMPARE(dialog.Controls().type->currentText(), typeShown);
+            QCOMPARE(dialog.Controls().type->isEnabled(), typeEnabled);
+            QCOMPARE(dialog.LineEdit()->isReadOnly(), !nameEditable);
+            QCOMPARE(dialog.Controls().systemNote != nullptr, !nameEditable);
+            QCOMPARE(dialog.Controls().required->isEnabled(), !(mode & CDialog::Mode_Inbuilt));
+            QVERIFY(dialog.Controls().keyField->isEnabled());
+            QVERIFY(!dialog.Controls().contexts->GroupBox()->isHidden());
+            if (!(mode & CDialog::Mode_Inbuilt))
+            {
+                QCOMPARE(dialog.EditGroup(CmnRegFieldType_Text)->title(),
+                         QStringLiteral("Edit Settings (for 'Dog Details' window)"));
+            }
+            QCOMPARE(TestShownCaption(dialog.Controls().keyField->text()),
+                     QStringLiteral("Show as a 'Key Field' in the 'Select Dog' window"));
+        },
+        false);
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::defaultsAsLoaded()
+{
+    CRun run;
+    run.Run(
+        [](CDialog& dialog) {
+            const CDialog::CControls& c = dialog.Controls();
+            QCOMPARE(c.type->currentText(), QStringLiteral("Text"));
+            QVERIFY(c.privateList->isChecked());
+            QVERIFY(!c.sharedList->isChecked());
+            QVERIFY(!c.sharedListName->isEnabled());
+            QVERIFY(c.wordWrap->isChecked());
+            QVERIFY(c.keyField->isChecked());
+            QVERIFY(c.formatParagraphs->isChecked());
+            QVERIFY(!c.required->isChecked());
+            QCOMPARE(c.trueLabel->text(), QStringLiteral("Yes"));
+            QCOMPARE(c.falseLabel->text(), QStringLiteral("No"));
+            QCOMPARE(c.notGivenLabel->text(), QStringLiteral("Not Given"));
+            QVERIFY(c.defaultFalse->isChecked());
+            QCOMPARE(c.textWidth->value(), 15);
+            QCOMPARE(c.multilineWidth->value(), 30);
+            QCOMPARE(c.multilineLines->value(), 3);
+            QCOMPARE(c.number.precision->value(), 3);
+            QCOMPARE(c.percentage.precision->value(), 2);
+            QCOMPARE(c.percentage.minimum->text(), QStringLiteral("0.00%"));
+            QCOMPARE(c.percentage.maximum->text(), QStringLiteral("100.00%"));
+            QCOMPARE(c.percentage.defaultValue->text(), QString());
+            for (const CDialog::CNumberCtrls* n : {&c.integer, &c.number})
+            {
+                QCOMPARE(n->minimum->text(), QString());
+                QCOMPARE(n->maximum->text(), QString());
+                QCOMPARE(n->defaultValue->text(), QString());
+            }
+            QCOMPARE(TestShownCaption(dialog.PromptLabel()->text()), QStringLiteral("Name:"));
+            QCOMPARE(dialog.LineEdit()->text(), QStringLiteral("Colour"));
+            QVERIFY(dialog.LineEdit()->hasFocus() || QApplication::focusWidget() == dialog.LineEdit());
+            QCOMPARE(dialog.HelpPageName(), QStringLiteral("CCmnRegFieldConfDialog.html"));
+        },
+        false);
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::enablingRules_data()
+{
+    // Actions: "Required", "Private", "Shared", "Editable" click the check box; "Style n"
+    // chooses the n-th way of selecting a Choice value. The state reads
+    // not-given label, editable values, private list, shared list, list name.
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("state");
+
+    const QString start = "enabled enabled|off on|off disabled";
+    QTest::newRow("as loaded") << QStringList{} << start;
+    QTest::newRow("required disables the not-given label")
+        << QStringList{"Required"} << "disabled disabled|off on|off disabled";
+    QTest::newRow("and unchecking enables it again")
+        << QStringList{"Required", "Required"} << start;
+    QTest::newRow("radio buttons uncheck and disable editable values")
+        << QStringList{"Editable", "Style 2"} << "enabled enabled|off,disabled on|off disabled";
+    QTest::newRow("back to the menu enables them unchecked")
+        << QStringList{"Editable", "Style 2", "Style 0"} << start;
+    QTest::newRow("a pulldown keeps them checked") << QStringList{"Editable"} << "enabled enabled|on on|off disabled";
+    QTest::newRow("shared list unchecks the private one")
+        << QStringList{"Shared"} << "enabled enabled|off off|on enabled";
+    QTest::newRow("private list unchecks the shared one")
+        << QStringList{"Shared", "Private"} << "enabled enabled|off on|off disabled";
+    QTest::newRow("unchecking the shared list disables the name")
+        << QStringList{"Shared", "Shared"} << "enabled enabled|off off|off disabled";
+}
+
+void CCmnRegFieldConfDialogUiTest::enablingRules()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, state);
+    CRun run;
+    run.Run(
+        [&](CDialog& dialog) {
+            const CDialog::CControls& c = dialog.Controls();
+            for (const QString& action : actions)
+            {
+                if (action == "Required")
+                    c.required->click();
+                else if (action == "Private")
+                    c.privateList->click();
+                else if (action == "Shared")
+                    c.sharedList->click();
+                else if (action == "Editable")
+                    c.editableValues->click();
+                else if (action.startsWith("Style "))
+                    c.enumStyle->setCurrentIndex(action.mid(6).toInt());
+            }
+            const QString shown = QStringList{OnOff(c.notGivenCaption), OnOff(c.notGivenLabel)}.join(' ') + '|'
+                + OnOff(c.editableValues) + ' ' + OnOff(c.privateList) + '|' + OnOff(c.sharedList) + ' '
+                + OnOff(c.sharedListName);
+            QCOMPARE(shown, state);
+        },
+        false);
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::store_data()
+{
+    // The field starts as a new field of the start type; the user makes the edits and
+    // presses OK. A refusal names its message and the box that holds the keyboard; an
+    // accepted store names option bits that must be set and bits that must be clear.
+    QTest::addColumn<QString>("startType");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("clear");
+
+    const QString minMax = "Maximum needs to be greater than the minimum.";
+    const QString belowMin = "Default cannot be less than the minimum.";
+    const QString aboveMax = "Default cannot be greater than the maximum.";
+    const QString spin = "You must set the minimum and maximum value when using spin box style.";
+
+    QTest::newRow("integer 5 to 5") << "Integer" << QStringList{"Integer.min=5", "Integer.max=5"} << minMax
+                                    << "Integer.min" << 0 << 0;
+    QTest::newRow("integer 5 to 10, default 5")
+        << "Integer" << QStringList{"Integer.min=5", "Integer.max=10", "Integer.default=5"} << "" << ""
+        << (RegFieldOpt_IntegerHasMinimum | RegFieldOpt_IntegerHasMaximum | RegFieldOpt_IntegerHasDefault
+            | RegFieldOpt_HasDefault)
+        << 0;
+    QTest::newRow("integer default below the minimum")
+        << "Integer" << QStringList{"Integer.min=10", "Integer.default=3"} << belowMin << "Integer.default" << 0 << 0;
+    QTest::newRow("wrong maximum is named first")
+        << "Integer" << QStringList{"Integer.min=10", "Integer.max=2", "Integer.default=3"} << minMax << "Integer.min"
+        << 0 << 0;
+    QTest::newRow("integer default above the maximum")
+        << "Integer" << QStringList{"Integer.max=10", "Integer.default=11"} << aboveMax << "Integer.default" << 0 << 0;
+    QTest::newRow("integer spin box with a minimum only")
+        << "Integer" << QStringList{"Integer.spin=1", "Integer.min=1"} << spin << "Integer.min" << 0 << 0;
+    QTest::newRow("the same on a text field is kept unchecked")
+        << "Text" << QStringList{"Integer.spin=1", "Integer.min=1"} << "" << ""
+        << (RegFieldOpt_IntegerUseSpinBox | RegFieldOpt_IntegerHasMinimum)
+        << (RegFieldOpt_IntegerHasMaximum | RegFieldOpt_HasDefault);
+    QTest::newRow("integer default alone")
+        << "Integer" << QStringList{"Integer.default=-7"} << "" << ""
+        << (RegFieldOpt_IntegerHasDefault | RegFieldOpt_HasDefault) << int(RegFieldOpt_IntegerHasMinimum);
+    QTest::newRow("integer minimum that is no number")
+        << "Integer" << QStringList{"Integer.min=ab"} << "Please enter a whole number in this box, or leave it empty"
+        << "Integer.min" << 0 << 0;
+    QTest::newRow("integer default with decimals")
+        << "Integer" << QStringList{"Integer.default=2.5"}
+        << "Please enter a whole number in this box, or leave it empty" << "Integer.default" << 0 << 0;
+    QTest::newRow("number minimum that is no number")
+        << "Number" << QStringList{"Number.min=abc"} << "Please enter a number in this box, or leave it empty"
+        << "Number.min" << 0 << 0;
+    QTest::newRow("percentage maximum that is no number")
+        << "Percentage" << QStringList{"Percentage.max=lots"} << "Please enter a number in this box, or leave it empty"
+        << "Percentage.max" << 0 << 0;
+    QTest::newRow("no number under a hidden type changes nothing")
+        << "Text" << QStringList{"Number.min=abc", "Percentage.max=x"} << "" << ""
+        << int(RegFieldOpt_PercentageHasMaximum) << int(RegFieldOpt_NumberHasMinimum);
+    QTest::newRow("number minimum equal to the maximum")
+        << "Number" << QStringList{"Number.min=1.5", "Number.max=1.5"} << minMax << "Number.min" << 0 << 0;
+    QTest::newRow("number default equal to a limit")
+        << "Number" << QStringList{"Number.min=1.5", "Number.max=2", "Number.default=2"} << "" << ""
+        << (RegFieldOpt_NumberHasDefault | RegFieldOpt_HasDefault) << 0;
+    QTest::newRow("percentage default below the minimum")
+        << "Percentage" << QStringList{"Percentage.default=-1%"} << belowMin << "Percentage.default" << 0 << 0;
+    QTest::newRow("percentage emptied limits")
+        << "Percentage" << QStringList{"Percentage.min=", "Percentage.max="} << "" << ""
+        << 0 << (RegFieldOpt_PercentageHasMinimum | RegFieldOpt_PercentageHasMaximum | RegFieldOpt_HasDefault);
+    QTest::newRow("percentage spin box without limits")
+        << "Percentage" << QStringList{"Percentage.spin=1", "Percentage.max="} << spin << "Percentage.min" << 0 << 0;
+
+    QTest::newRow("boolean labels alike") << "Boolean" << QStringList{"Boolean.true=Yes", "Boolean.false=Yes"}
+                                          << "The 'True' and 'False' labels need to differ" << "Boolean.true" << 0
+                                          << 0;
+    QTest::newRow("boolean labels alike after trimming")
+        << "Boolean" << QStringList{"Boolean.true= Yes ", "Boolean.false=Yes"}
+        << "The 'True' and 'False' labels need to differ" << "Boolean.true" << 0 << 0;
+    QTest::newRow("boolean labels differing in case") << "Boolean" << QStringList{"Boolean.true=yes",
+                                                                                  "Boolean.false=Yes"}
+                                                      << "" << "" << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault)
+                                                      << 0;
+    QTest::newRow("boolean empty label") << "Boolean" << QStringList{"Boolean.false= "} << "This box may not be empty"
+                                         << "Boolean.false" << 0 << 0;
+    QTest::newRow("boolean defaulting to false") << "Boolean" << QStringList{} << "" << ""
+                                                 << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault)
+                                                 << (RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultNotGiven);
+    QTest::newRow("boolean defaulting to true") << "Boolean" << QStringList{"Boolean.defaultTrue=1"} << "" << ""
+                                                << (RegFieldOpt_DefaultTrue | RegFieldOpt_HasDefault)
+                                                << int(RegFieldOpt_DefaultFalse);
+    QTest::newRow("boolean defaulting to not given")
+        << "Boolean" << QStringList{"Boolean.defaultNotGiven=1"} << "" << "" << int(RegFieldOpt_DefaultNotGiven)
+        << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault);
+    QTest::newRow("the same as text gets no default")
+        << "Text" << QStringList{} << "" << "" << int(RegFieldOpt_DefaultFalse) << int(RegFieldOpt_HasDefault);
+    QTest::newRow("emptied boolean label under a text field")
+        << "Text" << QStringList{"Boolean.true="} << "" << "" << 0 << 0;
+
+    QTest::newRow("text default") << "Text" << QStringList{"Text.default=  Black "} << "" << ""
+                                  << int(RegFieldOpt_HasDefault) << 0;
+    QTest::newRow("date that is no date")
+        << "Date" << QStringList{"Date.default=32/13/2001"} << "Please enter a correctly formatted date, e.g. '"
+        << "Date.default" << 0 << 0;
+    QTest::newRow("no date under a hidden type") << "Text" << QStringList{"Date.default=never"} << "" << "" << 0
+                                                 << int(RegFieldOpt_HasDefault);
+    QTest::newRow("date default") << "Date" << QStringList{"Date.default=05/2001"} << "" << ""
+                                  << int(RegFieldOpt_HasDefault) << 0;
+    QTest::newRow("date without default") << "Date" << QStringList{"Date.default="} << "" << "" << 0
+                                          << int(RegFieldOpt_HasDefault);
+    QTest::newRow("multiline default") << "Multiline" << QStringList{"Multiline.default=\n Two\nlines \n"} << "" << ""
+                                       << int(RegFieldOpt_HasDefault) << 0;
+    QTest::newRow("choice without values") << "Choice" << QStringList{} << "" << "" << 0 << int(RegFieldOpt_HasDefault);
+    QTest::newRow("required") << "Text" << QStringList{"required=1"} << "" << "" << int(RegFieldOpt_Required) << 0;
+}
+
+void CCmnRegFieldConfDialogUiTest::store()
+{
+    QFETCH(QString, startType);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, warning);
+    QFETCH(QString, focus);
+    QFETCH(int, set);
+    QFETCH(int, clear);
+
+    CRun run;
+    run.conf.nType = TypeNamed(startType);
+    // A stale "has default" bit of an earlier type must go.
+    run.conf.nOptions |= RegFieldOpt_HasDefault;
+    const CCmnRegFieldConf before = run.conf;
+    const int result = run.Run([&](CDialog& dialog) { Apply(dialog, edits); }, true, {focus});
+    if (warning.isEmpty())
+    {
+        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(run.conf.nOptions & set, set);
+        QCOMPARE(run.conf.nOptions & clear, 0);
+        QCOMPARE(run.conf.nType, before.nType);
+    }
+    else
+    {
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(run.warnings.size(), 1);
+        QVERIFY2(run.warnings.first().startsWith(warning), qPrintable(run.warnings.first()));
+        QCOMPARE(run.focusedKey, focus);
+    }
+}
+
+void CCmnRegFieldConfDialogUiTest::storedValues_data()
+{
+    QTest::addColumn<QString>("startType");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<std::function<void(CCmnRegFieldConf&)>>("check");
+
+    QTest::newRow("percentage 25") << "Percentage" << QStringList{"Percentage.default=25"}
+                                   << std::function<void(CCmnRegFieldConf&)>(
+                                          [](CCmnRegFieldConf& c) { QCOMPARE(c.rPercentageDefault, 0.25f); });
+    QTest::newRow("percentage 25%") << "Percentage" << QStringList{"Percentage.default= 25 % "}
+                                    << std::function<void(CCmnRegFieldConf&)>(
+                                           [](CCmnRegFieldConf& c) { QCOMPARE(c.rPercentageDefault, 0.25f); });
+    QTest::newRow("integer held to 32 bits")
+        << "Integer" << QStringList{"Integer.max=99999999999999999999999"}
+        << std::function<void(CCmnRegFieldConf&)>([](CCmnRegFieldConf& c) { QCOMPARE(c.nIntegerMaximum, 2147483647); });
+    QTest::newRow("texts trimmed") << "Text"
+                                   << QStringList{"Text.default=  Black ", "Text.sharedName= Colours ",
+                                                  "Integer.suffix= kg ", "Multiline.default=\n a \n"}
+                                   << std::function<void(CCmnRegFieldConf&)>([](CCmnRegFieldConf& c) {
+                                          QCOMPARE(c.strTextDefault, QStringLiteral("Black"));
+                                          QCOMPARE(c.strSharedLookupList, QStringLiteral("Colours"));
+                                          QCOMPARE(c.strIntegerSuffix, QStringLiteral("kg"));
+                                          QCOMPARE(c.strMultilineDefault, QStringLiteral("a"));
+                                      });
+    QTest::newRow("date in the user's pattern")
+        << "Date" << QStringList{"Date.default=17/05/1987"} << std::function<void(CCmnRegFieldConf&)>([](CCmnRegFieldConf& c) {
+               QCOMPARE(c.dtDateDefault.ToString(QStringLiteral("yyyy-mm-dd"), ECmnCalendar::Gregorian),
+                        QStringLiteral("1987-05-17"));
+           });
+    QTest::newRow("emptied date") << "Date" << QStringList{"Date.default="}
+                                  << std::function<void(CCmnRegFieldConf&)>(
+                                         [](CCmnRegFieldConf& c) { QVERIFY(c.dtDateDefault.IsEmpty()); });
+    QTest::newRow("shared list chosen") << "Text" << QStringList{"Text.shared=1", "Text.sharedName=Colours"}
+                                        << std::function<void(CCmnRegFieldConf&)>([](CCmnRegFieldConf& c) {
+                                               QVERIFY(c.HasOption(RegFieldOpt_UsesSharedLookupList));
+                                               QVERIFY(!c.HasOption(RegFieldOpt_PrivateLookupList));
+                                           });
+}
+
+void CCmnRegFieldConfDialogUiTest::storedValues()
+{
+    QFETCH(QString, startType);
+    QFETCH(QStringList, edits);
+    QFETCH(std::function<void(CCmnRegFieldConf&)>, check);
+    CRun run;
+    run.conf.nType = TypeNamed(startType);
+    run.conf.dtDateDefault = CCmnDate::Today();
+    QCOMPARE(run.Run([&](CDialog& dialog) { Apply(dialog, edits); }), int(QDialog::Accepted));
+    check(run.conf);
+}
+
+void CCmnRegFieldConfDialogUiTest::typeChangedAndBackKeepsSettings()
+{
+    CRun run;
+    run.conf.nType = CmnRegFieldType_Choice;
+    run.conf.lstChoiceValues = QStringList{"Red", "Green", "Blue"};
+    run.conf.strChoiceDefault = "Green";
+    run.conf.nEnumUserInterfaceStyle = CmnRegEnumUiStyle_Radio2Columns;
+    run.conf.nIntegerMinimum = 4;
+    run.conf.nOptions |= RegFieldOpt_IntegerHasMinimum | RegFieldOpt_HasDefault | RegFieldOpt_DefaultFalse;
+    CCmnRegFieldConf original = run.conf;
+
+    QCOMPARE(run.Run([](CDialog& dialog) { Pick(dialog, CmnRegFieldType_Text); }), int(QDialog::Accepted));
+    QCOMPARE(run.conf.nType, CmnRegFieldType_Text);
+    QCOMPARE(run.conf.lstChoiceValues, original.lstChoiceValues);
+    QCOMPARE(run.conf.strChoiceDefault, QStringLiteral("Green"));
+    QCOMPARE(run.conf.nEnumUserInterfaceStyle, CmnRegEnumUiStyle_Radio2Columns);
+    QCOMPARE(run.conf.nIntegerMinimum, 4);
+    QVERIFY(!run.conf.HasOption(RegFieldOpt_HasDefault));
+
+    QCOMPARE(run.Run([](CDialog& dialog) { Pick(dialog, CmnRegFieldType_Choice); }), int(QDialog::Accepted));
+    QCOMPARE(run.conf, original);
+}
+
+void CCmnRegFieldConfDialogUiTest::storedNumbersNeverCut()
+{
+    // A stored minimum longer than the box's five characters is shown whole and stored
+    // back as it was; numbers shown with fewer decimals than they hold keep them.
+    CRun run;
+    run.conf.nType = CmnRegFieldType_Integer;
+    run.conf.nIntegerMinimum = -100000;
+    run.conf.dNumberMinimum = 1.23456;
+    run.conf.dNumberDefault = 2.5;
+    run.conf.rPercentageMinimum = 0.123456f;
+    run.conf.nNumberPrecision = 3;
+    run.conf.nPercentagePrecision = 3;
+    run.conf.nOptions |= RegFieldOpt_IntegerHasMinimum | RegFieldOpt_NumberHasMinimum | RegFieldOpt_NumberHasDefault
+        | RegFieldOpt_DefaultFalse;
+    const CCmnRegFieldConf before = run.conf;
+    run.Run([](CDialog& dialog) {
+        const CDialog::CControls& c = dialog.Controls();
+        QCOMPARE(c.integer.minimum->text(), QStringLiteral("-100000"));
+        QCOMPARE(c.number.minimum->text(), QStringLiteral("1.235"));
+        QCOMPARE(c.number.defaultValue->text(), QStringLiteral("2.500"));
+        QCOMPARE(c.percentage.minimum->text(), QStringLiteral("12.346%"));
+    });
+    QCOMPARE(run.conf.nIntegerMinimum, before.nIntegerMinimum);
+    QCOMPARE(run.conf.dNumberMinimum, before.dNumberMinimum);
+    QCOMPARE(run.conf.rPercentageMinimum, before.rPercentageMinimum);
+    QCOMPARE(run.conf, before);
+
+    // Typed into an empty box, the minimum takes five characters; the maximum and
+    // the default take more.
+    CRun typed;
+    typed.Run(
+        [](CDialog& dialog) {
+            for (const CDialog::CNumberCtrls* n :
+                 {&dialog.Controls().integer, &dialog.Controls().number, &dialog.Controls().percentage})
+            {
+                for (QLineEdit* edit : {n->minimum, n->maximum, n->defaultValue})
+                {
+                    edit->clear();
+                    QTest::keyClicks(edit, QStringLiteral("1234567"));
+                }
+                QCOMPARE(n->minimum->text(), QStringLiteral("12345"));
+                QCOMPARE(n->maximum->text(), QStringLiteral("1234567"));
+                QCOMPARE(n->defaultValue->text(), QStringLiteral("1234567"));
+            }
+        },
+        false);
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::choiceValues()
+{
+    CRun run;
+    run.conf.nType = CmnRegFieldType_Choice;
+    run.conf.lstChoiceValues = QStringList{"Red", "Green", "", "Red", "Blue"};
+    run.conf.strChoiceDefault = "Green";
+    run.Run([](CDialog& dialog) {
+        TCmnNamedItemsUnsortedListCtrl<int>* values = dialog.Controls().choiceValues;
+        QStringList rows;
+        for (int i = 0; i < values->ListWidget()->count(); ++i)
+            rows.append(values->ListWidget()->item(i)->text());
+        QCOMPARE(rows, (QStringList{"Red", "Green*", "Blue"}));
+        QCOMPARE(values->TagButton()->text(), QStringLiteral("Set Default"));
+        values->ListWidget()->setCurrentRow(1);
+        QCOMPARE(values->TagButton()->text(), QStringLiteral("Clear Default"));
+        values->TagButton()->click();
+        // Blue to the top.
+        values->ListWidget()->setCurrentRow(2);
+        values->UpButton()->click();
+        values->UpButton()->click();
+    });
+    QCOMPARE(run.conf.lstChoiceValues, (QStringList{"Blue", "Red", "Green"}));
+    QCOMPARE(run.conf.strChoiceDefault, QString());
+    QVERIFY(!run.conf.HasOption(RegFieldOpt_HasDefault));
+
+    // A new value comes after the current one and can be made the default.
+    QString title;
+    run.Run([&](CDialog& dialog) {
+        TCmnNamedItemsUnsortedListCtrl<int>* values = dialog.Controls().choiceValues;
+        values->ListWidget()->setCurrentRow(0);
+        run.driver->Then([&](QDialog& d) {
+            auto& ask = static_cast<CCmnGetStringDialog&>(d);
+            title = ask.windowTitle();
+            ask.LineEdit()->setText(QStringLiteral("Brindle"));
+            return CTestDialogDriver::Accept(d);
+        });
+        values->AddButton()->click();
+        values->TagButton()->click();
+    });
+    QCOMPARE(title, QStringLiteral("Add Choice"));
+    QCOMPARE(run.conf.lstChoiceValues, (QStringList{"Blue", "Brindle", "Red", "Green"}));
+    QCOMPARE(run.conf.strChoiceDefault, QStringLiteral("Brindle"));
+    QVERIFY(run.conf.HasOption(RegFieldOpt_HasDefault));
+}
+
+void CCmnRegFieldConfDialogUiTest::bothDropDownListsLoadAsPrivate()
+{
+    CRun run;
+    run.conf.nOptions |= RegFieldOpt_PrivateLookupList | RegFieldOpt_UsesSharedLookupList;
+    run.conf.strSharedLookupList = "Colours";
+    run.Run([](CDialog& dialog) {
+        QVERIFY(dialog.Controls().privateList->isChecked());
+        QVERIFY(!dialog.Controls().sharedList->isChecked());
+        QVERIFY(!dialog.Controls().sharedListName->isEnabled());
+    });
+    QVERIFY(run.conf.HasOption(RegFieldOpt_PrivateLookupList));
+    QVERIFY(!run.conf.HasOption(RegFieldOpt_UsesSharedLookupList));
+    QCOMPARE(run.conf.strSharedLookupList, QStringLiteral("Colours"));
+}
+
+void CCmnRegFieldConfDialogUiTest::inbuiltFieldKeepsItsType()
+{
+    // A relation field: only the key-field box and the contexts change.
+    CRun relation;
+    relation.mode = CDialog::Mode_SystemField | CDialog::Mode_Inbuilt;
+    relation.conf.nOptions = RegFieldOpt_Required | RegFieldOpt_WordWrap;
+    relation.conf.nTextCase = CmnTextCase_Upper;
+    const CCmnRegFieldConf before = relation.conf;
+    relation.Run([](CDialog& dialog) {
+        QCOMPARE(dialog.Controls().type->count(), 1);
+        QVERIFY(dialog.Controls().required->isChecked() == false);
+        dialog.Controls().keyField->click();
+        dialog.Controls().contexts->CheckBoxes().first().second->click();
+    });
+    CCmnRegFieldConf expected = before;
+    expected.nOptions |= RegFieldOpt_IncludeInSelectWindow;
+    QCOMPARE(relation.conf, expected);
+    QVERIFY(relation.contexts.Has(33));
+
+    // A detail field of fixed type keeps its type even when the combo says otherwise.
+    CRun detail;
+    detail.mode = CDialog::Mode_SystemField | CDialog::Mode_FixedType;
+    detail.conf.nType = CmnRegFieldType_Date;
+    detail.Run([](CDialog& dialog) {
+        QCOMPARE(dialog.Controls().type->currentText(), QStringLiteral("Date"));
+        dialog.Controls().type->setCurrentIndex(0);
+    });
+    QCOMPARE(detail.conf.nType, CmnRegFieldType_Date);
+}
+
+void CCmnRegFieldConfDialogUiTest::nameValidatorsAndSystemNames()
+{
+    // The caller's validators refuse on the name box; a system field's name is read
+    // only and never checked.
+    class CRefuse : public CCmnValidator
+    {
+    public:
+        QString Validate(const QVariant& value, QString*) override
+        {
+            return value.toString() == "Sire" ? QStringLiteral("'Sire' is taken.") : QString();
+        }
+    } refuse;
+    CRun user;
+    user.validators = {&refuse};
+    QCOMPARE(user.Run([](CDialog& dialog) { dialog.LineEdit()->setText(" Sire "); }, true, {"name"}),
+             int(QDialog::Rejected));
+    QCOMPARE(user.warnings, QStringList{"'Sire' is taken."});
+    QCOMPARE(user.focusedKey, QStringLiteral("name"));
+
+    CRun system;
+    system.mode = CDialog::Mode_SystemField | CDialog::Mode_FixedType;
+    system.name = "Sire";
+    system.validators = {&refuse};
+    QCOMPARE(system.Run([](CDialog& dialog) {
+        QVERIFY(dialog.Controls().systemNote->text().contains("<b>Terminology</b>"));
+    }),
+             int(QDialog::Accepted));
+    QCOMPARE(system.storedName, QStringLiteral("Sire"));
+}
+
+void CCmnRegFieldConfDialogUiTest::spinBoxRanges()
+{
+    CRun run;
+    run.Run(
+        [](CDialog& dialog) {
+            const CDialog::CControls& c = dialog.Controls();
+            const QList<QPair<CCmnSpinBox*, QPair<int, int>>> boxes{
+                {c.multilineLines, {1, 99}},  {c.multilineWidth, {1, 255}},      {c.textWidth, {1, 255}},
+                {c.number.precision, {0, 8}}, {c.percentage.precision, {0, 8}}};
+            for (const auto& box : boxes)
+            {
+                QCOMPARE(box.first->minimum(), box.second.first);
+                QCOMPARE(box.first->maximum(), box.second.second);
+            }
+        },
+        false);
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::cancelLeavesNothingChanged()
+{
+    CRun run;
+    const CCmnRegFieldConf before = run.conf;
+    run.Run([](CDialog& dialog) { Apply(dialog, {"type=Integer", "Integer.min=3", "Text.default=x"}); }, false);
+    QCOMPARE(run.conf, before);
+}
+
+void CCmnRegFieldConfDialogUiTest::seenInEveryMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("type");
+    for (int type = 0; type < 8; ++type)
+        QTest::newRow(qPrintable(TypeNames.at(type))) << 0 << type;
+    QTest::newRow("relation system field") << 3 << 0;
+    QTest::newRow("detail system field") << 5 << 6;
+}
+
+void CCmnRegFieldConfDialogUiTest::seenInEveryMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, type);
+    CRun run;
+    run.mode = mode;
+    run.conf.nType = ECmnRegFieldType(type);
+    run.Run(
+        [&](CDialog& dialog) {
+            QList<QWidget*> important{dialog.LineEdit(), dialog.Controls().type, dialog.Controls().keyField,
+                                      dialog.Controls().contexts->GroupBox()};
+            for (CCmnGroupBox* group : {dialog.DisplayGroup(ECmnRegFieldType(type)),
+                                        dialog.EditGroup(ECmnRegFieldType(type))})
+                if (group && !group->isHidden())
+                    important.append(group);
+            if (type == CmnRegFieldType_Choice)
+                important << dialog.Controls().choiceValues->ListWidget() << dialog.Controls().enumStyle;
+            const QStringList reasons = TestUnseenReasons(&dialog, important);
+            QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
+        },
+        false);
+    QVERIFY(!QTest::currentTestFailed());
+}
+
+VORLIN_TEST_MAIN(CCmnRegFieldConfDialogUiTest)
+#include "CmnRegFieldConfDialogUiTest.moc"
