@@ -124,7 +124,10 @@ void CCmnNamedItemsListCtrl::UpdateButtons()
     if (m_downButton)
         m_downButton->setEnabled(row >= 0 && row < count - 1);
     if (m_tagButton)
+    {
         m_tagButton->setText(row >= 0 && IsTagged(row) ? m_captions.untag : m_captions.tag);
+        m_tagButton->setEnabled(row >= 0);
+    }
 }
 
 QString CCmnNamedItemsListCtrl::RowText(const QString& name, bool fTagged) const

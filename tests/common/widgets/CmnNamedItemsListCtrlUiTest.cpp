@@ -133,8 +133,11 @@ void CCmnNamedItemsListCtrlUiTest::setItemsSelectsFirst()
     CHost host;
     CSortedCtrl ctrl(&host.widget, "Field", "Fields", "Name", AllSortedButtons);
     host.Take(ctrl);
+    // Without a current row there is nothing to delete or tag.
     QVERIFY(!ctrl.DeleteButton()->isEnabled());
+    QVERIFY(!ctrl.TagButton()->isEnabled());
     ctrl.SetItems(Sorted({"Alpha", "Gamma", "alpha"}));
+    QVERIFY(ctrl.TagButton()->isEnabled());
     QCOMPARE(Rows(ctrl), QStringList({"Alpha", "Gamma", "alpha"}));
     QCOMPARE(ctrl.ListWidget()->currentRow(), 0);
     QCOMPARE(ctrl.List().CurrentIndex(), 0);
