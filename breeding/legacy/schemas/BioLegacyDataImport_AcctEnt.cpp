@@ -1,13 +1,3 @@
 #include "BioLegacyDataImport_AcctEnt.h"
 
-#include "BioLegacyDataImport_EntSchema.h"
-#include "BioLegacySharedFieldSchema.h"
-
-CBioLegacyDataImport_AcctEnt::CBioLegacyDataImport_AcctEnt() : CBioLegacyDataImport_Ent(BioLegacyEntSchemaOfKind(7))
-{
-}
-
-void CBioLegacyDataImport_AcctEnt::BuildSchema()
-{
-    BioLegacyBuildSharedFieldSchema(*BioLegacyEntSchemaOfKind(7), 0xA0);
-}
+CBioLegacyDataImport_AcctEnt::CBioLegacyDataImport_AcctEnt() = default;

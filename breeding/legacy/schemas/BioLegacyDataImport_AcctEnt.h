@@ -1,12 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// An account of an older file (kind 7, record type byte 0xA0).
-class CBioLegacyDataImport_AcctEnt : public CBioLegacyDataImport_Ent
+// An account entry of an older file (kind 7).
+class CBioLegacyDataImport_AcctEnt : public TBioLegacyDataImport_KindEnt<7>
 {
 public:
     CBioLegacyDataImport_AcctEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// An appointment of an older file (kind 6, record type byte 0x9F).
-class CBioLegacyDataImport_ApptEnt : public CBioLegacyDataImport_Ent
+// An appointment of an older file (kind 6).
+class CBioLegacyDataImport_ApptEnt : public TBioLegacyDataImport_KindEnt<6>
 {
 public:
     CBioLegacyDataImport_ApptEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
 };

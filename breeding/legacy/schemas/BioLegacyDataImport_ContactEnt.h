@@ -1,13 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// A contact of an older file (kind 0, record type byte 0x82).
-class CBioLegacyDataImport_ContactEnt : public CBioLegacyDataImport_Ent
+// A contact of an older file (kind 0): a person or business named by the animals' Ref fields.
+class CBioLegacyDataImport_ContactEnt : public TBioLegacyDataImport_KindEnt<0>
 {
 public:
     CBioLegacyDataImport_ContactEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
-    CBioLegacyDataImport_RegTransientState* CreateTransientState(CBioLegacyDataImport_Reg* reg) override;
 };

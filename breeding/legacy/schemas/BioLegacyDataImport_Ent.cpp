@@ -279,6 +279,11 @@ const CBioLegacyDataImport_FieldNumList& CBioLegacyDataImport_Ent::OlderIntField
     return empty;
 }
 
+int CBioLegacyDataImport_Ent::Kind() const
+{
+    return m_reg ? m_reg->Kind() : -1;
+}
+
 bool CBioLegacyDataImport_Ent::ApplyBoolDefaults()
 {
     return m_schema->ApplyBoolDefaults(*this);

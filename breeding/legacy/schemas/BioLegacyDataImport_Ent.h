@@ -95,6 +95,11 @@ public:
     // cluster was not readable.
     bool IsRefused() const { return m_refused; }
 
+    qint32 RecNo() const { return m_recNo; }
+    CBioLegacyDataImport_Reg* Reg() const { return m_reg; }
+    // The entity kind of the owning register (0 contact .. 8 showing); -1 without one.
+    int Kind() const;
+
     CBioLegacyDataImport_Cluster* m_cluster = nullptr;
     CBioLegacyDataImport_Reg* m_reg = nullptr;
     qint32 m_recNo = -1;

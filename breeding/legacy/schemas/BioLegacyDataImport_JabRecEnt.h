@@ -1,12 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// A vaccination record of an older file (kind 3, record type byte 0xA1).
-class CBioLegacyDataImport_JabRecEnt : public CBioLegacyDataImport_Ent
+// A vaccination record of an older file (kind 3).
+class CBioLegacyDataImport_JabRecEnt : public TBioLegacyDataImport_KindEnt<3>
 {
 public:
     CBioLegacyDataImport_JabRecEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// A mating of an older file (kind 2, record type byte 0x95).
-class CBioLegacyDataImport_MatingEnt : public CBioLegacyDataImport_Ent
+// A mating of an older file (kind 2).
+class CBioLegacyDataImport_MatingEnt : public TBioLegacyDataImport_KindEnt<2>
 {
 public:
     CBioLegacyDataImport_MatingEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// A showing of an older file (kind 8, record type byte 0x96).
-class CBioLegacyDataImport_ShowingEnt : public CBioLegacyDataImport_Ent
+// A showing of an older file (kind 8).
+class CBioLegacyDataImport_ShowingEnt : public TBioLegacyDataImport_KindEnt<8>
 {
 public:
     CBioLegacyDataImport_ShowingEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "BioLegacyDataImport_Ent.h"
+#include "BioLegacyDataImport_KindEnt.h"
 
-// A vet record of an older file (kind 5, record type byte 0x97).
-class CBioLegacyDataImport_VetRecEnt : public CBioLegacyDataImport_Ent
+// A vet record of an older file (kind 5).
+class CBioLegacyDataImport_VetRecEnt : public TBioLegacyDataImport_KindEnt<5>
 {
 public:
     CBioLegacyDataImport_VetRecEnt();
-    // Fills the kind's schema from the edition flags of the file being read.
-    static void BuildSchema();
 };

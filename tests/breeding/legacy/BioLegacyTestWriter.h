@@ -16,6 +16,7 @@
 
 #include "breeding/legacy/reader/BioLegacyDataImport_FieldVal.h"
 #include "breeding/legacy/reader/BioLegacyDataImport_StreamReader.h"
+#include "breeding/legacy/schemas/BioLegacyDataImport_Ent.h"
 #include "breeding/legacy/schemas/BioLegacyDataImport_EntSchema.h"
 
 class CBioLegacyTestWriter
@@ -535,15 +536,18 @@ inline QByteArray BioLegacyTestEncodeInt(qint64 value)
 // record does not name are absent. Texts of token-coded fields are written as literal
 // token items. Fields of a type list the record names but the
 // schema lacks are left out.
-inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& schema, const BioLegacyTestRecord& record,
-                                          bool allowPacked = true)
+// The sections are laid out by the lists given per type (BOOL, Text, Date, TimeOfDay,
+// Currency, Ref, Int) for a record of the version.
+inline QByteArray BioLegacyTestPackRecordWith(const CBioLegacyDataImport_EntSchema& schema, int version,
+                                              const CBioLegacyDataImport_FieldNumList* const (&lists)[7],
+                                              const BioLegacyTestRecord& record, bool allowPacked = true)
 {
     QByteArray out;
     out.append(char(schema.m_recordTypeByte));
-    out.append(char(schema.m_currentVersion));
-    const bool flagged = schema.m_currentVersion > schema.m_lastVersionWithoutFlagByte;
+    out.append(char(version));
+    const bool flagged = version > schema.m_lastVersionWithoutFlagByte;
     if (flagged)
-        out.append(char(schema.m_intFields.IsEmpty() ? 0 : 1));
+        out.append(char(lists[6]->IsEmpty() ? 0 : 1));
     auto bitmap = [](const CBioLegacyDataImport_FieldNumList& list, auto has) {
         QByteArray map((list.Count() + 7) / 8, '\0');
         for (int i = 0; i < list.Count(); ++i)
@@ -552,7 +556,7 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
         return map;
     };
     {
-        const CBioLegacyDataImport_FieldNumList& list = schema.m_boolFields;
+        const CBioLegacyDataImport_FieldNumList& list = *lists[0];
         QByteArray codes((2 * list.Count() + 7) / 8, '\0');
         for (int i = 0; i < list.Count(); ++i)
         {
@@ -562,9 +566,9 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
         }
         out.append(codes);
     }
-    if (!schema.m_textFields.IsEmpty())
+    if (!lists[1]->IsEmpty())
     {
-        const CBioLegacyDataImport_FieldNumList& list = schema.m_textFields;
+        const CBioLegacyDataImport_FieldNumList& list = *lists[1];
         out.append(bitmap(list, [&](int f) { return record.texts.contains(f) || record.encodedTexts.contains(f); }));
         for (int f : list.Numbers())
         {
@@ -587,9 +591,9 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
             }
         }
     }
-    if (!schema.m_dateFields.IsEmpty())
+    if (!lists[2]->IsEmpty())
     {
-        const CBioLegacyDataImport_FieldNumList& list = schema.m_dateFields;
+        const CBioLegacyDataImport_FieldNumList& list = *lists[2];
         out.append(bitmap(list, [&](int f) { return record.dates.contains(f); }));
         for (int f : list.Numbers())
         {
@@ -605,9 +609,9 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
             }
         }
     }
-    if (!schema.m_timeOfDayFields.IsEmpty())
+    if (!lists[3]->IsEmpty())
     {
-        const CBioLegacyDataImport_FieldNumList& list = schema.m_timeOfDayFields;
+        const CBioLegacyDataImport_FieldNumList& list = *lists[3];
         out.append(bitmap(list, [&](int f) { return record.times.contains(f); }));
         for (int f : list.Numbers())
         {
@@ -618,9 +622,9 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
             out.append(char(v >> 8));
         }
     }
-    if (!schema.m_currencyFields.IsEmpty())
+    if (!lists[4]->IsEmpty())
     {
-        const CBioLegacyDataImport_FieldNumList& list = schema.m_currencyFields;
+        const CBioLegacyDataImport_FieldNumList& list = *lists[4];
         out.append(bitmap(list, [&](int f) { return record.currencies.contains(f); }));
         for (int f : list.Numbers())
         {
@@ -631,10 +635,10 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
                 out.append(char((quint32(record.currencies[f]) >> (8 * i)) & 0xFF));
         }
     }
-    if (!schema.m_refFields.IsEmpty())
+    if (!lists[5]->IsEmpty())
     {
         QVector<bool> bits;
-        for (int f : schema.m_refFields.Numbers())
+        for (int f : lists[5]->Numbers())
         {
             const bool present = record.refs.contains(f);
             bits.append(present);
@@ -648,13 +652,33 @@ inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& 
                 section[i / 8] = char(quint8(section[i / 8]) | (0x80 >> (i % 8)));
         out.append(section);
     }
-    if (!schema.m_intFields.IsEmpty())
+    if (!lists[6]->IsEmpty())
     {
-        const CBioLegacyDataImport_FieldNumList& list = schema.m_intFields;
+        const CBioLegacyDataImport_FieldNumList& list = *lists[6];
         out.append(bitmap(list, [&](int f) { return record.ints.contains(f); }));
         for (int f : list.Numbers())
             if (record.ints.contains(f))
                 out.append(BioLegacyTestEncodeInt(record.ints[f]));
     }
     return out;
+}
+
+inline QByteArray BioLegacyTestPackRecord(const CBioLegacyDataImport_EntSchema& schema, const BioLegacyTestRecord& record,
+                                          bool allowPacked = true)
+{
+    const CBioLegacyDataImport_FieldNumList* const lists[7] = {
+        &schema.m_boolFields,     &schema.m_textFields, &schema.m_dateFields, &schema.m_timeOfDayFields,
+        &schema.m_currencyFields, &schema.m_refFields,  &schema.m_intFields};
+    return BioLegacyTestPackRecordWith(schema, schema.m_currentVersion, lists, record, allowPacked);
+}
+
+// A packed record of the entity's kind stored under the version, laid out by the lists
+// the entity gives for it.
+inline QByteArray BioLegacyTestPackRecordOfVersion(const CBioLegacyDataImport_Ent& ent, int version,
+                                                   const BioLegacyTestRecord& record)
+{
+    const CBioLegacyDataImport_FieldNumList* lists[7];
+    for (int type = 0; type < 7; ++type)
+        lists[type] = &ent.SectionFields(EBioLegacyDataImport_FieldType(type), version);
+    return BioLegacyTestPackRecordWith(*ent.m_schema, version, lists, record);
 }
