@@ -10,6 +10,7 @@
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "common/printing/CmnPicCtrl.h"
 #include "common/shell/CmnDropDataFile.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/widgets/CmnMessageBox.h"
@@ -102,6 +103,8 @@ void CDocumentWidget::GetSettingsBundle(CDocumentSettingsBundle& out) const
 
 void CDocumentWidget::ApplySettingsToInterfaces()
 {
+    // A photo chosen from now on is stored in the file when the file asks for it.
+    CCmnPicCtrl::EmbedPictures = m_document && m_settingsBundle.generalSettings.fEmbedPhotos;
     SetInterfacesPrintParams(m_settingsBundle.printParams);
     SetInterfacesThemes(m_settingsBundle.themes);
     CreateInterfacesSettings();

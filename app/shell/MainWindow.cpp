@@ -9,6 +9,7 @@
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
 #include "app/document/DocumentNewParamsDialog.h"
+#include "app/document/DocumentSettingsDialog.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/PreferencesDialog.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -57,7 +58,13 @@ CMainWindow::CMainWindow()
     m_fMessagesDockWanted = true;
 
     m_preferencesButton = new CCmnPushButton;
-    m_documentWidget = new CDocumentWidget(this, {CCmnWidgetOrLayout{m_preferencesButton, nullptr}});
+    QList<CCmnWidgetOrLayout> extraButtons{CCmnWidgetOrLayout{m_preferencesButton, nullptr}};
+    if (!CmnAppDescriptor()->SaveExtension().isEmpty())
+    {
+        m_documentSettingsButton = new CCmnPushButton;
+        extraButtons.append(CCmnWidgetOrLayout{m_documentSettingsButton, nullptr});
+    }
+    m_documentWidget = new CDocumentWidget(this, extraButtons);
     m_documentWidget->setObjectName(QStringLiteral("documentwidget"));
     connect(m_documentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
     setCentralWidget(m_documentWidget);
@@ -116,6 +123,19 @@ void CMainWindow::CreateActions()
     connect(m_preferencesAction, &QAction::triggered, this, &CMainWindow::Action_App_Preferences_Triggered);
     m_preferencesButton->SetAction(m_preferencesAction);
 
+    if (fCanSave)
+    {
+        const QString settingsTip =
+            QStringLiteral("View/modify %1").arg(descriptor->DocumentSettingsName(false).toLower());
+        m_documentSettingsAction = new QAction(descriptor->DocumentSettingsName(true) + QStringLiteral("..."), this);
+        m_documentSettingsAction->setStatusTip(settingsTip);
+        m_documentSettingsAction->setToolTip(settingsTip);
+        connect(m_documentSettingsAction, &QAction::triggered, this,
+                &CMainWindow::Action_App_DocumentSettings_Triggered);
+        if (m_documentSettingsButton)
+            m_documentSettingsButton->SetAction(m_documentSettingsAction, descriptor->DocumentSettingsName(false));
+    }
+
     SetSaveAsWarning(
         tr("<p><b>Important Note!</b></p><p>In normal usage you should <b>not</b> normally use the 'Save As' "
            "option.</p><p>If you just want to save any new pedigree data you have just added, use <b>Save</b> "
@@ -137,6 +157,8 @@ void CMainWindow::BuildMenus()
     if (!fileMenu->isEmpty())
         fileMenu->addSeparator();
     fileMenu->addAction(m_preferencesAction);
+    if (m_documentSettingsAction)
+        fileMenu->addAction(m_documentSettingsAction);
     FinishFileMenu();
     MenuByName(QStringLiteral("Record"));
     MenuByName(QStringLiteral("View"));
@@ -162,6 +184,39 @@ void CMainWindow::Action_App_Preferences_Triggered()
     // The user fields may now bear names the new terminology uses.
     m_documentWidget->RefreshAfterPreferences(true);
     m_documentWidget->update();
+}
+
+void CMainWindow::Action_App_DocumentSettings_Triggered()
+{
+    if (m_document)
+    {
+        CDocumentSettingsDialog dialog(m_document, this);
+        m_documentWidget->GetSettingsBundle(dialog.m_bundle);
+        dialog.m_defaults = m_defaultDocumentSettings;
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        CDocumentSettingsBundle current;
+        m_documentWidget->GetSettingsBundle(current);
+        if (dialog.m_bundle == current)
+            return;
+        CCmnBusyScope busy;
+        CCmnProgressDialog progress(this);
+        progress.Init(tr("Adjusting"));
+        progress.EnablePhases();
+        m_documentWidget->ApplyDocumentSettings(&progress, dialog.m_bundle);
+        m_documentWidget->update();
+        return;
+    }
+    const QString noun = CmnAppDescriptor()->documentNoun;
+    CmnMessageBoxOk(QMessageBox::Information, this, ApplicationName(),
+                    tr("There is no %1 open. Changing the %1 settings will alter the <b>default</b> settings when "
+                       "you create a new %1.")
+                        .arg(noun));
+    CDocumentSettingsDialog dialog(QSharedPointer<CDocument>(), this);
+    dialog.m_bundle = m_defaultDocumentSettings;
+    dialog.m_defaults = m_defaultDocumentSettings;
+    if (dialog.exec() == QDialog::Accepted)
+        m_defaultDocumentSettings = dialog.m_bundle;
 }
 
 // ---- Document life cycle ---------------------------------------------------

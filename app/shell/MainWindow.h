@@ -60,6 +60,10 @@ public:
     static QString CheckUserFieldCount(const CDocumentSettingsBundle& bundle);
 
     QAction* PreferencesAction() const { return m_preferencesAction; }
+    // File > Settings...; null when the program cannot save documents.
+    QAction* DocumentSettingsAction() const { return m_documentSettingsAction; }
+    // The tool-row button bound to the document settings action; null likewise.
+    CCmnPushButton* DocumentSettingsButton() const { return m_documentSettingsButton; }
     // The button at the start of the document widget's tool row, bound to the
     // preferences action.
     CCmnPushButton* PreferencesButton() const { return m_preferencesButton; }
@@ -77,6 +81,9 @@ public slots:
     // Runs the preferences on copies of the global settings and makes the copies
     // global when the user accepts.
     void Action_App_Preferences_Triggered();
+    // Runs the document settings on a copy of the open file's settings and applies a
+    // changed copy; with no file open, edits the settings new files start with.
+    void Action_App_DocumentSettings_Triggered();
 
 private:
     void CreateActions();
@@ -84,6 +91,8 @@ private:
 
     QAction* m_preferencesAction = nullptr;
     CCmnPushButton* m_preferencesButton = nullptr;
+    QAction* m_documentSettingsAction = nullptr;
+    CCmnPushButton* m_documentSettingsButton = nullptr;
     CDocumentWidget* m_documentWidget = nullptr;
     QSharedPointer<CDocument> m_document;
     CDocumentSettingsBundle m_defaultDocumentSettings;
