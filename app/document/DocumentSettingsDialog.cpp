@@ -12,6 +12,7 @@
 #include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnTabWidget.h"
 
 CDocumentSettingsDialog::CDocumentSettingsDialog(const QSharedPointer<CDocument>& document, QWidget* parent)
     : CCmnOptionsDialog(parent)
@@ -55,6 +56,9 @@ CDocumentSettingsDialog::CDocumentSettingsDialog(const QSharedPointer<CDocument>
     AddTab(m_selectLayoutTab, CmnRegSelectLayoutTabCaption());
 
     setWindowTitle(descriptor->DocumentSettingsName(false));
+    // Six captions side by side are wider than a small screen: the tab bar scrolls
+    // rather than widening the window past it.
+    TabWidget()->setUsesScrollButtons(true);
 }
 
 CDocumentSettingsDialog::~CDocumentSettingsDialog() = default;

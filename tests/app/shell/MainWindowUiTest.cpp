@@ -32,6 +32,7 @@
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/text/CmnSafeSave.h"
 #include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnPushButton.h"
 
 namespace
 {
@@ -181,7 +182,9 @@ void CMainWindowUiTest::construction()
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
     QCOMPARE(MenuTexts(window.FileMenu()),
              (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "-", "Save", "Save As...", "-", "Close", "-",
-                          "Preferences...", "-", "Exit"}));
+                          "Preferences...", "Settings...", "-", "Exit"}));
+    QCOMPARE(window.DocumentSettingsAction()->statusTip(), QStringLiteral("View/modify file settings"));
+    QCOMPARE(TestShownCaption(window.DocumentSettingsButton()->text()), QStringLiteral("File Settings"));
     QCOMPARE(window.NewAction()->statusTip(), QStringLiteral("Create a new Vorlin file"));
     QCOMPARE(window.OpenAction()->statusTip(), QStringLiteral("Open a Vorlin file"));
     QCOMPARE(window.SaveAction()->statusTip(), QStringLiteral("Save file"));

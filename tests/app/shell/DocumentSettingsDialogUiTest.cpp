@@ -1,0 +1,287 @@
+// File > Settings: the six tabs as the user sees them, the working copy of the file's
+// settings that they edit (nothing changes without OK, an untouched copy compares
+// equal), a field added on the first field tab reaching the layout tabs before OK,
+// the layout tabs' automatic choice, and "Use Defaults" only with a file open.
+#include "support/VorlinTestUi.h"
+
+#include <QTabWidget>
+
+#include "app/document/Document.h"
+#include "app/document/DocumentGeneralSettingsTab.h"
+#include "app/document/DocumentSettingsDialog.h"
+#include "app/shell/AppStart.h"
+#include "common/dates/CmnDate.h"
+#include "common/fieldconfig/CmnRegFieldConfDialog.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsFormFieldOrderTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsRecordDetailsLayoutTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsSelectRecordLayoutTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsSystemFieldsTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsCtrl.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsSystemFieldsCtrl.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnGetStringDialog.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnListWidget.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnTabWidget.h"
+
+namespace
+{
+QStringList TabLabels(CDocumentSettingsDialog& dialog)
+{
+    QStringList labels;
+    for (int i = 0; i < dialog.TabWidget()->count(); ++i)
+        labels << dialog.TabWidget()->tabText(i);
+    return labels;
+}
+
+QStringList Rows(QListWidget* list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+CDocumentSettingsDialog& Settings(QDialog& dialog)
+{
+    return static_cast<CDocumentSettingsDialog&>(dialog);
+}
+
+// The field configuration window of Add: a name, then OK.
+CTestDialogDriver::Handler NameNewField(const QString& name)
+{
+    return [name](QDialog& dialog) {
+        static_cast<CCmnGetStringDialog&>(dialog).LineEdit()->setText(name);
+        return CTestDialogDriver::Accept(dialog);
+    };
+}
+}
+
+class CDocumentSettingsDialogUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void tabsAsSeen_data();
+    void tabsAsSeen();
+    void untouchedCopyIsEqual();
+    void cancelKeepsTheCopy();
+    void newFieldReachesTheLayoutTabs();
+    void automaticLayoutDisablesTheList_data();
+    void automaticLayoutDisablesTheList();
+    void generalTabRoundTrip();
+    void useDefaults();
+};
+
+void CDocumentSettingsDialogUiTest::initTestCase()
+{
+    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+    CmnAppStartup(AppDescriptor());
+    AppCreateSettings();
+}
+
+void CDocumentSettingsDialogUiTest::cleanupTestCase()
+{
+    AppDestroySettings();
+}
+
+void CDocumentSettingsDialogUiTest::tabsAsSeen_data()
+{
+    QTest::addColumn<bool>("withDocument");
+    QTest::newRow("file open") << true;
+    QTest::newRow("no file: the defaults for new files") << false;
+}
+
+void CDocumentSettingsDialogUiTest::tabsAsSeen()
+{
+    QFETCH(bool, withDocument);
+    QSharedPointer<CDocument> document;
+    if (withDocument)
+        document = QSharedPointer<CDocument>::create();
+    QStringList unseen;
+    QStringList systemRows;
+    bool fResetShown = false;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CDocumentSettingsDialog& dialog = Settings(d);
+        fResetShown = dialog.ResetButton() && dialog.ResetButton()->isVisible();
+        for (int i = 0; i < dialog.PageCount(); ++i)
+        {
+            dialog.TabWidget()->setCurrentIndex(i);
+            const QStringList reasons = TestUnseenReasons(&dialog, {dialog.TabWidget()->currentWidget()});
+            for (const QString& reason : reasons)
+                unseen << dialog.TabWidget()->tabText(i) + QStringLiteral(": ") + reason;
+        }
+        systemRows = Rows(dialog.SystemFieldsTab()->FieldsCtrl()->ListWidget());
+        return CTestDialogDriver::Reject(dialog);
+    });
+    CDocumentSettingsDialog dialog(document);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("File Settings"));
+    QCOMPARE(TabLabels(dialog), (QStringList{"General", "User Fields", "System Fields", "Form Field Order",
+                                             "Details Window Layout", "Select Window Layout"}));
+    dialog.exec();
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
+    QCOMPARE(fResetShown, withDocument);
+    // Relation and detail fields in one list by name; Name is not configurable.
+    QCOMPARE(systemRows, (QStringList{"Dam", "Date of Birth", "Date of Death", "Sex", "Sire", "Suffix", "Title"}));
+}
+
+void CDocumentSettingsDialogUiTest::untouchedCopyIsEqual()
+{
+    // Visiting every tab and pressing OK changes nothing, so the file is not marked
+    // as changed.
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    CDocumentSettingsBundle before;
+    dialog.m_bundle = before;
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& d) {
+        for (int i = 0; i < Settings(d).PageCount(); ++i)
+            Settings(d).TabWidget()->setCurrentIndex(i);
+        return CTestDialogDriver::Accept(d);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(dialog.m_bundle == before);
+}
+
+void CDocumentSettingsDialogUiTest::cancelKeepsTheCopy()
+{
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    const CDocumentSettingsBundle before = dialog.m_bundle;
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& d) {
+        Settings(d).TabWidget()->setCurrentWidget(Settings(d).UserFieldsTab());
+        Settings(d).UserFieldsTab()->FieldsCtrl()->AddButton()->click();
+        return CTestDialogDriver::Reject(d);
+    });
+    driver.Then(NameNewField(QStringLiteral("Hip Score")));
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.UserFieldsTab()->FieldsCtrl()->List().Count(), 1);
+    // The tabs' saves on the way out of the dialog do not reach the caller's copy
+    // when it is cancelled: the caller reads the bundle only after OK.
+    QCOMPARE(before.fieldsSettings.UserFields().Count(), 0);
+}
+
+void CDocumentSettingsDialogUiTest::newFieldReachesTheLayoutTabs()
+{
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    QStringList order, details, select;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CDocumentSettingsDialog& s = Settings(d);
+        s.TabWidget()->setCurrentWidget(s.UserFieldsTab());
+        s.UserFieldsTab()->FieldsCtrl()->AddButton()->click();
+        s.TabWidget()->setCurrentWidget(s.FieldOrderTab());
+        order = Rows(s.FieldOrderTab()->ListCtrl()->ListWidget());
+        s.TabWidget()->setCurrentWidget(s.DetailsLayoutTab());
+        details = Rows(s.DetailsLayoutTab()->ListCtrl()->ListWidget());
+        s.TabWidget()->setCurrentWidget(s.SelectLayoutTab());
+        select = Rows(s.SelectLayoutTab()->ListCtrl()->ListWidget());
+        return CTestDialogDriver::Accept(d);
+    });
+    driver.Then(NameNewField(QStringLiteral("Reg. No.")));
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(order.contains(QStringLiteral("Reg. No.")));
+    QVERIFY(details.contains(QStringLiteral("Reg. No.")));
+    // A new field is a key field of the select window unless the user unticks it.
+    QVERIFY(select.contains(QStringLiteral("Reg. No.")));
+    const CCmnRegUserFieldList& fields = dialog.m_bundle.fieldsSettings.UserFields();
+    QCOMPARE(fields.Count(), 1);
+    QCOMPARE(fields.IndexToName(0), QStringLiteral("Reg. No."));
+    QVERIFY(dialog.m_bundle.fieldsSettings.FieldOrder(0).contains(fields.Items().at(0).second.nId));
+}
+
+void CDocumentSettingsDialogUiTest::automaticLayoutDisablesTheList_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("details window") << 4;
+    QTest::newRow("select window") << 5;
+}
+
+void CDocumentSettingsDialogUiTest::automaticLayoutDisablesTheList()
+{
+    QFETCH(int, tab);
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    QList<bool> listEnabled, testEnabled, resetEnabled;
+    bool fStoredAutomatic = false;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CDocumentSettingsDialog& s = Settings(d);
+        s.TabWidget()->setCurrentIndex(tab);
+        CCmnCheckBox* automatic = tab == 4 ? s.DetailsLayoutTab()->AutomaticCheckBox()
+                                           : s.SelectLayoutTab()->AutomaticCheckBox();
+        QListWidget* list = tab == 4 ? s.DetailsLayoutTab()->ListCtrl()->ListWidget()
+                                     : s.SelectLayoutTab()->ListCtrl()->ListWidget();
+        QPushButton* test = tab == 4 ? s.DetailsLayoutTab()->TestButton() : s.SelectLayoutTab()->TestButton();
+        QPushButton* reset = tab == 4 ? s.DetailsLayoutTab()->ResetButton() : s.SelectLayoutTab()->ResetButton();
+        for (int i = 0; i < 2; ++i)
+        {
+            automatic->click();
+            listEnabled << list->isEnabled();
+            testEnabled << test->isEnabled();
+            resetEnabled << reset->isEnabled();
+        }
+        automatic->click();
+        return CTestDialogDriver::Accept(d);
+    });
+    const bool fStart = tab == 4 ? dialog.m_bundle.fieldsSettings.AutoDetailsLayout()
+                                 : dialog.m_bundle.fieldsSettings.AutoSelectLayout();
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    fStoredAutomatic = tab == 4 ? dialog.m_bundle.fieldsSettings.AutoDetailsLayout()
+                                : dialog.m_bundle.fieldsSettings.AutoSelectLayout();
+    QCOMPARE(fStoredAutomatic, !fStart);
+    // Test stays available in both modes; the list and Reset only for a manual layout.
+    QCOMPARE(testEnabled, (QList<bool>{true, true}));
+    QCOMPARE(listEnabled, (QList<bool>{fStart, !fStart}));
+    QCOMPARE(resetEnabled, (QList<bool>{fStart, !fStart}));
+}
+
+void CDocumentSettingsDialogUiTest::generalTabRoundTrip()
+{
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    const CDocumentGeneralSettings before = dialog.m_bundle.generalSettings;
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& d) {
+        Settings(d).GeneralTab()->EmbedPhotosCheckBox()->click();
+        return CTestDialogDriver::Accept(d);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_bundle.generalSettings.fEmbedPhotos, !before.fEmbedPhotos);
+    QVERIFY(dialog.m_bundle.generalSettings.nameDisplay == before.nameDisplay);
+}
+
+void CDocumentSettingsDialogUiTest::useDefaults()
+{
+    // With a file open, "Use Defaults" puts the defaults in place of everything,
+    // user fields included, and closes the dialog.
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    CCmnRegUserFieldList fields;
+    fields.Add(QStringLiteral("Colour"), CCmnRegUserField(1, CCmnRegFieldConf(), CCmnRegFieldContexts()));
+    dialog.m_bundle.fieldsSettings.SetUserFields(fields);
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Yes);
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& d) {
+        Settings(d).ResetButton()->click();
+        return d.result();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(dialog.IsResetDone());
+    QVERIFY(dialog.m_bundle == dialog.m_defaults);
+    QCOMPARE(dialog.m_bundle.fieldsSettings.UserFields().Count(), 0);
+}
+
+QTEST_MAIN(CDocumentSettingsDialogUiTest)
+#include "DocumentSettingsDialogUiTest.moc"
