@@ -91,7 +91,11 @@ QString BioLegacyDecodeText(const QByteArray& text, QTextCodec* codec, int flags
         result += decoded.midRef(from, open - from);
         const int close = decoded.indexOf(QLatin1Char('}'), open + 1);
         if (close < 0)
+        {
+            // Not an escape: a brace without its end is the breeder's own text.
+            result += decoded.midRef(open);
             break;
+        }
         from = close + 1;
     }
     return result;

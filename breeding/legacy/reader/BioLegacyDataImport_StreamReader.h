@@ -46,7 +46,7 @@ void BioLegacyByteStringSetLength(QByteArray& text, int length);
 char* BioLegacyByteStringData(QByteArray& text, int index);
 
 // Flag bit 0 of BioLegacyDecodeText: drop the formatting escapes, each "{" up to and
-// including the next "}" (a "{" without a later "}" drops the rest of the text).
+// including the next "}" (a "{" without a later "}" is kept with the rest of the text).
 enum : int
 {
     BioLegacyDecode_StripEscapes = 1

@@ -438,7 +438,8 @@ void CBioLegacyDataImport_StreamReaderTest::decodeText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("escape inside a word") << QByteArray("Ch{\\b}ampion") << 1 << "Champion";
     QTest::newRow("short escape") << QByteArray("Rex{x}s") << 1 << "Rexs";
-    QTest::newRow("unclosed") << QByteArray("abc{def") << 1 << "abc";
+    QTest::newRow("unclosed, kept") << QByteArray("abc{def") << 1 << "abc{def";
+    QTest::newRow("unclosed after an escape") << QByteArray("{b}Rex {x") << 1 << "Rex {x";
     QTest::newRow("closing brace alone") << QByteArray("a}b") << 1 << "a}b";
     QTest::newRow("groups do not nest") << QByteArray("{a{b}c}") << 1 << "c}";
     QTest::newRow("kept without the flag") << QByteArray("Ch{\\b}ampion") << 0 << "Ch{\\b}ampion";
