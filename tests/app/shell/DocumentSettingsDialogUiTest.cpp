@@ -283,5 +283,5 @@ void CDocumentSettingsDialogUiTest::useDefaults()
     QCOMPARE(dialog.m_bundle.fieldsSettings.UserFields().Count(), 0);
 }
 
-QTEST_MAIN(CDocumentSettingsDialogUiTest)
+VORLIN_TEST_MAIN(CDocumentSettingsDialogUiTest)
 #include "DocumentSettingsDialogUiTest.moc"

@@ -23,6 +23,16 @@
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
+#include "app/document/DocumentGeneralSettingsTab.h"
+#include "app/document/DocumentSettingsDialog.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "breeding/register/BioRegRecord.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsCtrl.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
+#include "common/printing/CmnPicCtrl.h"
+#include "common/widgets/CmnGetStringDialog.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnTabWidget.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "common/dates/CmnDate.h"
@@ -148,6 +158,8 @@ private slots:
     void rememberedViews();
     void droppedFile();
     void documentWidget();
+    void settingsAddFieldSavedAndReopened();
+    void settingsWithoutFileChangeTheDefaults();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -655,6 +667,112 @@ void CMainWindowUiTest::documentWidget()
     QCOMPARE(widget->Stack()->currentWidget(), static_cast<QWidget*>(widget->Placeholder()));
     QCOMPARE(MenuTexts(window.MenuByName(QStringLiteral("View"))), QStringList{"Messages"});
     QVERIFY(widget->PedigreeInterface()->Register().isNull());
+}
+
+// File > Settings as the user meets it: a field added on the User Fields tab, a value
+// given to it, Save and reopen; the bytes of the file hold both. Embedding photos is
+// in force for the open file once the settings are accepted.
+void CMainWindowUiTest::settingsAddFieldSavedAndReopened()
+{
+    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    CMainWindow window;
+    NewFile(window);
+    AddAnimals(window, {QStringLiteral("Rex")});
+    QVERIFY(window.SaveToFile(path, false));
+    QVERIFY(!window.Document()->IsModified());
+
+    {
+        // Opening the settings and pressing OK changes nothing.
+        CTestDialogDriver driver;
+        driver.Then([](QDialog& dialog) { return CTestDialogDriver::Accept(dialog); });
+        window.DocumentSettingsAction()->trigger();
+        QCOMPARE(driver.dialogClasses, QStringList{"CDocumentSettingsDialog"});
+        QVERIFY(!window.Document()->IsModified());
+        QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+    }
+    {
+        CTestDialogDriver driver;
+        driver.Then([](QDialog& d) {
+            auto& dialog = static_cast<CDocumentSettingsDialog&>(d);
+            dialog.TabWidget()->setCurrentWidget(dialog.UserFieldsTab());
+            dialog.UserFieldsTab()->FieldsCtrl()->AddButton()->click();
+            dialog.TabWidget()->setCurrentIndex(0);
+            dialog.GeneralTab()->EmbedPhotosCheckBox()->setChecked(true);
+            return CTestDialogDriver::Accept(dialog);
+        });
+        driver.Then([](QDialog& dialog) {
+            static_cast<CCmnGetStringDialog&>(dialog).LineEdit()->setText(QStringLiteral("Kennel Club No."));
+            return CTestDialogDriver::Accept(dialog);
+        });
+        window.DocumentSettingsAction()->trigger();
+        QCOMPARE(driver.unexpected, 0);
+    }
+    QVERIFY(window.DocumentWidget()->IsSettingsModified());
+    QVERIFY(CCmnPicCtrl::EmbedPictures);
+    const QSharedPointer<CBioReg> reg = window.Document()->Register();
+    const int fieldId = reg->UserFieldIdByName(QStringLiteral("Kennel Club No."));
+    QVERIFY(fieldId > 0);
+    const int recNo = reg->UsedRecNos().value(0, -1);
+    auto* rex = static_cast<CBioRegRecord*>(reg->GetRecord(recNo));
+    QVERIFY(rex);
+    auto changed = QSharedPointer<CBioRegRecord>::create(*rex);
+    changed->SetValue(fieldId, CmnDataType_String, QStringLiteral("KC-40417"));
+    reg->ReplaceRecord(recNo, changed, true);
+    window.SaveAction()->trigger();
+    QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+
+    // The file itself, unpacked by zlib alone: the field's name and the value, as
+    // UTF-16 texts.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = qUncompress(QByteArray::fromHex("00100000") + file.readAll());
+    QVERIFY(!plain.isEmpty());
+    auto utf16 = [](const QString& text) {
+        QByteArray out;
+        for (const QChar c : text)
+            out.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        return out;
+    };
+    QVERIFY(plain.contains(utf16(QStringLiteral("Kennel Club No."))));
+    QVERIFY(plain.contains(utf16(QStringLiteral("KC-40417"))));
+
+    CMainWindow other;
+    QVERIFY(other.LoadDocument(path, 0));
+    const QSharedPointer<CBioReg> reopened = other.Document()->Register();
+    const int reopenedId = reopened->UserFieldIdByName(QStringLiteral("Kennel Club No."));
+    QCOMPARE(reopenedId, fieldId);
+    const CCmnRegRecord* record = reopened->GetRecord(reopened->UsedRecNos().value(0, -1));
+    QVERIFY(record);
+    QCOMPARE(record->Value(fieldId, CmnDataType_String).toString(), QStringLiteral("KC-40417"));
+    QVERIFY(CCmnPicCtrl::EmbedPictures);
+    CCmnPicCtrl::EmbedPictures = false;
+}
+
+void CMainWindowUiTest::settingsWithoutFileChangeTheDefaults()
+{
+    CMainWindow window;
+    QVERIFY(!window.HasDocument());
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CTestDialogDriver driver;
+    bool fResetOffered = true;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CDocumentSettingsDialog&>(d);
+        fResetOffered = dialog.ResetButton() && dialog.ResetButton()->isVisible();
+        dialog.GeneralTab()->EmbedPhotosCheckBox()->setChecked(true);
+        return CTestDialogDriver::Accept(dialog);
+    });
+    window.DocumentSettingsAction()->trigger();
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.at(0).shownText,
+             QStringLiteral("There is no file open. Changing the file settings will alter the default settings "
+                            "when you create a new file."));
+    QVERIFY(!fResetOffered);
+    QVERIFY(window.DefaultDocumentSettings().generalSettings.fEmbedPhotos);
+    // A new file starts with them.
+    NewFile(window);
+    QVERIFY(CCmnPicCtrl::EmbedPictures);
+    CCmnPicCtrl::EmbedPictures = false;
 }
 
 VORLIN_TEST_MAIN(CMainWindowUiTest)
