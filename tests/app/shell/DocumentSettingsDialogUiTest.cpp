@@ -28,6 +28,8 @@
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnTabWidget.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/register/CmnRegFieldsSettings.h"
 
 namespace
 {
@@ -76,6 +78,8 @@ private slots:
     void automaticLayoutDisablesTheList_data();
     void automaticLayoutDisablesTheList();
     void generalTabRoundTrip();
+    void detailsColumnAndTabFollowTheField();
+    void selectResetStartsColumnsAtTheColumnHeight();
     void useDefaults();
 };
 
@@ -259,6 +263,89 @@ void CDocumentSettingsDialogUiTest::generalTabRoundTrip()
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QCOMPARE(dialog.m_bundle.generalSettings.fEmbedPhotos, !before.fEmbedPhotos);
     QVERIFY(dialog.m_bundle.generalSettings.nameDisplay == before.nameDisplay);
+}
+
+void CDocumentSettingsDialogUiTest::detailsColumnAndTabFollowTheField()
+{
+    // New column on the third field and " Health " as its tab, then that field moved up:
+    // the choices move with the field, and the tab name is stored without its blanks.
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    int movedId = 0;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CCmnRegFieldsSettingsRecordDetailsLayoutTab* tab = Settings(d).DetailsLayoutTab();
+        Settings(d).TabWidget()->setCurrentWidget(tab);
+        if (tab->AutomaticCheckBox()->isChecked())
+            tab->AutomaticCheckBox()->click();
+        tab->ListCtrl()->ListWidget()->setCurrentRow(2);
+        movedId = tab->ListCtrl()->List().Items().at(2).second;
+        tab->NewColumnCheckBox()->click();
+        tab->TabNameEdit()->setText(QStringLiteral("  Health "));
+        tab->ListCtrl()->UpButton()->click();
+        // The row that took its place shows its own, unset choices.
+        tab->ListCtrl()->ListWidget()->setCurrentRow(2);
+        const bool fOtherNewColumn = tab->NewColumnCheckBox()->isChecked();
+        const QString otherTab = tab->TabNameEdit()->text();
+        tab->ListCtrl()->ListWidget()->setCurrentRow(1);
+        if (fOtherNewColumn || !otherTab.isEmpty() || !tab->NewColumnCheckBox()->isChecked())
+            return CTestDialogDriver::Reject(d);
+        return CTestDialogDriver::Accept(d);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    const QList<CCmnRegDetailsLayoutItem> layout = dialog.m_bundle.fieldsSettings.ManualDetailsLayout();
+    QVERIFY(layout.size() > 3);
+    QCOMPARE(layout.at(1).nFieldId, movedId);
+    QVERIFY(layout.at(1).bNewColumn);
+    QCOMPARE(layout.at(1).strTabName, QStringLiteral("Health"));
+    QVERIFY(!layout.at(2).bNewColumn);
+    QCOMPARE(layout.at(2).strTabName, QString());
+    QVERIFY(!dialog.m_bundle.fieldsSettings.AutoDetailsLayout());
+}
+
+void CDocumentSettingsDialogUiTest::selectResetStartsColumnsAtTheColumnHeight()
+{
+    // Twelve key fields: Reset arranges them in columns of (12 + 1) / 2 = 6, so the
+    // seventh begins the second column.
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    CCmnRegFieldsSettings& fields = dialog.m_bundle.fieldsSettings;
+    const int systemKeys = fields.KeyFieldIds().size();
+    QVERIFY(systemKeys < 12);
+    CCmnRegUserFieldList list = fields.UserFields();
+    CCmnRegFieldConf key;
+    key.SetOption(RegFieldOpt_IncludeInSelectWindow, true);
+    for (int i = 0; i < 12 - systemKeys; ++i)
+        list.Add(QStringLiteral("Key %1").arg(i + 10), CCmnRegUserField(100 + i, key, CCmnRegFieldContexts()));
+    fields.SetUserFields(list);
+    // A manual arrangement with every key field in one column.
+    QList<CCmnRegSelectLayoutItem> oneColumn;
+    for (const int id : fields.KeyFieldIds())
+        oneColumn.append(CCmnRegSelectLayoutItem{id, false});
+    fields.SetManualSelectLayout(oneColumn);
+    fields.SetAutoSelectLayout(false);
+    QList<bool> shownNewColumns;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CCmnRegFieldsSettingsSelectRecordLayoutTab* tab = Settings(d).SelectLayoutTab();
+        Settings(d).TabWidget()->setCurrentWidget(tab);
+        tab->ResetButton()->click();
+        for (int row = 0; row < tab->ListCtrl()->ListWidget()->count(); ++row)
+        {
+            tab->ListCtrl()->ListWidget()->setCurrentRow(row);
+            shownNewColumns << tab->NewColumnCheckBox()->isChecked();
+        }
+        return CTestDialogDriver::Accept(d);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QList<bool> expected;
+    for (int i = 0; i < 12; ++i)
+        expected << (i == 6);
+    QCOMPARE(shownNewColumns, expected);
+    QList<bool> stored;
+    for (const CCmnRegSelectLayoutItem& item : dialog.m_bundle.fieldsSettings.ManualSelectLayout())
+        stored << item.bNewColumn;
+    QCOMPARE(stored, expected);
 }
 
 void CDocumentSettingsDialogUiTest::useDefaults()
