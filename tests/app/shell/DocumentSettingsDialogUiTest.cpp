@@ -80,6 +80,7 @@ private slots:
     void generalTabRoundTrip();
     void detailsColumnAndTabFollowTheField();
     void selectResetStartsColumnsAtTheColumnHeight();
+    void detailsResetPutsTheFourthColumnOnATabMore();
     void useDefaults();
 };
 
@@ -346,6 +347,46 @@ void CDocumentSettingsDialogUiTest::selectResetStartsColumnsAtTheColumnHeight()
     for (const CCmnRegSelectLayoutItem& item : dialog.m_bundle.fieldsSettings.ManualSelectLayout())
         stored << item.bNewColumn;
     QCOMPARE(stored, expected);
+}
+
+void CDocumentSettingsDialogUiTest::detailsResetPutsTheFourthColumnOnATabMore()
+{
+    // Sixty one-row fields make columns of (30 + 1) / 2 = 15 rows: Reset puts three
+    // columns on the first tab and the fourth on a tab "More".
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    CCmnRegFieldsSettings& fields = dialog.m_bundle.fieldsSettings;
+    fields.UpdateManualDetailsLayout();
+    const int systemRows = fields.ManualDetailsLayout().size();
+    CCmnRegUserFieldList list = fields.UserFields();
+    for (int i = 0; i < 60 - systemRows; ++i)
+        list.Add(QStringLiteral("Field %1").arg(i + 10), CCmnRegUserField(100 + i, CCmnRegFieldConf(),
+                                                                           CCmnRegFieldContexts()));
+    fields.SetUserFields(list);
+    fields.SetAutoDetailsLayout(false);
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CCmnRegFieldsSettingsRecordDetailsLayoutTab* tab = Settings(d).DetailsLayoutTab();
+        Settings(d).TabWidget()->setCurrentWidget(tab);
+        tab->ListCtrl()->ListWidget()->setCurrentRow(5);
+        tab->ListCtrl()->UpButton()->click();
+        tab->ResetButton()->click();
+        return CTestDialogDriver::Accept(d);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    const QList<CCmnRegDetailsLayoutItem> layout = dialog.m_bundle.fieldsSettings.ManualDetailsLayout();
+    QCOMPARE(layout.size(), 60);
+    QStringList tabs;
+    QList<int> columnStarts;
+    for (int i = 0; i < layout.size(); ++i)
+    {
+        if (!layout.at(i).strTabName.isEmpty())
+            tabs << QStringLiteral("%1:%2").arg(i).arg(layout.at(i).strTabName);
+        else if (layout.at(i).bNewColumn)
+            columnStarts << i;
+    }
+    QCOMPARE(tabs, QStringList{"45:More"});
+    QCOMPARE(columnStarts, (QList<int>{15, 30}));
 }
 
 void CDocumentSettingsDialogUiTest::useDefaults()

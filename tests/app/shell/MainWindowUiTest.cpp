@@ -25,6 +25,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/document/DocumentGeneralSettingsTab.h"
 #include "app/document/DocumentSettingsDialog.h"
+#include "common/forms/boxprops/CmnHighlightCtrl.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "breeding/register/BioRegRecord.h"
 #include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsCtrl.h"
@@ -160,6 +161,7 @@ private slots:
     void documentWidget();
     void settingsAddFieldSavedAndReopened();
     void settingsWithoutFileChangeTheDefaults();
+    void settingsHighlightMarksTheFileChanged();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -773,6 +775,28 @@ void CMainWindowUiTest::settingsWithoutFileChangeTheDefaults()
     NewFile(window);
     QVERIFY(CCmnPicCtrl::EmbedPictures);
     CCmnPicCtrl::EmbedPictures = false;
+}
+
+void CMainWindowUiTest::settingsHighlightMarksTheFileChanged()
+{
+    const QString path = m_dir->filePath(QStringLiteral("herd.vor"));
+    CMainWindow window;
+    NewFile(window);
+    QVERIFY(window.SaveToFile(path, false));
+    QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+    CTestDialogDriver driver;
+    driver.Then([](QDialog& d) {
+        auto& dialog = static_cast<CDocumentSettingsDialog&>(d);
+        CCmnHighlight bold;
+        bold.fBold = true;
+        dialog.GeneralTab()->HighlightCtrl()->SetHighlight(bold);
+        return CTestDialogDriver::Accept(dialog);
+    });
+    window.DocumentSettingsAction()->trigger();
+    QVERIFY(window.DocumentWidget()->IsSettingsModified());
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    QVERIFY(bundle.generalSettings.nameDisplay.titleHighlight.fBold);
 }
 
 VORLIN_TEST_MAIN(CMainWindowUiTest)
