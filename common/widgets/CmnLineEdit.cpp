@@ -14,6 +14,19 @@ CCmnLineEdit::CCmnLineEdit(const QString& text, QWidget* parent)
 {
 }
 
+CCmnLineEdit::~CCmnLineEdit()
+{
+    if (m_keyEventEater)
+        m_keyEventEater->m_fActive = false;
+}
+
+void CCmnLineEdit::SetKeyEventEater(CCmnKeyEventEater* eater)
+{
+    m_keyEventEater = eater;
+    if (eater)
+        eater->m_fActive = true;
+}
+
 void CCmnLineEdit::SetMinimumWidthInChars(int n)
 {
     m_nMinimumWidthInChars = n;

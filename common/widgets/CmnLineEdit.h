@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
+#include "common/widgets/CmnKeyEventEater.h"
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
 // QLineEdit with the kit's slot-blocking counter, widths measured in characters of
@@ -12,6 +14,8 @@ class CCmnLineEdit : public QLineEdit, public CCmnSlotBlockingMixin
 public:
     explicit CCmnLineEdit(QWidget* parent = nullptr);
     explicit CCmnLineEdit(const QString& text, QWidget* parent = nullptr);
+    // Disarms the key eater it holds.
+    ~CCmnLineEdit() override;
 
     void SetMinimumWidthInChars(int n);
     void SetMaximumWidthInChars(int n);
@@ -29,6 +33,11 @@ public:
     bool RestoreFlag() const { return m_fRestore; }
     const QString& RememberedText() const { return m_rememberedText; }
 
+    // Arms the eater (which watches the line edit's window or page) for as long as
+    // this line edit lives: an inline editor uses it so that the Return that ends its
+    // editing does not also press the dialog's default button.
+    void SetKeyEventEater(CCmnKeyEventEater* eater);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -38,4 +47,5 @@ private:
     int m_nMaximumWidthInChars = -1;
     bool m_fRestore = false;
     QString m_rememberedText;
+    QPointer<CCmnKeyEventEater> m_keyEventEater;
 };

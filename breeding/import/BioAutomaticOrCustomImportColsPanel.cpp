@@ -1,0 +1,622 @@
+#include "breeding/import/BioAutomaticOrCustomImportColsPanel.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include "common/widgets/CmnWizard.h"
+
+#include "breeding/import/BioImportColRoleControls.h"
+#include "common/dates/CmnDate.h"
+#include "common/dates/CmnDateControls.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnGridLayoutEx.h"
+#include "common/widgets/CmnKeyEventEater.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnTableWidget.h"
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("BioAutomaticOrCustomImportColsPanel", text);
+}
+
+QString NotApplicable()
+{
+    return Tr("N/A");
+}
+
+const Qt::ItemFlags kReadOnly = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+const Qt::ItemFlags kEditable = kReadOnly | Qt::ItemIsEditable;
+
+QTableWidgetItem* MakeItem(const QString& text, Qt::ItemFlags flags)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(flags);
+    return item;
+}
+
+// The header and data fields of the file are shown in blue, apart from the column
+// settings above them.
+QTableWidgetItem* MakeSampleItem(const QString& text)
+{
+    QTableWidgetItem* item = MakeItem(text, kReadOnly);
+    item->setData(Qt::ForegroundRole, QBrush(QColor(0, 0, 192)));
+    return item;
+}
+}
+
+// ---- Delegate ---------------------------------------------------------------------
+
+CBioAutomaticOrCustomImportColsPanelItemDelegate::CBioAutomaticOrCustomImportColsPanelItemDelegate(
+    CBioAutomaticOrCustomImportColsPanel* panel, QObject* parent)
+    : CCmnStyledItemDelegate(parent)
+    , m_panel(panel)
+{
+}
+
+QWidget* CBioAutomaticOrCustomImportColsPanelItemDelegate::createEditor(QWidget* parent,
+                                                                       const QStyleOptionViewItem&,
+                                                                       const QModelIndex& index) const
+{
+    return m_panel->CreateEditor(parent, index);
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::setEditorData(QWidget* editor,
+                                                                     const QModelIndex& index) const
+{
+    m_panel->SetEditorData(editor, index);
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                                                    const QModelIndex& index) const
+{
+    m_panel->SetModelData(editor, model, index);
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData()
+{
+    emit commitData(qobject_cast<QWidget*>(sender()));
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor()
+{
+    auto* editor = qobject_cast<QWidget*>(sender());
+    emit commitData(editor);
+    emit closeEditor(editor);
+}
+
+// ---- Panel ------------------------------------------------------------------------
+
+CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
+    const QString& caption, const QString& helpPage, CBioImportColsSettings* settings, const QStringList* headers,
+    const QList<QStringList>* dataLines, QBoxLayout* hostLayout, CCmnWizardPageEx* page)
+    : CCmnAutomaticOrCustomPanel(0, &settings->Automatic, hostLayout)
+    , m_settings(settings)
+    , m_headers(headers)
+    , m_dataLines(dataLines)
+    , m_page(page)
+{
+    m_explanationText = caption;
+    SetHelpPageName(helpPage);
+
+    m_table = new CCmnTableWidget;
+    m_delegate = new CBioAutomaticOrCustomImportColsPanelItemDelegate(this, m_table);
+    m_table->setItemDelegate(m_delegate);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->verticalHeader()->setSectionsMovable(false);
+    m_table->horizontalHeader()->setSectionsMovable(false);
+    // Rows tall and columns wide enough for the role and type boxes that stay open in
+    // them; the widest role name sets the column width.
+    {
+        CCmnComboBox* probe = BioImportColRoleMakeComboBox(nullptr, QString(), nullptr);
+        const QSize hint = probe->sizeHint();
+        delete probe;
+        m_table->verticalHeader()->setMinimumSectionSize(1);
+        m_table->verticalHeader()->setDefaultSectionSize(qMax(hint.height() + 2, m_table->verticalHeader()->defaultSectionSize()));
+        m_table->horizontalHeader()->setDefaultSectionSize(qMax(hint.width() + 4, 100));
+    }
+    m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 7);
+    SetWhatsThis(m_table, QStringLiteral("TableWidget"));
+
+    m_addButton = new CCmnPushButton(Tr("Add Column"));
+    m_deleteButton = new CCmnPushButton(Tr("Delete Column"));
+    m_leftButton = new CCmnPushButton(Tr("Move Column Left"));
+    m_rightButton = new CCmnPushButton(Tr("Move Column Right"));
+    for (CCmnPushButton* button : {m_addButton, m_deleteButton, m_leftButton, m_rightButton})
+        button->setAutoDefault(false);
+    SetWhatsThis(m_addButton, QStringLiteral("AddCol"));
+    SetWhatsThis(m_deleteButton, QStringLiteral("DeleteCol"));
+    SetWhatsThis(m_leftButton, QStringLiteral("LeftCol"));
+    SetWhatsThis(m_rightButton, QStringLiteral("RightCol"));
+
+    m_caseSensitiveCheck = new CCmnCheckBox(Tr("Case Sensitive IDs"));
+    SetWhatsThis(m_caseSensitiveCheck, QStringLiteral("CaseSensitiveIDs"));
+    m_nullIdLabel = new CCmnLabel(Tr("Null ID:"));
+    m_nullIdEdit = new CCmnLineEdit;
+    m_nullIdLabel->setBuddy(m_nullIdEdit);
+    SetWhatsThis(m_nullIdEdit, QStringLiteral("NullID"));
+    m_addIdFieldCheck = new CCmnCheckBox(Tr("Create ID field"));
+    SetWhatsThis(m_addIdFieldCheck, QStringLiteral("AddIDField"));
+
+    m_maleLabel = new CCmnLabel(Tr("Male sex:"));
+    m_maleEdit = new CCmnLineEdit;
+    m_maleEdit->SetMinimumWidthInChars(12);
+    m_maleLabel->setBuddy(m_maleEdit);
+    SetWhatsThis(m_maleEdit, QStringLiteral("MaleWords"));
+    m_femaleLabel = new CCmnLabel(Tr("Female sex:"));
+    m_femaleEdit = new CCmnLineEdit;
+    m_femaleEdit->SetMinimumWidthInChars(12);
+    m_femaleLabel->setBuddy(m_femaleEdit);
+    SetWhatsThis(m_femaleEdit, QStringLiteral("FemaleWords"));
+    m_dateFormatLabel = new CCmnLabel(Tr("Date format:"));
+    m_dateFormatCombo = CmnMakeDateFormatComboBox(CCmnDate::OutputFormats(), true, false, CCmnDate::Today(), nullptr);
+    m_nOfferedDatePatterns = m_dateFormatCombo->count();
+    m_dateFormatLabel->setBuddy(m_dateFormatCombo);
+    SetWhatsThis(m_dateFormatCombo, QStringLiteral("DateFormat"));
+    m_addLineNumberFieldCheck = new CCmnCheckBox(Tr("Create line number field"));
+    SetWhatsThis(m_addLineNumberFieldCheck, QStringLiteral("AddLineNumberField"));
+
+    auto* grid = new CCmnGridLayoutEx;
+    grid->AddWidget(m_table, 0, 0, 1, 2);
+    auto* buttonRow = new QHBoxLayout;
+    for (QWidget* widget : {static_cast<QWidget*>(m_addButton), static_cast<QWidget*>(m_deleteButton),
+                            static_cast<QWidget*>(m_leftButton), static_cast<QWidget*>(m_rightButton)})
+        buttonRow->addWidget(widget);
+    buttonRow->addStretch(1);
+    for (QWidget* widget : {static_cast<QWidget*>(m_caseSensitiveCheck), static_cast<QWidget*>(m_nullIdLabel),
+                            static_cast<QWidget*>(m_nullIdEdit), static_cast<QWidget*>(m_addIdFieldCheck)})
+        buttonRow->addWidget(widget);
+    grid->AddLayout(buttonRow, 1, 0, 1, 2);
+    auto* optionRow = new QHBoxLayout;
+    for (QWidget* widget : {static_cast<QWidget*>(m_maleLabel), static_cast<QWidget*>(m_maleEdit),
+                            static_cast<QWidget*>(m_femaleLabel), static_cast<QWidget*>(m_femaleEdit),
+                            static_cast<QWidget*>(m_dateFormatLabel), static_cast<QWidget*>(m_dateFormatCombo),
+                            static_cast<QWidget*>(m_addLineNumberFieldCheck)})
+        optionRow->addWidget(widget);
+    optionRow->addStretch(1);
+    grid->AddLayout(optionRow, 2, 0, 1, 2);
+    grid->setRowStretch(0, 1);
+
+    connect(m_table, &QTableWidget::itemChanged, this, &CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CBioAutomaticOrCustomImportColsPanel::Slot_selectionChanged);
+    connect(m_addButton, &QAbstractButton::clicked, this, &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn);
+    connect(m_deleteButton, &QAbstractButton::clicked, this,
+            &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn);
+    connect(m_leftButton, &QAbstractButton::clicked, this,
+            &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn);
+    connect(m_rightButton, &QAbstractButton::clicked, this,
+            &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn);
+
+    m_keyEventEater = new CCmnKeyEventEater(this);
+    if (page)
+        page->installEventFilter(m_keyEventEater);
+
+    CreateContents(grid);
+    SetInitialFocusWidget(CheckBox());
+}
+
+// ---- Moving the specification -------------------------------------------------------
+
+bool CBioAutomaticOrCustomImportColsPanel::DataExchange(CCmnDataExchange& context)
+{
+    if (context.IsLoad())
+    {
+        DeduceColumns();
+        ExchangeSpec(context, !m_settings->Automatic);
+    }
+    else if (!ExchangeSpec(context, IsCustom()))
+        return false;
+    return CCmnAutomaticOrCustomPanel::DataExchange(context);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
+{
+    CBioImportColsSpec deduced;
+    deduced.Deduce(m_headers ? *m_headers : QStringList(), m_dataLines ? *m_dataLines : QList<QStringList>(),
+                   m_settings->Deduced.DateFormat);
+    m_settings->Deduced = deduced;
+    if (m_settings->CustomFromDeduced)
+        m_settings->Custom = deduced;
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& context, bool fCustom)
+{
+    CBioImportColsSpec& spec = fCustom ? m_settings->Custom : m_settings->Deduced;
+    if (context.IsLoad())
+    {
+        {
+            CCmnSlotBlocker blocker(this);
+            m_table->setColumnCount(0);
+            m_table->setColumnCount(spec.Columns.size());
+            for (int i = 0; i < spec.Columns.size(); ++i)
+                SetColumn(i, spec.Columns.at(i));
+            UpdateColumnHeaders();
+            FillInputRows();
+            if (!spec.Columns.isEmpty())
+                SelectColumn(0);
+        }
+        CmnDxButton(context, spec.CaseSensitiveIDs, m_caseSensitiveCheck);
+        CmnDxButton(context, spec.AddIDField, m_addIdFieldCheck);
+        CmnDxButton(context, spec.AddLineNumberField, m_addLineNumberFieldCheck);
+        CmnDxLineEdit(context, spec.NullID, m_nullIdEdit, CmnDx_Trim);
+        CmnDxLineEdit(context, spec.MaleWords, m_maleEdit, CmnDx_Trim);
+        CmnDxLineEdit(context, spec.FemaleWords, m_femaleEdit, CmnDx_Trim);
+        SelectDatePattern(spec.DateFormat);
+        EnableEditors();
+        UpdateButtons();
+        return true;
+    }
+
+    if (!fCustom)
+        return true;
+    QList<CBioImportColsSpec::CColumn> columns;
+    for (int i = 0; i < m_table->columnCount(); ++i)
+        columns.append(GetColumn(i));
+    spec.Columns = columns;
+    const QString problem = spec.Validate();
+    if (!problem.isEmpty())
+        return CCmnDataExchange::Fail(context, problem, QString(), QString(), QString(), m_table);
+    CmnDxButton(context, spec.CaseSensitiveIDs, m_caseSensitiveCheck);
+    CmnDxButton(context, spec.AddIDField, m_addIdFieldCheck);
+    CmnDxButton(context, spec.AddLineNumberField, m_addLineNumberFieldCheck);
+    CmnDxLineEdit(context, spec.NullID, m_nullIdEdit, CmnDx_Trim);
+    CmnDxLineEdit(context, spec.MaleWords, m_maleEdit, CmnDx_Trim);
+    CmnDxLineEdit(context, spec.FemaleWords, m_femaleEdit, CmnDx_Trim);
+    spec.DateFormat = m_dateFormatCombo->currentIndex() < 0 ? QString()
+                                                             : m_dateFormatCombo->currentData(Qt::UserRole).toString();
+    return true;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::SelectDatePattern(const QString& pattern)
+{
+    CCmnSlotBlocker blocker(this);
+    while (m_dateFormatCombo->count() > m_nOfferedDatePatterns)
+        m_dateFormatCombo->removeItem(0);
+    int index = -1;
+    for (int i = 0; i < m_dateFormatCombo->count(); ++i)
+    {
+        if (m_dateFormatCombo->itemData(i, Qt::UserRole).toString() == pattern)
+        {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0 && !pattern.isEmpty())
+    {
+        // A pattern of the same look as the offered ones: shown without its brackets.
+        QString shown = pattern;
+        shown.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+        m_dateFormatCombo->insertItem(0, shown, pattern);
+        index = 0;
+    }
+    m_dateFormatCombo->setCurrentIndex(index);
+}
+
+// ---- Modes --------------------------------------------------------------------------
+
+void CBioAutomaticOrCustomImportColsPanel::EnableCustomControls(bool fEnable)
+{
+    CCmnAutomaticOrCustomPanel::EnableCustomControls(fEnable);
+    m_fEditable = fEnable;
+    // The table stays usable in automatic mode, so that the deduced columns of a wide
+    // file can be scrolled to and read; only its editors follow the mode.
+    m_table->setEnabled(true);
+    m_table->setEditTriggers(fEnable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                           | QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+    EnableEditors();
+    UpdateButtons();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::EnableEditors()
+{
+    for (int i = 0; i < m_table->columnCount(); ++i)
+    {
+        for (int row : {int(Row_Role), int(Row_Type)})
+        {
+            if (QWidget* editor = m_table->indexWidget(m_table->model()->index(row, i)))
+                editor->setEnabled(m_fEditable);
+        }
+    }
+}
+
+void CBioAutomaticOrCustomImportColsPanel::OnCustomChanged(bool fCustom)
+{
+    if (!fCustom)
+    {
+        // The columns are kept as custom ones even when they do not pass the check;
+        // its message is shown but does not stop the switch.
+        CCmnDataExchange save(true, m_page ? m_page->Wizard() : nullptr, m_page);
+        ExchangeSpec(save, true);
+    }
+    CCmnDataExchange load(false, m_page ? m_page->Wizard() : nullptr, m_page);
+    ExchangeSpec(load, fCustom);
+}
+
+// ---- Table --------------------------------------------------------------------------
+
+void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImportColsSpec::CColumn& column)
+{
+    CCmnSlotBlocker blocker(this);
+    QTableWidgetItem* role = MakeItem(BioImportColRoleName(column.Role), kEditable);
+    role->setData(Qt::UserRole, column.Role);
+    if (m_table->rowCount() < Row_FirstSample)
+        m_table->setRowCount(Row_FirstSample);
+    m_table->setItem(Row_Role, index, role);
+    m_table->openPersistentEditor(role);
+    SetColumnTypeAndLabel(index, column);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, const CBioImportColsSpec::CColumn& column)
+{
+    CCmnSlotBlocker blocker(this);
+    QTableWidgetItem* type = MakeItem(BioImportColTypeName(column.Type), kEditable);
+    type->setData(Qt::UserRole, column.Type);
+    const bool fUserField = column.Role == BioImportColRole_UserField;
+    QTableWidgetItem* label = fUserField ? MakeItem(column.Label, kEditable) : MakeItem(NotApplicable(), kReadOnly);
+    if (QTableWidgetItem* old = m_table->item(Row_Type, index))
+        m_table->closePersistentEditor(old);
+    const bool fChoice = BioImportColAllowedTypes(column.Role).size() >= 2;
+    if (!fChoice)
+        type->setFlags(kReadOnly);
+    m_table->setItem(Row_Type, index, type);
+    if (fChoice)
+        m_table->openPersistentEditor(type);
+    m_table->setItem(Row_Label, index, label);
+}
+
+CBioImportColsSpec::CColumn CBioAutomaticOrCustomImportColsPanel::GetColumn(int index) const
+{
+    CBioImportColsSpec::CColumn column;
+    if (QTableWidgetItem* role = m_table->item(Row_Role, index))
+        column.Role = role->data(Qt::UserRole).toInt();
+    if (QTableWidgetItem* type = m_table->item(Row_Type, index))
+        column.Type = type->data(Qt::UserRole).toInt();
+    if (QTableWidgetItem* label = m_table->item(Row_Label, index))
+        column.Label = label->text();
+    return column;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::FillInputRows()
+{
+    CCmnSlotBlocker blocker(this);
+    const QStringList headers = m_headers ? *m_headers : QStringList();
+    const QList<QStringList> lines = m_dataLines ? *m_dataLines : QList<QStringList>();
+    const int shown = qMin(lines.size(), int(kShownDataLines));
+    const bool fMore = lines.size() > kShownDataLines;
+    const bool fHeader = !headers.isEmpty();
+    const int columns = m_table->columnCount();
+
+    m_table->setRowCount(Row_FirstSample + (fHeader ? 1 : 0) + shown + (fMore ? 1 : 0));
+    QStringList labels{Tr("Field"), Tr("Type"), Tr("Label")};
+    int row = Row_FirstSample;
+    if (fHeader)
+    {
+        labels.append(Tr("Input Header"));
+        for (int c = 0; c < columns; ++c)
+            m_table->setItem(row, c, MakeSampleItem(headers.value(c)));
+        ++row;
+    }
+    for (int i = 0; i < shown; ++i, ++row)
+    {
+        labels.append(Tr("Input Data"));
+        for (int c = 0; c < columns; ++c)
+            m_table->setItem(row, c, MakeSampleItem(lines.at(i).value(c)));
+    }
+    if (fMore)
+    {
+        labels.append(Tr("Input Data"));
+        for (int c = 0; c < columns; ++c)
+            m_table->setItem(row, c, MakeSampleItem(QStringLiteral("...")));
+    }
+    m_table->setVerticalHeaderLabels(labels);
+    QHeaderView* vertical = m_table->verticalHeader();
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        vertical->setSectionResizeMode(r, (fMore && r == m_table->rowCount() - 1) ? QHeaderView::Interactive
+                                                                                 : QHeaderView::Fixed);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::UpdateColumnHeaders()
+{
+    QStringList labels;
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        labels.append(Tr("Col %1").arg(c + 1));
+    m_table->setHorizontalHeaderLabels(labels);
+}
+
+int CBioAutomaticOrCustomImportColsPanel::SelectedColumn() const
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().column();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::SelectColumn(int index)
+{
+    if (index < 0 || index >= m_table->columnCount())
+    {
+        m_table->clearSelection();
+        return;
+    }
+    m_table->selectColumn(index);
+    m_table->setCurrentCell(Row_Label, index, QItemSelectionModel::NoUpdate);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
+{
+    const int selected = SelectedColumn();
+    const int count = m_table->columnCount();
+    m_addButton->setEnabled(m_fEditable);
+    m_deleteButton->setEnabled(m_fEditable && selected >= 0);
+    m_leftButton->setEnabled(m_fEditable && selected > 0);
+    m_rightButton->setEnabled(m_fEditable && selected >= 0 && selected < count - 1);
+}
+
+// ---- Editors ------------------------------------------------------------------------
+
+QWidget* CBioAutomaticOrCustomImportColsPanel::CreateEditor(QWidget* parent, const QModelIndex& index)
+{
+    if (index.row() == Row_Role)
+    {
+        CCmnComboBox* combo = BioImportColRoleMakeComboBox(nullptr, QString(), parent);
+        connect(combo, QOverload<int>::of(&QComboBox::activated), m_delegate,
+                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
+        combo->setEnabled(m_fEditable);
+        return combo;
+    }
+    if (index.row() == Row_Type)
+    {
+        const QTableWidgetItem* role = m_table->item(Row_Role, index.column());
+        const QList<int> types = BioImportColAllowedTypes(role ? role->data(Qt::UserRole).toInt() : 0);
+        CCmnComboBox* combo = BioImportColTypeMakeComboBox(&types, QString(), parent);
+        connect(combo, QOverload<int>::of(&QComboBox::activated), m_delegate,
+                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
+        combo->setEnabled(m_fEditable);
+        return combo;
+    }
+    auto* edit = new CCmnLineEdit(parent);
+    connect(edit, &QLineEdit::editingFinished, m_delegate,
+            &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor);
+    edit->SetKeyEventEater(m_keyEventEater);
+    return edit;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::SetEditorData(QWidget* editor, const QModelIndex& index)
+{
+    if (index.row() == Row_Role || index.row() == Row_Type)
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+        {
+            CCmnSlotBlocker blocker(this);
+            combo->setCurrentIndex(combo->findData(index.data(Qt::UserRole), Qt::UserRole));
+        }
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        edit->setText(index.data(Qt::DisplayRole).toString());
+}
+
+void CBioAutomaticOrCustomImportColsPanel::SetModelData(QWidget* editor, QAbstractItemModel* model,
+                                                        const QModelIndex& index)
+{
+    if (index.row() == Row_Role || index.row() == Row_Type)
+    {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!combo || combo->currentIndex() < 0)
+            return;
+        const bool fRole = index.row() == Row_Role;
+        const int value = fRole ? BioImportColRoleFromComboBox(combo) : BioImportColTypeFromComboBox(combo);
+        {
+            // Value and text change together; the role change then follows once,
+            // even when two roles read alike in the terminology in force.
+            QSignalBlocker blocker(model);
+            model->setData(index, value, Qt::UserRole);
+            model->setData(index, fRole ? BioImportColRoleName(value) : BioImportColTypeName(value),
+                           Qt::DisplayRole);
+        }
+        m_table->viewport()->update();
+        if (fRole)
+            Slot_itemChanged(m_table->item(index.row(), index.column()));
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, edit->text(), Qt::DisplayRole);
+}
+
+// ---- Slots --------------------------------------------------------------------------
+
+void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem* item)
+{
+    if (SlotsBlocked() || !item || item->row() != Row_Role)
+        return;
+    CCmnSlotBlocker blocker(this);
+    const int index = item->column();
+    CBioImportColsSpec::CColumn column = GetColumn(index);
+    const QList<int> allowed = BioImportColAllowedTypes(column.Role);
+    if (!allowed.contains(column.Type))
+        column.Type = allowed.value(0, BioImportColType_Text);
+    SetColumnTypeAndLabel(index, column);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::Slot_selectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    UpdateButtons();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn()
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    const int selected = SelectedColumn();
+    const int position = selected >= 0 ? selected + 1 : m_table->columnCount();
+    m_table->insertColumn(position);
+    CBioImportColsSpec::CColumn column;
+    column.Role = BioImportColRole_UserField;
+    column.Type = BioImportColType_Text;
+    column.Label = Tr("New Column");
+    SetColumn(position, column);
+    SelectColumn(position);
+    UpdateButtons();
+    UpdateColumnHeaders();
+    FillInputRows();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn()
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    const int selected = SelectedColumn();
+    if (selected < 0)
+        return;
+    m_table->removeColumn(selected);
+    SelectColumn(qMin(selected, m_table->columnCount() - 1));
+    UpdateButtons();
+    UpdateColumnHeaders();
+    FillInputRows();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn()
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    const int selected = SelectedColumn();
+    if (selected <= 0)
+        return;
+    const CBioImportColsSpec::CColumn column = GetColumn(selected);
+    m_table->removeColumn(selected);
+    m_table->insertColumn(selected - 1);
+    SetColumn(selected - 1, column);
+    SelectColumn(selected - 1);
+    UpdateButtons();
+    UpdateColumnHeaders();
+    FillInputRows();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn()
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    const int selected = SelectedColumn();
+    if (selected < 0 || selected >= m_table->columnCount() - 1)
+        return;
+    const CBioImportColsSpec::CColumn column = GetColumn(selected);
+    m_table->removeColumn(selected);
+    m_table->insertColumn(selected + 1);
+    SetColumn(selected + 1, column);
+    SelectColumn(selected + 1);
+    UpdateButtons();
+    UpdateColumnHeaders();
+    FillInputRows();
+}
