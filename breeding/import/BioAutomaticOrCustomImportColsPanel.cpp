@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include "common/widgets/CmnWizard.h"
@@ -123,7 +124,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
         m_table->verticalHeader()->setDefaultSectionSize(qMax(hint.height() + 2, m_table->verticalHeader()->defaultSectionSize()));
         m_table->horizontalHeader()->setDefaultSectionSize(qMax(hint.width() + 4, 100));
     }
-    m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 7);
+    m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 6);
     SetWhatsThis(m_table, QStringLiteral("TableWidget"));
 
     m_addButton = new CCmnPushButton(Tr("Add Column"));
@@ -141,6 +142,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     SetWhatsThis(m_caseSensitiveCheck, QStringLiteral("CaseSensitiveIDs"));
     m_nullIdLabel = new CCmnLabel(Tr("Null ID:"));
     m_nullIdEdit = new CCmnLineEdit;
+    m_nullIdEdit->SetMinimumWidthInChars(8);
     m_nullIdLabel->setBuddy(m_nullIdEdit);
     SetWhatsThis(m_nullIdEdit, QStringLiteral("NullID"));
     m_addIdFieldCheck = new CCmnCheckBox(Tr("Create ID field"));
@@ -159,30 +161,34 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     m_dateFormatLabel = new CCmnLabel(Tr("Date format:"));
     m_dateFormatCombo = CmnMakeDateFormatComboBox(CCmnDate::OutputFormats(), true, false, CCmnDate::Today(), nullptr);
     m_nOfferedDatePatterns = m_dateFormatCombo->count();
+    // The box is as wide as a pattern with its example; its list shows the whole items.
+    m_dateFormatCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_dateFormatCombo->setMinimumContentsLength(22);
+    m_dateFormatCombo->view()->setMinimumWidth(m_dateFormatCombo->view()->sizeHintForColumn(0) + 24);
     m_dateFormatLabel->setBuddy(m_dateFormatCombo);
     SetWhatsThis(m_dateFormatCombo, QStringLiteral("DateFormat"));
     m_addLineNumberFieldCheck = new CCmnCheckBox(Tr("Create line number field"));
     SetWhatsThis(m_addLineNumberFieldCheck, QStringLiteral("AddLineNumberField"));
 
+    // Four short rows under the table, so that the page fits a small screen: the
+    // column buttons, the ID options, the sex words, the date format.
     auto* grid = new CCmnGridLayoutEx;
     grid->AddWidget(m_table, 0, 0, 1, 2);
-    auto* buttonRow = new QHBoxLayout;
-    for (QWidget* widget : {static_cast<QWidget*>(m_addButton), static_cast<QWidget*>(m_deleteButton),
-                            static_cast<QWidget*>(m_leftButton), static_cast<QWidget*>(m_rightButton)})
-        buttonRow->addWidget(widget);
-    buttonRow->addStretch(1);
-    for (QWidget* widget : {static_cast<QWidget*>(m_caseSensitiveCheck), static_cast<QWidget*>(m_nullIdLabel),
-                            static_cast<QWidget*>(m_nullIdEdit), static_cast<QWidget*>(m_addIdFieldCheck)})
-        buttonRow->addWidget(widget);
-    grid->AddLayout(buttonRow, 1, 0, 1, 2);
-    auto* optionRow = new QHBoxLayout;
-    for (QWidget* widget : {static_cast<QWidget*>(m_maleLabel), static_cast<QWidget*>(m_maleEdit),
-                            static_cast<QWidget*>(m_femaleLabel), static_cast<QWidget*>(m_femaleEdit),
-                            static_cast<QWidget*>(m_dateFormatLabel), static_cast<QWidget*>(m_dateFormatCombo),
-                            static_cast<QWidget*>(m_addLineNumberFieldCheck)})
-        optionRow->addWidget(widget);
-    optionRow->addStretch(1);
-    grid->AddLayout(optionRow, 2, 0, 1, 2);
+    const QList<QList<QWidget*>> rows{
+        {m_addButton, m_deleteButton, m_leftButton, m_rightButton},
+        {m_caseSensitiveCheck, m_nullIdLabel, m_nullIdEdit, m_addIdFieldCheck},
+        {m_maleLabel, m_maleEdit, m_femaleLabel, m_femaleEdit},
+        {m_dateFormatLabel, m_dateFormatCombo, m_addLineNumberFieldCheck},
+    };
+    int gridRow = 1;
+    for (const QList<QWidget*>& widgets : rows)
+    {
+        auto* row = new QHBoxLayout;
+        for (QWidget* widget : widgets)
+            row->addWidget(widget);
+        row->addStretch(1);
+        grid->AddLayout(row, gridRow++, 0, 1, 2);
+    }
     grid->setRowStretch(0, 1);
 
     connect(m_table, &QTableWidget::itemChanged, this, &CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged);

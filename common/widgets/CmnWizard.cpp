@@ -16,6 +16,7 @@
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnPanel.h"
+#include "common/widgets/CmnScreen.h"
 
 CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
     : QWizard(parent, flags)
@@ -124,6 +125,17 @@ bool CCmnWizardEx::event(QEvent* event)
         return true;
     }
     return QWizard::event(event);
+}
+
+void CCmnWizardEx::resizeEvent(QResizeEvent* event)
+{
+    QWizard::resizeEvent(event);
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    const QRect frame = frameGeometry();
+    const QRect inside = CmnMoveRectInside(frame, CmnAvailableScreenRect());
+    if (inside.topLeft() != frame.topLeft())
+        move(pos() + (inside.topLeft() - frame.topLeft()));
 }
 
 // ---- Pages -----------------------------------------------------------------------

@@ -55,6 +55,9 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // A page larger than the ones before grows the wizard; it is moved back inside
+    // the screen, so that its buttons stay in reach.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QVector<int> m_pageIds;

@@ -10,6 +10,7 @@
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnPanel.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnWizard.h"
 
 namespace
@@ -85,6 +86,7 @@ private slots:
     void deducedValue_data();
     void deducedValue();
     void panelPage();
+    void largerPageStaysOnScreen();
 };
 
 void CCmnWizardUiTest::pagesBackedOutOfAreRestored()
@@ -242,6 +244,30 @@ void CCmnWizardUiTest::panelPage()
     panel->refuse = true;
     QVERIFY(!page.DataExchange(save));
     QCOMPARE(panel->exchanges, 2);
+}
+
+void CCmnWizardUiTest::largerPageStaysOnScreen()
+{
+    CWizard w;
+    // The last page needs far more room than the first, near the screen's bottom.
+    w.pages[3]->spin->setMinimumHeight(CmnAvailableScreenSize().height() * 3 / 4);
+    w.pages[1]->next = w.ids[3];
+    CTestDialogDriver driver;
+    QRect before;
+    QRect after;
+    driver.Then([&](QDialog&) {
+        before = w.wizard.frameGeometry();
+        w.wizard.next();
+        w.wizard.next();
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        after = w.wizard.frameGeometry();
+        return CTestDialogDriver::Accept(w.wizard);
+    });
+    QCOMPARE(w.wizard.exec(), int(QDialog::Accepted));
+    QVERIFY2(after.height() > before.height(), "the wizard did not grow");
+    QVERIFY2(CmnAvailableScreenRect().contains(after),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())));
 }
 
 VORLIN_TEST_MAIN(CCmnWizardUiTest)
