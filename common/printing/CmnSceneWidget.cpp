@@ -9,7 +9,6 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QGraphicsRectItem>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -34,6 +33,7 @@
 #include "common/printing/CmnScenePrintDialog.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnFileName.h"
+#include "common/text/CmnSaveFailure.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnFileDialog.h"
 #include "common/widgets/CmnFileFunctionsUi.h"
@@ -867,10 +867,10 @@ void CCmnSceneWidget::RenderScene(QPainter& painter, CCmnGraphicsScene* scene, b
         scene->render(&painter, QRectF(), source, Qt::KeepAspectRatio);
 }
 
-void CCmnSceneWidget::ReportSaveFailure(const QString& fileName)
+void CCmnSceneWidget::ReportSaveFailure(const QString& fileName, const QString& cause, bool fExisted)
 {
     CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
-                    CmnPlainMessageText(Tr("Failed to save to '%1'").arg(QDir::toNativeSeparators(fileName))));
+                    CmnPlainMessageText(CmnSaveFailureMessage(fileName, cause, fExisted)));
 }
 
 bool CCmnSceneWidget::WritePdf(QIODevice* device, CCmnGraphicsScene* scene)
@@ -893,40 +893,42 @@ bool CCmnSceneWidget::WritePdf(QIODevice* device, CCmnGraphicsScene* scene)
     return painter.end();
 }
 
-bool CCmnSceneWidget::SavePdf(const QString& fileName, CCmnGraphicsScene* scene)
+QString CCmnSceneWidget::SavePdf(CCmnSaveFile& file, CCmnGraphicsScene* scene)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.Open())
+        return file.FailureCause();
     if (!WritePdf(&file, scene))
     {
+        const QString cause = file.FailureCause();
         file.cancelWriting();
-        return false;
+        return cause;
     }
-    return file.commit();
+    return file.Commit() ? QString() : file.FailureCause();
 }
 
-bool CCmnSceneWidget::SavePostScript(const QString& fileName, CCmnGraphicsScene* scene)
+QString CCmnSceneWidget::SavePostScript(CCmnSaveFile& file, CCmnGraphicsScene* scene)
 {
     QBuffer pdf;
     if (!pdf.open(QIODevice::WriteOnly) || !WritePdf(&pdf, scene))
-        return false;
+        return Tr("the chart could not be drawn");
     pdf.close();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.Open())
+        return file.FailureCause();
     QString title = CmnAppDescriptor()->ApplicationName();
     if (!OutputDocumentName().isEmpty())
         title += QStringLiteral(" - ") + OutputDocumentName();
-    if (!CmnConvertPdfToPostScript(pdf.data(), &file, title).isEmpty())
+    const QString conversion = CmnConvertPdfToPostScript(pdf.data(), &file, title);
+    if (!conversion.isEmpty())
     {
+        const QString cause = file.error() != QFileDevice::NoError ? file.FailureCause()
+                                                                     : CmnSaveFailureCause(0, conversion);
         file.cancelWriting();
-        return false;
+        return cause;
     }
-    return file.commit();
+    return file.Commit() ? QString() : file.FailureCause();
 }
 
-bool CCmnSceneWidget::SaveImage(const QString& fileName, CCmnGraphicsScene* scene, bool* pfWritten)
+QString CCmnSceneWidget::SaveImage(CCmnSaveFile& file, CCmnGraphicsScene* scene, bool* pfWritten)
 {
     *pfWritten = false;
     CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality, this);
@@ -940,22 +942,23 @@ bool CCmnSceneWidget::SaveImage(const QString& fileName, CCmnGraphicsScene* scen
     else
         dialog.m_height = 1024.0;
     if (dialog.exec() != QDialog::Accepted)
-        return true;
+        return QString();
 
     const int width = dialog.PixelWidth();
     const int height = dialog.PixelHeight();
     // Sizes in inches at a high resolution can ask for more memory than there
     // is; such an image is refused instead of tried.
+    const QString tooLarge = Tr("the picture would be too large; please choose a smaller size or resolution");
     if (width < 1 || height < 1 || width > MaxImageSide || height > MaxImageSide
         || qint64(width) * qint64(height) * 4 > MaxImageBytes)
-        return false;
+        return tooLarge;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
-        return false;
+        return tooLarge;
     {
         QPainter painter;
         if (!painter.begin(&image))
-            return false;
+            return tooLarge;
         RenderScene(painter, scene, false, sheet);
         painter.end();
     }
@@ -969,20 +972,21 @@ bool CCmnSceneWidget::SaveImage(const QString& fileName, CCmnGraphicsScene* scen
         image.setDotsPerMeterY(dotsPerMeter);
     }
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, CmnFileExtension(fileName).toLower().toLatin1());
+    if (!file.Open())
+        return file.FailureCause();
+    QImageWriter writer(&file, CmnFileExtension(file.fileName()).toLower().toLatin1());
     writer.setQuality(dialog.m_nQuality);
     if (!writer.write(image))
     {
+        const QString cause = file.error() != QFileDevice::NoError ? file.FailureCause()
+                                                                     : CmnSaveFailureCause(0, writer.errorString());
         file.cancelWriting();
-        return false;
+        return cause;
     }
-    if (!file.commit())
-        return false;
+    if (!file.Commit())
+        return file.FailureCause();
     *pfWritten = true;
-    return true;
+    return QString();
 }
 
 void CCmnSceneWidget::Save(const QList<CCmnFileType>& types)
@@ -1013,18 +1017,19 @@ void CCmnSceneWidget::Save(const QList<CCmnFileType>& types)
     emit SignalPopulateScene(scene.data(), CmnSceneContext_Save);
 
     const QString lower = suffix.toLower();
+    CCmnSaveFile file(fileName);
     bool fWritten = false;
-    bool fOk;
+    QString cause;
     if (lower == QLatin1String("pdf"))
-        fOk = fWritten = SavePdf(fileName, scene.data());
+        fWritten = (cause = SavePdf(file, scene.data())).isEmpty();
     else if (lower == QLatin1String("ps"))
-        fOk = fWritten = SavePostScript(fileName, scene.data());
+        fWritten = (cause = SavePostScript(file, scene.data())).isEmpty();
     else
-        fOk = SaveImage(fileName, scene.data(), &fWritten);
+        cause = SaveImage(file, scene.data(), &fWritten);
     m_scenes[3].reset();
 
-    if (!fOk)
-        ReportSaveFailure(fileName);
+    if (!cause.isEmpty())
+        ReportSaveFailure(fileName, cause, file.Existed());
     else if (fWritten)
         CmnOfferToOpenCreatedFile(this, fileName, 100, QPoint(-1, -1));
 }
@@ -1092,8 +1097,10 @@ void CCmnSceneWidget::PrintToPdf(CCmnGraphicsScene* scene)
                                                 CmnSavePdfFileTypes().first().filter, QStringLiteral("pdf"));
     if (fileName.isEmpty())
         return;
-    if (!SavePdf(fileName, scene))
-        ReportSaveFailure(fileName);
+    CCmnSaveFile file(fileName);
+    const QString cause = SavePdf(file, scene);
+    if (!cause.isEmpty())
+        ReportSaveFailure(fileName, cause, file.Existed());
     else
         CmnOfferToOpenCreatedFile(this, fileName, 100, QPoint(-1, -1));
 }

@@ -19,6 +19,7 @@
 #include "common/widgets/CmnWidget.h"
 
 class CCmnGraphicsScene;
+class CCmnSaveFile;
 class CCmnPrintPreviewGraphicsView;
 class CCmnPrinter;
 class QButtonGroup;
@@ -264,16 +265,18 @@ private:
     static void RenderScene(QPainter& painter, CCmnGraphicsScene* scene, bool fPrinter,
                             const QRectF& source = QRectF());
     bool WritePdf(QIODevice* device, CCmnGraphicsScene* scene);
-    bool SavePdf(const QString& fileName, CCmnGraphicsScene* scene);
-    bool SavePostScript(const QString& fileName, CCmnGraphicsScene* scene);
-    // False only when the file could not be written; a cancelled dialog is true.
-    bool SaveImage(const QString& fileName, CCmnGraphicsScene* scene, bool* pfWritten);
-    void ReportSaveFailure(const QString& fileName);
     // Printing where no printer is installed goes into a PDF file the user names.
     static bool IsPdfOnly(const QPrinter& printer);
     void PrintToPdf(CCmnGraphicsScene* scene);
     // Prints on a printer, saying why when it fails.
     void PrintOn(QPrinter& printer, CCmnGraphicsScene* scene);
+    // Each writes the file whole before it replaces one under its name, and returns
+    // why it could not (for CmnSaveFailureMessage), empty when it was written.
+    QString SavePdf(CCmnSaveFile& file, CCmnGraphicsScene* scene);
+    QString SavePostScript(CCmnSaveFile& file, CCmnGraphicsScene* scene);
+    // A cancelled dialog writes nothing and is no failure.
+    QString SaveImage(CCmnSaveFile& file, CCmnGraphicsScene* scene, bool* pfWritten);
+    void ReportSaveFailure(const QString& fileName, const QString& cause, bool fExisted);
 
     static int SceneSlot(ECmnSceneContextFlags flags);
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/text/CmnAccessiblePath.h"
+#include "common/text/CmnSaveFailure.h"
 
 namespace
 {
@@ -48,6 +49,28 @@ bool Occupied(const QString& path)
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
+
+// The temporary file. It remembers the system's error number of the first write
+// that failed, so that the user can be told why (a full disk, say).
+class CSaveFile : public QFile
+{
+public:
+    using QFile::QFile;
+    int WriteErrorCode() const { return m_code; }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        errno = 0;
+        const qint64 written = QFile::writeData(data, length);
+        if (written < length && m_code == 0)
+            m_code = errno != 0 ? errno : EIO;
+        return written;
+    }
+
+private:
+    int m_code = 0;
+};
 
 QString Native(const QString& path)
 {
@@ -176,31 +199,45 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
     const QString backup = CmnSafeSaveBackupName(target);
     const QFileInfo targetInfo(target);
     const bool existed = targetInfo.exists();
+    // Every failure names the user's file and why it failed, never the temporary.
+    const auto fail = [&](const QString& cause) {
+        result.error = CmnSaveFailureMessage(path, cause, existed);
+        return result;
+    };
+
+    // A file marked read-only is not replaced behind its mark.
+    if (existed && CmnIsReadOnlyFile(target))
+        return fail(CmnSaveFailureReadOnlyCause());
 
     // 1. The new content, complete and on the disk, under the temporary name. A stale
     //    temporary is removed rather than written through: it may be a link elsewhere.
     if (Occupied(temporary))
         fileSystem.Remove(temporary);
-    QFile file(temporary);
+    CSaveFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(CmnSaveFailureCause(errno, file.errorString()));
+    const QString error = writer(file);
+    int code = file.WriteErrorCode();
+    QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (error.isEmpty() && reason.isEmpty())
     {
-        result.error = accessibleTemporary.ErrorDetails(QStringLiteral("Cannot open file for writing"),
-                                                        file.errorString());
-        return result;
+        reason = fileSystem.Sync(file);
+        if (!reason.isEmpty())
+            code = errno;
     }
-    QString error = writer(file);
-    if (error.isEmpty() && file.error() == QFileDevice::NoError && !fileSystem.Sync(file).isEmpty())
-        error = QStringLiteral("Error writing %1").arg(Native(temporary));
-    if (error.isEmpty() && existed)
+    if (error.isEmpty() && reason.isEmpty() && existed)
         file.setPermissions(targetInfo.permissions()); // the new file keeps who may read it
     file.close();
-    if (error.isEmpty() && file.error() != QFileDevice::NoError)
-        error = QStringLiteral("Error writing file '%1', %2").arg(Native(temporary), file.errorString());
-    if (!error.isEmpty())
+    if (error.isEmpty() && reason.isEmpty() && file.error() != QFileDevice::NoError)
+    {
+        code = file.WriteErrorCode();
+        reason = file.errorString();
+    }
+    if (!error.isEmpty() || !reason.isEmpty())
     {
         fileSystem.Remove(temporary);
-        result.error = error;
-        return result;
+        // The file's own failure says why; a writer that failed on its own says what.
+        return fail(code != 0 || error.isEmpty() ? CmnSaveFailureCause(code, reason) : CmnSaveFailureCause(0, error));
     }
 
     // 2. The previous content also under the backup name.
@@ -208,23 +245,28 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
     {
         if (Occupied(backup))
             fileSystem.Remove(backup);
-        if (!fileSystem.Link(target, backup).isEmpty() && !fileSystem.Copy(target, backup).isEmpty())
+        if (!fileSystem.Link(target, backup).isEmpty())
         {
-            fileSystem.Remove(temporary);
-            result.error = QStringLiteral("Failed to rename file '%1' as '%2'").arg(Native(target), Native(backup));
-            return result;
+            const QString copyReason = fileSystem.Copy(target, backup);
+            if (!copyReason.isEmpty())
+            {
+                const int copyCode = errno;
+                fileSystem.Remove(temporary);
+                return fail(CmnSaveFailureCause(copyCode, copyReason));
+            }
         }
     }
 
     // 3. The new content under the path, in one step.
-    if (!fileSystem.Replace(temporary, target).isEmpty())
+    const QString replaceReason = fileSystem.Replace(temporary, target);
+    if (!replaceReason.isEmpty())
     {
+        const int replaceCode = errno;
         fileSystem.Remove(temporary);
         // The backup is only dropped while the previous content is still in place.
         if (existed && QFileInfo::exists(target))
             fileSystem.Remove(backup);
-        result.error = QStringLiteral("Failed to rename file '%1' as '%2'").arg(Native(temporary), Native(target));
-        return result;
+        return fail(CmnSaveFailureCause(replaceCode, replaceReason));
     }
 
     // 4. The backup has served its purpose.

@@ -19,11 +19,14 @@ class QIODevice;
 //   4. The backup is removed.
 //
 // When step 1, 2 or 3 fails, the previous content is still under the path, the
-// temporary is removed and the save has failed. Failing to remove the backup after
-// a good save is only a warning.
+// temporary is removed and the save has failed; the error names the file under the
+// path and the cause in plain words (CmnSaveFailureMessage). A file marked
+// read-only is not replaced. Failing to remove the backup after a good save is only
+// a warning.
 
 // The file-system steps, replaceable so that tests can make one of them fail.
-// Each returns an empty text on success, else the system's reason.
+// Each returns an empty text on success, else the system's reason, with errno set
+// to the system's error number of the failure.
 class CCmnSafeSaveFileSystem
 {
 public:

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -116,13 +117,17 @@ void AddAnimals(CMainWindow& window, const QStringList& names)
     emit reg->RegModified(reg.data());
 }
 
-// Makes the final rename of a save fail.
+// Makes the final rename of a save fail as a folder that cannot be written to does.
 class CFailingRename : public CCmnSafeSaveFileSystem
 {
 public:
     CFailingRename() { Install(this); }
     ~CFailingRename() override { Install(nullptr); }
-    QString Replace(const QString&, const QString&) override { return QStringLiteral("refused"); }
+    QString Replace(const QString&, const QString&) override
+    {
+        errno = EACCES;
+        return QStringLiteral("refused");
+    }
 };
 
 QString Leftovers(const QString& folder)
@@ -315,14 +320,20 @@ void CMainWindowUiTest::saveOverExistingFile()
 void CMainWindowUiTest::failedSaveKeepsEverything_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain") << QStringLiteral("herd.vor");
+    QTest::addColumn<bool>("readOnly"); // the file is marked read-only, else the folder refuses the rename
+    QTest::addColumn<QString>("cause");
+    const QString folder = QStringLiteral("the folder it is in cannot be written to");
+    QTest::newRow("plain") << QStringLiteral("herd.vor") << false << folder;
     // The message names the file as it is, not as formatting.
-    QTest::newRow("markup in the name") << QStringLiteral("herd <br> 2020.vor");
+    QTest::newRow("markup in the name") << QStringLiteral("herd <br> 2020.vor") << false << folder;
+    QTest::newRow("read-only file") << QStringLiteral("herd.vor") << true << QStringLiteral("the file is read-only");
 }
 
 void CMainWindowUiTest::failedSaveKeepsEverything()
 {
     QFETCH(QString, name);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, cause);
     const QString path = m_dir->filePath(name);
     CMainWindow window;
     NewFile(window);
@@ -330,15 +341,21 @@ void CMainWindowUiTest::failedSaveKeepsEverything()
     QVERIFY(window.SaveToFile(path, false));
     AddAnimals(window, {QStringLiteral("Bella")});
     {
-        CFailingRename failing;
+        QScopedPointer<CFailingRename> failing(readOnly ? nullptr : new CFailingRename);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);
         window.SaveAction()->trigger();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
         QCOMPARE(answerer.shown.at(0).title, QStringLiteral("Vorlin"));
-        QCOMPARE(answerer.shown.at(0).shownText, QStringLiteral("Failed to rename file '%1_1' as '%1'")
-                                                     .arg(QDir::toNativeSeparators(path)));
+        // Two paragraphs (a name that looks like markup makes them rich text).
+        QCOMPARE(QString(answerer.shown.at(0).shownText).replace(QStringLiteral("\n\n"), QStringLiteral("\n")),
+                 QStringLiteral("The file '%1' could not be saved because %2.\nThe file on the disk has not been "
+                                "changed.")
+                     .arg(QDir::toNativeSeparators(path), cause));
     }
     // The new content stays in memory, the document modified; the file keeps the old.
     QVERIFY(window.Document()->IsModified());
@@ -379,6 +396,12 @@ void CMainWindowUiTest::fullDisk()
     QVERIFY(!saved1);
     QCOMPARE(answerer.shown.size(), 1);
     QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
+    // The user's file is named, with why it failed; not the temporary beside it.
+    const QString told = answerer.shown.at(0).shownText;
+    QVERIFY2(told.startsWith(QStringLiteral("The file '%1' could not be saved because ").arg(QDir::toNativeSeparators(path))),
+             qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1String("_1")), qPrintable(told));
+    QVERIFY2(told.endsWith(QLatin1String("The file on the disk has not been changed.")), qPrintable(told));
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(QFileInfo(path).size(), oldSize);
     QCOMPARE(Leftovers(m_dir->path()), QString());

@@ -556,7 +556,10 @@ void CCmnSceneWidgetOutputUiTest::hugeImageRefused()
     widget->Slot_clicked_SaveImg();
     QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.first().text, QStringLiteral("Failed to save to '%1'").arg(file));
+    QCOMPARE(answerer.shown.first().text,
+             QStringLiteral("The file '%1' could not be saved because the picture would be too large; please choose "
+                            "a smaller size or resolution.")
+                 .arg(file));
     QCOMPARE(answerer.shown.first().icon, QMessageBox::Warning);
     QVERIFY(widget->Scene(CmnSceneContext_Save).isNull());
 }
@@ -565,29 +568,59 @@ void CCmnSceneWidgetOutputUiTest::unwritableFileReported_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fImage");
-    QTest::newRow("pdf") << QStringLiteral("chart.pdf") << false;
-    QTest::newRow("postscript") << QStringLiteral("chart.ps") << false;
-    QTest::newRow("png") << QStringLiteral("chart.png") << true;
+    QTest::addColumn<bool>("readOnly"); // an existing read-only file, else one in a folder that is not there
+    QTest::addColumn<QString>("told");
+    const QString missing = QStringLiteral("The file '%1' could not be saved because the folder it is in does not "
+                                           "exist.");
+    const QString readOnly = QStringLiteral("The file '%1' could not be saved because the file is read-only.\n\n"
+                                            "The file on the disk has not been changed.");
+    QTest::newRow("pdf") << QStringLiteral("chart.pdf") << false << false << missing;
+    QTest::newRow("postscript") << QStringLiteral("chart.ps") << false << false << missing;
+    QTest::newRow("png") << QStringLiteral("chart.png") << true << false << missing;
     // The name is shown as it is, not as formatting.
-    QTest::newRow("markup in the name") << QStringLiteral("chart <br> 2020.pdf") << false;
+    QTest::newRow("markup in the name") << QStringLiteral("chart <br> 2020.pdf") << false << false << missing;
+    QTest::newRow("read-only pdf") << QStringLiteral("chart.pdf") << false << true << readOnly;
+    QTest::newRow("read-only png") << QStringLiteral("chart.png") << true << true << readOnly;
 }
 
+// A chart that cannot be saved names the file and why; an existing file stays as it is.
 void CCmnSceneWidgetOutputUiTest::unwritableFileReported()
 {
     QFETCH(QString, name);
     QFETCH(bool, fImage);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, told);
     CCmnSceneWidget* widget = MakeWidget(ChartOptions());
     CTestMessageBoxAnswerer answerer;
     answerer.Answer(QMessageBox::Ok);
     CTestDialogDriver driver;
-    const QString file = m_dir->filePath(QStringLiteral("missing folder/") + name);
+    const QString file = readOnly ? m_dir->filePath(name) : m_dir->filePath(QStringLiteral("missing folder/") + name);
+    if (readOnly)
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old chart");
+        old.close();
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
     driver.Then(TypeFileName(file));
     if (fImage)
         driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
     widget->Slot_clicked_Save();
-    QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.first().shownText, QStringLiteral("Failed to save to '%1'").arg(file));
+    QCOMPARE(answerer.shown.first().shownText, told.arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(answerer.shown.first().icon, QMessageBox::Warning);
+    if (readOnly)
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old chart"));
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).size() == 1);
+    }
+    else
+    {
+        QVERIFY(!QFileInfo::exists(file));
+    }
 }
 
 void CCmnSceneWidgetOutputUiTest::wrongExtensionWritesNothing()

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #ifdef Q_OS_LINUX
@@ -40,11 +41,14 @@ CmnSafeSaveWriter Writing(const QByteArray& bytes)
     };
 }
 
-// Makes one named step fail, and records which steps ran.
+// Makes one named step fail with the given system error, and records which steps ran.
 class CFailingFileSystem : public CCmnSafeSaveFileSystem
 {
 public:
-    explicit CFailingFileSystem(const QStringList& failing) : m_failing(failing) { Install(this); }
+    explicit CFailingFileSystem(const QStringList& failing, int code = EIO) : m_failing(failing), m_code(code)
+    {
+        Install(this);
+    }
     ~CFailingFileSystem() override { Install(nullptr); }
 
     QString Sync(QFile& file) override { return Step(QStringLiteral("Sync"), [&] { return CCmnSafeSaveFileSystem::Sync(file); }); }
@@ -76,10 +80,14 @@ private:
     {
         ran.append(name);
         if (m_failing.contains(name))
+        {
+            errno = m_code;
             return QStringLiteral("injected failure");
+        }
         return real();
     }
     QStringList m_failing;
+    int m_code;
 };
 }
 
@@ -97,6 +105,7 @@ private slots:
     void failingStep();
     void fullDisk();
     void readOnlyFolder();
+    void readOnlyFile();
     void throughSymbolicLink_data();
     void throughSymbolicLink();
 
@@ -210,7 +219,9 @@ void CCmnSafeSaveTest::writerFails()
         device.write("partial");
         return QStringLiteral("Write error");
     });
-    QCOMPARE(result.error, QStringLiteral("Write error"));
+    QCOMPARE(result.error, QStringLiteral("The file '%1' could not be saved because of an error (Write error).\n\n"
+                                          "The file on the disk has not been changed.")
+                               .arg(QDir::toNativeSeparators(m_path)));
     QCOMPARE(ReadAll(m_path), QByteArray("old"));
     QCOMPARE(Leftovers(), QString());
 }
@@ -218,39 +229,50 @@ void CCmnSafeSaveTest::writerFails()
 void CCmnSafeSaveTest::failingStep_data()
 {
     QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<int>("code"); // the system's error number of the failure
     QTest::addColumn<bool>("existed");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QByteArray>("content");
 
-    QTest::newRow("sync") << QStringList{QStringLiteral("Sync")} << true << QStringLiteral("Error writing %1_1")
-                          << QString() << QByteArray("old");
-    QTest::newRow("sync, no file") << QStringList{QStringLiteral("Sync")} << false
-                                   << QStringLiteral("Error writing %1_1") << QString() << QByteArray("<cannot open>");
-    QTest::newRow("link, copy instead") << QStringList{QStringLiteral("Link")} << true << QString() << QString()
-                                        << QByteArray("new");
-    QTest::newRow("link and copy") << QStringList{QStringLiteral("Link"), QStringLiteral("Copy")} << true
-                                   << QStringLiteral("Failed to rename file '%1' as '%1_2'") << QString()
-                                   << QByteArray("old");
-    QTest::newRow("rename") << QStringList{QStringLiteral("Replace")} << true
-                            << QStringLiteral("Failed to rename file '%1_1' as '%1'") << QString() << QByteArray("old");
-    QTest::newRow("rename, no file") << QStringList{QStringLiteral("Replace")} << false
-                                     << QStringLiteral("Failed to rename file '%1_1' as '%1'") << QString()
-                                     << QByteArray("<cannot open>");
-    QTest::newRow("removing the backup") << QStringList{QStringLiteral("RemoveBackup")} << true << QString()
-                                         << QStringLiteral("Failed to delete file '%1_2'") << QByteArray("new");
+    const QString unchanged = QStringLiteral("\n\nThe file on the disk has not been changed.");
+    const QString full = QStringLiteral("The file '%1' could not be saved because the disk is full.");
+    const QString folder = QStringLiteral("The file '%1' could not be saved because the folder it is in cannot be "
+                                          "written to.");
+    QTest::newRow("sync, disk full") << QStringList{QStringLiteral("Sync")} << int(ENOSPC) << true << full + unchanged
+                                     << QString() << QByteArray("old");
+    QTest::newRow("sync, disk full, no file") << QStringList{QStringLiteral("Sync")} << int(ENOSPC) << false << full
+                                              << QString() << QByteArray("<cannot open>");
+    QTest::newRow("sync, disk error") << QStringList{QStringLiteral("Sync")} << int(EIO) << true
+                                      << QStringLiteral("The file '%1' could not be saved because of an error "
+                                                        "(injected failure).")
+                                             + unchanged
+                                      << QString() << QByteArray("old");
+    QTest::newRow("link, copy instead") << QStringList{QStringLiteral("Link")} << int(EXDEV) << true << QString()
+                                        << QString() << QByteArray("new");
+    QTest::newRow("link and copy, disk full") << QStringList{QStringLiteral("Link"), QStringLiteral("Copy")}
+                                              << int(ENOSPC) << true << full + unchanged << QString()
+                                              << QByteArray("old");
+    QTest::newRow("rename refused") << QStringList{QStringLiteral("Replace")} << int(EACCES) << true
+                                    << folder + unchanged << QString() << QByteArray("old");
+    QTest::newRow("rename refused, no file") << QStringList{QStringLiteral("Replace")} << int(EPERM) << false
+                                             << folder << QString() << QByteArray("<cannot open>");
+    QTest::newRow("removing the backup") << QStringList{QStringLiteral("RemoveBackup")} << int(EIO) << true
+                                         << QString() << QStringLiteral("Failed to delete file '%1_2'")
+                                         << QByteArray("new");
 }
 
 void CCmnSafeSaveTest::failingStep()
 {
     QFETCH(QStringList, failing);
+    QFETCH(int, code);
     QFETCH(bool, existed);
     QFETCH(QString, error);
     QFETCH(QString, warning);
     QFETCH(QByteArray, content);
     if (existed)
         QVERIFY(WriteAll(m_path, "old"));
-    CFailingFileSystem fileSystem(failing);
+    CFailingFileSystem fileSystem(failing, code);
     const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
     const QString native = QDir::toNativeSeparators(m_path);
     QCOMPARE(result.error, error.isEmpty() ? QString() : error.arg(native));
@@ -258,6 +280,20 @@ void CCmnSafeSaveTest::failingStep()
     // The file under the path always opens: the previous content after a failure.
     QCOMPARE(ReadAll(m_path), content);
     QCOMPARE(Leftovers(), warning.isEmpty() ? QString() : QStringLiteral("pedigree.vor_2"));
+}
+
+// A file marked read-only is not replaced, also by a user who could write it.
+void CCmnSafeSaveTest::readOnlyFile()
+{
+    QVERIFY(WriteAll(m_path, "old"));
+    QVERIFY(QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+    QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(result.error, QStringLiteral("The file '%1' could not be saved because the file is read-only.\n\n"
+                                          "The file on the disk has not been changed.")
+                               .arg(QDir::toNativeSeparators(m_path)));
+    QCOMPARE(ReadAll(m_path), QByteArray("old"));
+    QCOMPARE(Leftovers(), QString());
 }
 
 // A disk that fills up while the file is written: the size limit of the process
@@ -279,6 +315,11 @@ void CCmnSafeSaveTest::fullDisk()
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY2(!result.error.isEmpty(), "a save that did not fit was reported as done");
+    // The user's file is named with the cause (the size limit gives the system's
+    // "file too large"); the temporary beside it is not.
+    QCOMPARE(result.error, QStringLiteral("The file '%1' could not be saved because the file would be larger than "
+                                          "the disk allows.\n\nThe file on the disk has not been changed.")
+                               .arg(QDir::toNativeSeparators(m_path)));
     QCOMPARE(ReadAll(m_path), old);
     QCOMPARE(Leftovers(), QString());
 
@@ -333,8 +374,9 @@ void CCmnSafeSaveTest::readOnlyFolder()
 #endif
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    QVERIFY2(result.error.startsWith(QStringLiteral("Cannot open file for writing")), qPrintable(result.error));
-    QVERIFY(result.error.contains(QDir::toNativeSeparators(m_path + QStringLiteral("_1"))));
+    QCOMPARE(result.error, QStringLiteral("The file '%1' could not be saved because the folder it is in cannot be "
+                                          "written to.\n\nThe file on the disk has not been changed.")
+                               .arg(QDir::toNativeSeparators(m_path)));
     QCOMPARE(ReadAll(m_path), QByteArray("old"));
     QCOMPARE(Leftovers(), QString());
 }

@@ -1,0 +1,114 @@
+#include "common/text/CmnSaveFailure.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace
+{
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("CmnSaveFailure", text);
+}
+}
+
+QString CmnSaveFailureCause(int systemError, const QString& systemText)
+{
+    switch (systemError)
+    {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return Tr("the disk is full");
+    case EACCES:
+    case EPERM:
+        // Every step that can be refused this way creates or renames a file in the
+        // folder: the file itself was checked before.
+        return Tr("the folder it is in cannot be written to");
+    case EROFS:
+        return Tr("the disk it is on cannot be written to");
+    case ENOENT:
+    case ENOTDIR:
+        return Tr("the folder it is in does not exist");
+    case EFBIG:
+        return Tr("the file would be larger than the disk allows");
+    default:
+        break;
+    }
+    if (systemText.isEmpty())
+        return Tr("of an unknown error");
+    return Tr("of an error (%1)").arg(systemText);
+}
+
+QString CmnSaveFailureReadOnlyCause()
+{
+    return Tr("the file is read-only");
+}
+
+QString CmnSaveFailureMessage(const QString& path, const QString& cause, bool fExisted)
+{
+    QString text = Tr("The file '%1' could not be saved because %2.").arg(QDir::toNativeSeparators(path), cause);
+    if (fExisted)
+        text += QStringLiteral("\n\n") + Tr("The file on the disk has not been changed.");
+    return text;
+}
+
+bool CmnIsReadOnlyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return false;
+    return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
+}
+
+CCmnSaveFile::CCmnSaveFile(const QString& name)
+    : QSaveFile(name)
+    , m_fExisted(QFileInfo::exists(name))
+{
+}
+
+bool CCmnSaveFile::Open()
+{
+    m_fReadOnly = CmnIsReadOnlyFile(fileName());
+    if (m_fReadOnly)
+        return false;
+    errno = 0;
+    if (open(QIODevice::WriteOnly))
+        return true;
+    Record();
+    return false;
+}
+
+bool CCmnSaveFile::Commit()
+{
+    errno = 0;
+    if (commit())
+        return true;
+    Record();
+    return false;
+}
+
+QString CCmnSaveFile::FailureCause() const
+{
+    if (m_fReadOnly)
+        return CmnSaveFailureReadOnlyCause();
+    return CmnSaveFailureCause(m_code, errorString());
+}
+
+qint64 CCmnSaveFile::writeData(const char* data, qint64 length)
+{
+    errno = 0;
+    const qint64 written = QSaveFile::writeData(data, length);
+    if (written < length)
+        Record();
+    return written;
+}
+
+void CCmnSaveFile::Record()
+{
+    if (m_code == 0)
+        m_code = errno != 0 ? errno : EIO;
+}
