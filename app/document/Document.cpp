@@ -52,6 +52,21 @@ QString CDocument::SerializeDocSpecific(QDataStream& stream, bool fWriting)
     return QString();
 }
 
+QString CDocument::AfterLoad(CCmnProgressDialog* progress, QString* message, QStringList* log)
+{
+    const QString result = CCmnDocument::AfterLoad(progress, message, log);
+    const QString repairs = m_register->LoadRepairsMessage();
+    if (message && !repairs.isEmpty())
+    {
+        if (!message->isEmpty())
+            *message += QStringLiteral("\n\n");
+        *message += repairs;
+    }
+    if (m_register->LoadChangedData())
+        SetModified(true);
+    return result;
+}
+
 void CDocument::ResetRegister(CCmnProgressDialog* progress)
 {
     Q_UNUSED(progress);

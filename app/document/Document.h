@@ -29,6 +29,11 @@ public:
     const QSharedPointer<CBioReg>& Register() const { return m_register; }
 
     QString SerializeDocSpecific(QDataStream& stream, bool fWriting) override;
+    // Opens the document; what the register had to put right in the file, or found
+    // wrong and kept, is added to *message for the user, and a repair that changed
+    // the data marks the document modified, so that the user decides whether to
+    // save it.
+    QString AfterLoad(CCmnProgressDialog* progress, QString* message, QStringList* log) override;
 
     // Reset, then an empty register (for a new file).
     void ResetRegister(CCmnProgressDialog* progress);

@@ -314,6 +314,11 @@ bool CMainWindow::LoadDocument(const QString& path, int flags)
         }
         if (error.isEmpty())
         {
+            // What the load repaired is in the warning already; it is the user's to
+            // keep by saving or to drop by closing without saving.
+            if (document->IsModified())
+                AppendWarning(warning, tr("<p>Save the file to keep these corrections, or close it without "
+                                          "saving to leave the file as it is.</p>"));
             // A section that cannot be read costs the file only that part: the rest is
             // read, and the user is told which part kept its defaults.
             QStringList unreadParts;

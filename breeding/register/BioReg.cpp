@@ -147,6 +147,8 @@ void CBioReg::Clear()
     m_nameDisplaySettings = CBioRegNameDisplaySettings();
     ClearChildrenIndex();
     m_missingParentLinksCleared = 0;
+    m_missingParentAnimals.clear();
+    m_ancestorLoopAnimals.clear();
     m_clearedLinks.clear();
     InstallDefaults();
 }
@@ -162,6 +164,8 @@ void CBioReg::Write(QDataStream& stream) const
 bool CBioReg::Read(QDataStream& stream)
 {
     m_missingParentLinksCleared = 0;
+    m_missingParentAnimals.clear();
+    m_ancestorLoopAnimals.clear();
     qint8 tag = 0;
     qint8 version = 0;
     stream >> tag;
@@ -174,6 +178,7 @@ bool CBioReg::Read(QDataStream& stream)
     if (!Load(stream) || stream.status() != QDataStream::Ok)
         return false;
     m_missingParentLinksCleared = ClearMissingParentLinks();
+    m_ancestorLoopAnimals = FindAncestorLoops();
     return true;
 }
 
@@ -185,19 +190,117 @@ int CBioReg::ClearMissingParentLinks()
         CBioRegRecord* animal = Animal(recNo);
         if (!animal)
             continue;
+        bool fCleared = false;
         for (int side = 1; side <= 2; ++side) {
             const int parent = animal->Parent(side);
             if (parent != 0 && !GetRecord(parent)) {
                 // A file that names a parent it does not hold: the link can only lead
-                // nowhere, and the user is told how many were dropped.
+                // nowhere, and the user is told how many were dropped and where.
                 animal->SetParent(side, 0);
                 ++cleared;
+                fCleared = true;
             }
         }
+        if (fCleared)
+            m_missingParentAnimals.append(recNo);
     }
     if (cleared)
         m_childrenIndexValid = false;
     return cleared;
+}
+
+QVector<int> CBioReg::FindAncestorLoops() const
+{
+    // The strongly connected parts of the parent links (Tarjan's walk, without
+    // recursion): an animal is its own ancestor exactly when it shares such a part
+    // with another animal, or is its own sire or dam. Animals are addressed by their
+    // place among the ascending record numbers, so that a file with sparse numbers
+    // costs no more memory than one with dense ones.
+    const QVector<int> recNos = UsedRecNos();
+    const int count = recNos.size();
+    const auto placeOf = [&recNos](int recNo) {
+        const auto it = std::lower_bound(recNos.constBegin(), recNos.constEnd(), recNo);
+        return it != recNos.constEnd() && *it == recNo ? int(it - recNos.constBegin()) : -1;
+    };
+    QVector<int> order(count, -1);
+    QVector<int> low(count, 0);
+    QVector<bool> onStack(count, false);
+    QVector<bool> inLoop(count, false);
+    QVector<int> stack;
+    struct Frame
+    {
+        int place;
+        int side;
+    };
+    QVector<Frame> frames;
+    int counter = 0;
+    for (int start = 0; start < count; ++start) {
+        if (order[start] >= 0)
+            continue;
+        order[start] = low[start] = counter++;
+        stack.append(start);
+        onStack[start] = true;
+        frames.append({start, 1});
+        while (!frames.isEmpty()) {
+            Frame& frame = frames.last();
+            const int v = frame.place;
+            if (frame.side <= 2) {
+                const int side = frame.side++;
+                const CBioRegRecord* animal = Animal(recNos.at(v));
+                const int w = animal ? placeOf(animal->Parent(side)) : -1;
+                if (w < 0)
+                    continue;
+                if (w == v) {
+                    inLoop[v] = true;
+                } else if (order[w] < 0) {
+                    order[w] = low[w] = counter++;
+                    stack.append(w);
+                    onStack[w] = true;
+                    frames.append({w, 1}); // frame is not used after this
+                } else if (onStack[w]) {
+                    low[v] = qMin(low[v], order[w]);
+                }
+                continue;
+            }
+            frames.removeLast();
+            if (!frames.isEmpty()) {
+                const int u = frames.last().place;
+                low[u] = qMin(low[u], low[v]);
+            }
+            if (low[v] != order[v])
+                continue;
+            const int first = stack.lastIndexOf(v);
+            const bool fLoop = stack.size() - first > 1;
+            for (int i = first; i < stack.size(); ++i) {
+                onStack[stack.at(i)] = false;
+                if (fLoop)
+                    inLoop[stack.at(i)] = true;
+            }
+            stack.resize(first);
+        }
+    }
+    QVector<int> result;
+    for (int i = 0; i < count; ++i)
+        if (inLoop.at(i))
+            result.append(recNos.at(i));
+    return result;
+}
+
+QString CBioReg::AnimalNamesHtml(const QVector<int>& recNos) const
+{
+    const int shown = 10;
+    QStringList names;
+    for (int i = 0; i < recNos.size() && i < shown; ++i) {
+        const CBioRegRecord* animal = Animal(recNos.at(i));
+        const QString name = animal ? animal->Name() : QString();
+        names.append(CmnHtmlEscape(name.isEmpty() ? QStringLiteral("#%1").arg(recNos.at(i)) : name));
+    }
+    if (recNos.size() > shown)
+        return QStringLiteral("%1 and %2 more").arg(names.join(QStringLiteral(", "))).arg(recNos.size() - shown);
+    if (names.size() <= 1)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return QStringLiteral("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
 }
 
 QString CBioReg::MissingParentLinksMessage() const
@@ -211,7 +314,42 @@ QString CBioReg::MissingParentLinksMessage() const
         : QStringLiteral("%1 links to a %2 or %3 that is not in this file were removed.")
               .arg(QString::number(m_missingParentLinksCleared), sire, dam);
     // The words are the user's own with a custom terminology.
-    return CmnHtmlP(CmnHtmlEscape(text));
+    const QString concerned =
+        BioTermText(BioTerm_Animal, BioTermFlag_Lower | (m_missingParentAnimals.size() > 1 ? BioTermFlag_Plural : 0));
+    return CmnHtmlP(CmnHtmlEscape(text)
+                    + QStringLiteral(" The %1 concerned: %2.")
+                          .arg(CmnHtmlEscape(concerned), AnimalNamesHtml(m_missingParentAnimals)));
+}
+
+QString CBioReg::LoadRepairsMessage() const
+{
+    const QString animals = CmnHtmlEscape(BioTermText(BioTerm_Animal, BioTermFlag_Plural | BioTermFlag_Lower));
+    const QString animal = CmnHtmlEscape(BioTermText(BioTerm_Animal, BioTermFlag_Lower));
+    const QString sire = CmnHtmlEscape(BioTermText(BioTerm_Sire, BioTermFlag_Lower));
+    const QString dam = CmnHtmlEscape(BioTermText(BioTerm_Dam, BioTermFlag_Lower));
+    const QString offspring = CmnHtmlEscape(BioTermText(BioTerm_Offspring, BioTermFlag_Plural | BioTermFlag_Lower));
+    QString text = MissingParentLinksMessage();
+    const LoadRepairsInfo& repairs = LoadRepairs();
+    if (repairs.reconciledNumbers > 0)
+        text += CmnHtmlP(QStringLiteral("The list of record numbers in use stored in this file did not match its "
+                                        "%1; it was put right.")
+                             .arg(animals));
+    if (!repairs.renumbered.isEmpty())
+        text += CmnHtmlP(QStringLiteral("These %1 were stored under the record number of another %2 and were given "
+                                        "a number of their own: %3. Any %4 linked to that number are now linked to "
+                                        "the other %2; please check their %5 and %6.")
+                             .arg(animals, animal, AnimalNamesHtml(repairs.renumbered), offspring, sire, dam));
+    if (!m_ancestorLoopAnimals.isEmpty())
+        text += CmnHtmlP(QStringLiteral("In this file these %1 are their own ancestors: %2. Their %3 and %4 were "
+                                        "kept as they are; please correct them.")
+                             .arg(animals, AnimalNamesHtml(m_ancestorLoopAnimals), sire, dam));
+    return text;
+}
+
+bool CBioReg::LoadChangedData() const
+{
+    const LoadRepairsInfo& repairs = LoadRepairs();
+    return m_missingParentLinksCleared > 0 || repairs.reconciledNumbers > 0 || !repairs.renumbered.isEmpty();
 }
 
 QDataStream& operator<<(QDataStream& stream, const CBioReg& reg)

@@ -56,9 +56,20 @@ public:
     // The number of sire and dam links the last Read found pointing to no animal of
     // the file and cleared; 0 after a clean read.
     int MissingParentLinksCleared() const { return m_missingParentLinksCleared; }
-    // A paragraph of HTML telling the user about those links, for a message box;
-    // empty when there were none.
+    // A paragraph of HTML telling the user about those links and naming the animals
+    // that lost them, for a message box; empty when there were none.
     QString MissingParentLinksMessage() const;
+    // The animals that the last Read found among their own ancestors (each at least
+    // once on such a loop), ascending; their links are kept as the file has them.
+    const QVector<int>& AncestorLoopAnimals() const { return m_ancestorLoopAnimals; }
+    // What the last Read put right or found wrong and kept, as HTML paragraphs for a
+    // message box: links to missing parents removed, record numbers put right,
+    // animals given a number of their own, animals that are their own ancestors.
+    // Empty after a clean read.
+    QString LoadRepairsMessage() const;
+    // True when the last Read changed what the file holds, so that saving would
+    // write something else than was read.
+    bool LoadChangedData() const;
 
     // Compares the generic parts only.
     bool operator==(const CBioReg& other) const { return CCmnReg::operator==(other); }
@@ -245,8 +256,14 @@ private:
     bool IsDescendant(int recNo, int candidate) const;
     // The children index, rebuilt when stale (the index is a cache of the links).
     const QHash<int, QList<int>>& ChildrenIndex() const;
-    // Sets the links that name no record to 0; returns how many were.
+    // Sets the links that name no record to 0; returns how many were, and keeps the
+    // animals that lost one.
     int ClearMissingParentLinks();
+    // The animals that are their own ancestors in the links as they stand: one walk
+    // over every link, each animal visited once.
+    QVector<int> FindAncestorLoops() const;
+    // "Ace, Luna and Rex", escaped; after the first few, "and 12 more".
+    QString AnimalNamesHtml(const QVector<int>& recNos) const;
     void Notify(int recNo, int kind);
 
     CCmnRegFieldsSettings m_defaultFieldsSettings;
@@ -258,6 +275,8 @@ private:
     mutable bool m_childrenIndexValid = false;
     mutable QHash<int, QList<int>> m_childrenIndex;
     int m_missingParentLinksCleared = 0;
+    QVector<int> m_missingParentAnimals;
+    QVector<int> m_ancestorLoopAnimals;
     QList<QPair<int, int>> m_clearedLinks;
 };
 

@@ -464,14 +464,17 @@ void CCmnReg::Save(QDataStream& stream) const
     stream << qint32(0);
 }
 
-void CCmnReg::ReconcileAllocator()
+int CCmnReg::ReconcileAllocator()
 {
+    int changed = 0;
     for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
-        if (!m_allocator.IsUsed(it.key()))
+        if (!m_allocator.IsUsed(it.key())) {
             m_allocator.MarkUsed(it.key());
+            ++changed;
+        }
     }
     if (m_allocator.UsedCount() == m_records.size())
-        return;
+        return changed;
     QVector<int> orphans;
     for (int recNo = m_allocator.NextUsed(1); recNo; recNo = m_allocator.NextUsed(recNo + 1)) {
         if (!m_records.contains(recNo))
@@ -479,12 +482,14 @@ void CCmnReg::ReconcileAllocator()
     }
     for (int recNo : qAsConst(orphans))
         m_allocator.Free(recNo);
+    return changed + orphans.size();
 }
 
 bool CCmnReg::Load(QDataStream& stream)
 {
     m_allocator.Clear();
     m_records.clear();
+    m_loadRepairs = LoadRepairsInfo();
     RecordsReset();
     ResetIndexes();
     ClearMetadata();
@@ -504,11 +509,19 @@ bool CCmnReg::Load(QDataStream& stream)
     // A file's allocator and records are stored apart; whatever happens below, they
     // are made to agree before the register is used, so that a later addition can
     // never be given the number of a stored record.
+    QVector<QSharedPointer<CCmnRegRecord>> sharedNumbers;
     while (true) {
         qint32 recNo = 0;
         stream >> recNo;
         if (recNo == 0) {
-            ReconcileAllocator();
+            m_loadRepairs.reconciledNumbers = ReconcileAllocator();
+            // Records that came under a number already taken get free numbers now
+            // that the allocator knows every number in use.
+            for (const QSharedPointer<CCmnRegRecord>& record : qAsConst(sharedNumbers)) {
+                const int newRecNo = m_allocator.Alloc();
+                m_records.insert(newRecNo, record);
+                m_loadRepairs.renumbered.append(newRecNo);
+            }
             RebuildIndexes();
             RebuildMetadata();
             return stream.status() == QDataStream::Ok;
@@ -526,9 +539,19 @@ bool CCmnReg::Load(QDataStream& stream)
             ReconcileAllocator();
             return false;
         }
+        // A damaged file may store two records under one number: both are animals
+        // of the user's, so the later one is read aside and kept under a new number.
+        const QSharedPointer<CCmnRegRecord> earlier = m_records.value(recNo);
         m_records.insert(recNo, record);
-        if (!ReadRecord(recNo, stream)) {
-            m_records.remove(recNo);
+        const bool fRead = ReadRecord(recNo, stream);
+        if (earlier) {
+            m_records.insert(recNo, earlier);
+            if (fRead)
+                sharedNumbers.append(record);
+        }
+        if (!fRead) {
+            if (!earlier)
+                m_records.remove(recNo);
             ReconcileAllocator();
             return false;
         }

@@ -216,7 +216,21 @@ public:
     // version, a damaged allocator or record, a record number below 0 or above
     // 100,000,000, or a stream
     // error; the records read before a failure stay, the indexes stay empty.
+    // A record stored under a number an earlier record of the file already holds
+    // is kept under a new number; LoadRepairs says what was put right.
     bool Load(QDataStream& stream);
+
+    // What the last Load put right in the file's numbering for the register to be
+    // usable; all zero and empty after a clean load.
+    struct LoadRepairsInfo
+    {
+        // Numbers the stored allocator marked in use without a record, or held a
+        // record under without marking it.
+        int reconciledNumbers = 0;
+        // The new numbers of records that shared their number with an earlier one.
+        QVector<int> renumbered;
+    };
+    const LoadRepairsInfo& LoadRepairs() const { return m_loadRepairs; }
     // Equal allocators, the same record objects under the same numbers, equal primary
     // field configurations and equal field settings.
     bool operator==(const CCmnReg& other) const;
@@ -245,8 +259,8 @@ protected:
 
 private:
     // Makes the allocator agree with the records read: every stored number in use,
-    // every number in use holding a record.
-    void ReconcileAllocator();
+    // every number in use holding a record. Returns how many numbers it changed.
+    int ReconcileAllocator();
     // The ids of the detail system fields and user fields of the settings.
     static QList<int> ValueFieldIds(const CCmnRegFieldsSettings& settings);
     // Membership of the field lists, by id.
@@ -260,6 +274,7 @@ private:
 
     CCmnRegRecordIdAllocator m_allocator;
     QHash<int, QSharedPointer<CCmnRegRecord>> m_records;
+    LoadRepairsInfo m_loadRepairs;
     CCmnRegFieldsSettings m_fieldsSettings;
     QList<QPair<int, CCmnRegFieldConf>> m_primaryFieldConfs;
     CCmnRegFieldsSettings m_savedFieldsSettings;

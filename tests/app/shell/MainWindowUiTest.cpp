@@ -37,6 +37,7 @@
 #include "common/widgets/CmnTabWidget.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegRecord.h"
 #include "common/dates/CmnDate.h"
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/text/CmnAppStartup.h"
@@ -130,6 +131,42 @@ public:
     }
 };
 
+struct SFileAnimal
+{
+    QString name;
+    int sire;
+};
+
+// Writes a data file as a damaged or older file may hold it: the links as given,
+// whether or not their animals exist, and optionally a settings section that
+// cannot be read.
+void WriteDataFile(const QString& path, const QList<SFileAnimal>& animals, bool damagedSection)
+{
+    CDocument document;
+    const QSharedPointer<CBioReg> reg = document.Register();
+    for (const SFileAnimal& animal : animals)
+    {
+        QSharedPointer<CBioRegRecord> record(new CBioRegRecord(animal.name, reg.data()));
+        record->SetSex(1);
+        record->SetSire(animal.sire);
+        reg->AddRecord(record, true);
+    }
+    QHash<QString, QByteArray> sections = SaveDocumentSections(CDocumentSettingsBundle());
+    if (damagedSection)
+        sections[QStringLiteral("GENERAL")] = QByteArray("\x55\x01 damaged");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    CCmnIOCompressor compressor(&file, 6, 65500);
+    QVERIFY(compressor.open(QIODevice::WriteOnly));
+    QCOMPARE(document.Save(nullptr, path, &compressor, sections), QString());
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString Leftovers(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::Files);
@@ -137,6 +174,8 @@ QString Leftovers(const QString& folder)
     return names.join(QLatin1Char(','));
 }
 }
+
+Q_DECLARE_METATYPE(SFileAnimal)
 
 class CMainWindowUiTest : public QObject
 {
@@ -155,6 +194,8 @@ private slots:
     void fullDisk();
     void loadFailures_data();
     void loadFailures();
+    void repairsAreToldOnOpening_data();
+    void repairsAreToldOnOpening();
     void userFieldLimit();
     void example();
     void questions_data();
@@ -458,6 +499,69 @@ void CMainWindowUiTest::loadFailures()
     QCOMPARE(window.Document(), before);
     QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - New File"));
     QVERIFY(CCmnMainWindowEx::RecentFiles().isEmpty());
+}
+
+void CMainWindowUiTest::repairsAreToldOnOpening_data()
+{
+    QTest::addColumn<QList<SFileAnimal>>("animals");
+    QTest::addColumn<bool>("damagedSection");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<bool>("modified");
+    const QList<SFileAnimal> family{{QStringLiteral("Max"), 0}, {QStringLiteral("Rex"), 1}};
+    QTest::newRow("clean") << family << false << QStringList() << false;
+    QTest::newRow("a sire that is not in the file")
+        << QList<SFileAnimal>{{QStringLiteral("Max"), 0}, {QStringLiteral("Rex"), 77}} << false
+        << QStringList{QStringLiteral("1 link to a sire or dam that is not in this file was removed. The animal "
+                                      "concerned: Rex."),
+                       QStringLiteral("Save the file to keep these corrections, or close it without saving to "
+                                      "leave the file as it is.")}
+        << true;
+    QTest::newRow("a looped pedigree")
+        << QList<SFileAnimal>{{QStringLiteral("Max"), 2}, {QStringLiteral("Rex"), 1}, {QStringLiteral("Ace"), 2}}
+        << false
+        << QStringList{QStringLiteral("In this file these animals are their own ancestors: Max and Rex. Their sire "
+                                      "and dam were kept as they are; please correct them.")}
+        << false;
+    QTest::newRow("a damaged section")
+        << family << true << QStringList{QStringLiteral("Part of the settings stored in this file could not be read")}
+        << false;
+}
+
+// A file that had to be repaired as it was read opens with a message naming what was
+// repaired or kept; a repair of the data marks the document modified, so that the
+// user decides whether to keep it, and the file stays as it is until then.
+void CMainWindowUiTest::repairsAreToldOnOpening()
+{
+    QFETCH(QList<SFileAnimal>, animals);
+    QFETCH(bool, damagedSection);
+    QFETCH(QStringList, told);
+    QFETCH(bool, modified);
+    const QString path = m_dir->filePath(QStringLiteral("kennel.vor"));
+    WriteDataFile(path, animals, damagedSection);
+    const QByteArray before = FileBytes(path);
+
+    CMainWindow window;
+    CTestDialogDriver driver;
+    CTestMessageBoxAnswerer answerer;
+    driver.Then(ChooseFile(path));
+    answerer.Answer(QMessageBox::Ok);
+    window.OpenAction()->trigger();
+    QVERIFY(window.HasDocument());
+    QCOMPARE(answerer.shown.size(), told.isEmpty() ? 0 : 1);
+    for (const QString& text : told)
+        QVERIFY2(answerer.shown.at(0).shownText.contains(text), qPrintable(answerer.shown.at(0).shownText));
+    if (!told.isEmpty())
+        QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Warning);
+    QCOMPARE(window.Document()->IsModified(), modified);
+    QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+
+    // Closed without saving: the file is as it was.
+    answerer.Answer(QMessageBox::No);
+    window.CloseAction()->trigger();
+    QVERIFY(!window.HasDocument());
+    QCOMPARE(answerer.shown.size(), told.size() > 0 ? (modified ? 2 : 1) : 0);
+    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(answerer.unexpected + driver.unexpected, 0);
 }
 
 void CMainWindowUiTest::userFieldLimit()

@@ -12,6 +12,8 @@
 
 using namespace BioRegTest;
 
+Q_DECLARE_METATYPE(BioRegTest::SAnimal)
+
 namespace
 {
 QByteArray Hex(const char* text)
@@ -211,7 +213,11 @@ private slots:
         QScopedPointer<QDataStream> in(ReadStream(WriteRegister(reg)));
         QVERIFY(loaded.Read(*in));
         QCOMPARE(loaded.MissingParentLinksCleared(), 4);
-        QCOMPARE(loaded.MissingParentLinksMessage(), QStringLiteral("<p>4 links to a sire or dam that is not in this file were removed.</p> "));
+        QCOMPARE(loaded.MissingParentLinksMessage(),
+                 QStringLiteral("<p>4 links to a sire or dam that is not in this file were removed. The dogs concerned: "
+                                "Rex, Luna and Ace.</p> "));
+        QVERIFY(loaded.LoadChangedData());
+        QCOMPARE(loaded.LoadRepairsMessage(), loaded.MissingParentLinksMessage());
         QCOMPARE(loaded.Animal(2)->Sire(), 1);
         QCOMPARE(loaded.Animal(2)->Dam(), 0);
         QCOMPARE(loaded.Animal(3)->Sire(), 0);
@@ -224,10 +230,94 @@ private slots:
         AddAnimals(one, {{"Max", 1, 5, 0}});
         QScopedPointer<QDataStream> again(ReadStream(WriteRegister(one)));
         QVERIFY(loaded.Read(*again));
-        QCOMPARE(loaded.MissingParentLinksMessage(), QStringLiteral("<p>1 link to a sire or dam that is not in this file was removed.</p> "));
+        QCOMPARE(loaded.MissingParentLinksMessage(),
+                 QStringLiteral("<p>1 link to a sire or dam that is not in this file was removed. The dog concerned: Max.</p> "));
         UseCustomWords({{BioTerm_Sire, QStringLiteral("Sire & <Stud>")}});
         QCOMPARE(loaded.MissingParentLinksMessage(),
-                 QStringLiteral("<p>1 link to a sire &amp; &lt;stud&gt; or dam that is not in this file was removed.</p> "));
+                 QStringLiteral("<p>1 link to a sire &amp; &lt;stud&gt; or dam that is not in this file was removed. The "
+                                "animal concerned: Max.</p> "));
+    }
+
+    // Loops in the links of a damaged file are found as it is read and kept; the
+    // animals on them are named.
+    void ancestorLoopsAreFoundOnLoading_data()
+    {
+        QTest::addColumn<QList<SAnimal>>("animals");
+        QTest::addColumn<QVector<int>>("inLoop");
+        QTest::newRow("no loop") << QList<SAnimal>{{"Max", 1, 0, 0}, {"Bella", 2, 0, 0}, {"Rex", 1, 1, 2}}
+                                 << QVector<int>{};
+        QTest::newRow("its own sire") << QList<SAnimal>{{"Max", 1, 1, 0}, {"Rex", 1, 1, 0}} << QVector<int>{1};
+        QTest::newRow("sire of its sire") << QList<SAnimal>{{"Max", 1, 2, 0}, {"Rex", 1, 1, 0}, {"Ace", 1, 2, 0}}
+                                          << QVector<int>{1, 2};
+        // Ace leads into the loop of Max, Bella and Rex without being on it; Luna and
+        // Zoe make a second loop through the dam's side.
+        QTest::newRow("two loops and a tail")
+            << QList<SAnimal>{{"Max", 1, 3, 0}, {"Bella", 2, 1, 0}, {"Rex", 1, 0, 2}, {"Ace", 1, 3, 0},
+                              {"Luna", 2, 0, 6}, {"Zoe", 2, 0, 5}}
+            << QVector<int>{1, 2, 3, 5, 6};
+    }
+
+    void ancestorLoopsAreFoundOnLoading()
+    {
+        QFETCH(QList<SAnimal>, animals);
+        QFETCH(QVector<int>, inLoop);
+        CBioReg reg(CCmnRegFieldsSettings{});
+        AddAnimals(reg, animals);
+        CBioReg loaded(CCmnRegFieldsSettings{});
+        QScopedPointer<QDataStream> in(ReadStream(WriteRegister(reg)));
+        QVERIFY(loaded.Read(*in));
+        QCOMPARE(loaded.AncestorLoopAnimals(), inLoop);
+        // Kept: nothing to save.
+        QVERIFY(!loaded.LoadChangedData());
+        QCOMPARE(WriteRegister(loaded), WriteRegister(reg));
+        const QString message = loaded.LoadRepairsMessage();
+        QCOMPARE(message.isEmpty(), inLoop.isEmpty());
+        for (int recNo : inLoop)
+            QVERIFY2(message.contains(animals.at(recNo - 1).name), qPrintable(message));
+    }
+
+    // One line of 50,000 generations whose founder is the son of the last: the walk
+    // ends, and names the first few of them.
+    void longAncestorLoop()
+    {
+        const int generations = 50000;
+        CBioReg reg(CCmnRegFieldsSettings{});
+        QList<SAnimal> line;
+        for (int i = 1; i <= generations; ++i)
+            line.append({QStringLiteral("G%1").arg(i), 1, i == 1 ? generations : i - 1, 0});
+        AddAnimals(reg, line, false);
+        CBioReg loaded(CCmnRegFieldsSettings{});
+        QScopedPointer<QDataStream> in(ReadStream(WriteRegister(reg)));
+        QVERIFY(loaded.Read(*in));
+        QCOMPARE(loaded.AncestorLoopAnimals().size(), generations);
+        QVERIFY(loaded.LoadRepairsMessage().contains(QLatin1String("G1, G2, G3, G4, G5, G6, G7, G8, G9, G10 and 49990 more")));
+    }
+
+    // Two animals stored under one number and a stored list of numbers in use that
+    // does not match: both put right and told, with the names the user knows.
+    void numberingRepairsAreTold()
+    {
+        CBioReg reg(CCmnRegFieldsSettings{});
+        AddAnimals(reg, {{"Max", 1, 0, 0}, {"Rex", 1, 1, 0}});
+        QByteArray bytes = WriteRegister(reg);
+        // Rex stored under Max's number 1: the number before Rex's value block (tag 8).
+        const int at = bytes.indexOf(QByteArray::fromHex("000000020800"));
+        QVERIFY(at > 0);
+        bytes.replace(at, 4, QByteArray::fromHex("00000001"));
+        CBioReg loaded(CCmnRegFieldsSettings{});
+        QScopedPointer<QDataStream> in(ReadStream(bytes));
+        QVERIFY(loaded.Read(*in));
+        QCOMPARE(loaded.RecordCount(), 2);
+        QCOMPARE(loaded.LoadRepairs().renumbered, QVector<int>{2});
+        QCOMPARE(loaded.Animal(2)->Name(), QStringLiteral("Rex"));
+        QCOMPARE(loaded.Animal(2)->Sire(), 1);
+        QVERIFY(loaded.LoadChangedData());
+        const QString message = loaded.LoadRepairsMessage();
+        QVERIFY2(message.contains(QLatin1String("a number of their own: Rex.")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("Any puppies linked to that number are now linked to the other dog; please check their sire and dam.")), qPrintable(message));
+        // The allocator said 1 and 2 were in use; only 1 was stored: put right, told.
+        QCOMPARE(loaded.LoadRepairs().reconciledNumbers, 1);
+        QVERIFY2(message.contains(QLatin1String("record numbers")), qPrintable(message));
     }
 
     void sexIndexes_data()

@@ -165,13 +165,25 @@ private slots:
         }
     }
 
-    void recordReadTwiceKeepsTheSecond()
+    // A damaged file stores two records under one number: neither is lost, the later
+    // one gets a free number, and the register says so.
+    void recordsSharingANumberAreBothKept()
     {
         CTestReg reg;
-        QVERIFY(Load(reg, CBody(-1, 1 << 6).record(7, "first").record(7, "second").end()));
+        QVERIFY(Load(reg, CBody(-1, 1 << 6).record(7, "first").record(7, "second").record(7, "third").end()));
+        QCOMPARE(reg.RecordCount(), 3);
+        QCOMPARE(reg.Get(7)->name, QString("first"));
+        QCOMPARE(reg.LoadRepairs().renumbered, (QVector<int>{8, 9}));
+        QCOMPARE(reg.Get(8)->name, QString("second"));
+        QCOMPARE(reg.Get(9)->name, QString("third"));
+        QCOMPARE(Names(reg.all), (QStringList{"first", "second", "third"}));
+        QCOMPARE(reg.LoadRepairs().reconciledNumbers, 0);
+        QCOMPARE(reg.Add("fourth"), 10);
+
+        // The next clean load forgets the repairs.
+        QVERIFY(Load(reg, CBody(-1, 1 << 6).record(7, "only").end()));
+        QVERIFY(reg.LoadRepairs().renumbered.isEmpty());
         QCOMPARE(reg.RecordCount(), 1);
-        QCOMPARE(reg.Get(7)->name, QString("second"));
-        QCOMPARE(Names(reg.all), QStringList{"second"});
     }
 
     // The stored allocator and the stored records disagree: the register makes them
@@ -183,6 +195,7 @@ private slots:
         QVERIFY(Load(reg, CBody(-1, 0x3).record(1, "one").record(3, "three").end()));
         QCOMPARE(reg.UsedRecNos(), (QVector<int>{1, 3}));
         QCOMPARE(Names(reg.all), (QStringList{"one", "three"}));
+        QCOMPARE(reg.LoadRepairs().reconciledNumbers, 2); // 3 marked in use, 2 freed
         QCOMPARE(reg.Add("two"), 2);
         QCOMPARE(reg.Add("four"), 4);
         QCOMPARE(reg.Get(3)->name, QString("three"));
@@ -190,6 +203,7 @@ private slots:
         // The allocator's hint points at a stored record.
         CTestReg hinted;
         QVERIFY(Load(hinted, CBody(0, 0x0).record(1, "one").end()));
+        QCOMPARE(hinted.LoadRepairs().reconciledNumbers, 1);
         QCOMPARE(hinted.Add("two"), 2);
         QCOMPARE(hinted.Get(1)->name, QString("one"));
         QVERIFY(!hinted.GetRecord(3));
