@@ -309,6 +309,10 @@ bool CBioReg::EditRecordInteractive(QWidget* parent, const QPoint& pos, const QS
                                tr("Continue Anyway"), tr("Re-Edit Changes"), 0);
     if (!result.first || !Animal(recNo))
         return false;
+    // OK on a window the user changed nothing in changes nothing: the document stays
+    // unmodified.
+    if (record == *Animal(recNo))
+        return true;
     ReplaceRecord(recNo, QSharedPointer<CCmnRegRecord>(new CBioRegRecord(record)), true);
     Notify(recNo, CmnRegNotification_Changed);
     return true;

@@ -1,5 +1,6 @@
 #include "common/fieldconfig/CmnRegFieldConfEdit.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -56,8 +57,11 @@ const double PercentageOpenLimit = 1e6; // as a fraction: 100,000,000 %
 // not touch.
 const char* const UnlistedChoiceProperty = "cmnUnlistedChoice";
 const char* const ChoiceTouchedProperty = "cmnChoiceTouched";
-const char* const LoadedTextProperty = "cmnLoadedNumberText";
-const char* const LoadedValueProperty = "cmnLoadedNumberValue";
+const char* const LoadedTextProperty = "cmnLoadedText";
+const char* const LoadedValueProperty = "cmnLoadedValue";
+const char* const LoadedChoiceIndexProperty = "cmnLoadedChoiceIndex";
+// Set when the user typed in a spin box or changed its value after the load.
+const char* const SpinTouchedProperty = "cmnSpinTouched";
 // The item of a drop-down that shows a loaded value no longer among the values.
 const int UnlistedItemRole = Qt::UserRole + 1;
 
@@ -136,6 +140,30 @@ void GroupRadioButtons(const QList<QRadioButton*>& buttons)
         QObject::connect(button, &QAbstractButton::clicked, first,
                          [first]() { first->setProperty(ChoiceTouchedProperty, true); });
     }
+}
+
+// The extra button of a radio-button Choice field that shows a stored value no
+// longer among the values: in the field's group, placed after the other buttons.
+QRadioButton* AddUnlistedRadioButton(CCmnRegFieldEditCtrls& ctrls, int position)
+{
+    QRadioButton* first = ctrls.radioButtons.first();
+    auto* button = new CCmnRadioButton(first->parentWidget());
+    if (QButtonGroup* group = first->group())
+        group->addButton(button);
+    QObject::connect(button, &QAbstractButton::clicked, first,
+                     [first]() { first->setProperty(ChoiceTouchedProperty, true); });
+    if (auto* grid = qobject_cast<CCmnGridLayoutEx*>(ctrls.editorLayout))
+    {
+        const int rows = qMax(1, ctrls.rowSpan);
+        grid->AddWidget(button, position % rows, position / rows);
+    }
+    else if (auto* box = qobject_cast<QBoxLayout*>(ctrls.editorLayout))
+    {
+        // Before the closing stretch.
+        box->insertWidget(qMax(0, box->count() - 1), button);
+    }
+    ctrls.radioButtons.append(button);
+    return button;
 }
 
 // ---- Making the widgets ------------------------------------------------------------
@@ -246,6 +274,19 @@ void MakeChoiceCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
     ctrls.rowSpan = qMax(1, rows);
 }
 
+// Remembers that the user changed the box: a step, a typed value, or typing at all
+// (typing the number the box held already changes no value).
+void WatchSpinBox(QAbstractSpinBox* box)
+{
+    const auto touched = [box]() { box->setProperty(SpinTouchedProperty, true); };
+    if (auto* spin = qobject_cast<QSpinBox*>(box))
+        QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), box, touched);
+    else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
+        QObject::connect(doubleSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, touched);
+    if (QLineEdit* edit = box->findChild<QLineEdit*>())
+        QObject::connect(edit, &QLineEdit::textEdited, box, touched);
+}
+
 void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegFieldEditCtrls& ctrls)
 {
     switch (conf.nType)
@@ -258,6 +299,7 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
             CmnRegFieldIntegerRange(conf, minimum, maximum);
             auto* spin = new CCmnSpinBox(parent);
             spin->setRange(minimum, maximum);
+            WatchSpinBox(spin);
             ctrls.spinBox = spin;
             return;
         }
@@ -272,6 +314,7 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
             if (conf.nNumberPrecision >= 0)
                 spin->setDecimals(conf.nNumberPrecision);
             spin->setRange(minimum, maximum);
+            WatchSpinBox(spin);
             ctrls.doubleSpinBox = spin;
             return;
         }
@@ -284,6 +327,7 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
             CmnRegFieldPercentageRange(conf, minimum, maximum);
             ctrls.doubleSpinBox =
                 CmnMakePercentSpinBox(qMax(0, conf.nPercentagePrecision), parent, 0.01, minimum, maximum);
+            WatchSpinBox(ctrls.doubleSpinBox);
             return;
         }
         break;
@@ -361,10 +405,21 @@ bool ExchangeChoice(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVa
             }
             else
                 combo->setCurrentIndex(fRequired ? 0 : count);
+            combo->setProperty(LoadedValueProperty, value);
+            combo->setProperty(LoadedChoiceIndexProperty, combo->currentIndex());
+            combo->setProperty(LoadedTextProperty, combo->currentText());
             return true;
         }
         const int current = combo->currentIndex();
-        if (combo->isEditable())
+        // Left as loaded, the stored value stays exactly as it was (a value matched
+        // ignoring case keeps its own case). A required field without a value shows
+        // its first value, and stores what it shows.
+        const QVariant loaded = combo->property(LoadedValueProperty);
+        if ((loaded.isValid() || !fRequired) && combo->property(LoadedChoiceIndexProperty).isValid()
+            && combo->property(LoadedChoiceIndexProperty).toInt() == current
+            && combo->property(LoadedTextProperty).toString() == combo->currentText())
+            value = loaded;
+        else if (combo->isEditable())
             value = StringOrNothing(combo->currentText());
         else if (current >= 0 && combo->itemData(current, UnlistedItemRole).toBool())
             value = combo->itemText(current);
@@ -375,23 +430,50 @@ bool ExchangeChoice(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVa
         return true;
     }
 
-    const QList<QRadioButton*>& radios = ctrls.radioButtons;
+    QList<QRadioButton*>& radios = ctrls.radioButtons;
     if (radios.isEmpty())
         return true;
     QRadioButton* first = radios.first();
+    // After the value buttons and "Not Given", a button that shows a stored value no
+    // longer among the values; made when such a value is loaded.
+    const int fixedButtons = count + (fRequired ? 0 : 1);
+    QRadioButton* unlistedButton = radios.size() > fixedButtons ? radios.at(fixedButtons) : nullptr;
     if (context.IsLoad())
     {
         const QString text = value.isValid() ? value.toString() : QString();
         const int index = ChoiceIndex(values, text);
-        first->setProperty(UnlistedChoiceProperty, index < 0 && !text.isEmpty() ? QVariant(text) : QVariant());
+        const bool fUnlisted = index < 0 && !text.isEmpty();
+        first->setProperty(UnlistedChoiceProperty, fUnlisted ? QVariant(text) : QVariant());
+        first->setProperty(LoadedValueProperty, value);
+        if (fUnlisted)
+        {
+            if (!unlistedButton)
+                unlistedButton = AddUnlistedRadioButton(ctrls, fixedButtons);
+            unlistedButton->setText(ButtonText(text));
+            unlistedButton->setToolTip(Tr("This value is not one of the choices of this field."));
+            // A button of a page not yet shown appears with it.
+            if (unlistedButton->parentWidget())
+                unlistedButton->show();
+            unlistedButton->setChecked(true);
+        }
+        else
+        {
+            if (unlistedButton)
+                unlistedButton->hide();
+            CheckRadioButton(radios, index >= 0 ? index : (fRequired ? -1 : count));
+        }
         first->setProperty(ChoiceTouchedProperty, false);
-        CheckRadioButton(radios, index >= 0 ? index : (fRequired ? -1 : count));
         return true;
     }
-    const QVariant unlisted = first->property(UnlistedChoiceProperty);
-    if (unlisted.isValid() && !first->property(ChoiceTouchedProperty).toBool())
+    // Left as loaded, the stored value stays exactly as it was.
+    if (!first->property(ChoiceTouchedProperty).toBool())
     {
-        value = unlisted.toString();
+        value = first->property(LoadedValueProperty);
+        return true;
+    }
+    if (unlistedButton && !unlistedButton->isHidden() && unlistedButton->isChecked())
+    {
+        value = first->property(UnlistedChoiceProperty).toString();
         return true;
     }
     const int checked = CheckedRadioButton(radios, count);
@@ -415,10 +497,18 @@ QString NumberText(const CCmnRegFieldConf& conf, const QVariant& value)
     }
 }
 
-bool FailRequired(CCmnDataExchange& context, const QString& label, QLineEdit* edit)
+// A refusal for the line edit (its text selected) or the spin box of a field.
+bool Fail(CCmnDataExchange& context, const QString& message, const QString& labelMessage, const QString& label,
+          QWidget* widget)
 {
-    return CCmnDataExchange::FailLineEdit(context, Tr("A value is required here"),
-                                          Tr("A value is required in the '%1' box"), label, QString(), edit);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return CCmnDataExchange::FailLineEdit(context, message, labelMessage, label, QString(), edit);
+    return CCmnDataExchange::Fail(context, message, labelMessage, label, QString(), widget);
+}
+
+bool FailRequired(CCmnDataExchange& context, const QString& label, QWidget* widget)
+{
+    return Fail(context, Tr("A value is required here"), Tr("A value is required in the '%1' box"), label, widget);
 }
 
 // Reads the number of the line edit: false (and nothing parsed) for text that is
@@ -454,7 +544,7 @@ bool ParseNumber(const CCmnRegFieldConf& conf, const QString& trimmed, double& n
 }
 
 bool CheckNumberRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, double number,
-                      const QString& label, QLineEdit* edit)
+                      const QString& label, QWidget* widget)
 {
     if (conf.nType == CmnRegFieldType_Integer)
     {
@@ -462,16 +552,16 @@ bool CheckNumberRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, d
         if ((conf.HasOption(RegFieldOpt_IntegerHasMinimum) || fLimits) && number < double(conf.nIntegerMinimum))
         {
             const QString limit = QString::number(conf.nIntegerMinimum);
-            return CCmnDataExchange::FailLineEdit(context, Tr("Minimum value %1 expected here").arg(limit),
+            return Fail(context, Tr("Minimum value %1 expected here").arg(limit),
                                                   WithValue("Minimum value %1 expected in the '%2' box", limit),
-                                                  label, QString(), edit);
+                                                  label, widget);
         }
         if ((conf.HasOption(RegFieldOpt_IntegerHasMaximum) || fLimits) && number > double(conf.nIntegerMaximum))
         {
             const QString limit = QString::number(conf.nIntegerMaximum);
-            return CCmnDataExchange::FailLineEdit(context, Tr("Maximum value %1 expected here").arg(limit),
+            return Fail(context, Tr("Maximum value %1 expected here").arg(limit),
                                                   WithValue("Maximum value %1 expected in the '%2' box", limit),
-                                                  label, QString(), edit);
+                                                  label, widget);
         }
         return true;
     }
@@ -501,13 +591,13 @@ bool CheckNumberRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, d
         maximumText = CmnDoubleToString(conf.dNumberMaximum, conf.nNumberPrecision);
     }
     if (fBelow)
-        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at least %1 in this box").arg(minimumText),
+        return Fail(context, Tr("Please enter at least %1 in this box").arg(minimumText),
                                               WithValue("Please enter at least %1 in the '%2' box", minimumText),
-                                              label, QString(), edit);
+                                              label, widget);
     if (fAbove)
-        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at most %1 in this box").arg(maximumText),
+        return Fail(context, Tr("Please enter at most %1 in this box").arg(maximumText),
                                               WithValue("Please enter at most %1 in the '%2' box", maximumText),
-                                              label, QString(), edit);
+                                              label, widget);
     return true;
 }
 
@@ -560,11 +650,94 @@ bool ExchangeNumberLineEdit(const CCmnRegFieldConf& conf, CCmnDataExchange& cont
         // to put it right.
         if (context.NoChecks())
             return true;
-        return FailRequired(context, label, edit);
+        return CmnDxFailNotANumber(context, edit, label, conf.nType == CmnRegFieldType_Integer);
     }
-    if (!context.NoChecks() && !CheckNumberRange(conf, context, number, label, edit))
+    // The limits apply to what the user enters: a stored value beyond them (the
+    // limits changed since) is kept as it is until the user changes it.
+    if (!fUntouched && !context.NoChecks() && !CheckNumberRange(conf, context, number, label, edit))
         return false;
     value = fUntouched ? loadedValue : NumberValue(conf, number);
+    return true;
+}
+
+// The number a spin box shows for a stored value (a percentage x 100), and back.
+double SpinNumber(const CCmnRegFieldConf& conf, const QVariant& value)
+{
+    if (conf.nType == CmnRegFieldType_Percentage)
+        return double(value.toFloat()) * 100.0;
+    if (conf.nType == CmnRegFieldType_Integer)
+        return double(value.toInt());
+    return value.toDouble();
+}
+
+// Integer, Number and Percentage in a spin box. The box shows what is stored: an
+// empty value as an empty box, a value beyond the field's limits as it is (the box
+// reaches it). Left untouched, the stored value stays exactly as it was; only what
+// the user typed or stepped to is stored, and checked against the limits.
+bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
+                           QAbstractSpinBox* box, const QString& label)
+{
+    auto* spin = qobject_cast<QSpinBox*>(box);
+    auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box);
+    if (context.IsLoad())
+    {
+        const double shown = value.isValid() ? SpinNumber(conf, value) : 0.0;
+        if (spin)
+        {
+            int minimum = 0;
+            int maximum = 0;
+            CmnRegFieldIntegerRange(conf, minimum, maximum);
+            const int number = int(shown);
+            spin->setRange(qMin(minimum, number), qMax(maximum, number));
+            spin->setValue(number);
+        }
+        else if (doubleSpin)
+        {
+            double minimum = 0;
+            double maximum = 0;
+            if (conf.nType == CmnRegFieldType_Percentage)
+            {
+                CmnRegFieldPercentageRange(conf, minimum, maximum);
+                minimum *= 100.0;
+                maximum *= 100.0;
+            }
+            else
+            {
+                CmnRegFieldNumberRange(conf, minimum, maximum);
+            }
+            doubleSpin->setRange(qMin(minimum, shown), qMax(maximum, shown));
+            doubleSpin->setValue(shown);
+        }
+        if (!value.isValid())
+            box->clear();
+        box->setProperty(LoadedValueProperty, value);
+        box->setProperty(SpinTouchedProperty, false);
+        return true;
+    }
+
+    const QVariant loaded = box->property(LoadedValueProperty);
+    const bool fTouched = box->property(SpinTouchedProperty).toBool();
+    const bool fEmpty = (spin ? spin->cleanText() : doubleSpin ? doubleSpin->cleanText() : QString()).trimmed().isEmpty();
+    if (fEmpty)
+    {
+        if (IsRequired(conf) && !context.NoChecks())
+            return FailRequired(context, label, box);
+        value = QVariant();
+        return true;
+    }
+    if (!fTouched && loaded.isValid())
+    {
+        value = loaded;
+        return true;
+    }
+    double number = 0;
+    if (spin)
+        number = spin->value();
+    else if (doubleSpin)
+        number = conf.nType == CmnRegFieldType_Percentage ? doubleSpin->value() / 100.0 : doubleSpin->value();
+    if (!context.NoChecks() && !CheckNumberRange(conf, context, number, label, box))
+        return false;
+    value = NumberValue(conf, number);
     return true;
 }
 
@@ -574,28 +747,9 @@ bool ExchangeNumber(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVa
     if (ctrls.lineEdit)
         return ExchangeNumberLineEdit(conf, context, value, ctrls.lineEdit, ctrls.labelText);
     if (ctrls.spinBox)
-    {
-        qint32 number = value.toInt();
-        CmnDxSpinBoxInt32(context, number, ctrls.spinBox, ctrls.labelText);
-        if (context.IsSave())
-            value = int(number);
-        return true;
-    }
-    if (!ctrls.doubleSpinBox)
-        return true;
-    if (conf.nType == CmnRegFieldType_Percentage)
-    {
-        float fraction = value.toFloat();
-        CmnDxDoubleSpinBoxPercentFloat(context, fraction, ctrls.doubleSpinBox, ctrls.labelText,
-                                       conf.nPercentagePrecision);
-        if (context.IsSave())
-            value = fraction;
-        return true;
-    }
-    double number = value.toDouble();
-    CmnDxDoubleSpinBox(context, number, ctrls.doubleSpinBox, ctrls.labelText, conf.nNumberPrecision);
-    if (context.IsSave())
-        value = number;
+        return ExchangeNumberSpinBox(conf, context, value, ctrls.spinBox, ctrls.labelText);
+    if (ctrls.doubleSpinBox)
+        return ExchangeNumberSpinBox(conf, context, value, ctrls.doubleSpinBox, ctrls.labelText);
     return true;
 }
 
@@ -604,12 +758,16 @@ bool ExchangeDate(CCmnDataExchange& context, QVariant& value, CCmnRegFieldEditCt
     if (!ctrls.lineEdit)
         return true;
     // An empty box is the empty date; required is not enforced for dates, and the
-    // message names no box.
+    // message names no box. A field that had no value and is left empty keeps none.
     CCmnDate date = context.IsLoad() ? value.value<CCmnDate>() : CCmnDate();
     if (!CmnDxLineEditDate(context, date, ctrls.lineEdit, 0))
         return false;
-    if (context.IsSave())
+    if (context.IsLoad())
+        ctrls.lineEdit->setProperty(LoadedValueProperty, value);
+    else if (!date.IsEmpty() || ctrls.lineEdit->property(LoadedValueProperty).isValid())
         value = QVariant::fromValue(date);
+    else
+        value = QVariant();
     return true;
 }
 

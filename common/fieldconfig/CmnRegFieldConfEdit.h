@@ -16,9 +16,11 @@ class QWidget;
 // configuration: the widgets chosen by type and options, the transfer of a stored
 // value into them and back with validation, and the display of a read-only value.
 //
-// A value the user did not touch is stored back as it was loaded: a Choice value
-// that is no longer among the field's values, and a number whose text was left as
-// shown (so that showing fewer decimals never rounds the stored number).
+// A value the user did not touch is stored back exactly as it was loaded: a Choice
+// value (also one no longer among the field's values, which is shown as it is), a
+// number whose text was left as shown (so that showing fewer decimals never rounds
+// the stored number), and a spin box's number, also an empty one or one beyond the
+// field's limits; the limits are checked on what the user enters.
 
 // The widgets of the field. Not editable: a read-only elided label. The register's
 // metadata supplies the shared drop-down lists and the field's own entry its

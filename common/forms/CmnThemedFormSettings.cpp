@@ -19,11 +19,13 @@ bool HasParts(const QString& key)
     return key.contains(QLatin1Char(';'));
 }
 
-CCmnFormBoxPropSplit SplitOf(CCmnFormBoxPropSplitMap& map, const QString& key, int landscape)
+// A lookup made to lay the form out: it stores nothing, so that showing a chart never
+// changes what is saved with the file.
+CCmnFormBoxPropSplit SplitOf(const CCmnFormBoxPropSplitMap& map, const QString& key, int landscape)
 {
     if (!HasParts(key))
         return CCmnFormBoxPropSplit();
-    return map.Get(key, landscape != 0);
+    return map.Value(key, landscape != 0);
 }
 
 void StoreSplit(CCmnFormBoxPropSplitMap& map, const QString& key, int landscape, const CCmnFormBoxPropSplit& split)

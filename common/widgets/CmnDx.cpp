@@ -594,6 +594,16 @@ bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSp
 
 // ---- Numbers ------------------------------------------------------------------------
 
+bool CmnDxFailNotANumber(CCmnDataExchange& context, QLineEdit* edit, const QString& label, bool fWhole)
+{
+    if (fWhole)
+        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter a whole number in this box"),
+                                              Tr("Please enter a whole number in the '%1' box"), label, QString(),
+                                              edit);
+    return CCmnDataExchange::FailLineEdit(context, Tr("Please enter a number in this box"),
+                                          Tr("Please enter a number in the '%1' box"), label, QString(), edit);
+}
+
 bool CmnDxLineEditDouble(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags, const QString& label,
                          int decimals, double emptyValue, double minimum, double maximum)
 {

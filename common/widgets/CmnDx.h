@@ -170,6 +170,11 @@ bool CmnDxLineEditPercentFloat(CCmnDataExchange& context, float& value, QLineEdi
                                const QString& label, int decimals, double emptyValue, double minimum,
                                double maximum);
 
+// Refuses text typed where a number belongs that is no number: "Please enter a
+// number in this box" ("Please enter a whole number ..." with fWhole), or the form
+// naming the box when a label is given. Always false.
+bool CmnDxFailNotANumber(CCmnDataExchange& context, QLineEdit* edit, const QString& label, bool fWhole);
+
 // Integers, clamped to the width first: 8-bit -127..127, 16-bit -32767..32767,
 // Int the full int range, Int32 -2147483647..2147483647, 64-bit unclamped.
 bool CmnDxLineEditInt8(CCmnDataExchange& context, qint8& value, QLineEdit* edit, int flags, qint8 emptyValue,

@@ -19,16 +19,22 @@ CCmnFormBoxPropSplit& CCmnFormBoxPropSplitMap::Get(const QString& sectionKey, bo
     const QString key = FullKey(sectionKey, fLandscape);
     auto it = splits.find(key);
     if (it == splits.end())
-    {
-        CCmnFormBoxPropSplit split = CCmnFormBoxPropSplit::Defaults();
-        split.fSideBySide = fSideBySide;
-        split.fMovableDividers = true;
-        split.fEqualParts = false;
-        split.dividerColor = QColor(QStringLiteral("#B7B9FF"));
-        split.Normalize(sectionKey.count(QLatin1Char(';')) + 1);
-        it = splits.insert(key, split);
-    }
+        it = splits.insert(key, Value(sectionKey, fLandscape));
     return it.value();
+}
+
+CCmnFormBoxPropSplit CCmnFormBoxPropSplitMap::Value(const QString& sectionKey, bool fLandscape) const
+{
+    const auto it = splits.constFind(FullKey(sectionKey, fLandscape));
+    if (it != splits.constEnd())
+        return it.value();
+    CCmnFormBoxPropSplit split = CCmnFormBoxPropSplit::Defaults();
+    split.fSideBySide = fSideBySide;
+    split.fMovableDividers = true;
+    split.fEqualParts = false;
+    split.dividerColor = QColor(QStringLiteral("#B7B9FF"));
+    split.Normalize(sectionKey.count(QLatin1Char(';')) + 1);
+    return split;
 }
 
 void CCmnFormBoxPropSplitMap::Set(const QString& sectionKey, bool fLandscape, const CCmnFormBoxPropSplit& split)

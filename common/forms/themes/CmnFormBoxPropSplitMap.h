@@ -20,6 +20,9 @@ public:
     // The stored split for the section key and orientation, created when missing. The
     // reference stays valid until the map is next changed.
     CCmnFormBoxPropSplit& Get(const QString& sectionKey, bool fLandscape);
+    // The same split without storing one that is missing: looking a split up, to lay a
+    // form out, changes nothing in the settings saved with a file.
+    CCmnFormBoxPropSplit Value(const QString& sectionKey, bool fLandscape) const;
     // Stores a copy of the split, replacing any split under that key.
     void Set(const QString& sectionKey, bool fLandscape, const CCmnFormBoxPropSplit& split);
 

@@ -133,7 +133,8 @@ struct CField
         return CmnRegFieldConfDataExchange(conf, context, value, ctrls);
     }
     // "text:..." types into the line edit or edit field; "index:n" picks a combo
-    // item; "radio:n" clicks a radio button; "check:n" sets a check state.
+    // item; "radio:n" clicks a radio button; "check:n" sets a check state;
+    // "spin:n" sets a spin box's value, "type:..." types into it.
     void Act(const QString& action)
     {
         const QString arg = action.section(':', 1);
@@ -158,6 +159,18 @@ struct CField
                 ctrls.spinBox->setValue(arg.toInt());
             else
                 ctrls.doubleSpinBox->setValue(arg.toDouble());
+        }
+        else if (action.startsWith("type:"))
+        {
+            // Keys into a spin box: its text selected first, then replaced by the
+            // typed text, or deleted when there is none.
+            QAbstractSpinBox* spin = ctrls.spinBox ? static_cast<QAbstractSpinBox*>(ctrls.spinBox)
+                                                   : static_cast<QAbstractSpinBox*>(ctrls.doubleSpinBox);
+            spin->selectAll();
+            if (arg.isEmpty())
+                QTest::keyClick(spin, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(spin, arg);
         }
     }
 
@@ -443,7 +456,7 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QVariant>("saved");
-    QTest::addColumn<QString>("shown");    // the text the widget shows after loading
+    QTest::addColumn<QString>("shown");    // the text the widget shows after loading ("-": nothing)
     QTest::addColumn<QString>("message");  // the refusal; empty when accepted
 
     const int req = RegFieldOpt_Required;
@@ -477,8 +490,13 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                              << "radio:0" << QVariant(false) << "" << "";
 
     // ---- Choice
+    // A value matched ignoring case is shown as the choice, and stays as stored.
     QTest::newRow("choice case-insensitive match") << Choice(0, 0, colours) << QVariant("blue") << ""
-                                                   << QVariant("Blue") << "Blue" << "";
+                                                   << QVariant("blue") << "Blue" << "";
+    QTest::newRow("choice radios case-insensitive match") << Choice(0, 1, colours) << QVariant("blue") << ""
+                                                          << QVariant("blue") << "Blue" << "";
+    QTest::newRow("choice case-insensitive match changed") << Choice(0, 0, colours) << QVariant("blue")
+                                                           << "index:0" << QVariant("Red") << "Blue" << "";
     QTest::newRow("choice not given") << Choice(0, 0, colours) << QVariant("Red") << "index:2" << None
                                       << "Red" << "";
     QTest::newRow("choice none shows not given") << Choice(0, 0, colours) << None << "" << None << "Not Given"
@@ -489,9 +507,13 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::newRow("choice unlisted kept") << Choice(0, 0, colours) << crimson << "" << crimson << "Crimson" << "";
     QTest::newRow("choice required unlisted kept") << Choice(req, 0, colours) << crimson << "" << crimson
                                                    << "Crimson" << "";
-    QTest::newRow("choice radios unlisted kept") << Choice(0, 1, colours) << crimson << "" << crimson << "" << "";
+    // As radio buttons, the value shows as a button of its own, checked.
+    QTest::newRow("choice radios unlisted kept") << Choice(0, 1, colours) << crimson << "" << crimson << "Crimson"
+                                                 << "";
     QTest::newRow("choice required radios unlisted kept") << Choice(req, 2, colours) << crimson << "" << crimson
-                                                          << "" << "";
+                                                          << "Crimson" << "";
+    QTest::newRow("choice radios unlisted picked again") << Choice(0, 3, colours) << crimson << "radio:3"
+                                                         << crimson << "Crimson" << "";
     QTest::newRow("choice editable unlisted kept") << Choice(RegFieldOpt_EditableValues, 0, colours) << crimson
                                                    << "" << crimson << "Crimson" << "";
     // ... and replaced when the user picks another.
@@ -500,9 +522,9 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::newRow("choice unlisted set to not given") << Choice(0, 0, colours) << crimson << "index:2" << None
                                                       << "Crimson" << "";
     QTest::newRow("choice radios unlisted replaced") << Choice(0, 1, colours) << crimson << "radio:0"
-                                                     << QVariant("Red") << "" << "";
-    QTest::newRow("choice radios unlisted cleared") << Choice(0, 1, colours) << crimson << "radio:2" << None << ""
-                                                    << "";
+                                                     << QVariant("Red") << "Crimson" << "";
+    QTest::newRow("choice radios unlisted cleared") << Choice(0, 1, colours) << crimson << "radio:2" << None
+                                                    << "Crimson" << "";
     QTest::newRow("choice radios pick") << Choice(0, 3, {"a", "b", "c", "d"}) << None << "radio:3" << QVariant("d")
                                         << "" << "";
     QTest::newRow("choice editable typed") << Choice(RegFieldOpt_EditableValues, 0, colours) << QVariant("Red")
@@ -516,13 +538,13 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                                << "";
     QTest::newRow("integer required empty") << Integer(req, 0, 0) << None << "" << None << ""
                                             << "<p>A value is required in the 'Weight' box</p>";
-    // Letters are refused, never stored as the default.
+    // Letters are refused as no number, never stored as the default.
     QTest::newRow("integer letters refused") << Integer(0, 0, 0, 9) << QVariant(4) << "text:abc" << QVariant(4)
-                                             << "4" << "<p>A value is required in the 'Weight' box</p>";
+                                             << "4" << "<p>Please enter a whole number in the 'Weight' box</p>";
     QTest::newRow("integer required letters") << Integer(req, 0, 0) << None << "text:abc" << None << ""
-                                              << "<p>A value is required in the 'Weight' box</p>";
+                                              << "<p>Please enter a whole number in the 'Weight' box</p>";
     QTest::newRow("integer decimal refused") << Integer(0, 0, 0) << None << "text:2.5" << None << ""
-                                             << "<p>A value is required in the 'Weight' box</p>";
+                                             << "<p>Please enter a whole number in the 'Weight' box</p>";
     QTest::newRow("integer minimum only: 3") << Integer(RegFieldOpt_IntegerHasMinimum, 5, 0) << None << "text:3"
                                              << None << "" << "<p>Minimum value 5 expected in the 'Weight' box</p>";
     QTest::newRow("integer minimum only: 1,000,000") << Integer(RegFieldOpt_IntegerHasMinimum, 5, 0) << None
@@ -533,8 +555,29 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                          << "<p>Maximum value 10 expected in the 'Weight' box</p>";
     QTest::newRow("integer clamped") << Integer(0, 0, 0) << None << "text:-99999999999999999999999"
                                      << QVariant(-2147483647) << "" << "";
-    QTest::newRow("integer spin no value") << Integer(RegFieldOpt_IntegerUseSpinBox, 0, 0) << None << "spin:12"
-                                           << QVariant(12) << "" << "";
+    // A stored value beyond the limits (they were changed since) stays until the
+    // user changes it.
+    QTest::newRow("integer beyond maximum untouched") << Integer(0, 0, 10) << QVariant(25) << "" << QVariant(25)
+                                                      << "25" << "";
+
+    // ---- Integer, Number and Percentage in spin boxes: the box shows what is
+    // stored, and only what the user changes is stored.
+    const int ispin = RegFieldOpt_IntegerUseSpinBox;
+    QTest::newRow("integer spin no value") << Integer(ispin, 0, 0) << None << "spin:12" << QVariant(12) << "-"
+                                           << "";
+    QTest::newRow("integer spin empty untouched") << Integer(ispin, 0, 40) << None << "" << None << "-" << "";
+    QTest::newRow("integer spin typed the number it held") << Integer(ispin, 0, 40) << None << "type:0"
+                                                           << QVariant(0) << "-" << "";
+    QTest::newRow("integer spin cleared") << Integer(ispin, 0, 40) << QVariant(7) << "type:" << None << "7" << "";
+    QTest::newRow("integer spin required empty") << Integer(ispin | req, 0, 40) << None << "" << None << "-"
+                                                 << "<p>A value is required in the 'Weight' box</p>";
+    QTest::newRow("integer spin beyond maximum untouched") << Integer(ispin, 0, 10) << QVariant(25) << ""
+                                                           << QVariant(25) << "25" << "";
+    QTest::newRow("integer spin beyond maximum stepped") << Integer(ispin, 0, 10) << QVariant(25) << "spin:24"
+                                                         << QVariant(25) << "25"
+                                                         << "<p>Maximum value 10 expected in the 'Weight' box</p>";
+    QTest::newRow("integer spin changed") << Integer(ispin, 0, 10) << QVariant(2) << "spin:9" << QVariant(9) << "2"
+                                          << "";
 
     // ---- Number
     QTest::newRow("number shown with precision") << Number(0, 0, 0, 2) << QVariant(2.5) << "" << QVariant(2.5)
@@ -544,15 +587,21 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                                      << QVariant(1.23456) << "1.2" << "";
     QTest::newRow("number typed") << Number(0, 0, 0) << None << "text: 3.25 " << QVariant(3.25) << "" << "";
     QTest::newRow("number letters refused") << Number(0, 0, 0) << QVariant(1.5) << "text:heavy" << QVariant(1.5)
-                                            << "1.500" << "<p>A value is required in the 'Weight' box</p>";
+                                            << "1.500" << "<p>Please enter a number in the 'Weight' box</p>";
     QTest::newRow("number nan refused") << Number(0, 0, 0) << None << "text:nan" << None << ""
-                                        << "<p>A value is required in the 'Weight' box</p>";
+                                        << "<p>Please enter a number in the 'Weight' box</p>";
     QTest::newRow("number below") << Number(0, 0.5, 2.5, 2) << None << "text:0.25" << None << ""
                                   << "<p>Please enter at least 0.50 in the 'Weight' box</p>";
     QTest::newRow("number above") << Number(RegFieldOpt_NumberHasMaximum, 0, -1) << None << "text:0" << None << ""
                                   << "<p>Please enter at most -1.000 in the 'Weight' box</p>";
     QTest::newRow("number spin") << Number(RegFieldOpt_NumberUseSpinBox, 0, 10, 1) << QVariant(2.5) << "spin:3.5"
-                                 << QVariant(3.5) << "" << "";
+                                 << QVariant(3.5) << "2.5" << "";
+    QTest::newRow("number spin keeps decimals") << Number(RegFieldOpt_NumberUseSpinBox, 0, 10, 3) << QVariant(2.34567)
+                                                << "" << QVariant(2.34567) << "2.346" << "";
+    QTest::newRow("number spin empty untouched") << Number(RegFieldOpt_NumberUseSpinBox, 0, 10, 1) << None << ""
+                                                 << None << "-" << "";
+    QTest::newRow("number spin below minimum untouched") << Number(RegFieldOpt_NumberUseSpinBox, 45, 58, 1)
+                                                         << QVariant(12.25) << "" << QVariant(12.25) << "12.3" << "";
 
     // ---- Percentage (fractions stored as floats)
     const int pctLimits = RegFieldOpt_PercentageHasMinimum | RegFieldOpt_PercentageHasMaximum;
@@ -567,18 +616,24 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::newRow("percentage above") << Percentage(pctLimits, 0, 1) << None << "text:101%" << None << ""
                                       << "<p>Please enter at most 100.00% in the 'Weight' box</p>";
     QTest::newRow("percentage letters refused") << Percentage(pctLimits, 0, 1) << None << "text:half" << None << ""
-                                                << "<p>A value is required in the 'Weight' box</p>";
+                                                << "<p>Please enter a number in the 'Weight' box</p>";
     QTest::newRow("percentage spin") << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1)
-                                     << QVariant(0.25f) << "spin:40" << QVariant(0.4f) << "" << "";
+                                     << QVariant(0.25f) << "spin:40" << QVariant(0.4f) << "25.00%" << "";
+    QTest::newRow("percentage spin empty untouched") << Percentage(RegFieldOpt_PercentageUseSpinBox, 0, 0) << None
+                                                     << "" << None << "%" << "";
+    QTest::newRow("percentage spin above maximum untouched")
+        << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1) << QVariant(1.5f) << "" << QVariant(1.5f)
+        << "150.00%" << "";
 
     // ---- Date
     const CCmnDate may = CCmnDate::Parse("17/05/1987", "[[dd/]mm/]yyyy", ECmnCalendar::Gregorian);
     QTest::newRow("date shown") << Conf(6) << QVariant::fromValue(may) << "" << QVariant::fromValue(may)
                                 << "17/05/1987" << "";
     QTest::newRow("date typed") << Conf(6) << None << "text:17/05/1987" << QVariant::fromValue(may) << "" << "";
-    // Required is not enforced for dates; an empty box is the empty date.
-    QTest::newRow("date required empty") << Conf(6, req) << None << "" << QVariant::fromValue(CCmnDate()) << ""
-                                         << "";
+    // Required is not enforced for dates; an empty box is the empty date, and a field
+    // that had no value and is left empty keeps none.
+    QTest::newRow("date required empty") << Conf(6, req) << None << "" << None << "" << "";
+    QTest::newRow("date empty stays without value") << Conf(6) << None << "" << None << "-" << "";
     QTest::newRow("date cleared") << Conf(6) << QVariant::fromValue(may) << "text:" << QVariant::fromValue(CCmnDate())
                                   << "17/05/1987" << "";
 }
@@ -597,7 +652,11 @@ void CCmnRegFieldConfEditUiTest::exchange()
         answerer.Answer(QMessageBox::Ok);
     CField field(conf);
     QVERIFY(field.Load(stored));
-    if (!shown.isEmpty())
+    if (shown == QLatin1String("-"))
+        shown.clear();
+    else if (shown.isEmpty())
+        shown = QStringLiteral("(not checked)");
+    if (shown != QLatin1String("(not checked)"))
     {
         QString text;
         if (field.ctrls.lineEdit)
@@ -606,6 +665,13 @@ void CCmnRegFieldConfEditUiTest::exchange()
             text = field.ctrls.comboBox->currentText();
         else if (field.ctrls.textEdit)
             text = field.ctrls.textEdit->toPlainText();
+        else if (field.ctrls.spinBox)
+            text = field.ctrls.spinBox->text();
+        else if (field.ctrls.doubleSpinBox)
+            text = field.ctrls.doubleSpinBox->text();
+        for (QRadioButton* button : field.ctrls.radioButtons)
+            if (button->isChecked() && !button->isHidden())
+                text = button->text();
         QCOMPARE(text, shown);
     }
     field.Act(action);

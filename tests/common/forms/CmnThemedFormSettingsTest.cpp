@@ -187,8 +187,8 @@ void CmnThemedFormSettingsTest::ornamentSplitsMadeOnDemand()
     QVERIFY(!split.fEqualParts);
     QCOMPARE(split.dividerColor, QColor("#B7B9FF"));
     QVERIFY(Near(split.fractions, {0.5, 0.5}));
-    QCOMPARE(settings.headerOrnamentSplits.splits.keys(),
-             QStringList({"P-CCmnThemedForm-Leftheaderornament;CCmnThemedForm-Rightheaderornament"}));
+    // Made on the spot, not stored: laying a chart out changes nothing saved with it.
+    QVERIFY(settings.headerOrnamentSplits.splits.isEmpty());
     QVERIFY(settings.footerOrnamentSplits.splits.isEmpty());
 
     // The maps only grow: switched off and on, the row keeps its divider.
