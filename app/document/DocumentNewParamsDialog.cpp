@@ -5,6 +5,7 @@
 #include "app/document/DocumentSettingsBundle.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnHelp.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnDataExchange.h"
@@ -21,6 +22,13 @@ namespace
 QString SettingsCommandName()
 {
     return CmnAppDescriptor()->DocumentSettingsName(true).toHtmlEscaped();
+}
+
+// The menu that holds the document settings command; empty while the program has
+// none, and the texts then say nothing about changing the fields later.
+QString SettingsMenuName()
+{
+    return CmnDocumentSettingsMenuName().toHtmlEscaped();
 }
 
 QString UserFieldsTabName()
@@ -110,27 +118,36 @@ CDocumentNewParamsDialog::CDocumentNewParamsDialog(QWidget* parent)
     endColumn();
 
     const QString inbuilt = DocumentInbuiltFieldsText().toHtmlEscaped();
-    const QString first =
+    const QString menu = SettingsMenuName();
+    QString first =
         tr("<p>Please choose the fields that you would like to include in your pedigree data file.</p>")
         + tr("<p>Note that some of the most common fields are always present, such as %1.</p>").arg(inbuilt)
         + tr("<p>All the fields you select here will be automatically included in the %1 Details window, which you "
-             "will be using whenever you add or update %2. Please note that you can customize the layout of that "
-             "window e.g. to control the positioning and size of fields, column breaks and multiple tabs etc. You "
-             "can do this at any point once your data file has been created - just choose <b>%3</b> from the "
-             "<b>File</b> menu and use the <b>%4</b> tab.</p>")
-              .arg(BioTermText(BioTerm_Animal, 0).toHtmlEscaped(), AnimalWithArticle(), SettingsCommandName(),
-                   DetailsWindowTabName());
-    const QString second =
-        tr("<p><b>Please Remember</b>: Don't worry if you forget to select a field here that you would later like "
-           "to include, or you want to add a field that isn't shown. You can always adjust the fields in your data "
-           "file at any time.")
-        + tr(" E.g. to add a new field to an existing data file just choose <b>%1</b> from the <b>File</b> menu, "
-             "switch to the <b>%2</b> tab and then click the <b>Add</b> button.</p>")
-              .arg(SettingsCommandName(), UserFieldsTabName());
+             "will be using whenever you add or update %2.")
+              .arg(BioTermText(BioTerm_Animal, 0).toHtmlEscaped(), AnimalWithArticle());
+    if (!menu.isEmpty())
+        first += tr(" Please note that you can customize the layout of that window e.g. to control the positioning "
+                    "and size of fields, column breaks and multiple tabs etc. You can do this at any point once your "
+                    "data file has been created - just choose <b>%1</b> from the <b>%2</b> menu and use the "
+                    "<b>%3</b> tab.")
+                     .arg(SettingsCommandName(), menu, DetailsWindowTabName());
+    first += QStringLiteral("</p>");
+    // Where the fields can be changed later, the user is told not to worry.
+    const QString second = menu.isEmpty()
+        ? QString()
+        : tr("<p><b>Please Remember</b>: Don't worry if you forget to select a field here that you would later like "
+             "to include, or you want to add a field that isn't shown. You can always adjust the fields in your "
+             "data file at any time.")
+              + tr(" E.g. to add a new field to an existing data file just choose <b>%1</b> from the <b>%2</b> menu, "
+                   "switch to the <b>%3</b> tab and then click the <b>Add</b> button.</p>")
+                    .arg(SettingsCommandName(), menu, UserFieldsTabName());
 
     QBoxLayout* columnsRow = CmnMakeBoxLayoutFromList(CmnBox_Horizontal | CmnBox_NoMargins, columns);
-    MainLayout()->addLayout(CmnMakeBoxLayout(CmnBox_Vertical, WrappingLabel(first, this), new CCmnLabel(this),
-                                             columnsRow, WrappingLabel(second, this)));
+    QBoxLayout* contents =
+        CmnMakeBoxLayout(CmnBox_Vertical, WrappingLabel(first, this), new CCmnLabel(this), columnsRow);
+    if (!second.isEmpty())
+        contents->addWidget(WrappingLabel(second, this));
+    MainLayout()->addLayout(contents);
     setWindowTitle(tr("Customize New Data File"));
 }
 
@@ -162,24 +179,27 @@ bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle)
                     "others?</p><p>Click <b>Yes</b> to add additional fields.</p><p>Click <b>No</b> to proceed "
                     "without adding any further fields.</p>")
             .arg(DocumentInbuiltFieldsText().toHtmlEscaped(), examples.toHtmlEscaped());
+    const QString menu = SettingsMenuName();
     if (CmnMessageBoxYesNo(QMessageBox::Question, false, nullptr, QString(), question) == QMessageBox::Yes
         && RunDialog(bundle))
     {
-        CmnMessageBoxOk(
-            QMessageBox::Information, nullptr, QString(),
-            QObject::tr("<p>All the fields you just added have been added to the %1 Details window, which you will be "
-                        "using whenever you add or update %2.</p><p>Please note that you can customize the layout "
-                        "of that window e.g. to control the positioning and size of fields, column breaks and "
-                        "multiple tabs etc. Just choose <b>%3</b> from the <b>File</b> menu and use the <b>%4</b> "
-                        "tab.</p>")
-                .arg(BioTermText(BioTerm_Animal, 0).toHtmlEscaped(), AnimalWithArticle(), SettingsCommandName(),
-                     DetailsWindowTabName()));
+        QString done = QObject::tr("<p>All the fields you just added have been added to the %1 Details window, which "
+                                   "you will be using whenever you add or update %2.</p>")
+                           .arg(BioTermText(BioTerm_Animal, 0).toHtmlEscaped(), AnimalWithArticle());
+        if (!menu.isEmpty())
+            done += QObject::tr("<p>Please note that you can customize the layout of that window e.g. to control "
+                                "the positioning and size of fields, column breaks and multiple tabs etc. Just choose "
+                                "<b>%1</b> from the <b>%2</b> menu and use the <b>%3</b> tab.</p>")
+                        .arg(SettingsCommandName(), menu, DetailsWindowTabName());
+        CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(), done);
         return true;
     }
-    CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(),
-                    QObject::tr("<p>If you decide to add fields later on, please choose <b>%1</b> from the "
-                                "<b>File</b> menu, switch to the <b>%2</b> tab and then click the <b>Add</b> "
-                                "button.</p>")
-                        .arg(SettingsCommandName(), UserFieldsTabName()));
+    // Without a command that adds fields later there is nothing to point to.
+    if (!menu.isEmpty())
+        CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(),
+                        QObject::tr("<p>If you decide to add fields later on, please choose <b>%1</b> from the "
+                                    "<b>%2</b> menu, switch to the <b>%3</b> tab and then click the <b>Add</b> "
+                                    "button.</p>")
+                            .arg(SettingsCommandName(), menu, UserFieldsTabName()));
     return false;
 }

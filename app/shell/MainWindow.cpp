@@ -17,6 +17,7 @@
 #include "common/text/CmnAccessiblePath.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnFileName.h"
+#include "common/text/CmnHelp.h"
 #include "common/text/CmnSafeSave.h"
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnString.h"
@@ -159,6 +160,14 @@ void CMainWindow::BuildMenus()
     fileMenu->addAction(m_preferencesAction);
     if (m_documentSettingsAction)
         fileMenu->addAction(m_documentSettingsAction);
+    // Notes and hints that send the user to these commands name the menu they are on
+    // (on macOS the toolkit moves Preferences to the application menu, which the
+    // notes name already).
+    const QString fileMenuName = CmnRemoveMnemonic(fileMenu->title());
+#if !defined(Q_OS_MACOS)
+    CmnSetPreferencesMenuName(fileMenuName);
+#endif
+    CmnSetDocumentSettingsMenuName(m_documentSettingsAction ? fileMenuName : QString());
     FinishFileMenu();
     MenuByName(QStringLiteral("Record"));
     MenuByName(QStringLiteral("View"));
@@ -272,6 +281,10 @@ bool CMainWindow::NewDocument()
     if (DocumentSetUpNewFields(bundle))
     {
         m_documentWidget->ApplyDocumentSettings(this, bundle);
+        // The fields are where the new file starts from, not a change to it: a file
+        // the user has not touched yet closes without a question.
+        m_documentWidget->SetSettingsModified(false);
+        m_document->SetModified(false);
         UpdateActions();
         m_documentWidget->update();
     }

@@ -62,18 +62,24 @@ CBioRegRecordSelectDialog::CBioRegRecordSelectDialog(const QPoint& position, CCm
     m_photoWidget = new CCmnPixmapWidget(QSize(30, 10), this);
     m_sideWidget2 = CmnWrapInGroupBox(m_photoWidget, tr("Photo"), this);
 
+    // The hint tells where the fields and the layout of this window are set; while
+    // the program has no command for that, there is nothing to tell and no button.
     const CCmnApplicationDescriptor* app = CmnAppDescriptor();
-    m_moreInfoButtonText = tr("How To Customize This Window");
-    m_moreInfoText =
-        tr("<p>To add extra fields, choose <b>%1</b> from the <b>File</b> menu, select the <b>%2</b> tab and then "
-           "click the <b>Add</b> button. Be sure to check the 'Show as a Key Field' option for any field you would "
-           "like to see displayed in this window.</p>")
-            .arg(app->DocumentSettingsName(true).toHtmlEscaped(), tr("User Fields"))
-        + tr("<p>You can also customize the layout of the 'Key Fields' as shown in this window - by choosing the "
-             "order and columns in which they are shown. This is set up using the <b>%1</b> tab in the %2 "
-             "window.</p><p>For further information <a href='%3'>click here</a>.</p>")
-              .arg(tr("Select Window Layout"), app->DocumentSettingsName(false).toHtmlEscaped(),
-                   CmnHelpPageUrl(this, QStringLiteral("customization_selectrecordwindow.html")));
+    const QString menu = CmnDocumentSettingsMenuName();
+    if (!menu.isEmpty())
+    {
+        m_moreInfoButtonText = tr("How To Customize This Window");
+        m_moreInfoText =
+            tr("<p>To add extra fields, choose <b>%1</b> from the <b>%3</b> menu, select the <b>%2</b> tab and then "
+               "click the <b>Add</b> button. Be sure to check the 'Show as a Key Field' option for any field you would "
+               "like to see displayed in this window.</p>")
+                .arg(app->DocumentSettingsName(true).toHtmlEscaped(), tr("User Fields"), menu.toHtmlEscaped())
+            + tr("<p>You can also customize the layout of the 'Key Fields' as shown in this window - by choosing the "
+                 "order and columns in which they are shown. This is set up using the <b>%1</b> tab in the %2 "
+                 "window.</p><p>For further information <a href='%3'>click here</a>.</p>")
+                  .arg(tr("Select Window Layout"), app->DocumentSettingsName(false).toHtmlEscaped(),
+                       CmnHelpPageUrl(this, QStringLiteral("customization_selectrecordwindow.html")));
+    }
 
     CreateLayout();
 }

@@ -29,17 +29,23 @@ CBioRegRecordTabDialog::CBioRegRecordTabDialog(const QPoint& position, bool fSex
     // first tab.
     AddFieldTabs(GeneralTabName(), {QStringLiteral("Photo")}, &m_workingRecord);
 
+    // The hint tells where the fields and the layout of this window are set; while
+    // the program has no command for that, there is nothing to tell and no button.
     const CCmnApplicationDescriptor* app = CmnAppDescriptor();
-    m_moreInfoButtonText = tr("How To Customize This Window");
-    m_moreInfoText =
-        tr("<p>To add extra fields, choose <b>%1</b> from the <b>File</b> menu, select the <b>%2</b> tab and then "
-           "click the <b>Add</b> button.</p>")
-            .arg(app->DocumentSettingsName(true).toHtmlEscaped(), tr("User Fields"))
-        + tr("<p>You can also customize the layout of this window e.g. positioning and size of fields, column breaks "
-             "and multiple tabs etc. This is set up using the <b>%1</b> tab in the %2 window.</p><p>For further "
-             "information <a href='%3'>click here</a>.</p>")
-              .arg(tr("Details Window Layout"), app->DocumentSettingsName(false).toHtmlEscaped(),
-                   CmnHelpPageUrl(this, QStringLiteral("customization_recorddetailswindow.html")));
+    const QString menu = CmnDocumentSettingsMenuName();
+    if (!menu.isEmpty())
+    {
+        m_moreInfoButtonText = tr("How To Customize This Window");
+        m_moreInfoText =
+            tr("<p>To add extra fields, choose <b>%1</b> from the <b>%3</b> menu, select the <b>%2</b> tab and then "
+               "click the <b>Add</b> button.</p>")
+                .arg(app->DocumentSettingsName(true).toHtmlEscaped(), tr("User Fields"), menu.toHtmlEscaped())
+            + tr("<p>You can also customize the layout of this window e.g. positioning and size of fields, column breaks "
+                 "and multiple tabs etc. This is set up using the <b>%1</b> tab in the %2 window.</p><p>For further "
+                 "information <a href='%3'>click here</a>.</p>")
+                  .arg(tr("Details Window Layout"), app->DocumentSettingsName(false).toHtmlEscaped(),
+                       CmnHelpPageUrl(this, QStringLiteral("customization_recorddetailswindow.html")));
+    }
 }
 
 QString CBioRegRecordTabDialog::GeneralTabName()

@@ -82,11 +82,53 @@ bool CmnOpenUserGuide()
     return CmnOpenUrl(QUrl::fromLocalFile(CmnUserGuidePath()));
 }
 
+namespace
+{
+QString& PreferencesMenuName()
+{
+    static QString name;
+    return name;
+}
+
+QString& DocumentSettingsMenuName()
+{
+    static QString name;
+    return name;
+}
+}
+
+void CmnSetPreferencesMenuName(const QString& menuName)
+{
+    PreferencesMenuName() = menuName;
+}
+
+QString CmnPreferencesMenuName()
+{
+    if (!PreferencesMenuName().isEmpty())
+        return PreferencesMenuName();
+#if defined(Q_OS_MACOS)
+    // The toolkit moves the preferences command to the application menu there.
+    return CmnAppDescriptor()->ApplicationName();
+#else
+    return QCoreApplication::translate("CmnHelp", "File");
+#endif
+}
+
 QString CmnPreferencesMenuPathHtml()
 {
     const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
     return QCoreApplication::translate("CmnHelp", "<b>%1</b> (on the <b>%2</b> menu)")
-        .arg(descriptor->PreferencesName(true), descriptor->ApplicationName());
+        .arg(descriptor->PreferencesName(true).toHtmlEscaped(), CmnPreferencesMenuName().toHtmlEscaped());
+}
+
+void CmnSetDocumentSettingsMenuName(const QString& menuName)
+{
+    DocumentSettingsMenuName() = menuName;
+}
+
+QString CmnDocumentSettingsMenuName()
+{
+    return DocumentSettingsMenuName();
 }
 
 QHash<QString, QString>& CmnWhatsThisTable()

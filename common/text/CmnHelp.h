@@ -35,8 +35,20 @@ QString CmnUserGuidePath();
 bool CmnUserGuideExists();
 // False when the desktop could not hand the guide to a viewer.
 bool CmnOpenUserGuide();
-// "<b>Preferences</b> (on the <b>Vorlin</b> menu)": where the preferences command is.
+// Where the commands are that notes and hints send the user to. The main window
+// tells where it put them as it builds its menus; texts name only what is there.
+//
+// The menu holding the preferences command: the File menu, or on macOS the
+// application menu, until the main window says otherwise; an empty name restores
+// that.
+void CmnSetPreferencesMenuName(const QString& menuName);
+QString CmnPreferencesMenuName();
+// "<b>Preferences</b> (on the <b>File</b> menu)": where the preferences command is.
 QString CmnPreferencesMenuPathHtml();
+// The menu holding the document settings command; empty while the program has no
+// such command, and the texts that would send the user there leave that out.
+void CmnSetDocumentSettingsMenuName(const QString& menuName);
+QString CmnDocumentSettingsMenuName();
 
 // The what's-this texts: help page name + ":" + control key to an HTML fragment.
 // Filled once at start-up, only read afterwards.

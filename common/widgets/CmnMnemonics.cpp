@@ -475,3 +475,20 @@ void CmnAssignWidgetListMnemonics(const QList<QWidget*>& widgets)
     }
     AssignTargets(targets);
 }
+
+QString CmnRemoveMnemonic(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text.at(i) == QLatin1Char('&'))
+        {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+                plain += text.at(++i);
+            continue;
+        }
+        plain += text.at(i);
+    }
+    return plain;
+}

@@ -42,6 +42,9 @@ QVector<QPair<int, int>> CmnSolveAssignment(const QVector<QVector<double>>& cost
 // earlier text has.
 bool CmnMnemonicsAreValid(const QStringList& texts);
 
+// The text as it reads on the screen: the mnemonic mark removed, "&&" shown as "&".
+QString CmnRemoveMnemonic(const QString& text);
+
 // The upper-cased mnemonic letter of a text ("&&" being literal), or a null
 // character when it has none.
 QChar CmnMnemonicLetter(const QString& text);

@@ -10,6 +10,7 @@
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/register/CmnRegUserField.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnHelp.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnGroupBox.h"
@@ -76,6 +77,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void layout();
+    void notesNameWhatExists_data();
+    void notesNameWhatExists();
     void firstRun();
     void rememberedTicks_data();
     void rememberedTicks();
@@ -136,12 +139,43 @@ void CDocumentNewParamsDialogUiTest::layout()
     QCOMPARE(x("Sale"), x("Purchase"));
     QVERIFY(y("Sale") > y("Purchase"));
 
-    // The notes name the inbuilt fields and where fields are changed later.
+}
+
+void CDocumentNewParamsDialogUiTest::notesNameWhatExists_data()
+{
+    QTest::addColumn<QString>("settingsMenu");
+    QTest::newRow("no settings command") << QString();
+    QTest::newRow("settings on the File menu") << QStringLiteral("File");
+}
+
+// The notes name the inbuilt fields, and where fields are changed later only while
+// the program has a command for that.
+void CDocumentNewParamsDialogUiTest::notesNameWhatExists()
+{
+    QFETCH(QString, settingsMenu);
+    CmnSetDocumentSettingsMenuName(settingsMenu);
+    CDocumentNewParamsDialog dialog(nullptr);
     QStringList texts;
-    for (CCmnLabel* label : dialog.findChildren<CCmnLabel*>())
-        texts.append(label->text());
+    CTestDialogDriver driver;
+    driver.Then([&texts](QDialog& shown) {
+        for (CCmnLabel* label : shown.findChildren<CCmnLabel*>())
+            if (label->isVisible() && !label->text().isEmpty() && label->width() > 0 && label->height() > 0)
+                texts.append(label->text());
+        return CTestDialogDriver::Reject(shown);
+    });
+    dialog.exec();
+    CmnSetDocumentSettingsMenuName(QString());
     const QString all = texts.join(QLatin1Char('\n'));
     QVERIFY(all.contains(QStringLiteral("such as %1.</p>").arg(DocumentInbuiltFieldsText())));
+    QVERIFY(all.contains(QLatin1String("whenever you add or update an animal.")));
+    if (settingsMenu.isEmpty())
+    {
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(!all.contains(QLatin1String(" menu")), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("Please Remember")), qPrintable(all));
+        return;
+    }
+    QCOMPARE(texts.size(), 2);
     QVERIFY(all.contains(QLatin1String("just choose <b>Settings</b> from the <b>File</b> menu and use the "
                                        "<b>Details Window Layout</b> tab.</p>")));
     QVERIFY(all.contains(QLatin1String("switch to the <b>User Fields</b> tab and then click the <b>Add</b> button.")));
@@ -230,17 +264,24 @@ void CDocumentNewParamsDialogUiTest::declining_data()
 {
     QTest::addColumn<bool>("addAfterAll");
     QTest::addColumn<bool>("secondAccepted");
+    QTest::addColumn<QString>("settingsMenu");
     QTest::addColumn<bool>("result");
-    QTest::newRow("no") << false << false << false;
-    QTest::newRow("yes, then OK") << true << true << true;
-    QTest::newRow("yes, then cancel") << true << false << false;
+    for (const QString& menu : {QString(), QStringLiteral("File")})
+    {
+        const QString where = menu.isEmpty() ? QStringLiteral(", no settings command") : QString();
+        QTest::addRow("no%s", qPrintable(where)) << false << false << menu << false;
+        QTest::addRow("yes, then OK%s", qPrintable(where)) << true << true << menu << true;
+        QTest::addRow("yes, then cancel%s", qPrintable(where)) << true << false << menu << false;
+    }
 }
 
 void CDocumentNewParamsDialogUiTest::declining()
 {
     QFETCH(bool, addAfterAll);
     QFETCH(bool, secondAccepted);
+    QFETCH(QString, settingsMenu);
     QFETCH(bool, result);
+    CmnSetDocumentSettingsMenuName(settingsMenu);
     CTestDialogDriver driver;
     CTestMessageBoxAnswerer answerer;
     driver.Then(Run(false, nullptr, {QStringLiteral("Tattoo")}));
@@ -251,13 +292,14 @@ void CDocumentNewParamsDialogUiTest::declining()
 
     CDocumentSettingsBundle bundle;
     const CDocumentSettingsBundle before = bundle;
-    QCOMPARE(DocumentSetUpNewFields(bundle), result);
+    const bool done = DocumentSetUpNewFields(bundle);
+    CmnSetDocumentSettingsMenuName(QString());
+    QCOMPARE(done, result);
     QCOMPARE(bundle == before, !result);
     QCOMPARE(bundle.fieldsSettings.UserFields().Count(), result ? 8 : 0);
     // Ticks are remembered only from an accepted dialog: the cancelled Tattoo is not.
     QCOMPARE(QSettings().contains(QStringLiteral("newbioregparams/enabledfields")), result);
 
-    QCOMPARE(answerer.shown.size(), 2);
     const CTestMessageBoxAnswerer::Shown& question = answerer.shown.at(0);
     QCOMPARE(question.icon, QMessageBox::Question);
     QCOMPARE(question.defaultButton, QMessageBox::Yes);
@@ -265,14 +307,29 @@ void CDocumentNewParamsDialogUiTest::declining()
                                        .arg(DocumentInbuiltFieldsText())));
     QVERIFY(question.text.contains(QStringLiteral("such as %1, Reg. No., Breeder, Owner, Notes and many others?")
                                        .arg(CmnColorWord())));
+    // Without a command that changes the fields later, a decline has nothing to add.
+    if (!result && settingsMenu.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(driver.unexpected, 0);
+        return;
+    }
+    QCOMPARE(answerer.shown.size(), 2);
     const CTestMessageBoxAnswerer::Shown& note = answerer.shown.at(1);
     QCOMPARE(note.icon, QMessageBox::Information);
     if (result)
+    {
         QVERIFY(note.text.startsWith(QLatin1String("<p>All the fields you just added have been added to the")));
+        QCOMPARE(note.text.contains(QLatin1String("from the <b>File</b> menu and use the <b>Details Window "
+                                                  "Layout</b> tab.")),
+                 !settingsMenu.isEmpty());
+    }
     else
+    {
         QCOMPARE(note.text, QStringLiteral("<p>If you decide to add fields later on, please choose <b>Settings</b> "
                                            "from the <b>File</b> menu, switch to the <b>User Fields</b> tab and then "
                                            "click the <b>Add</b> button.</p>"));
+    }
     QCOMPARE(driver.unexpected, 0);
     QCOMPARE(answerer.unexpected, 0);
 }

@@ -42,6 +42,7 @@
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnHelp.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/text/CmnSafeSave.h"
 #include "common/widgets/CmnLabel.h"
@@ -85,7 +86,9 @@ bool NewFile(CMainWindow& window, CTestMessageBoxAnswerer* outer = nullptr)
         answerer = own.data();
     }
     answerer->Answer(QMessageBox::No);
-    answerer->Answer(QMessageBox::Ok);
+    // The note on adding fields later comes only where a command does that.
+    if (!CmnDocumentSettingsMenuName().isEmpty())
+        answerer->Answer(QMessageBox::Ok);
     return window.NewDocument();
 }
 
@@ -258,6 +261,10 @@ void CMainWindowUiTest::construction()
             menus.append(action->text().remove(QLatin1Char('&')));
     QCOMPARE(menus, (QStringList{"File", "Record", "View", "Help"}));
     QVERIFY(!window.DocumentWidget()->AreInterfacesEnabled());
+    // Notes that send the user to the preferences name the menu that holds them.
+    QCOMPARE(CmnPreferencesMenuPathHtml(), QStringLiteral("<b>Preferences</b> (on the <b>File</b> menu)"));
+    // No document settings command yet: nothing sends the user to one.
+    QCOMPARE(CmnDocumentSettingsMenuName(), QString());
 }
 
 void CMainWindowUiTest::newDocument()
@@ -290,14 +297,21 @@ void CMainWindowUiTest::newDocumentFields()
     window.DocumentWidget()->GetSettingsBundle(bundle);
     QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 8);
     QCOMPARE(window.Document()->Register()->FieldsSettings().UserFields().Count(), 8);
-    // The fields are the new file's own settings: they are saved with it.
-    QVERIFY(window.DocumentWidget()->IsSettingsModified());
+    // The fields are where the new file starts: untouched, it is not modified and
+    // closes without a question; they are saved with it when it is saved.
+    QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+    QVERIFY(!window.Document()->IsModified());
     QCOMPARE(window.windowTitle(), QStringLiteral("Vorlin - New File"));
     QCOMPARE(answerer.shown.size(), 0);
+    const QString path = m_dir->filePath(QStringLiteral("fields.vor"));
+    QVERIFY(window.SaveToFile(path, false));
+    CMainWindow other;
+    QVERIFY(other.LoadDocument(path, 0));
+    QCOMPARE(other.Document()->Register()->FieldsSettings().UserFields().Count(), 8);
 
     // Declined: the next new file has the default fields and nothing to save.
-    answerer.Answer(QMessageBox::No); // the first file's settings are not saved
     NewFile(window, &answerer);
+    QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Question); // the set-up question, no save question
     window.DocumentWidget()->GetSettingsBundle(bundle);
     QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 0);
     QVERIFY(!window.DocumentWidget()->IsSettingsModified());

@@ -29,6 +29,7 @@
 #include "common/register/CmnRegFieldType.h"
 #include "common/register/CmnRegUserField.h"
 #include "common/text/CmnAppStartup.h"
+#include "common/text/CmnHelp.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDataType.h"
@@ -149,29 +150,38 @@ private slots:
         QCOMPARE(dialog.WindowPlacement().SettingsKey(), QStringLiteral("bioregrecorddialog"));
     }
 
-    // Both dialogs tell, behind a button of their own, where fields are added and laid out.
+    // Both dialogs tell, behind a button of their own, where fields are added and laid
+    // out; while the program has no command for that, they have no such button.
     void customizationHint_data()
     {
         QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("settingsMenu");
         QTest::addColumn<QString>("layoutTab");
         QTest::addColumn<QString>("helpPage");
-        QTest::newRow("record") << false << "<b>Details Window Layout</b> tab"
+        QTest::newRow("record") << false << "File" << "<b>Details Window Layout</b> tab"
                                 << "customization_recorddetailswindow.html";
-        QTest::newRow("select") << true << "<b>Select Window Layout</b> tab"
+        QTest::newRow("select") << true << "File" << "<b>Select Window Layout</b> tab"
                                 << "customization_selectrecordwindow.html";
+        QTest::newRow("record, no settings command") << false << "" << "" << "";
+        QTest::newRow("select, no settings command") << true << "" << "" << "";
     }
     void customizationHint()
     {
         QFETCH(bool, select);
+        QFETCH(QString, settingsMenu);
         QFETCH(QString, layoutTab);
         QFETCH(QString, helpPage);
+        CmnSetDocumentSettingsMenuName(settingsMenu);
         CTestDialogDriver driver;
         CTestMessageBoxAnswerer boxes;
         boxes.Answer(QMessageBox::Ok);
         bool clicked = false;
+        QStringList buttons;
         driver.Then([&](QDialog& dialog) {
             for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
             {
+                if (button->isVisible())
+                    buttons.append(button->text().remove(QLatin1Char('&')));
                 if (button->text().remove(QLatin1Char('&')) == QLatin1String("How To Customize This Window"))
                 {
                     button->click();
@@ -190,6 +200,14 @@ private slots:
         {
             CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
             dialog.exec();
+        }
+        CmnSetDocumentSettingsMenuName(QString());
+        if (settingsMenu.isEmpty())
+        {
+            QVERIFY(!clicked);
+            QVERIFY2(buttons.contains(QStringLiteral("Cancel")), qPrintable(buttons.join(QLatin1Char(','))));
+            QCOMPARE(boxes.shown.size(), 0);
+            return;
         }
         QVERIFY(clicked);
         QCOMPARE(boxes.shown.size(), 1);

@@ -93,7 +93,23 @@ void CCmnHelpTest::preferencesMenuPath()
     CCmnApplicationDescriptor descriptor;
     descriptor.SetApplicationName(QStringLiteral("Vorlin"));
     CmnPublishAppDescriptor(descriptor);
-    QCOMPARE(CmnPreferencesMenuPathHtml(), QStringLiteral("<b>Preferences</b> (on the <b>Vorlin</b> menu)"));
+    // Before the main window says where it put the command: where the toolkit puts it.
+#if defined(Q_OS_MACOS)
+    const QString platformPath = QStringLiteral("<b>Preferences</b> (on the <b>Vorlin</b> menu)");
+#else
+    const QString platformPath = QStringLiteral("<b>Preferences</b> (on the <b>File</b> menu)");
+#endif
+    QCOMPARE(CmnPreferencesMenuPathHtml(), platformPath);
+    CmnSetPreferencesMenuName(QStringLiteral("Tools & More"));
+    QCOMPARE(CmnPreferencesMenuPathHtml(), QStringLiteral("<b>Preferences</b> (on the <b>Tools &amp; More</b> menu)"));
+    CmnSetPreferencesMenuName(QString());
+    QCOMPARE(CmnPreferencesMenuPathHtml(), platformPath);
+
+    // No document settings command until one is placed.
+    QCOMPARE(CmnDocumentSettingsMenuName(), QString());
+    CmnSetDocumentSettingsMenuName(QStringLiteral("File"));
+    QCOMPARE(CmnDocumentSettingsMenuName(), QStringLiteral("File"));
+    CmnSetDocumentSettingsMenuName(QString());
 }
 
 void CCmnHelpTest::whatsThisHtml_data()

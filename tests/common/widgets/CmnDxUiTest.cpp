@@ -946,7 +946,7 @@ void CCmnDxUiTest::dateSave_data()
 
     const QString plain = QStringLiteral("<p>Please enter a correctly formatted date, e.g. '%1'</p>");
     const QString note = QStringLiteral(
-        "<p>NOTE: To change the date input format use <b>Preferences</b> (on the <b>Vorlin</b> menu). The current "
+        "<p>NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> menu). The current "
         "date format is 'dd/mm/yyyy'</p>");
     QTest::newRow("valid") << QStringLiteral(" 05/03/2021 ") << 1 << QStringLiteral("[[dd/]mm/]yyyy") << QString()
                            << true << true << QString();

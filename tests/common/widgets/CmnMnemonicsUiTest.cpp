@@ -88,20 +88,24 @@ void CCmnMnemonicsUiTest::mnemonicLetter_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("none") << QStringLiteral("Open") << QString();
-    QTest::newRow("first") << QStringLiteral("&open") << QStringLiteral("O");
-    QTest::newRow("inside") << QStringLiteral("Save &as") << QStringLiteral("A");
-    QTest::newRow("literal") << QStringLiteral("Tom && Jerry") << QString();
-    QTest::newRow("after a literal") << QStringLiteral("Tom && &Jerry") << QStringLiteral("J");
-    QTest::newRow("last character") << QStringLiteral("Open&") << QString();
+    QTest::addColumn<QString>("shown"); // the text as the screen shows it
+    QTest::newRow("none") << QStringLiteral("Open") << QString() << QStringLiteral("Open");
+    QTest::newRow("first") << QStringLiteral("&open") << QStringLiteral("O") << QStringLiteral("open");
+    QTest::newRow("inside") << QStringLiteral("Save &as") << QStringLiteral("A") << QStringLiteral("Save as");
+    QTest::newRow("literal") << QStringLiteral("Tom && Jerry") << QString() << QStringLiteral("Tom & Jerry");
+    QTest::newRow("after a literal") << QStringLiteral("Tom && &Jerry") << QStringLiteral("J")
+                                     << QStringLiteral("Tom & Jerry");
+    QTest::newRow("last character") << QStringLiteral("Open&") << QString() << QStringLiteral("Open");
 }
 
 void CCmnMnemonicsUiTest::mnemonicLetter()
 {
     QFETCH(QString, text);
     QFETCH(QString, letter);
+    QFETCH(QString, shown);
     const QChar c = CmnMnemonicLetter(text);
     QCOMPARE(c.isNull() ? QString() : QString(c), letter);
+    QCOMPARE(CmnRemoveMnemonic(text), shown);
 }
 
 void CCmnMnemonicsUiTest::validity_data()
