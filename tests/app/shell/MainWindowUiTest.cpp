@@ -263,8 +263,8 @@ void CMainWindowUiTest::construction()
     QVERIFY(!window.DocumentWidget()->AreInterfacesEnabled());
     // Notes that send the user to the preferences name the menu that holds them.
     QCOMPARE(CmnPreferencesMenuPathHtml(), QStringLiteral("<b>Preferences</b> (on the <b>File</b> menu)"));
-    // No document settings command yet: nothing sends the user to one.
-    QCOMPARE(CmnDocumentSettingsMenuName(), QString());
+    // The notes that send the user to the file's settings name the menu holding them.
+    QCOMPARE(CmnDocumentSettingsMenuName(), QStringLiteral("File"));
 }
 
 void CMainWindowUiTest::newDocument()
