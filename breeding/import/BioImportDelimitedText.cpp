@@ -1,0 +1,863 @@
+#include "breeding/import/BioImportDelimitedText.h"
+
+#include <QBitArray>
+#include <QIODevice>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QSharedPointer>
+#include <QVector>
+
+#include <algorithm>
+#include <type_traits>
+
+#include "breeding/import/BioImportColsSpec.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegRecord.h"
+#include "breeding/register/BioTerminology.h"
+#include "common/dates/CmnDate.h"
+#include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnCSVRecordReader.h"
+#include "common/register/CmnRegNewFieldPlacement.h"
+#include "common/register/CmnRegUserField.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnTextReader.h"
+#include "common/widgets/CmnDataType.h"
+
+namespace
+{
+// How often the progress is told, in lines: reading costs little per line, the ID
+// passes less.
+constexpr int kReadProgressEvery = 500;
+constexpr int kIdProgressEvery = 2000;
+// Integer IDs no further apart than this are remembered in a bit array (12.5 MB at
+// most); wider ones in a hash set.
+constexpr quint64 kMaxBitArraySpan = 99999999;
+
+QString AnimalWord()
+{
+    return BioTermText(BioTerm_Animal, BioTermFlag_Lower);
+}
+
+QString ParentWord(int side)
+{
+    return BioTermText(side == 1 ? BioTerm_Sire : BioTerm_Dam, BioTermFlag_Lower);
+}
+
+// A message about a line. The texts are put in in one pass, so that an ID holding
+// "%2" stays as it is.
+QString Message(const QString& format, int lineNumber, const QStringList& texts)
+{
+    QString result;
+    result.reserve(format.size() + 32);
+    for (int i = 0; i < format.size(); ++i)
+    {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('%') && i + 1 < format.size() && format.at(i + 1).isDigit())
+        {
+            const int n = format.at(i + 1).digitValue();
+            result += n == 1 ? QString::number(lineNumber) : texts.value(n - 2);
+            ++i;
+            continue;
+        }
+        result += c;
+    }
+    return result;
+}
+
+// ---- The two kinds of ID ---------------------------------------------------
+
+// Integer IDs: a cell is read as a decimal 64-bit number. An empty cell is missing;
+// a cell that is not a number is reported and counts as missing, so that the cells
+// "abc" and "n/a" never become one shared animal 0.
+struct CIntegerIds
+{
+    using Id = qint64;
+
+    explicit CIntegerIds(const CBioImportColsSpec& spec)
+    {
+        bool ok = false;
+        const qint64 value = spec.NullID.trimmed().toLongLong(&ok, 10);
+        nullId = ok ? value : 0;
+    }
+    // False (key missing) for a cell that is not a number; *pfBad then says so for a
+    // non-empty cell.
+    Id Key(const QString& cell, bool* pfBad) const
+    {
+        *pfBad = false;
+        if (cell.isEmpty())
+            return nullId;
+        bool ok = false;
+        const qint64 value = cell.toLongLong(&ok, 10);
+        if (!ok)
+        {
+            *pfBad = true;
+            return nullId;
+        }
+        return value;
+    }
+    bool Missing(Id key) const { return key == nullId; }
+    Id Initial() const { return nullId; }
+    static QString Text(Id key) { return QString::number(key); }
+
+    Id nullId = 0;
+};
+
+// Text IDs: the trimmed cell, upper-cased unless IDs are case-sensitive.
+struct CTextIds
+{
+    using Id = QString;
+
+    explicit CTextIds(const CBioImportColsSpec& spec)
+        : fCaseSensitive(spec.CaseSensitiveIDs)
+        , nullId(spec.CaseSensitiveIDs ? spec.NullID : spec.NullID.toUpper())
+    {
+    }
+    Id Key(const QString& cell, bool* pfBad) const
+    {
+        *pfBad = false;
+        return fCaseSensitive ? cell : cell.toUpper();
+    }
+    // An empty cell is no ID whatever the null ID, so that empty parent cells never
+    // name an animal listed with an empty ID.
+    bool Missing(const Id& key) const { return key.isEmpty() || key == nullId; }
+    Id Initial() const { return QString(); }
+    static const QString& Text(const Id& key) { return key; }
+
+    bool fCaseSensitive = false;
+    QString nullId;
+};
+
+// The keys a pass has met.
+class CIntegerSeenSet
+{
+public:
+    CIntegerSeenSet(qint64 smallest, qint64 largest, int expected)
+        : m_smallest(smallest)
+    {
+        // The difference of two 64-bit numbers always fits in an unsigned one.
+        const quint64 span = quint64(largest) - quint64(smallest);
+        m_fBits = span <= kMaxBitArraySpan;
+        if (m_fBits)
+            m_bits.resize(int(span + 1));
+        else
+            m_hash.reserve(expected);
+    }
+    // True when the key was new (it is now remembered).
+    bool Insert(qint64 key)
+    {
+        if (m_fBits)
+        {
+            const int bit = int(quint64(key) - quint64(m_smallest));
+            if (m_bits.testBit(bit))
+                return false;
+            m_bits.setBit(bit);
+            return true;
+        }
+        const int before = m_hash.size();
+        m_hash.insert(key);
+        return m_hash.size() != before;
+    }
+
+private:
+    qint64 m_smallest;
+    bool m_fBits = false;
+    QBitArray m_bits;
+    QSet<qint64> m_hash;
+};
+
+class CTextSeenSet
+{
+public:
+    explicit CTextSeenSet(int expected) { m_hash.reserve(expected); }
+    bool Insert(const QString& key)
+    {
+        const int before = m_hash.size();
+        m_hash.insert(key);
+        return m_hash.size() != before;
+    }
+
+private:
+    QSet<QString> m_hash;
+};
+
+// ---- Pending lines and the ID table ---------------------------------------
+
+template <typename Id>
+struct TBioImportLine
+{
+    int LineNumber = 0;
+    QSharedPointer<CBioRegRecord> Record;
+    Id ID;
+    QString Name;
+    Id SireID;
+    QString SireName;
+    Id DamID;
+    QString DamName;
+};
+
+template <typename Id>
+struct TBioImportIdEntry
+{
+    Id ID;
+    int RecordNumber = 0;
+    QString Name;
+    // The line that lists the animal itself; 0 for a parent the file does not list.
+    int OwnLine = 0;
+    // The first use as a parent: side (1 sire, 2 dam) and line; the first line that
+    // uses it on the other side is reported once.
+    int ParentSide = 0;
+    int ParentLine = 0;
+    bool fSidesReported = false;
+};
+
+// Everything that differs between the variants, and the steps after reading.
+template <typename Ids>
+class TBioImportBuilder
+{
+public:
+    using Id = typename Ids::Id;
+    using Line = TBioImportLine<Id>;
+    using Entry = TBioImportIdEntry<Id>;
+
+    TBioImportBuilder(const Ids& ids, CBioReg& reg, CBioImportProgress* progress, QStringList& messages)
+        : m_ids(ids)
+        , m_reg(reg)
+        , m_progress(progress)
+        , m_messages(messages)
+    {
+    }
+
+    QVector<Line> lines;
+
+    // False when the user cancelled.
+    bool Build(bool hasNameColumn);
+
+private:
+    bool Tick(int position)
+    {
+        return !m_progress || m_progress->SetPhaseValue(position);
+    }
+    void Phase(const QString& text, qint64 maximum)
+    {
+        if (!m_progress)
+            return;
+        m_progress->NextPhase(text);
+        if (maximum >= 0)
+            m_progress->SetPhaseMaximum(maximum);
+    }
+    Entry& EntryOf(const Id& key)
+    {
+        const auto it = std::lower_bound(m_table.begin(), m_table.end(), key,
+                                         [](const Entry& entry, const Id& id) { return entry.ID < id; });
+        Q_ASSERT(it != m_table.end() && it->ID == key);
+        return *it;
+    }
+    // The seen set of a fresh pass.
+    auto NewSeenSet() const
+    {
+        if constexpr (std::is_same<Id, qint64>::value)
+            return CIntegerSeenSet(m_smallest, m_largest, lines.size());
+        else
+            return CTextSeenSet(lines.size());
+    }
+    void ScanRange();
+    void LinkParent(Line& line, int side);
+
+    const Ids& m_ids;
+    CBioReg& m_reg;
+    CBioImportProgress* m_progress;
+    QStringList& m_messages;
+    QVector<Entry> m_table;
+    qint64 m_smallest = 0;
+    qint64 m_largest = 0;
+};
+
+// The integer variant remembers keys by their distance from the smallest one.
+template <typename Ids>
+void TBioImportBuilder<Ids>::ScanRange()
+{
+    if constexpr (std::is_same<Id, qint64>::value)
+    {
+        bool fFirst = true;
+        auto take = [&](qint64 key) {
+            if (m_ids.Missing(key))
+                return;
+            if (fFirst)
+            {
+                m_smallest = m_largest = key;
+                fFirst = false;
+            }
+            m_smallest = qMin(m_smallest, key);
+            m_largest = qMax(m_largest, key);
+        };
+        for (const Line& line : qAsConst(lines))
+        {
+            if (!line.Record)
+                continue;
+            take(line.ID);
+            take(line.SireID);
+            take(line.DamID);
+        }
+    }
+}
+
+template <typename Ids>
+bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
+{
+    const QString animal = AnimalWord();
+
+    // Lines without an ID.
+    for (Line& line : lines)
+    {
+        if (m_ids.Missing(line.ID))
+        {
+            m_messages.append(Message(QStringLiteral("Line %1, %2 with no ID, ignored"), line.LineNumber, {animal}));
+            line.Record.reset();
+        }
+    }
+    ScanRange();
+
+    // Duplicates: the first line with an ID wins.
+    Phase(QStringLiteral("Detecting duplicate IDs..."), lines.size());
+    {
+        auto seen = NewSeenSet();
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            Line& line = lines[i];
+            if (!line.Record)
+                continue;
+            if (!seen.Insert(line.ID))
+            {
+                m_messages.append(Message(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored"), line.LineNumber,
+                                          {animal, Ids::Text(line.ID)}));
+                line.Record.reset();
+                continue;
+            }
+            if (i % kIdProgressEvery == 0 && !Tick(i))
+                return false;
+        }
+        if (!Tick(lines.size()))
+            return false;
+    }
+
+    // The table of every ID a kept line mentions, counted first so that it is
+    // allocated once.
+    Phase(QStringLiteral("Building ID list..."), -1);
+    {
+        int count = 0;
+        auto seen = NewSeenSet();
+        for (const Line& line : qAsConst(lines))
+        {
+            if (!line.Record)
+                continue;
+            for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
+            {
+                if (!m_ids.Missing(*key) && seen.Insert(*key))
+                    ++count;
+            }
+        }
+        m_table.reserve(count);
+    }
+    if (m_progress)
+        m_progress->SetPhaseMaximum(lines.size());
+    {
+        auto seen = NewSeenSet();
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            const Line& line = lines[i];
+            if (!line.Record)
+                continue;
+            for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
+            {
+                if (!m_ids.Missing(*key) && seen.Insert(*key))
+                {
+                    Entry entry;
+                    entry.ID = *key;
+                    m_table.append(entry);
+                }
+            }
+            if (i % kIdProgressEvery == 0 && !Tick(i))
+                return false;
+        }
+        if (!Tick(lines.size()))
+            return false;
+    }
+
+    Phase(QStringLiteral("Sorting IDs..."), -1);
+    std::sort(m_table.begin(), m_table.end(), [](const Entry& a, const Entry& b) { return a.ID < b.ID; });
+    // From here on the import runs to its end.
+
+    // The file's animals first, in file order.
+    for (Line& line : lines)
+    {
+        if (!line.Record)
+            continue;
+        Entry& entry = EntryOf(line.ID);
+        entry.RecordNumber = m_reg.AddRecord(line.Record, false);
+        entry.OwnLine = line.LineNumber;
+    }
+
+    // Then the parents the file names but does not list, in order of first mention,
+    // with the sex of that mention. An ID given as a sire and as a dam is reported.
+    for (const Line& line : qAsConst(lines))
+    {
+        if (!line.Record)
+            continue;
+        for (int side = 1; side <= 2; ++side)
+        {
+            const Id& key = side == 1 ? line.SireID : line.DamID;
+            if (m_ids.Missing(key))
+                continue;
+            Entry& entry = EntryOf(key);
+            if (entry.ParentSide == 0)
+            {
+                entry.ParentSide = side;
+                entry.ParentLine = line.LineNumber;
+            }
+            else if (entry.ParentSide != side && !entry.fSidesReported)
+            {
+                entry.fSidesReported = true;
+                m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is also a %4 ID on line %5"),
+                                          line.LineNumber,
+                                          {ParentWord(side), Ids::Text(key), ParentWord(entry.ParentSide),
+                                           QString::number(entry.ParentLine)}));
+            }
+            if (entry.RecordNumber == 0)
+            {
+                QSharedPointer<CBioRegRecord> parent(new CBioRegRecord(&m_reg));
+                parent->SetSex(side);
+                entry.RecordNumber = m_reg.AddRecord(parent, false);
+            }
+        }
+    }
+
+    // Names, before the links, so that the records are still the ones the lines made.
+    if (!hasNameColumn)
+    {
+        for (Entry& entry : m_table)
+            entry.Name = Ids::Text(entry.ID);
+    }
+    else
+    {
+        for (const Line& line : qAsConst(lines))
+        {
+            if (line.Record && !line.Name.isEmpty())
+                EntryOf(line.ID).Name = line.Name;
+        }
+        for (int side = 1; side <= 2; ++side)
+        {
+            for (const Line& line : qAsConst(lines))
+            {
+                if (!line.Record)
+                    continue;
+                const Id& key = side == 1 ? line.SireID : line.DamID;
+                const QString& name = side == 1 ? line.SireName : line.DamName;
+                if (m_ids.Missing(key) || name.isEmpty())
+                    continue;
+                Entry& entry = EntryOf(key);
+                if (entry.Name.isEmpty())
+                    entry.Name = name;
+            }
+        }
+        int unknown = 0;
+        for (Entry& entry : m_table)
+        {
+            if (entry.Name.isEmpty())
+                entry.Name = QStringLiteral("Unknown-%1").arg(++unknown);
+        }
+    }
+    for (const Entry& entry : qAsConst(m_table))
+    {
+        if (CBioRegRecord* record = m_reg.Animal(entry.RecordNumber))
+            record->SetName(entry.Name);
+    }
+
+    // Links, in line order, through the register's check: a link that would make an
+    // animal its own ancestor is left out and reported. Nobody shows the new register
+    // yet, so its change notices are held back.
+    const QSignalBlocker quiet(&m_reg);
+    for (Line& line : lines)
+    {
+        if (!line.Record)
+            continue;
+        LinkParent(line, 1);
+        LinkParent(line, 2);
+    }
+    return true;
+}
+
+template <typename Ids>
+void TBioImportBuilder<Ids>::LinkParent(Line& line, int side)
+{
+    const Id& key = side == 1 ? line.SireID : line.DamID;
+    if (m_ids.Missing(key))
+        return;
+    const Entry& self = EntryOf(line.ID);
+    const Entry& parent = EntryOf(key);
+    if (m_reg.SetParent(self.RecordNumber, side, parent.RecordNumber))
+        return;
+    if (parent.RecordNumber == self.RecordNumber)
+    {
+        m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"), line.LineNumber,
+                                  {ParentWord(side), Ids::Text(key), AnimalWord()}));
+    }
+    else
+    {
+        m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
+                    line.LineNumber, {ParentWord(side), Ids::Text(key), AnimalWord(), QString::number(parent.OwnLine)}));
+    }
+}
+
+// ---- Preparing the fields ----------------------------------------------------
+
+struct CPreparedFields
+{
+    // Per column: the position of its user field, -1 when it has none.
+    QVector<int> columnFieldIds;
+    int inputIdField = 0;
+    int inputLineField = 0;
+};
+
+void AddUserField(CCmnRegUserFieldList& list, const QString& name, int type, const CCmnRegFieldContexts& contexts,
+                  int& nextId, QList<CCmnRegNewFieldPlacement>& placements)
+{
+    CCmnRegFieldConf conf(type, CCmnRegFieldConf::ConstructedOptions);
+    list.Add(name, CCmnRegUserField(nextId, conf, contexts));
+    CCmnRegNewFieldPlacement placement;
+    placement.nGroup = 0;
+    placement.nOrder = placements.size();
+    placement.nFieldId = nextId;
+    placements.append(placement);
+    ++nextId;
+}
+
+CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColsSpec& spec, const CCmnRegFieldContexts& contexts,
+                              int maxUserFields, const QString& limitNote, QStringList& messages)
+{
+    CPreparedFields prepared;
+    prepared.columnFieldIds.fill(0, spec.Columns.size());
+    CCmnRegFieldsSettings settings = reg.FieldsSettings();
+    CCmnRegUserFieldList list = settings.UserFields();
+    int nextId = CmnRegUserFieldsMaxId(list) + 1;
+    QList<CCmnRegNewFieldPlacement> placements;
+
+    int limit = maxUserFields;
+    if (spec.AddIDField)
+        --limit;
+    if (spec.AddLineNumberField)
+        --limit;
+
+    CCmnRegFieldContexts columnContexts = contexts;
+    columnContexts.nFirstMask |= 6;
+    int discarded = 0;
+    int unnamed = 0;
+    for (int c = 0; c < spec.Columns.size(); ++c)
+    {
+        const CBioImportColsSpec::CColumn& column = spec.Columns.at(c);
+        if (column.Role != BioImportColRole_UserField)
+            continue;
+        if (list.Count() >= limit)
+        {
+            ++discarded;
+            continue;
+        }
+        int type = CmnRegFieldType_Text;
+        if (column.Type == BioImportColType_Date)
+            type = CmnRegFieldType_Date;
+        else if (column.Type == BioImportColType_Integer)
+            type = CmnRegFieldType_Integer;
+        else if (column.Type == BioImportColType_Number)
+            type = CmnRegFieldType_Number;
+        const QString base = column.Label.isEmpty() ? QStringLiteral("User%1").arg(++unnamed) : column.Label;
+        const QString name = CmnRegUserFieldsUniqueName(list, base);
+        if (name.isEmpty())
+            continue;
+        prepared.columnFieldIds[c] = nextId;
+        AddUserField(list, name, type, columnContexts, nextId, placements);
+    }
+    if (discarded > 0)
+    {
+        const QString what = discarded == 1 ? QStringLiteral("1 input column was discarded")
+                                            : QStringLiteral("%1 input columns were discarded").arg(discarded);
+        QString message = QStringLiteral("The number of user defined fields exceeded the maximum allowed with %1;  %2.")
+                              .arg(CmnAppDescriptor()->ApplicationName(), what);
+        if (!limitNote.isEmpty())
+            message += QLatin1Char(' ') + limitNote;
+        messages.append(message);
+    }
+
+    const CCmnRegFieldContexts inputContexts(2, 0);
+    if (spec.AddIDField)
+    {
+        const QString name = CmnRegUserFieldsUniqueName(list, QStringLiteral("Input ID"));
+        if (!name.isEmpty())
+        {
+            int selfType = BioImportColType_Text;
+            for (const CBioImportColsSpec::CColumn& column : spec.Columns)
+            {
+                if (column.Role == BioImportColRole_SelfID)
+                {
+                    selfType = column.Type;
+                    break;
+                }
+            }
+            prepared.inputIdField = nextId;
+            AddUserField(list, name,
+                         selfType == BioImportColType_Integer ? CmnRegFieldType_Integer : CmnRegFieldType_Text,
+                         inputContexts, nextId, placements);
+        }
+    }
+    if (spec.AddLineNumberField)
+    {
+        const QString name = CmnRegUserFieldsUniqueName(list, QStringLiteral("Input Line Number"));
+        if (!name.isEmpty())
+        {
+            prepared.inputLineField = nextId;
+            AddUserField(list, name, CmnRegFieldType_Integer, inputContexts, nextId, placements);
+        }
+    }
+
+    settings.SetUserFields(list);
+    settings.PlaceNewFields(placements);
+    reg.SetFieldsSettings(settings, false);
+    return prepared;
+}
+
+// ---- Reading the lines -------------------------------------------------------
+
+struct CReadContext
+{
+    const CBioImportColsSpec* spec = nullptr;
+    const CPreparedFields* fields = nullptr;
+    QStringList maleWords;
+    QStringList femaleWords;
+    int selfIdType = BioImportColType_Text;
+};
+
+void StoreUserValue(CBioRegRecord& record, int fieldId, int type, const QString& v, const QString& dateFormat)
+{
+    switch (type)
+    {
+    case BioImportColType_Date:
+    {
+        const CCmnDate date = CCmnDate::Parse(v, dateFormat, ECmnCalendar::Gregorian);
+        if (!date.IsEmpty())
+            record.SetValue(fieldId, CmnDataType_Date, QVariant::fromValue(date));
+        break;
+    }
+    case BioImportColType_Integer:
+    {
+        bool ok = false;
+        const int value = v.toInt(&ok, 10);
+        if (ok)
+            record.SetValue(fieldId, CmnDataType_Integer, value);
+        break;
+    }
+    case BioImportColType_Number:
+    {
+        bool ok = false;
+        const double value = v.toDouble(&ok);
+        if (ok)
+            record.SetValue(fieldId, CmnDataType_Number, value);
+        break;
+    }
+    default:
+        if (!v.isEmpty())
+            record.SetValue(fieldId, CmnDataType_String, v);
+        break;
+    }
+}
+
+// The IDs, names, sex, dates and values of one data line.
+template <typename Ids>
+bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const QStringList& fields,
+                    int lineNumber, TBioImportLine<typename Ids::Id>& line, QStringList& messages)
+{
+    const CBioImportColsSpec& spec = *context.spec;
+    const CPreparedFields& prepared = *context.fields;
+    line.LineNumber = lineNumber;
+    line.Record.reset(new CBioRegRecord(&reg));
+    line.ID = ids.Initial();
+    line.SireID = ids.Initial();
+    line.DamID = ids.Initial();
+    CBioRegRecord& record = *line.Record;
+    if (prepared.inputLineField)
+        record.SetValue(prepared.inputLineField, CmnDataType_Integer, lineNumber);
+
+    bool fKeep = true;
+    const int count = qMin(spec.Columns.size(), fields.size());
+    for (int i = 0; i < count; ++i)
+    {
+        const CBioImportColsSpec::CColumn& column = spec.Columns.at(i);
+        const QString v = fields.at(i).trimmed();
+        bool fBad = false;
+        switch (column.Role)
+        {
+        case BioImportColRole_SelfID:
+            line.ID = ids.Key(v, &fBad);
+            if (fBad)
+            {
+                messages.append(Message(QStringLiteral("Line %1, %2 ID \"%3\" is not a number, ignored"), lineNumber,
+                                        {AnimalWord(), v}));
+                fKeep = false;
+            }
+            else if (prepared.inputIdField && !ids.Missing(line.ID))
+            {
+                if (context.selfIdType == BioImportColType_Integer)
+                    record.SetValue(prepared.inputIdField, CmnDataType_Int64, v.toLongLong());
+                else
+                    record.SetValue(prepared.inputIdField, CmnDataType_String, v);
+            }
+            break;
+        case BioImportColRole_SireID:
+        case BioImportColRole_DamID:
+        {
+            const int side = column.Role == BioImportColRole_SireID ? 1 : 2;
+            (side == 1 ? line.SireID : line.DamID) = ids.Key(v, &fBad);
+            if (fBad)
+            {
+                messages.append(Message(QStringLiteral("Line %1, %2 ID \"%3\" is not a number, ignored"), lineNumber,
+                                        {ParentWord(side), v}));
+            }
+            break;
+        }
+        case BioImportColRole_Sex:
+        {
+            const QString upper = v.toUpper();
+            if (context.maleWords.contains(upper))
+                record.SetSex(1);
+            else if (context.femaleWords.contains(upper))
+                record.SetSex(2);
+            break;
+        }
+        case BioImportColRole_DateOfBirth:
+        case BioImportColRole_DateOfDeath:
+        {
+            const CCmnDate date = CCmnDate::Parse(v, spec.DateFormat, ECmnCalendar::Gregorian);
+            if (!date.IsEmpty())
+            {
+                record.SetValue(column.Role == BioImportColRole_DateOfBirth ? BioRegField_DateOfBirth
+                                                                            : BioRegField_DateOfDeath,
+                                CmnDataType_Date, QVariant::fromValue(date));
+            }
+            break;
+        }
+        case BioImportColRole_Name:
+            line.Name = v;
+            break;
+        case BioImportColRole_SireName:
+            line.SireName = v;
+            break;
+        case BioImportColRole_DamName:
+            line.DamName = v;
+            break;
+        case BioImportColRole_UserField:
+            if (prepared.columnFieldIds.at(i))
+                StoreUserValue(record, prepared.columnFieldIds.at(i), column.Type, v, spec.DateFormat);
+            break;
+        case BioImportColRole_Title:
+            if (!v.isEmpty())
+                record.SetValue(BioRegField_Title, CmnDataType_String, v);
+            break;
+        case BioImportColRole_Suffix:
+            if (!v.isEmpty())
+                record.SetValue(BioRegField_Suffix, CmnDataType_String, v);
+            break;
+        default:
+            break;
+        }
+    }
+    return fKeep;
+}
+
+template <typename Ids>
+QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, CBioImportProgress* progress,
+                     QStringList& messages, const CCmnCSVFormat& format, CCmnTextReader& textReader,
+                     QIODevice* device)
+{
+    TBioImportBuilder<Ids> builder(ids, reg, progress, messages);
+    if (progress)
+    {
+        progress->NextPhase(QStringLiteral("Scanning file..."));
+        progress->SetPhaseMaximum(device->size());
+    }
+    bool fHeader = format.fHeaderLine;
+    CCmnCSVRecordReader records(format, &textReader);
+    QStringList fields;
+    int read = 0;
+    while (records.ReadRecord(&fields))
+    {
+        if (fields.isEmpty() || (fields.size() == 1 && fields.constFirst().isEmpty()))
+            continue;
+        if (fHeader)
+        {
+            fHeader = false;
+            continue;
+        }
+        TBioImportLine<typename Ids::Id> line;
+        if (ReadLineFields(ids, context, reg, fields, records.LineNumber(), line, messages))
+            builder.lines.append(line);
+        if (++read % kReadProgressEvery == 0 && progress && !progress->SetPhaseValue(device->pos()))
+            return QStringLiteral("Cancelled");
+    }
+    if (!records.Error().isEmpty())
+        return records.Error();
+
+    bool hasName = false;
+    for (const CBioImportColsSpec::CColumn& column : context.spec->Columns)
+        hasName = hasName || column.Role == BioImportColRole_Name;
+    if (!builder.Build(hasName))
+        return QStringLiteral("Cancelled");
+    return QString();
+}
+}
+
+QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
+                               const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
+                               const CCmnCSVFormat& format, const CBioImportColsSpec& spec, QIODevice* device,
+                               int maxUserFields, const QString& limitNote)
+{
+    const QString problem = spec.Validate();
+    if (!problem.isEmpty())
+        return problem;
+    CCmnTextReader textReader;
+    const QString openError = textReader.Open(encoding, device, nullptr);
+    if (!openError.isEmpty())
+        return openError;
+
+    reg.ClearRecords();
+    reg.ResetIndexes();
+    reg.ClearMetadata();
+    reg.ClearChildrenIndex();
+
+    CReadContext context;
+    context.spec = &spec;
+    const CPreparedFields prepared = PrepareFields(reg, spec, userFieldContexts, maxUserFields, limitNote, messages);
+    context.fields = &prepared;
+    context.maleWords = spec.MaleWordList();
+    context.femaleWords = spec.FemaleWordList();
+    for (const CBioImportColsSpec::CColumn& column : spec.Columns)
+    {
+        if (column.Role == BioImportColRole_SelfID)
+        {
+            context.selfIdType = column.Type;
+            break;
+        }
+    }
+
+    const QString result =
+        context.selfIdType == BioImportColType_Integer
+            ? ReadAndBuild(CIntegerIds(spec), context, reg, progress, messages, format, textReader, device)
+            : ReadAndBuild(CTextIds(spec), context, reg, progress, messages, format, textReader, device);
+    if (!result.isEmpty())
+    {
+        // Nothing half made stays behind; the caller discards the document.
+        reg.ClearRecords();
+        reg.ClearChildrenIndex();
+        return result;
+    }
+    reg.ClearChildrenIndex();
+    reg.RebuildIndexes();
+    reg.RebuildMetadata();
+    return QString();
+}

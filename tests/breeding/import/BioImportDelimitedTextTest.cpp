@@ -1,0 +1,440 @@
+// The import of a delimited text file into the animal register: names, sexes, dates,
+// titles, suffixes and typed user fields; parents created for IDs the file does not
+// list and named by sire and dam names or "Unknown-%1"; the lines left out with their
+// messages (no ID, repeated ID, an ID that is no number, a link that would make a
+// loop); the user-field limit; wide integer IDs; and files that are not delimited text.
+#include <QBuffer>
+
+#include "support/VorlinTest.h"
+
+#include "../register/BioRegFixture.h"
+#include "breeding/import/BioImportColsSpec.h"
+#include "breeding/import/BioImportDelimitedText.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegFieldContexts.h"
+#include "common/dates/CmnDate.h"
+#include "common/exchange/CmnCSVFormat.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnTextEncoding.h"
+#include "common/widgets/CmnDataType.h"
+
+using BioRegTest::UseSet;
+
+namespace
+{
+const QString kHead = QStringLiteral("0;male:M,MALE;female:F,FEMALE;dateformat:[[dd/]mm/]yyyy;");
+
+// A specification from its text form, with the sex words and the date pattern of
+// kHead unless it gives its own.
+CBioImportColsSpec Spec(const QString& columns)
+{
+    CBioImportColsSpec spec;
+    const bool ok = spec.FromText(kHead + columns);
+    Q_ASSERT(ok);
+    Q_UNUSED(ok);
+    return spec;
+}
+
+// Integer IDs, names, sire and dam IDs.
+const QString kIntegerColumns = QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM");
+// The same with text IDs.
+const QString kTextColumns = QStringLiteral("1:1,1,ID;2:6,1,NAME;3:2,1,SIRE;4:3,1,DAM");
+
+class CCancellingProgress : public CBioImportProgress
+{
+public:
+    void NextPhase(const QString& text) override { phases.append(text); }
+    void SetPhaseMaximum(qint64) override {}
+    bool SetPhaseValue(qint64) override { return phases.size() < cancelInPhase; }
+
+    QStringList phases;
+    int cancelInPhase = 1000;
+};
+
+struct CImport
+{
+    QString result;
+    QStringList messages;
+};
+
+CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColsSpec& spec, bool header = true,
+               int maxUserFields = 100, CBioImportProgress* progress = nullptr)
+{
+    QByteArray data = text;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnTextEncoding encoding;
+    encoding.DetectFromBytes(text);
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    format.fHeaderLine = header;
+    CImport import;
+    import.result = BioImportDelimitedText(reg, progress, import.messages, BioDefaultFieldContexts(0), encoding,
+                                           format, spec, &buffer, maxUserFields,
+                                           QStringLiteral("Vorlin has a maximum of 100 user fields."));
+    return import;
+}
+
+// "name<sire name,dam name>sex" for every animal in record-number order; a parent
+// missing is "-".
+QString Animals(const CBioReg& reg)
+{
+    QStringList parts;
+    for (int recNo : reg.UsedRecNos())
+    {
+        const CBioRegRecord* animal = reg.Animal(recNo);
+        const CBioRegRecord* sire = reg.Animal(animal->Sire());
+        const CBioRegRecord* dam = reg.Animal(animal->Dam());
+        parts.append(QStringLiteral("%1<%2,%3>%4")
+                         .arg(animal->Name(), sire ? sire->Name() : QStringLiteral("-"),
+                              dam ? dam->Name() : QStringLiteral("-"))
+                         .arg(animal->Sex()));
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+int UserFieldId(const CBioReg& reg, const QString& name)
+{
+    return reg.UserFieldIdByName(name);
+}
+}
+
+class CBioImportDelimitedTextTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void breedSocietyFile();
+    void linesAndMessages_data();
+    void linesAndMessages();
+    void names_data();
+    void names();
+    void wideIntegerIds_data();
+    void wideIntegerIds();
+    void inputFields();
+    void userFieldLimit();
+    void refusedBeforeTouching();
+    void notDelimitedText_data();
+    void notDelimitedText();
+    void cancel_data();
+    void cancel();
+
+private:
+    QScopedPointer<CBioReg> m_reg;
+};
+
+void CBioImportDelimitedTextTest::initTestCase()
+{
+    CCmnApplicationDescriptor descriptor;
+    descriptor.SetApplicationName(QStringLiteral("Vorlin"));
+    descriptor.SetShortName(QStringLiteral("Vor"));
+    CmnAppStartup(descriptor);
+    CBioTerminologySettings::CreateGlobal();
+}
+
+void CBioImportDelimitedTextTest::init()
+{
+    UseSet(BioTerminology_Dogs);
+    m_reg.reset(new CBioReg(BioDefaultRegFieldsSettings()));
+}
+
+void CBioImportDelimitedTextTest::cleanupTestCase()
+{
+    m_reg.reset();
+    CBioTerminologySettings::DestroyGlobal();
+}
+
+// Every kind of column of a small breed society's file, with quoted names, a parent
+// listed after its offspring and parents the file does not list.
+void CBioImportDelimitedTextTest::breedSocietyFile()
+{
+    const QByteArray file = "ID,NAME,SIRE,DAM,SEX,DOB,TITLE,SUFFIX,COLOUR,WEIGHT,BORN AT,CHIPPED\r\n"
+                            "10,\"Ashgrove Bramble\",20,21,bitch,03/04/2019,CH,JW,Red,27.5,Leeds,04/2020\r\n"
+                            "20,Ashgrove Flint,30,,dog,2015,,,Black,31,,\r\n"
+                            "11,\"Kell, Rowan\",20,21,D,,,,\"Red \"\"dark\"\"\",x,,\r\n";
+    const CBioImportColsSpec spec =
+        Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
+                            "8:15,1,SUFFIX;9:12,1,Colour;10:12,4,Weight;11:13,1,BORN AT;12:12,2,Chipped;"
+                            "male:M,MALE,DOG,D;female:F,FEMALE,BITCH,B"));
+    const CImport import = Import(*m_reg, file, spec);
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages, QStringList());
+
+    // The file's animals in file order, then the missing parents in order of mention,
+    // named "Unknown-%1" in ID order (21 before 30).
+    QCOMPARE(Animals(*m_reg), QStringLiteral("Ashgrove Bramble<Ashgrove Flint,Unknown-1>2 "
+                                             "Ashgrove Flint<Unknown-2,->1 "
+                                             "Kell, Rowan<Ashgrove Flint,Unknown-1>1 "
+                                             "Unknown-1<-,->2 Unknown-2<-,->1"));
+    const QVector<int> recNos = m_reg->UsedRecNos();
+    const CBioRegRecord* bramble = m_reg->Animal(recNos.at(0));
+    QCOMPARE(bramble->Title(), QStringLiteral("CH"));
+    QCOMPARE(bramble->Suffix(), QStringLiteral("JW"));
+    QCOMPARE(bramble->Value(BioRegField_DateOfBirth, CmnDataType_Date).value<CCmnDate>(),
+             CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, 3, 4, 2019));
+    const CCmnDate year2015 = CCmnDate::Parse(QStringLiteral("2015"), spec.DateFormat, ECmnCalendar::Gregorian);
+    QVERIFY(!year2015.IsEmpty());
+    QCOMPARE(m_reg->Animal(recNos.at(1))->Value(BioRegField_DateOfBirth, CmnDataType_Date).value<CCmnDate>(),
+             year2015);
+
+    const int colour = UserFieldId(*m_reg, QStringLiteral("Colour"));
+    const int weight = UserFieldId(*m_reg, QStringLiteral("Weight"));
+    const int chipped = UserFieldId(*m_reg, QStringLiteral("Chipped"));
+    QVERIFY(colour > 0 && weight > 0 && chipped > 0);
+    QCOMPARE(UserFieldId(*m_reg, QStringLiteral("BORN AT")), 0);
+    QCOMPARE(m_reg->FieldsSettings().UserFields().Count(), 3);
+    QCOMPARE(bramble->Value(colour, CmnDataType_String).toString(), QStringLiteral("Red"));
+    QCOMPARE(bramble->Value(weight, CmnDataType_Number).toDouble(), 27.5);
+    QCOMPARE(bramble->Value(chipped, CmnDataType_Date).value<CCmnDate>(),
+             CCmnDate::Parse(QStringLiteral("04/2020"), spec.DateFormat, ECmnCalendar::Gregorian));
+    QVERIFY(bramble->Value(chipped, CmnDataType_Date).isValid());
+    const CBioRegRecord* rowan = m_reg->Animal(recNos.at(2));
+    QCOMPARE(rowan->Value(colour, CmnDataType_String).toString(), QStringLiteral("Red \"dark\""));
+    QVERIFY(!rowan->Value(weight, CmnDataType_Number).isValid());
+
+    // The register is ready for use: indexes and the children's look-up built.
+    QCOMPARE(m_reg->Index(0)->Count(), 5);
+    QCOMPARE(m_reg->Index(1)->Count(), 3);
+    QCOMPARE(m_reg->Children(recNos.at(1)), (QList<int>{recNos.at(0), recNos.at(2)}));
+}
+
+// Lines left out and links refused, with their messages in line order.
+void CBioImportDelimitedTextTest::linesAndMessages_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("duplicates: the first wins") << kIntegerColumns
+                                                << QByteArray("ID,NAME,SIRE,DAM\n5,A,,\n5,B,7,\n5,C,,\n")
+                                                << "A<-,->0"
+                                                << QStringList{"Line 3, dog with duplicate ID (5), ignored",
+                                                               "Line 4, dog with duplicate ID (5), ignored"};
+    QTest::newRow("no ID, then duplicates") << kIntegerColumns
+                                            << QByteArray("ID,NAME,SIRE,DAM\n1,A,,\n1,B,,\n,C,,\n,,,\n")
+                                            << "A<-,->0"
+                                            << QStringList{"Line 4, dog with no ID, ignored",
+                                                           "Line 5, dog with no ID, ignored",
+                                                           "Line 3, dog with duplicate ID (1), ignored"};
+    QTest::newRow("blank and comment lines count")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n\n#,x\n4,A,,\n4,B,,\n") << "A<-,->0"
+        << QStringList{"Line 5, dog with duplicate ID (4), ignored"};
+    QTest::newRow("IDs that are no number are not one animal 0")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\nabc,A,,\nn/a,B,,\n3,C,x1,99999999999999999999\n")
+        << "C<-,->0"
+        << QStringList{"Line 2, dog ID \"abc\" is not a number, ignored",
+                       "Line 3, dog ID \"n/a\" is not a number, ignored", "Line 4, sire ID \"x1\" is not a number, ignored",
+                       "Line 4, dam ID \"99999999999999999999\" is not a number, ignored"};
+    QTest::newRow("own sire") << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n5,A,5,6\n") << "A<-,Unknown-1>0 Unknown-1<-,->2"
+                              << QStringList{"Line 2, sire ID (5) is the dog's own ID, ignored"};
+    QTest::newRow("two animals each the other's sire")
+        << kTextColumns << QByteArray("ID,NAME,SIRE,DAM\nA,Ash,B,\nB,Birch,A,\n") << "Ash<Birch,->0 Birch<-,->0"
+        << QStringList{"Line 3, sire ID (A) would make the dog its own ancestor (see line 2), ignored"};
+    QTest::newRow("a loop over three generations")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,,2\n2,B,,3\n3,C,,1\n")
+        << "A<-,B>0 B<-,C>0 C<-,->0"
+        << QStringList{"Line 4, dam ID (1) would make the dog its own ancestor (see line 2), ignored"};
+    QTest::newRow("one ID as sire and as dam")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,9,\n2,B,,9\n3,C,,9\n") << "A<Unknown-1,->0 B<-,Unknown-1>0 C<-,Unknown-1>0 Unknown-1<-,->1"
+        << QStringList{"Line 3, dam ID (9) is also a sire ID on line 2"};
+    QTest::newRow("text IDs ignore case")
+        << kTextColumns << QByteArray("ID,NAME,SIRE,DAM\nab1,A,,\nAB1,B,,\n") << "A<-,->0"
+        << QStringList{"Line 3, dog with duplicate ID (AB1), ignored"};
+    QTest::newRow("text IDs with a null ID")
+        << kTextColumns + QStringLiteral(";nullid:none") << QByteArray("ID,NAME,SIRE,DAM\nA,Ash,NONE,none\n,Empty,,\nnone,X,,\n")
+        << "Ash<-,->0"
+        << QStringList{"Line 3, dog with no ID, ignored", "Line 4, dog with no ID, ignored"};
+    QTest::newRow("an ID in the text form of another") << kTextColumns + QStringLiteral(";cs:1")
+                                                       << QByteArray("ID,NAME,SIRE,DAM\n%2,A,,\n%2,B,,\n")
+                                                       << "A<-,->0"
+                                                       << QStringList{"Line 3, dog with duplicate ID (%2), ignored"};
+}
+
+void CBioImportDelimitedTextTest::linesAndMessages()
+{
+    QFETCH(QString, columns);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, messages);
+    const CImport import = Import(*m_reg, file, Spec(columns));
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages, messages);
+    QCOMPARE(Animals(*m_reg), animals);
+}
+
+// Who names an animal: its own line, then a sire name, then a dam name, else
+// "Unknown-%1" in ID order; without a name column the ID.
+void CBioImportDelimitedTextTest::names_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("animals");
+
+    const QString withParentNames =
+        QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:7,1,SIRE NAME;5:3,3,DAM;6:8,1,DAM NAME");
+    QTest::newRow("parents the file does not list") << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,11,10\n")
+                                                    << "A<Unknown-2,Unknown-1>0 Unknown-2<-,->1 Unknown-1<-,->2";
+    QTest::newRow("the first sire name names the sire")
+        << withParentNames << QByteArray("h\n1,A,9,Ninth,,\n2,B,9,Other,,\n3,C,,,9,As dam\n")
+        << "A<Ninth,->0 B<Ninth,->0 C<-,Ninth>0 Ninth<-,->1";
+    QTest::newRow("a sire name beats a dam name written earlier")
+        << withParentNames << QByteArray("h\n1,A,,,9,As dam\n2,B,9,As sire,,\n") << "A<-,As sire>0 B<As sire,->0 As sire<-,->2";
+    QTest::newRow("a parent's own line beats a sire name")
+        << withParentNames << QByteArray("h\n1,A,9,Nickname,,\n9,Real,,,,\n") << "A<Real,->0 Real<-,->0";
+    QTest::newRow("an animal without a name") << kIntegerColumns << QByteArray("h\n1,,,\n2,B,,\n") << "Unknown-1<-,->0 B<-,->0";
+    QTest::newRow("a parent by name only is not made")
+        << withParentNames << QByteArray("h\n1,A,,Only a name,,\n") << "A<-,->0";
+    QTest::newRow("no name column: integer IDs")
+        << QStringLiteral("1:1,3,ID;2:2,3,S;3:3,3,D") << QByteArray("h\n12,7,007\n") << "12<7,7>0 7<-,->1";
+    QTest::newRow("no name column: text IDs")
+        << QStringLiteral("1:1,1,ID;2:2,1,S;3:3,1,D") << QByteArray("h\nab,cd,\n") << "AB<CD,->0 CD<-,->1";
+}
+
+void CBioImportDelimitedTextTest::names()
+{
+    QFETCH(QString, columns);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, animals);
+    const CImport import = Import(*m_reg, file, Spec(columns));
+    QCOMPARE(import.result, QString());
+    QCOMPARE(Animals(*m_reg), animals);
+}
+
+// IDs far apart (beyond the bit array's reach, or the whole 64-bit range) and
+// negative ones are resolved like close ones.
+void CBioImportDelimitedTextTest::wideIntegerIds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("animals");
+    QTest::newRow("close") << QByteArray("h\n1,A,2,\n2,B,,\n1,C,,\n") << "A<B,->0 B<-,->0";
+    QTest::newRow("span above 99,999,999") << QByteArray("h\n1,A,100000001,\n100000001,B,,\n1,C,,\n")
+                                           << "A<B,->0 B<-,->0";
+    QTest::newRow("negative") << QByteArray("h\n-5,A,-7,\n-7,B,,\n-5,C,,\n") << "A<B,->0 B<-,->0";
+    QTest::newRow("the whole 64-bit range")
+        << QByteArray("h\n-9223372036854775808,A,9223372036854775807,\n9223372036854775807,B,,\n"
+                      "-9223372036854775808,C,,\n")
+        << "A<B,->0 B<-,->0";
+}
+
+void CBioImportDelimitedTextTest::wideIntegerIds()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, animals);
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages.size(), 1);
+    QVERIFY2(import.messages.constFirst().startsWith(QLatin1String("Line 4, dog with duplicate ID")),
+             qPrintable(import.messages.constFirst()));
+    QCOMPARE(Animals(*m_reg), animals);
+}
+
+// The input ID and line number kept in fields of their own.
+void CBioImportDelimitedTextTest::inputFields()
+{
+    const CImport import =
+        Import(*m_reg, "ID,NAME,SIRE,DAM\n\n007,A,,\n",
+               Spec(kIntegerColumns + QStringLiteral(";addidfield:1;addlinenumberfield:1")));
+    QCOMPARE(import.result, QString());
+    const int inputId = UserFieldId(*m_reg, QStringLiteral("Input ID"));
+    const int inputLine = UserFieldId(*m_reg, QStringLiteral("Input Line Number"));
+    QVERIFY(inputId > 0 && inputLine > 0);
+    const CBioRegRecord* animal = m_reg->Animal(m_reg->UsedRecNos().constFirst());
+    QCOMPARE(animal->Value(inputId, CmnDataType_Int64).toLongLong(), 7LL);
+    QCOMPARE(animal->Value(inputLine, CmnDataType_Integer).toInt(), 3);
+}
+
+// More user-field columns than allowed: the surplus is discarded with one message; the
+// two input fields are still made.
+void CBioImportDelimitedTextTest::userFieldLimit()
+{
+    QStringList columns{kIntegerColumns};
+    QByteArray header = "ID,NAME,SIRE,DAM";
+    QByteArray row = "1,A,,";
+    for (int i = 0; i < 105; ++i)
+    {
+        columns.append(QStringLiteral("%1:12,3,").arg(i + 5));
+        header += ",F";
+        row += "," + QByteArray::number(i);
+    }
+    columns.append(QStringLiteral("addidfield:1;addlinenumberfield:1"));
+    const CImport import = Import(*m_reg, header + "\n" + row + "\n", Spec(columns.join(QLatin1Char(';'))));
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages,
+             QStringList{"The number of user defined fields exceeded the maximum allowed with Vorlin;  7 input "
+                         "columns were discarded. Vorlin has a maximum of 100 user fields."});
+    const CCmnRegUserFieldList& fields = m_reg->FieldsSettings().UserFields();
+    QCOMPARE(fields.Count(), 100);
+    const int first = UserFieldId(*m_reg, QStringLiteral("User1"));
+    QCOMPARE(m_reg->Animal(m_reg->UsedRecNos().constFirst())->Value(first, CmnDataType_Integer).toInt(), 0);
+    QVERIFY(UserFieldId(*m_reg, QStringLiteral("User98")) > 0);
+    QCOMPARE(UserFieldId(*m_reg, QStringLiteral("User99")), 0);
+    QVERIFY(UserFieldId(*m_reg, QStringLiteral("Input ID")) > 0);
+}
+
+// A specification that cannot be imported leaves the register as it was.
+void CBioImportDelimitedTextTest::refusedBeforeTouching()
+{
+    m_reg->AddNewRecord(QStringLiteral("Kept"), true);
+    const CImport import = Import(*m_reg, "ID,NAME\n1,A\n", Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME")));
+    QCOMPARE(import.result, QStringLiteral("There is no 'Sire ID' ID column. This column is required."));
+    QCOMPARE(Animals(*m_reg), QStringLiteral("Kept<-,->0"));
+}
+
+// Files that are not delimited text end in a clear error, quickly and without taking
+// all memory; nothing half made stays in the register.
+void CBioImportDelimitedTextTest::notDelimitedText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+    QByteArray binary("ID,NAME,SIRE,DAM\n1,A,,\n");
+    for (int i = 0; i < 4096; ++i)
+        binary += char((i * 37) & 0xff);
+    QTest::newRow("binary data") << binary << "NUL";
+    QTest::newRow("a huge line") << QByteArray("ID,NAME,SIRE,DAM\n1,A,,\n") + QByteArray(3 << 20, 'x') << "Line 3";
+    QTest::newRow("a million columns") << QByteArray("ID,NAME,SIRE,DAM\n1,A,,\n2") + QByteArray(1000000, ',')
+                                       << "Line 3";
+    QTest::newRow("a quote that never closes")
+        << QByteArray("ID,NAME,SIRE,DAM\n1,\"A,,\n") + QByteArray(2000, '\n') << "line 2";
+}
+
+void CBioImportDelimitedTextTest::notDelimitedText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
+    QVERIFY2(import.result.contains(error), qPrintable(import.result));
+    QCOMPARE(m_reg->RecordCount(), 0);
+}
+
+// Cancel while reading or resolving IDs: "Cancelled", and no animal made.
+void CBioImportDelimitedTextTest::cancel_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QString>("lastPhase");
+    QTest::newRow("reading") << 1 << "Scanning file...";
+    QTest::newRow("duplicates") << 2 << "Detecting duplicate IDs...";
+    QTest::newRow("ID list") << 3 << "Building ID list...";
+}
+
+void CBioImportDelimitedTextTest::cancel()
+{
+    QFETCH(int, phase);
+    QFETCH(QString, lastPhase);
+    QByteArray file = "ID,NAME,SIRE,DAM\n";
+    for (int i = 1; i <= 3000; ++i)
+        file += QByteArray::number(i) + ",A" + QByteArray::number(i) + "," + QByteArray::number(i + 5000) + ",\n";
+    CCancellingProgress progress;
+    progress.cancelInPhase = phase;
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns), true, 100, &progress);
+    QCOMPARE(import.result, QStringLiteral("Cancelled"));
+    QCOMPARE(progress.phases.constLast(), lastPhase);
+    QCOMPARE(m_reg->RecordCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(CBioImportDelimitedTextTest)
+#include "BioImportDelimitedTextTest.moc"
