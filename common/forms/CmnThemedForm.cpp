@@ -101,6 +101,24 @@ bool CCmnThemedForm::ApplyTheme(const QString& eltName, const CCmnTheme& theme, 
     const bool fHeader = m_boxNames.fHeaderSectionUsed && eltName == CmnThemeHeaderEltName;
     const bool fFooter = m_boxNames.fFooterSectionUsed && eltName == CmnThemeFooterEltName;
 
+    if (fAll)
+    {
+        // The gap between the sections and between the ornaments is the default
+        // element's: a changed gap shows at once, not only in the next chart built.
+        const CCmnMetricLength boxGap =
+            CmnThemeEltBoxGap(theme, defaults, CmnThemeDefaultEltName, m_boxNames, nullptr, false);
+        for (const int boxId : {m_rootBoxId, m_headerBoxId, m_footerBoxId})
+        {
+            const QSharedPointer<CCmnFormBox> box = boxId > 0 ? Box(boxId) : QSharedPointer<CCmnFormBox>();
+            if (!box || box->EffectiveSplit().gap == boxGap)
+                continue;
+            CCmnFormBoxPropSplit split = box->EffectiveSplit();
+            split.gap = boxGap;
+            box->SetSplit(split);
+            box->MarkChanged();
+        }
+    }
+
     const CCmnThemedFormBoxName& root = m_boxNames.root;
     if (root.IsActive())
     {

@@ -62,6 +62,13 @@ bool& OrnamentFlag(CCmnThemedFormSettings& settings, int index)
     }
 }
 
+bool OrnamentShown(const CCmnThemedFormSettings& settings, int index)
+{
+    const bool flags[4] = {settings.fShowLeftHeaderOrnament, settings.fShowRightHeaderOrnament,
+                           settings.fShowLeftFooterOrnament, settings.fShowRightFooterOrnament};
+    return index >= 0 && index < 4 && flags[index];
+}
+
 CCmnControlGroupState GroupState(QWidget* widget, bool fVisible, bool fEnabled, int checked = -1)
 {
     CCmnControlGroupState state;
@@ -148,6 +155,35 @@ CCmnThemedFormInterface::CCmnThemedFormInterface(const QString& name, QWidget* p
         m_sidePanelControls.append(control);
     }
 
+    // The box-properties commands, offered in the box menus and, in design mode, as
+    // buttons of the side panel.
+    using TCommandSlot = void (CCmnThemedFormInterface::*)();
+    static const TCommandSlot commandSlots[BoxCommandCount] = {
+        &CCmnThemedFormInterface::Slot_triggered_Props_Default,
+        &CCmnThemedFormInterface::Slot_triggered_Props_Root,
+        &CCmnThemedFormInterface::Slot_triggered_Props_Header,
+        &CCmnThemedFormInterface::Slot_triggered_Props_Footer,
+        &CCmnThemedFormInterface::Slot_triggered_Props_LeftHeaderOrnament,
+        &CCmnThemedFormInterface::Slot_triggered_Props_RightHeaderOrnament,
+        &CCmnThemedFormInterface::Slot_triggered_Props_LeftFooterOrnament,
+        &CCmnThemedFormInterface::Slot_triggered_Props_RightFooterOrnament,
+    };
+    // Each section's settings just before its ornaments.
+    static const int buttonOrders[BoxCommandCount] = {100, 200, 298, 498, 299, 301, 499, 501};
+    for (int i = 0; i < BoxCommandCount; ++i)
+    {
+        QAction* action = BoxCommandAction(i);
+        connect(action, &QAction::triggered, this, commandSlots[i]);
+        m_boxCommandButtons[i] = new CCmnPushButton(parent);
+        m_boxCommandButtons[i]->SetAction(action);
+        CCmnSidePanelControl control;
+        control.kind = CCmnSidePanelControl::Kind_Button;
+        control.fDesign = true;
+        control.order = buttonOrders[i];
+        control.widget = m_boxCommandButtons[i];
+        m_sidePanelControls.append(control);
+    }
+
     m_pageStack = new CCmnStackedWidget(parent);
     m_emptyPage = new QLabel(QString(), m_pageStack);
     m_pageStack->addWidget(m_emptyPage);
@@ -156,8 +192,9 @@ CCmnThemedFormInterface::CCmnThemedFormInterface(const QString& name, QWidget* p
 
 CCmnThemedFormInterface::~CCmnThemedFormInterface()
 {
-    // The form goes before the scene its boxes live on.
+    // The forms go before the scenes their boxes live on.
     m_form.reset();
+    m_retiredForm.reset();
     // Never laid out: the font control's widgets have no parent to take them.
     if (!m_sidePanel && m_baseFontCtrl && m_baseFontCtrl->Layout())
     {
@@ -556,6 +593,26 @@ void CCmnThemedFormInterface::UpdateDesignControls()
         font.enabled = fDesign;
         CmnApplyControlGroupState(font);
     }
+    // The box-properties buttons.
+    const CCmnThemedFormBoxNames* names = fForm ? &m_form->BoxNames() : nullptr;
+    const CCmnThemedFormSettings* settings = fForm ? m_form->Settings().data() : nullptr;
+    const bool fRoot = fDesign && names->root.IsActive();
+    const bool fHeader = fDesign && names->fHeaderSectionUsed && settings
+                         && !settings->HeaderOrnamentBoxNames(*names).isEmpty();
+    const bool fFooter = fDesign && names->fFooterSectionUsed && settings
+                         && !settings->FooterOrnamentBoxNames(*names).isEmpty();
+    const bool shown[BoxCommandCount] = {fDesign, fRoot, fHeader, fFooter, false, false, false, false};
+    for (int i = 0; i < BoxCommandCount; ++i)
+    {
+        bool fShown = shown[i];
+        if (i >= BoxCommand_LeftHeaderOrnament)
+        {
+            const int ornament = i - BoxCommand_LeftHeaderOrnament;
+            fShown = fDesign && names->Ornament(ornament).IsActive() && settings
+                     && OrnamentShown(*settings, ornament);
+        }
+        CmnApplyControlGroupState(GroupState(m_boxCommandButtons[i], fShown, fShown));
+    }
     CmnApplyControlGroupState(GroupState(m_designModeCheckBox, fForm, true));
     if (m_sidePanel)
         m_sidePanel->setVisible(m_fSidePanelVisible);
@@ -574,6 +631,11 @@ void CCmnThemedFormInterface::UpdateDesignTexts()
         m_ornamentCheckBoxes[i]->setText(name.display);
         m_ornamentCheckBoxes[i]->setToolTip(tr("Hide or show the %1 Box").arg(name.display));
     }
+    // The commands take the form's names (BoxCommandAction names them).
+    for (int i = 0; i < BoxCommandCount; ++i)
+        BoxCommandAction(i);
+    if (names.root.IsActive())
+        m_boxCommandActions[BoxCommand_Root]->setToolTip(tr("Customize the %1").arg(names.root.display.toLower()));
 }
 
 bool CCmnThemedFormInterface::ApplyThemeElements(const QStringList& eltNames, const QVariant& hint)
@@ -639,8 +701,19 @@ void CCmnThemedFormInterface::Slot_FormBoxEvent(CCmnFormBoxEvent* pBoxEvent)
 {
     if (SlotsBlocked() || !pBoxEvent)
         return;
+    // This event comes from the scene on screen now: what an earlier event's command
+    // replaced is no longer delivering anything.
+    m_retiredForm.reset();
+    m_retiredScene.reset();
+    const QSharedPointer<CCmnThemedForm> form = m_form;
+    const QSharedPointer<CCmnGraphicsScene> scene = m_screenScene;
     if (BoxContextMenu(pBoxEvent))
         UpdateDesignControls();
+    if (m_form != form || m_screenScene != scene)
+    {
+        m_retiredForm = form;
+        m_retiredScene = scene;
+    }
 }
 
 void CCmnThemedFormInterface::Slot_stateChanged_CheckBox_DesignMode(int nState)

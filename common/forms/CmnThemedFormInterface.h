@@ -25,6 +25,7 @@ class CCmnPrintParams;
 class CCmnPushButton;
 class CCmnStackedWidget;
 class CCmnThemedForm;
+struct CCmnThemedFormBoxName;
 class CCmnThemedFormSettings;
 class CCmnThemedFormStickyState;
 class CCmnThemes;
@@ -121,9 +122,31 @@ public:
         BoxCommand_Header = 2,
         BoxCommand_Footer = 3,
         BoxCommand_LeftHeaderOrnament = 4, // the four ornaments in the order of OrnamentCheckBox
+        BoxCommand_RightHeaderOrnament = 5,
+        BoxCommand_LeftFooterOrnament = 6,
+        BoxCommand_RightFooterOrnament = 7,
         BoxCommandCount = 8,
     };
     QAction* BoxCommandAction(int which);
+    // The side panel's button of a box command (shown in design mode).
+    CCmnPushButton* BoxCommandButton(int which) const;
+
+    // ---- Box-properties dialogs ----
+    // Each opens its dialog on a working copy of the current theme, at the position
+    // (none when a coordinate is negative). On OK the copy becomes the current theme
+    // and the edited elements are applied to the form; Cancel changes nothing. True
+    // when the dialog was shown, false when the form has no such box (or there is
+    // no form or no theme collection).
+    bool EditFormDefaults(const QPoint& position);
+    bool EditRootBox(const QPoint& position);
+    bool EditHeader(const QPoint& position);
+    bool EditFooter(const QPoint& position);
+    bool EditHeaderOrnament(const QPoint& position, const CCmnThemedFormBoxName& ornament);
+    bool EditFooterOrnament(const QPoint& position, const CCmnThemedFormBoxName& ornament);
+    bool EditLeftHeaderOrnament(const QPoint& position);
+    bool EditRightHeaderOrnament(const QPoint& position);
+    bool EditLeftFooterOrnament(const QPoint& position);
+    bool EditRightFooterOrnament(const QPoint& position);
 
     void SetDefaultsTheme(const CCmnTheme& theme) { m_defaultsTheme = theme; }
     const CCmnTheme& DefaultsTheme() const { return m_defaultsTheme; }
@@ -194,6 +217,14 @@ public slots:
     void Slot_stateChanged_CheckBox_Settings_HasRightHeaderOrnament(int nState);
     void Slot_stateChanged_CheckBox_Settings_HasRightFooterOrnament(int nState);
     void Slot_triggered_RightSidePanelToggle();
+    void Slot_triggered_Props_Default();
+    void Slot_triggered_Props_Root();
+    void Slot_triggered_Props_Header();
+    void Slot_triggered_Props_Footer();
+    void Slot_triggered_Props_LeftHeaderOrnament();
+    void Slot_triggered_Props_RightHeaderOrnament();
+    void Slot_triggered_Props_LeftFooterOrnament();
+    void Slot_triggered_Props_RightFooterOrnament();
 
 protected:
     void AddSidePanelControl(const CCmnSidePanelControl& control) { m_sidePanelControls.append(control); }
@@ -207,6 +238,14 @@ private:
     void ToggleOrnament(int index, int nState);
     void UpdateSidePanelToggleText();
     bool OrnamentBoxEvent(CCmnFormBoxEvent* pBoxEvent, int index);
+    // Runs a box command from a slot: nothing while blocked, else the edit
+    // operation at the position of the box menu that chose it (none otherwise).
+    void RunBoxCommand(bool (CCmnThemedFormInterface::*edit)(const QPoint&));
+    // The working-copy protocol shared by the edit operations: runs the dialog and,
+    // when accepted, stores the copy and applies the dialog's edited elements.
+    void ShowOrnamentCroppingAdvice(const QPoint& position, const QString& display);
+    template <typename TDialog>
+    bool RunBoxDialog(TDialog& dialog, CCmnTheme& workingTheme, const QString& title, const QPoint& position);
 
     QSharedPointer<CCmnThemedFormSettings> m_currentSettings;
     QSharedPointer<CCmnThemedFormStickyState> m_currentStickyState;
@@ -239,4 +278,10 @@ private:
     CCmnFontCtrl* m_baseFontCtrl = nullptr;
     CCmnCheckBox* m_ornamentCheckBoxes[4] = {nullptr, nullptr, nullptr, nullptr};
     QAction* m_boxCommandActions[BoxCommandCount] = {};
+    CCmnPushButton* m_boxCommandButtons[BoxCommandCount] = {};
+    // The form and scene that were on screen when a box event began: a command
+    // chosen there may rebuild the chart while the old scene is still delivering
+    // the event, so they are let go only at the next box event.
+    QSharedPointer<CCmnThemedForm> m_retiredForm;
+    QSharedPointer<CCmnGraphicsScene> m_retiredScene;
 };

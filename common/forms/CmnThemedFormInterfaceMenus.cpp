@@ -3,12 +3,22 @@
 #include "common/forms/CmnThemedFormInterface.h"
 
 #include <QAction>
+#include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnFormContextMenu.h"
 #include "common/forms/CmnThemedForm.h"
+#include "common/forms/CmnThemedFormDefaultBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormFooterBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormFooterOrnamentBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormHeaderBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormHeaderOrnamentBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormRootBoxPropertiesDialog.h"
+#include "common/printing/CmnPicCroppingAdvice.h"
+#include "common/text/CmnTextFunctions.h"
 #include "common/widgets/CmnMenu.h"
+#include "common/widgets/CmnPushButton.h"
 
 QAction* CCmnThemedFormInterface::BoxCommandAction(int which)
 {
@@ -20,9 +30,6 @@ QAction* CCmnThemedFormInterface::BoxCommandAction(int which)
                                                            "Footer Settings...", "", "", "", ""};
         auto* action = new QAction(tr(texts[which]), m_controlParent ? static_cast<QObject*>(m_controlParent.data())
                                                                      : static_cast<QObject*>(this));
-        // The box-properties dialogs are not in this program yet: the menus show
-        // the commands where they belong, but they cannot be chosen.
-        action->setEnabled(false);
         m_boxCommandActions[which] = action;
     }
     QAction* action = m_boxCommandActions[which];
@@ -120,7 +127,184 @@ bool CCmnThemedFormInterface::OrnamentBoxEvent(CCmnFormBoxEvent* pBoxEvent, int 
         ExecContextMenu(&menu);
         return true;
     }
-    // A plain click opens the ornament's properties dialog, which this program does
-    // not have yet: nothing is shown, so the click is not handled.
-    return false;
+    if (pBoxEvent->kind != CCmnFormBoxEvent::Kind_MousePress
+        || (pBoxEvent->pMouseEvent && pBoxEvent->pMouseEvent->button() != Qt::LeftButton))
+        return false;
+    // A plain click opens the ornament's dialog at once, where it was clicked.
+    const QPoint position = CmnFormBoxEventScreenPos(pBoxEvent);
+    return fHeader ? EditHeaderOrnament(position, name) : EditFooterOrnament(position, name);
+}
+
+CCmnPushButton* CCmnThemedFormInterface::BoxCommandButton(int which) const
+{
+    return which >= 0 && which < BoxCommandCount ? m_boxCommandButtons[which] : nullptr;
+}
+
+// ---- Box-properties dialogs ---------------------------------------------------------
+
+template <typename TDialog>
+bool CCmnThemedFormInterface::RunBoxDialog(TDialog& dialog, CCmnTheme& workingTheme, const QString& title,
+                                           const QPoint& position)
+{
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.SetPlacementPosition(position);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    SetThemeAndApply(workingTheme, dialog.EditedEltNames(), QVariant());
+    return true;
+}
+
+bool CCmnThemedFormInterface::EditFormDefaults(const QPoint& position)
+{
+    if (!m_form || !m_themes)
+        return false;
+    CCmnTheme workingTheme = CurrentTheme();
+    CCmnThemedFormDefaultBoxPropertiesDialog dialog(workingTheme, m_defaultsTheme, m_form->BoxNames(), &m_autoParams,
+                                                    MainWidget());
+    RunBoxDialog(dialog, workingTheme, CmnStripTrailingEllipsis(BoxCommandAction(BoxCommand_FormDefaults)->text()),
+                 position);
+    return true;
+}
+
+bool CCmnThemedFormInterface::EditRootBox(const QPoint& position)
+{
+    if (!m_themes || !m_form || !m_form->BoxNames().root.IsActive())
+        return false;
+    const CCmnThemedFormBoxName root = m_form->BoxNames().root;
+    CCmnTheme workingTheme = CurrentTheme();
+    CCmnThemedFormRootBoxPropertiesDialog dialog(workingTheme, m_defaultsTheme, root.layoutElt, root.dataElt,
+                                                 m_form->BoxNames(), &m_autoParams, MainWidget());
+    if (RunBoxDialog(dialog, workingTheme, tr("%1 Settings").arg(root.display), position) && dialog.PictureJustSet())
+        CmnShowPicCroppingAdvice(MainWidget(), position, m_photoHelpPage, tr("a background %1").arg(tr("photo")),
+                                 tr("the paper"));
+    return true;
+}
+
+bool CCmnThemedFormInterface::EditHeader(const QPoint& position)
+{
+    if (!m_themes || !m_form || !m_form->BoxNames().fHeaderSectionUsed)
+        return false;
+    CCmnTheme workingTheme = CurrentTheme();
+    CCmnThemedFormHeaderBoxPropertiesDialog dialog(workingTheme, m_defaultsTheme, m_form->BoxNames(), &m_autoParams,
+                                                   MainWidget());
+    RunBoxDialog(dialog, workingTheme, QString(), position);
+    return true;
+}
+
+bool CCmnThemedFormInterface::EditFooter(const QPoint& position)
+{
+    if (!m_themes || !m_form || !m_form->BoxNames().fFooterSectionUsed)
+        return false;
+    CCmnTheme workingTheme = CurrentTheme();
+    CCmnThemedFormFooterBoxPropertiesDialog dialog(workingTheme, m_defaultsTheme, m_form->BoxNames(), &m_autoParams,
+                                                   MainWidget());
+    RunBoxDialog(dialog, workingTheme, QString(), position);
+    return true;
+}
+
+void CCmnThemedFormInterface::ShowOrnamentCroppingAdvice(const QPoint& position, const QString& display)
+{
+    CmnShowPicCroppingAdvice(MainWidget(), position, m_photoHelpPage,
+                             tr("a %1 %2").arg(display.toLower(), tr("photo")),
+                             tr("the box in which it is displayed"));
+}
+
+bool CCmnThemedFormInterface::EditHeaderOrnament(const QPoint& position, const CCmnThemedFormBoxName& givenOrnament)
+{
+    if (!m_themes || !m_form || !givenOrnament.IsActive())
+        return false;
+    // The names may live in the form that the dialog's outcome replaces.
+    const CCmnThemedFormBoxName ornament = givenOrnament;
+    CCmnTheme workingTheme = CurrentTheme();
+    CCmnThemedFormHeaderOrnamentBoxPropertiesDialog dialog(workingTheme, m_defaultsTheme, ornament.layoutElt,
+                                                           ornament.dataElt, m_form->BoxNames(), &m_autoParams,
+                                                           MainWidget());
+    if (RunBoxDialog(dialog, workingTheme, tr("%1 Settings").arg(ornament.display), position)
+        && dialog.PictureJustSet())
+        ShowOrnamentCroppingAdvice(position, ornament.display);
+    return true;
+}
+
+bool CCmnThemedFormInterface::EditFooterOrnament(const QPoint& position, const CCmnThemedFormBoxName& givenOrnament)
+{
+    if (!m_themes || !m_form || !givenOrnament.IsActive())
+        return false;
+    const CCmnThemedFormBoxName ornament = givenOrnament;
+    CCmnTheme workingTheme = CurrentTheme();
+    CCmnThemedFormFooterOrnamentBoxPropertiesDialog dialog(workingTheme, m_defaultsTheme, ornament.layoutElt,
+                                                           ornament.dataElt, m_form->BoxNames(), &m_autoParams,
+                                                           MainWidget());
+    if (RunBoxDialog(dialog, workingTheme, tr("%1 Settings").arg(ornament.display), position)
+        && dialog.PictureJustSet())
+        ShowOrnamentCroppingAdvice(position, ornament.display);
+    return true;
+}
+
+bool CCmnThemedFormInterface::EditLeftHeaderOrnament(const QPoint& position)
+{
+    return m_form && EditHeaderOrnament(position, m_form->BoxNames().leftHeaderOrnament);
+}
+
+bool CCmnThemedFormInterface::EditRightHeaderOrnament(const QPoint& position)
+{
+    return m_form && EditHeaderOrnament(position, m_form->BoxNames().rightHeaderOrnament);
+}
+
+bool CCmnThemedFormInterface::EditLeftFooterOrnament(const QPoint& position)
+{
+    return m_form && EditFooterOrnament(position, m_form->BoxNames().leftFooterOrnament);
+}
+
+bool CCmnThemedFormInterface::EditRightFooterOrnament(const QPoint& position)
+{
+    return m_form && EditFooterOrnament(position, m_form->BoxNames().rightFooterOrnament);
+}
+
+void CCmnThemedFormInterface::RunBoxCommand(bool (CCmnThemedFormInterface::*edit)(const QPoint&))
+{
+    if (SlotsBlocked())
+        return;
+    CCmnSlotBlocker blocker(this);
+    (this->*edit)(CCmnMenu::CurrentPopupPosition());
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_Default()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditFormDefaults);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_Root()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditRootBox);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_Header()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditHeader);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_Footer()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditFooter);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_LeftHeaderOrnament()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditLeftHeaderOrnament);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_RightHeaderOrnament()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditRightHeaderOrnament);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_LeftFooterOrnament()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditLeftFooterOrnament);
+}
+
+void CCmnThemedFormInterface::Slot_triggered_Props_RightFooterOrnament()
+{
+    RunBoxCommand(&CCmnThemedFormInterface::EditRightFooterOrnament);
 }

@@ -592,7 +592,7 @@ private slots:
                                    QStringLiteral("~Ancestor Cell Settings - %1G Specific...").arg(shown),
                                    QStringLiteral("~Ancestor Cell Settings - Defaults..."),
                                    QStringLiteral("~Ancestors Box Settings..."), QStringLiteral("-"),
-                                   QStringLiteral("~Background Settings..."), QStringLiteral("~Pedigree Defaults")};
+                                   QStringLiteral("Background Settings..."), QStringLiteral("Pedigree Defaults")};
         CTestMenuPick filled;
         filled.Choose(QString());
         chart.RightClick(chart.CellBoxId(0, 0), filled);
@@ -654,7 +654,7 @@ private slots:
                  QStringList({QStringLiteral("Edit Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("-"), QStringLiteral("Delete This %1...").arg(animal),
                               QStringLiteral("-"), QStringLiteral("~Title Settings..."),
-                              QStringLiteral("~Header Settings..."), QStringLiteral("-")}));
+                              QStringLiteral("Header Settings..."), QStringLiteral("-")}));
 
         // A left click edits the subject.
         CTestDialogDriver dialogs;
@@ -740,14 +740,14 @@ private slots:
         QCOMPARE(photo.entries.mid(0, 6),
                  QStringList({QStringLiteral("Set Photo For Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
-                              QStringLiteral("~Photo Settings..."), QStringLiteral("~Header Settings...")}));
+                              QStringLiteral("~Photo Settings..."), QStringLiteral("Header Settings...")}));
         CTestMenuPick details;
         details.Choose(QString());
         chart.RightClick(chart.Form().DetailsBoxId(), details);
         QCOMPARE(details.entries.mid(0, 6),
                  QStringList({QStringLiteral("Edit Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
-                              QStringLiteral("~Details Settings..."), QStringLiteral("~Header Settings...")}));
+                              QStringLiteral("~Details Settings..."), QStringLiteral("Header Settings...")}));
         // A left click on the photo opens the record dialog on its Photo page.
         CTestDialogDriver dialogs;
         QString page;
@@ -771,15 +771,15 @@ private slots:
         family.Build();
         SChartWindow chart(family.reg, family.subject, false, true);
         CBioRegPedigree& form = chart.Form();
-        const QStringList tail{QStringLiteral("~Background Settings..."), QStringLiteral("~Pedigree Defaults")};
-        const QString header = QStringLiteral("~Header Settings...");
+        const QStringList tail{QStringLiteral("Background Settings..."), QStringLiteral("Pedigree Defaults")};
+        const QString header = QStringLiteral("Header Settings...");
         const QString sep = QStringLiteral("-");
         const QList<QPair<int, QStringList>> cases{
             {form.RootBoxId(), tail},
             {form.HeaderBoxId(), QStringList{header, sep} + tail},
-            {form.LeftHeaderOrnamentBoxId(), QStringList{QStringLiteral("~Logo Settings..."), header, sep} + tail},
+            {form.LeftHeaderOrnamentBoxId(), QStringList{QStringLiteral("Logo Settings..."), header, sep} + tail},
             {form.RightHeaderOrnamentBoxId(),
-             QStringList{QStringLiteral("~Right Logo Settings..."), header, sep} + tail},
+             QStringList{QStringLiteral("Right Logo Settings..."), header, sep} + tail},
         };
         for (const auto& c : cases)
         {
@@ -811,7 +811,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(ignored.shown, 0);
 
-        // A plain click on an ornament opens no menu and no question.
+        // A plain click on an ornament opens its settings at once, no menu, no question.
         CAnswerer boxes;
         CTestDialogDriver dialogs;
         QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
@@ -819,8 +819,10 @@ private slots:
         CCmnFormBoxEvent click;
         click.boxId = form.LeftHeaderOrnamentBoxId();
         click.pMouseEvent = &press;
+        dialogs.Then([](QDialog& dialog) { return CTestDialogDriver::Reject(dialog); });
         emit form.SignalBoxEvent(&click);
-        QCOMPARE(boxes.shown.size() + dialogs.dialogClasses.size(), 0);
+        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(dialogs.dialogClasses, QStringList{"CCmnThemedFormHeaderOrnamentBoxPropertiesDialog"});
     }
 
     // A middle click, and the press of a right click, do nothing by themselves.

@@ -7,13 +7,22 @@
 #include <QAction>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
 #include "common/forms/CmnForm.h"
+#include "common/forms/CmnThemedFormBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
+#include "common/forms/boxprops/CmnFormBoxPropFillcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
+#include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnPushButton.h"
 #include "common/forms/CmnRegThemedForm.h"
 #include "common/forms/CmnThemedFormInterface.h"
 #include "common/forms/CmnThemedFormSettings.h"
@@ -45,12 +54,14 @@ CCmnThemedFormBoxNames Names()
     return names;
 }
 
-CCmnTheme Theme()
+// Every element of the form, but the one left out.
+CCmnTheme Theme(const QString& without = QString())
 {
     CCmnTheme theme;
     for (const char* name : {"CMN-DEFAULT", "CMN-HEADER", "CMN-FOOTER", "BG-LAYOUT", "LH-LAYOUT", "RH-LAYOUT",
                              "LF-LAYOUT"})
-        theme.AddElt(new CCmnThemedFormBoxGenericLayoutElt(name, CCmnThemedFormBoxGenericLayout()));
+        if (without != QLatin1String(name))
+            theme.AddElt(new CCmnThemedFormBoxGenericLayoutElt(name, CCmnThemedFormBoxGenericLayout()));
     for (const char* name : {"BG-DATA", "LH-DATA", "RH-DATA", "LF-DATA"})
     {
         CCmnThemedFormBoxGenericData data;
@@ -123,6 +134,16 @@ struct SHost
         QVERIFY(iface->Form());
     }
 };
+
+// A dialog larger than the small test screen is checked for the rest: shown, exposed,
+// its controls visible and drawn.
+#define VORLIN_VERIFY_SEEN_OR_LARGER(window, ...)                                                                 \
+    do                                                                                                            \
+    {                                                                                                             \
+        QStringList reasons_ = TestUnseenReasons(window, QList<QWidget*>{__VA_ARGS__});                           \
+        reasons_ = reasons_.filter(QRegularExpression(QStringLiteral("^(?!.*is not inside the screen)")));        \
+        QVERIFY2(reasons_.isEmpty(), qPrintable(reasons_.join(QStringLiteral("; "))));                          \
+    } while (false)
 
 enum EMenuBox
 {
@@ -336,8 +357,7 @@ private slots:
     }
 
     // A section's command is offered on its ornaments only where the form uses the
-    // section, the background's only where the form names both its elements. The
-    // box-properties commands are shown but not yet available.
+    // section, the background's only where the form names both its elements.
     void boxMenus_data()
     {
         QTest::addColumn<int>("box");
@@ -348,12 +368,12 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         const QString layout = QStringLiteral("BG-LAYOUT");
         const QString data = QStringLiteral("BG-DATA");
-        const QString defaults = QStringLiteral("~Chart Defaults");
-        const QStringList tail{QStringLiteral("-"), QStringLiteral("~Background Settings..."), defaults};
-        const QString logo = QStringLiteral("~Logo Settings...");
-        const QString signature = QStringLiteral("~Signature Settings...");
-        const QString header = QStringLiteral("~Header Settings...");
-        const QString footer = QStringLiteral("~Footer Settings...");
+        const QString defaults = QStringLiteral("Chart Defaults");
+        const QStringList tail{QStringLiteral("-"), QStringLiteral("Background Settings..."), defaults};
+        const QString logo = QStringLiteral("Logo Settings...");
+        const QString signature = QStringLiteral("Signature Settings...");
+        const QString header = QStringLiteral("Header Settings...");
+        const QString footer = QStringLiteral("Footer Settings...");
         QTest::newRow("header ornament, header used")
             << int(MenuBox_LeftHeaderOrnament) << true << false << layout << data << QStringList{logo, header} + tail;
         QTest::newRow("header ornament, only the footer used")
@@ -388,6 +408,231 @@ private slots:
         const int boxIds[] = {form.RootBoxId(), form.LeftHeaderOrnamentBoxId(), form.LeftFooterOrnamentBoxId()};
         QVERIFY(boxIds[box] > 0);
         QCOMPARE(BoxMenuEntries(form, boxIds[box]), entries);
+    }
+
+
+    // In design mode the side panel offers the box commands in their order, each
+    // only where the form has that box; they follow the ornament switches.
+    void designButtons()
+    {
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        iface.names.fHeaderSectionUsed = true;
+        iface.names.fFooterSectionUsed = true;
+        host.Show();
+        using I = CCmnThemedFormInterface;
+        for (int i = 0; i < I::BoxCommandCount; ++i)
+            QVERIFY(!iface.BoxCommandButton(i)->isVisibleTo(&host.window));
+        iface.DesignModeCheckBox()->setChecked(true);
+        auto shown = [&] {
+            QStringList texts;
+            QList<CCmnPushButton*> buttons;
+            for (int i = 0; i < I::BoxCommandCount; ++i)
+                if (iface.BoxCommandButton(i)->isVisibleTo(&host.window))
+                    buttons << iface.BoxCommandButton(i);
+            std::sort(buttons.begin(), buttons.end(), [&](CCmnPushButton* a, CCmnPushButton* b) {
+                return a->mapTo(&host.window, QPoint()).y() < b->mapTo(&host.window, QPoint()).y();
+            });
+            for (CCmnPushButton* button : buttons)
+            {
+                if (!button->isEnabled())
+                    texts << QStringLiteral("~");
+                texts << button->text();
+            }
+            return texts;
+        };
+        // Only the left header ornament is switched on: no footer row, no footer button.
+        QCOMPARE(shown(), (QStringList{"Chart Defaults", "Background Settings", "Header Settings", "Logo Settings"}));
+        QCOMPARE(iface.BoxCommandButton(I::BoxCommand_Root)->toolTip(), QStringLiteral("Customize the background"));
+        iface.OrnamentCheckBox(2)->setChecked(true);
+        iface.OrnamentCheckBox(1)->setChecked(true);
+        QCOMPARE(shown(), (QStringList{"Chart Defaults", "Background Settings", "Header Settings", "Logo Settings",
+                                       "Badge Settings", "Footer Settings", "Signature Settings"}));
+        // Both header ornaments off: the form still has its header section, but no row.
+        iface.OrnamentCheckBox(0)->setChecked(false);
+        iface.OrnamentCheckBox(1)->setChecked(false);
+        QCOMPARE(shown(), (QStringList{"Chart Defaults", "Background Settings", "Footer Settings",
+                                       "Signature Settings"}));
+        host.window.resize(780, 560);
+        VORLIN_VERIFY_SEEN(&host.window, iface.BoxCommandButton(I::BoxCommand_FormDefaults),
+                           iface.BoxCommandButton(I::BoxCommand_LeftFooterOrnament));
+        iface.DesignModeCheckBox()->setChecked(false);
+        QCOMPARE(shown(), QStringList());
+    }
+
+    // Each command runs its dialog on a copy of the theme: Cancel changes nothing and
+    // reports nothing; OK stores the copy, shows the change in the form without a
+    // rebuild and reports it once. The built-in theme is never changed.
+    void commandsRunTheirDialogs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<int>("box");
+        using I = CCmnThemedFormInterface;
+        QTest::newRow("defaults") << int(I::BoxCommand_FormDefaults) << "CCmnThemedFormDefaultBoxPropertiesDialog"
+                                  << "Chart Defaults" << "CMN-DEFAULT" << int(MenuBox_Root);
+        QTest::newRow("background") << int(I::BoxCommand_Root) << "CCmnThemedFormRootBoxPropertiesDialog"
+                                    << "Background Settings" << "BG-LAYOUT" << int(MenuBox_Root);
+        QTest::newRow("header") << int(I::BoxCommand_Header) << "CCmnThemedFormHeaderBoxPropertiesDialog"
+                                << "Header Settings" << "CMN-HEADER" << int(MenuBox_LeftHeaderOrnament);
+        QTest::newRow("footer") << int(I::BoxCommand_Footer) << "CCmnThemedFormFooterBoxPropertiesDialog"
+                                << "Footer Settings" << "CMN-FOOTER" << int(MenuBox_LeftFooterOrnament);
+        QTest::newRow("logo") << int(I::BoxCommand_LeftHeaderOrnament)
+                              << "CCmnThemedFormHeaderOrnamentBoxPropertiesDialog" << "Logo Settings" << "LH-LAYOUT"
+                              << int(MenuBox_LeftHeaderOrnament);
+        QTest::newRow("signature") << int(I::BoxCommand_LeftFooterOrnament)
+                                   << "CCmnThemedFormFooterOrnamentBoxPropertiesDialog" << "Signature Settings"
+                                   << "LF-LAYOUT" << int(MenuBox_LeftFooterOrnament);
+    }
+    void commandsRunTheirDialogs()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, dialogClass);
+        QFETCH(QString, title);
+        QFETCH(QString, element);
+        QFETCH(int, box);
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        iface.names.fHeaderSectionUsed = true;
+        iface.names.fFooterSectionUsed = true;
+        iface.settings->fShowLeftFooterOrnament = true;
+        const CCmnTheme builtIn = Theme();
+        iface.SetDefaultsTheme(builtIn);
+        // The document's theme lacks the element: the built-in one supplies it.
+        iface.Themes()->SetCurrent(Theme(element));
+        host.Show();
+        QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
+        const int builds = iface.builds;
+        const CCmnThemes before = *iface.Themes();
+
+        CTestDialogDriver driver;
+        QString shownTitle;
+        auto edit = [&](QDialog& dialog, bool fAccept) {
+            shownTitle = dialog.windowTitle();
+            auto* frame = dynamic_cast<CCmnThemedFormBoxPropertiesDialogOrTabMixin*>(&dialog);
+            CCmnFormBoxPropertiesPanel* panel = nullptr;
+            if (auto* tabs = dynamic_cast<CCmnThemedFormBoxPropertiesTabDialog*>(&dialog))
+            {
+                panel = tabs->m_layoutTab->Panel();
+                tabs->SetCurrentTab(tabs->m_layoutTab);
+            }
+            else if (auto* page = dynamic_cast<CCmnThemedFormBoxPropertiesDialog*>(&dialog))
+                panel = page->Panel();
+            if (!frame || !panel || !panel->FillcolorCtrl())
+                return CTestDialogDriver::Reject(dialog);
+            [&] { VORLIN_VERIFY_SEEN_OR_LARGER(&dialog, panel->FillcolorCtrl()->ColorButton()); }();
+            panel->FillcolorCtrl()->AutomaticButton()->click();
+            panel->FillcolorCtrl()->ColorButton()->SetColor(Qt::red);
+            return fAccept ? CTestDialogDriver::Accept(dialog) : CTestDialogDriver::Reject(dialog);
+        };
+        driver.Then([&](QDialog& dialog) { return edit(dialog, false); });
+        iface.BoxCommandAction(command)->trigger();
+        QCOMPARE(driver.dialogClasses, QStringList{dialogClass});
+        QCOMPARE(shownTitle, title);
+        QVERIFY(*iface.Themes() == before);
+        QCOMPARE(modified.count(), 0);
+
+        driver.Then([&](QDialog& dialog) { return edit(dialog, true); });
+        iface.BoxCommandAction(command)->trigger();
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(iface.builds, builds);
+        const auto* elt = dynamic_cast<const CCmnThemedFormBoxGenericLayoutElt*>(
+            iface.Themes()->ownTheme.Elt(element, nullptr));
+        QVERIFY(elt);
+        QVERIFY(!elt->content.fUnsetFillcolor);
+        QCOMPARE(elt->content.fillcolor.color, QColor(Qt::red));
+        QVERIFY(dynamic_cast<const CCmnThemedFormBoxGenericLayoutElt*>(builtIn.Elt(element, nullptr))
+                    ->content.fUnsetFillcolor);
+        CCmnThemedForm& form = *iface.Form();
+        const int boxIds[] = {form.RootBoxId(), form.LeftHeaderOrnamentBoxId(), form.LeftFooterOrnamentBoxId()};
+        QCOMPARE(form.Box(boxIds[box])->EffectiveFillcolor().color, QColor(Qt::red));
+    }
+
+    // A command chosen in a box menu opens its dialog where the menu was opened; a
+    // plain click on an ornament opens the ornament's dialog at once.
+    void dialogsOpenWhereAsked()
+    {
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        host.Show();
+        CCmnThemedForm& form = *iface.Form();
+        const QPoint at(420, 310);
+        CTestDialogDriver driver;
+        QPoint centre;
+        driver.Then([&](QDialog& dialog) {
+            centre = dialog.frameGeometry().center();
+            return CTestDialogDriver::Reject(dialog);
+        });
+        CTestMenuPick pick;
+        pick.Choose(QStringLiteral("Chart Defaults"));
+        QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+        request.setScreenPos(at);
+        CCmnFormBoxEvent event;
+        event.kind = CCmnFormBoxEvent::Kind_ContextMenu;
+        event.boxId = form.RootBoxId();
+        event.pContextMenuEvent = &request;
+        emit form.SignalBoxEvent(&event);
+        QCOMPARE(driver.dialogClasses, QStringList{"CCmnThemedFormDefaultBoxPropertiesDialog"});
+        QVERIFY2((centre - at).manhattanLength() < 10, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+
+        driver.Then([&](QDialog& dialog) { return CTestDialogDriver::Reject(dialog); });
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setScreenPos(at);
+        CCmnFormBoxEvent click;
+        click.kind = CCmnFormBoxEvent::Kind_MousePress;
+        click.boxId = form.LeftHeaderOrnamentBoxId();
+        click.pMouseEvent = &press;
+        emit form.SignalBoxEvent(&click);
+        QCOMPARE(driver.dialogClasses.value(1), QStringLiteral("CCmnThemedFormHeaderOrnamentBoxPropertiesDialog"));
+        // Another button does not open it.
+        press.setButton(Qt::RightButton);
+        emit form.SignalBoxEvent(&click);
+        QCOMPARE(driver.dialogClasses.size(), 2);
+        QCOMPARE(driver.unexpected, 0);
+    }
+
+    // A collection naming a current theme it does not hold shows its own theme, and an
+    // edit is kept there rather than dropped.
+    void editKeptWhenTheCurrentThemeIsMissing()
+    {
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        iface.Themes()->currentName = QStringLiteral("Gone");
+        host.Show();
+        CTestDialogDriver driver;
+        driver.Then([&](QDialog& dialog) {
+            auto& page = static_cast<CCmnThemedFormBoxPropertiesDialog&>(dialog);
+            page.Panel()->TextcolorCtrl()->AutomaticButton()->click();
+            page.Panel()->TextcolorCtrl()->ColorButton()->SetColor(Qt::blue);
+            return CTestDialogDriver::Accept(dialog);
+        });
+        QVERIFY(iface.EditFormDefaults(QPoint(-1, -1)));
+        const auto* elt = dynamic_cast<const CCmnThemedFormBoxGenericLayoutElt*>(
+            iface.CurrentTheme().Elt(QStringLiteral("CMN-DEFAULT"), nullptr));
+        QVERIFY(elt);
+        QCOMPARE(elt->content.textcolor.color, QColor(Qt::blue));
+        QVERIFY(&iface.CurrentTheme() == &iface.Themes()->ownTheme);
+    }
+
+    // Without the box in the form a command shows nothing and says so.
+    void commandsNeedTheirBox()
+    {
+        SHost host;
+        CTestInterface& iface = *host.iface;
+        CTestDialogDriver driver;
+        QVERIFY(!iface.EditFormDefaults(QPoint()));
+        host.Show();
+        QVERIFY(!iface.EditHeader(QPoint()));
+        QVERIFY(!iface.EditFooter(QPoint()));
+        QVERIFY(!iface.EditRightFooterOrnament(QPoint()));
+        iface.names.root = CCmnThemedFormBoxName();
+        iface.RefreshSceneWidget(true);
+        QVERIFY(!iface.EditRootBox(QPoint()));
+        QCOMPARE(driver.unexpected, 0);
     }
 
     void sidePanel()

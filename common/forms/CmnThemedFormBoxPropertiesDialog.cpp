@@ -1,0 +1,39 @@
+#include "common/forms/CmnThemedFormBoxPropertiesDialog.h"
+
+CCmnThemedFormBoxPropertiesDialog::CCmnThemedFormBoxPropertiesDialog(CCmnTheme& workingTheme,
+                                                                     const CCmnTheme& defaultsTheme,
+                                                                     const QString& eltName,
+                                                                     const CCmnThemedFormBoxNames& boxNames,
+                                                                     const CCmnThemedFormAutoParams* pAutoParams,
+                                                                     QWidget* parent)
+    : CCmnFormBoxPropertiesDialog(parent)
+    , CCmnThemedFormBoxPropertiesDialogOrTabMixin(workingTheme, defaultsTheme, eltName, boxNames, pAutoParams)
+{
+}
+
+int CCmnThemedFormBoxPropertiesDialog::exec()
+{
+    // The modal runner comes back here: only the loop runs then.
+    if (IsModalRunning())
+        return CCmnFormBoxPropertiesDialog::exec();
+    if (!m_fRowsBuilt)
+    {
+        m_fRowsBuilt = true;
+        LayoutEltForEdit(EltName());
+        BuildRows();
+    }
+    const int result = CCmnFormBoxPropertiesDialog::exec();
+    if (result == QDialog::Accepted)
+        WriteBackRows();
+    return result;
+}
+
+void CCmnThemedFormBoxPropertiesDialog::showEvent(QShowEvent* event)
+{
+    if (!m_fPlaced)
+    {
+        m_fPlaced = true;
+        ApplyPlacement(this);
+    }
+    CCmnFormBoxPropertiesDialog::showEvent(event);
+}
