@@ -4,6 +4,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 
 #include "app/document/Document.h"
 #include "app/shell/MainWindow.h"
@@ -11,6 +12,7 @@
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/printing/CmnPicCtrl.h"
+#include "common/exchange/CmnRegExportData.h"
 #include "common/shell/CmnDropDataFile.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/widgets/CmnMessageBox.h"
@@ -175,6 +177,25 @@ void CDocumentWidget::SetSettingsModified(bool fModified)
 bool CDocumentWidget::HasDocument()
 {
     return !m_document.isNull();
+}
+
+void CDocumentWidget::ExportData()
+{
+    if (!HasDocument())
+        return;
+    CmnRegExportData(*m_document->Register(), QFileInfo(m_document->Path()).completeBaseName(), 0, this);
+}
+
+void CDocumentWidget::PrintData()
+{
+    if (HasDocument())
+        CmnRegPrintData(*m_document->Register(), m_document->Path(), this, false);
+}
+
+void CDocumentWidget::PreviewData()
+{
+    if (HasDocument())
+        CmnRegPrintData(*m_document->Register(), m_document->Path(), this, true);
 }
 
 void CDocumentWidget::Slot_RegModified(CCmnReg* reg)

@@ -61,6 +61,12 @@ public:
     virtual void SetSettingsModified(bool fModified);
     virtual bool HasDocument();
 
+    // The data table commands on the document's register; nothing without a document.
+    // The export offers text and CSV files.
+    void ExportData();
+    void PrintData();
+    void PreviewData();
+
     bool IsSettingsModified() const { return m_fSettingsModified; }
     const QSharedPointer<CDocument>& Document() const { return m_document; }
     const CDocumentStickyState& StickyState() const { return m_stickyState; }

@@ -150,6 +150,11 @@ void CMainWindow::CreateActions()
     openSample->setStatusTip(tr("Load sample pedigree data file"));
     connect(openSample, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenSample_Triggered);
     AddStartAction(openSample, QStringLiteral("Open a sample pedigree data file"));
+
+    auto* exportData = new QAction(tr("Export Data..."), this);
+    exportData->setStatusTip(tr("Exports data as a text/CSV file"));
+    connect(exportData, &QAction::triggered, this, &CMainWindow::Action_App_FileSaveExport_Triggered);
+    AddDocumentAction(exportData);
 }
 
 void CMainWindow::BuildMenus()
@@ -181,6 +186,11 @@ void CMainWindow::Action_App_FileOpenSample_Triggered()
         return;
     // An empty choice fails in the load with its open error.
     LoadDocument(dialog.SelectedPath(), Load_Example);
+}
+
+void CMainWindow::Action_App_FileSaveExport_Triggered()
+{
+    m_documentWidget->ExportData();
 }
 
 void CMainWindow::Action_App_Preferences_Triggered()

@@ -78,6 +78,10 @@ public slots:
     void Action_App_FileOpenSample_Triggered();
 
 public slots:
+    // File > Export Data...: the document widget's data export.
+    void Action_App_FileSaveExport_Triggered();
+
+public slots:
     // Runs the preferences on copies of the global settings and makes the copies
     // global when the user accepts.
     void Action_App_Preferences_Triggered();

@@ -262,5 +262,9 @@ CCmnExportTableColumn CCmnRegFieldConf::ExportColumn() const
     default:
         break;
     }
-    return CCmnExportTableColumn(kind, CCmnExportTableColumn::NumberStyle_Plain, -1, CmnDefaultDateEntryPattern());
+    // A percentage is exported as its fraction (0.5 for 50 %); the percent style makes
+    // a spreadsheet show it as a percentage again.
+    const int numberStyle = nType == CmnRegFieldType_Percentage ? CCmnExportTableColumn::NumberStyle_Percentage
+                                                                 : CCmnExportTableColumn::NumberStyle_Plain;
+    return CCmnExportTableColumn(kind, numberStyle, -1, CmnDefaultDateEntryPattern());
 }

@@ -205,7 +205,7 @@ private slots:
             reg.ExportColumnInfos({-1, Share, DateOfBirth, Colour, Weight, Sire, 99});
         const QString pattern = CmnDefaultDateEntryPattern();
         QCOMPARE(columns, (QList<CCmnExportTableColumn>{CCmnExportTableColumn(4, 0, -1, pattern),
-                              CCmnExportTableColumn(7, 0, -1, pattern), CCmnExportTableColumn(8, 0, -1, pattern),
+                              CCmnExportTableColumn(7, 1, -1, pattern), CCmnExportTableColumn(8, 0, -1, pattern),
                               CCmnExportTableColumn(0, 0, -1, pattern), CCmnExportTableColumn(4, 0, -1, pattern),
                               CCmnExportTableColumn(10, 0, -1, pattern), CCmnExportTableColumn(10, 0, -1, pattern)}));
     }

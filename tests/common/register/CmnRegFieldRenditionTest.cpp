@@ -252,20 +252,24 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("kind");
-        QTest::newRow("text") << int(CmnRegFieldType_Text) << 0;
-        QTest::newRow("boolean") << int(CmnRegFieldType_Boolean) << 1;
-        QTest::newRow("choice") << int(CmnRegFieldType_Choice) << 0;
-        QTest::newRow("integer") << int(CmnRegFieldType_Integer) << 4;
-        QTest::newRow("number") << int(CmnRegFieldType_Number) << 7;
-        QTest::newRow("percentage") << int(CmnRegFieldType_Percentage) << 7;
-        QTest::newRow("date") << int(CmnRegFieldType_Date) << 8;
-        QTest::newRow("multiline") << int(CmnRegFieldType_MultilineText) << 0;
+        QTest::addColumn<int>("numberStyle");
+        QTest::newRow("text") << int(CmnRegFieldType_Text) << 0 << 0;
+        QTest::newRow("boolean") << int(CmnRegFieldType_Boolean) << 1 << 0;
+        QTest::newRow("choice") << int(CmnRegFieldType_Choice) << 0 << 0;
+        QTest::newRow("integer") << int(CmnRegFieldType_Integer) << 4 << 0;
+        QTest::newRow("number") << int(CmnRegFieldType_Number) << 7 << 0;
+        // A spreadsheet shows the exported fraction as a percentage only in the percent style.
+        QTest::newRow("percentage") << int(CmnRegFieldType_Percentage) << 7 << 1;
+        QTest::newRow("date") << int(CmnRegFieldType_Date) << 8 << 0;
+        QTest::newRow("multiline") << int(CmnRegFieldType_MultilineText) << 0 << 0;
     }
     void exportColumn()
     {
         QFETCH(int, type);
         QFETCH(int, kind);
-        QCOMPARE(Conf(type).ExportColumn(), CCmnExportTableColumn(kind, 0, -1, CmnDefaultDateEntryPattern()));
+        QFETCH(int, numberStyle);
+        QCOMPARE(Conf(type).ExportColumn(),
+                 CCmnExportTableColumn(kind, numberStyle, -1, CmnDefaultDateEntryPattern()));
     }
 };
 

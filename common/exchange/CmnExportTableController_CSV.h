@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+#include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnExportTableController.h"
+
+// Delimited text: an optional header line and one line per record, in the chosen
+// CSV format and encoding. Integer and number columns are written in their plain
+// machine form, every other column as the record windows show it.
+class CCmnExportTableController_CSV : public CCmnExportTableController_TextFile
+{
+public:
+    CCmnExportTableController_CSV(const QString& caption, QWidget* parent);
+
+    bool Open(const QString& fileName, const TCmnAutomaticOrCustom<CCmnTextEncoding>& encoding,
+              const TCmnAutomaticOrCustom<CCmnCSVFormat>& format);
+
+    void AddRowLabel(const QString& label) override;
+    void BeginHeaderRow() override;
+    void AddHeaderCell(const CCmnExportTableColumn& column, const QString& caption) override;
+    void EndHeaderRow() override;
+    void BeginDataRow() override;
+    void AddDataCell(const CCmnExportTableColumn& column, const CCmnExportTableValue& value) override;
+    void EndDataRow() override;
+
+private:
+    const CCmnCSVFormat& Format() const { return m_format.Current(); }
+
+    TCmnAutomaticOrCustom<CCmnCSVFormat> m_format;
+    QStringList m_cells;
+};

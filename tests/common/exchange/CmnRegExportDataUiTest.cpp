@@ -1,0 +1,316 @@
+// The export and print of a register's data columns as the user meets them: the
+// remembered column choice, the table written record by record, File > Export Data
+// from the file dialog to the file on disk, and the print preview of the table.
+#include "support/VorlinTestUi.h"
+
+#include <QFile>
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "common/exchange/CmnExportTableController_CSV.h"
+#include "common/exchange/CmnImportExportCSVWizardBase.h"
+#include "common/exchange/CmnRegExportCols.h"
+#include "common/exchange/CmnRegExportColsPanel.h"
+#include "common/exchange/CmnRegExportData.h"
+#include "common/printing/CmnPrintPreviewDialog.h"
+#include "common/register/CmnRegFieldsSettings.h"
+#include "common/register/CmnRegUserField.h"
+#include "common/register/RegFixture.h"
+#include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/printing/CmnPrintPreviewWidget.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnListWidget.h"
+
+namespace
+{
+enum
+{
+    Born = -103, // a detail field, used on the chart
+    Colour = 1, // user fields: used, used, used nowhere
+    Weight = 2,
+    Notes = 3,
+};
+
+CCmnRegFieldContexts UsedOnChart()
+{
+    CCmnRegFieldContexts contexts;
+    contexts.Set(1, true);
+    return contexts;
+}
+
+class CExportReg : public CTestReg
+{
+public:
+    explicit CExportReg(int animals = 3)
+    {
+        CCmnRegFieldsSettings s;
+        s.AddDetailSystemField(CCmnRegDetailSystemField(Born, CCmnRegFieldConf(CmnRegFieldType_Date, 0), UsedOnChart()));
+        CCmnRegUserFieldList users;
+        users.Add("Colour", CCmnRegUserField(Colour, CCmnRegFieldConf(), UsedOnChart()));
+        users.Add("Weight", CCmnRegUserField(Weight, CCmnRegFieldConf(CmnRegFieldType_Integer, 0), UsedOnChart()));
+        users.Add("Notes", CCmnRegUserField(Notes, CCmnRegFieldConf(), CCmnRegFieldContexts()));
+        s.SetUserFields(users);
+        s.SetFieldOrder({Weight, Born, Colour, Notes});
+        SetFieldsSettings(s, false);
+        for (int i = 1; i <= animals; ++i)
+        {
+            CCmnRegRecord* record = GetRecord(Add(QString("Animal %1").arg(i)));
+            record->SetValue(Colour, CmnDataType_String, i == 1 ? QString("Red, \"roan\"") : QString("Black"));
+            if (i != 2)
+                record->SetValue(Weight, CmnDataType_Integer, 400 + i);
+            record->SetValue(Born, CmnDataType_Date,
+                             QVariant::fromValue(CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, i, 5, 2020)));
+        }
+    }
+    QString DetailFieldName(int fieldId, bool) const override { return fieldId == Born ? "Born" : QString(); }
+};
+
+QString Stored(const QString& key)
+{
+    QString value;
+    CCmnPreferenceHiddenSettings::Get()->ExchangeString(true, key, value, QString("<none>"));
+    return value;
+}
+
+void Store(const QString& key, QString value)
+{
+    CCmnPreferenceHiddenSettings::Get()->ExchangeString(false, key, value, QString());
+}
+
+CTestDialogDriver::Handler ChooseFile(const QString& path)
+{
+    return [path](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        if (!files || path.isEmpty())
+            return int(QDialog::Rejected);
+        const QFileInfo info(path);
+        files->setDirectory(info.absolutePath());
+        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(info.fileName());
+        return int(QDialog::Accepted);
+    };
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class CmnRegExportDataUiTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!CCmnPreferenceHiddenSettings::Get())
+            CCmnPreferenceHiddenSettings::Create();
+    }
+    void init() { CCmnPreferenceHiddenSettings::Get()->SetAll(QVariantHash()); }
+
+    void loadChoice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("expected");
+        const QList<int> defaults{-1, Weight, Born, Colour}; // Notes is used nowhere
+        QTest::newRow("nothing stored") << QString("<none>") << defaults;
+        QTest::newRow("stored order, repeats kept, junk dropped")
+            << QString("2,x,-1,2") << QList<int>{Weight, -1, Weight};
+        QTest::newRow("a deleted field drops out") << QString("3,77,1") << QList<int>{Notes, Colour};
+        QTest::newRow("none left") << QString("77,78") << defaults;
+        QTest::newRow("cleared") << QString("") << defaults;
+    }
+    void loadChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, expected);
+        CExportReg reg;
+        if (stored != "<none>")
+            Store("exportdatacolumns_fields", stored);
+        Store("exportdatacolumns_dateformat", "yyyy");
+        CCmnRegExportCols choice;
+        CCmnRegExportCols::LoadChoice(choice, "exportdatacolumns", reg);
+        QCOMPARE(choice.fieldIds, expected);
+        QCOMPARE(choice.dateFormat, QString("yyyy"));
+        // The other command's choice is its own.
+        CCmnRegExportCols print;
+        CCmnRegExportCols::LoadChoice(print, "printdatacolumns", reg);
+        QCOMPARE(print.dateFormat, QString());
+    }
+
+    void saveChoice()
+    {
+        CCmnRegExportCols choice;
+        choice.fieldIds = {Colour, -1};
+        choice.dateFormat = "dd/mm/yyyy";
+        CCmnRegExportCols::SaveChoice(choice, "printdatacolumns");
+        CCmnRegExportCols::SaveChoice(choice, QString()); // no prefix, nothing stored
+        QCOMPARE(Stored("printdatacolumns_fields"), QString("1,-1"));
+        QCOMPARE(Stored("printdatacolumns_dateformat"), QString("dd/mm/yyyy"));
+        QCOMPARE(Stored("_fields"), QString("<none>"));
+    }
+
+    // Every record in ascending record number, left-out ids skipped, dates in the
+    // chosen format.
+    void exportTable()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("table.txt");
+        CExportReg reg(3);
+        CCmnRegExportCols choice;
+        choice.fieldIds = {-1, Weight, 99, Born, Colour};
+        choice.dateFormat = "yyyy";
+        {
+            TCmnAutomaticOrCustom<CCmnTextEncoding> encoding;
+            encoding.automatic.charset = "UTF-8";
+            encoding.automatic.lineEndings = "LF";
+            encoding.automatic.fBom = false;
+            TCmnAutomaticOrCustom<CCmnCSVFormat> format;
+            format.automatic.SetCommaSeparated(true);
+            format.automatic.chQuote = QChar();
+            CCmnExportTableController_CSV controller("Export", nullptr);
+            QVERIFY(controller.Open(path, encoding, format));
+            CmnRegExportTable(reg, controller, choice);
+            QCOMPARE(controller.ErrorText(), QString());
+        }
+        QCOMPARE(ReadAll(path), QByteArray("ID,Weight,Born,Colour\n"
+                                           "1,401,2020,Red, \"roan\"\n"
+                                           "2,,2020,Black\n"
+                                           "3,403,2020,Black\n"));
+    }
+
+    // File > Export Data as the user goes through it.
+    void exportCommand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("firstLine");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("no extension: tab separated text") << "herd" << "herd.txt" << QByteArray("ID\tWeight\tBorn\tColour")
+                                                         << QString();
+        QTest::newRow("upper-case CSV: comma separated") << "HERD.CSV" << "HERD.CSV"
+                                                        << QByteArray("\"ID\",\"Weight\",\"Born\",\"Colour\"") << QString();
+        QTest::newRow("HTML not offered") << "herd.html" << QString() << QByteArray()
+                                         << QString("not have a valid extension");
+        QTest::newRow("file dialog cancelled") << QString() << QString() << QByteArray() << QString();
+    }
+    void exportCommand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, firstLine);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        CExportReg reg;
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(ChooseFile(typed.isEmpty() ? QString() : dir.filePath(typed)));
+        if (!written.isEmpty())
+        {
+            driver.Then([](QDialog& dialog) {
+                auto* wizard = qobject_cast<CCmnExportCSVWizard*>(&dialog);
+                if (!wizard)
+                    return int(QDialog::Rejected);
+                wizard->show();
+                // The columns page is the last one, the only one with Finish.
+                while (wizard->currentPage() != wizard->page(wizard->pageIds().last()))
+                    wizard->next();
+                auto* page = qobject_cast<CCmnRegExportColsPage*>(wizard->currentPage());
+                if (!page || wizard->windowTitle() != QLatin1String("Export- Text/CSV"))
+                    return int(QDialog::Rejected);
+                const QStringList unseen = TestUnseenReasons(
+                    wizard, QList<QWidget*>{page->ColsPanel()->ListWidget(), page->ColsPanel()->DateFormatComboBox()});
+                if (!unseen.isEmpty())
+                    return int(QDialog::Rejected);
+                wizard->button(QWizard::FinishButton)->click();
+                return wizard->result();
+            });
+            boxes.Answer(QMessageBox::No); // no wish to view the file
+        }
+        else if (!warning.isEmpty())
+        {
+            boxes.Answer(QMessageBox::Ok);
+        }
+        const bool fWritten = CmnRegExportData(reg, "herd", 0, nullptr);
+        QCOMPARE(fWritten, !written.isEmpty());
+        QCOMPARE(driver.unexpected, 0);
+        if (!written.isEmpty())
+        {
+            QVERIFY(QFile::exists(dir.filePath(written)));
+            QCOMPARE(ReadAll(dir.filePath(written)).split('\n').first().replace("\xEF\xBB\xBF", "").trimmed(),
+                     firstLine);
+            QCOMPARE(boxes.shown.size(), 1);
+            QVERIFY(boxes.shown.first().text.contains("view the file"));
+            QCOMPARE(Stored("exportdatacolumns_fields"), QString("-1,2,-103,1"));
+        }
+        else
+        {
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+            QCOMPARE(boxes.shown.size(), warning.isEmpty() ? 0 : 1);
+            if (!warning.isEmpty())
+                QVERIFY2(boxes.shown.first().text.contains(warning), qPrintable(boxes.shown.first().text));
+        }
+    }
+
+    // The preview shows the table on its page; above 1,000 records it asks first.
+    void printPreview_data()
+    {
+        QTest::addColumn<int>("animals");
+        QTest::newRow("1,000 animals, no question") << 1000;
+        QTest::newRow("1,001 animals, asked and declined") << 1001;
+    }
+    void printPreview()
+    {
+        QFETCH(int, animals);
+        CExportReg reg(animals);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        QString previewTitle;
+        QStringList unseen{"not shown"};
+        int pages = 0;
+        if (animals > CmnRegExportLargeRecordCount)
+        {
+            boxes.Answer(QMessageBox::No);
+        }
+        else
+        {
+            driver.Then([](QDialog& dialog) {
+                return qobject_cast<CCmnRegExportColsDialog*>(&dialog) && dialog.windowTitle()
+                    == QLatin1String("Print Preview Data - Select Columns") ? int(QDialog::Accepted)
+                                                                           : int(QDialog::Rejected);
+            });
+            driver.Then([&](QDialog& dialog) {
+                auto* preview = qobject_cast<CCmnPrintPreviewDialogEx*>(&dialog);
+                if (!preview)
+                    return int(QDialog::Rejected);
+                previewTitle = preview->windowTitle();
+                preview->show();
+                unseen = TestUnseenReasons(preview, QList<QWidget*>{preview->PreviewWidget(), preview->ToolBar()});
+                pages = preview->PageCountLabel()->text().remove(QRegularExpression("[^0-9]")).toInt();
+                return int(QDialog::Rejected);
+            });
+        }
+        CmnRegPrintData(reg, QString(), nullptr, true);
+        QCOMPARE(driver.unexpected, 0);
+        if (animals > CmnRegExportLargeRecordCount)
+        {
+            QCOMPARE(boxes.shown.size(), 1);
+            QVERIFY(boxes.shown.first().text.contains("print preview may take a (very) long time"));
+            QCOMPARE(driver.dialogClasses, QStringList());
+            return;
+        }
+        QCOMPARE(boxes.shown.size(), 0);
+        QCOMPARE(previewTitle, QString("Print Preview Data"));
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join("; ")));
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    }
+};
+
+VORLIN_TEST_MAIN(CmnRegExportDataUiTest)
+#include "CmnRegExportDataUiTest.moc"
