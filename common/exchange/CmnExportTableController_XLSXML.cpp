@@ -14,7 +14,7 @@ const QString String = QStringLiteral("String");
 // empty for a partial date (a month, a year) or a year spreadsheets cannot hold.
 QString IsoDateTime(const QString& text, const QString& format)
 {
-    const CCmnDate date = CCmnDate::ParseWithFormat(text, format, ECmnCalendar::Gregorian);
+    const CCmnDate date = CCmnDate::Parse(text, format, ECmnCalendar::Gregorian);
     if (date.IsEmpty() || !date.IsSingleDay())
         return QString();
     const int year = date.FirstYear(ECmnCalendar::Gregorian);

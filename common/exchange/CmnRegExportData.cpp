@@ -1,5 +1,6 @@
 #include "common/exchange/CmnRegExportData.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -69,25 +70,16 @@ QString WritePdf(QTextDocument* document, const QString& fileName)
 // success, else the message.
 QString WriteOdf(QTextDocument* document, const QString& fileName)
 {
-    QSaveFile file(fileName);
+    // The ODF writer closes its device when done, which a file that is put in place
+    // only on commit does not allow: the package is made in memory first.
+    QBuffer package;
+    QTextDocumentWriter writer(&package, "odf");
     QString cause;
-    if (file.open(QIODevice::WriteOnly))
+    if (writer.write(document))
     {
-        QTextDocumentWriter writer(&file, "odf");
-        if (writer.write(document))
-        {
-            if (file.commit())
-                return QString();
-            cause = file.errorString();
-        }
-        else
-        {
-            file.cancelWriting();
-            cause = file.errorString();
-        }
-    }
-    else
-    {
+        QSaveFile file(fileName);
+        if (file.open(QIODevice::WriteOnly) && file.write(package.data()) == package.data().size() && file.commit())
+            return QString();
         cause = file.errorString();
     }
     QString message = Tr("Failed to write ODF file '%1'").arg(fileName);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "common/exchange/CmnExportTableController_CSV.h"
@@ -256,6 +257,65 @@ private slots:
             if (!warning.isEmpty())
                 QVERIFY2(boxes.shown.first().text.contains(warning), qPrintable(boxes.shown.first().text));
         }
+    }
+
+    // Each format read back by the programs and libraries a breeder's file meets:
+    // Python's csv, XML and HTML parsers, the ODF package, pdftotext.
+    void outsideReaders_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList shown{"ID | Weight | Born | Colour", "1 | 401 | 01/05/2020 | Red, \"roan\"",
+                                "2 |  | 02/05/2020 | Black", "3 | 403 | 03/05/2020 | Black"};
+        QTest::newRow("csv") << "herd.csv" << "csv" << shown;
+        QTest::newRow("text") << "herd.txt" << "tsv" << shown;
+        QTest::newRow("html") << "herd.html" << "html" << shown;
+        QTest::newRow("odf text") << "herd.odt" << "odt" << shown;
+        QTest::newRow("spreadsheet xml")
+            << "herd.xml" << "xml"
+            << QStringList{"String:ID | String:Weight | String:Born | String:Colour",
+                           "Number:1 | Number:401 | DateTime:2020-05-01T00:00:00.000 | String:Red, \"roan\"",
+                           "Number:2 | - | DateTime:2020-05-02T00:00:00.000 | String:Black",
+                           "Number:3 | Number:403 | DateTime:2020-05-03T00:00:00.000 | String:Black"};
+        QTest::newRow("pdf") << "herd.pdf" << "pdf" << QStringList{"Red, \"roan\"", "03/05/2020", "403"};
+    }
+    void outsideReaders()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, reader);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        CExportReg reg;
+        Store("exportdatacolumns_dateformat", "[[dd/]mm/]yyyy");
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        driver.Then(ChooseFile(dir.filePath(fileName)));
+        driver.Then(CTestDialogDriver::Accept); // the wizard or the columns dialog as it opens
+        boxes.Answer(QMessageBox::No);
+        QVERIFY(CmnRegExportData(reg, "herd", 15, nullptr));
+        QCOMPARE(driver.unexpected, 0);
+        // scripts/check-exports-libreoffice opens the files kept here in LibreOffice.
+        const QString keep = qEnvironmentVariable("VORLIN_KEEP_EXPORTS");
+        if (!keep.isEmpty())
+        {
+            QFile::remove(keep + "/" + fileName);
+            QFile::copy(dir.filePath(fileName), keep + "/" + fileName);
+        }
+
+        QProcess python;
+        python.start("python3", {QString(VORLIN_SOURCE_DIR) + "/tests/common/exchange/read_exports.py", reader,
+                                 dir.filePath(fileName)});
+        QVERIFY(python.waitForFinished(60000));
+        const QString out = QString::fromUtf8(python.readAllStandardOutput());
+        QVERIFY2(python.exitCode() == 0, qPrintable(QString::fromUtf8(python.readAllStandardError())));
+        if (reader == "pdf")
+        {
+            for (const QString& text : rows)
+                QVERIFY2(out.contains(text), qPrintable(text + " not in:\n" + out));
+            return;
+        }
+        QCOMPARE(out.split('\n', Qt::SkipEmptyParts), rows);
     }
 
     // The preview shows the table on its page; above 1,000 records it asks first.
