@@ -156,6 +156,10 @@ QList<QStringList> CCmnCSVFormat::DataRows(const QStringList& lines) const
 QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
 {
     QString line;
+    int length = 0;
+    for (const QString& field : fields)
+        length += field.size() + 3;
+    line.reserve(length);
     bool fFirst = true;
     for (const QString& original : fields)
     {
@@ -163,28 +167,50 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
         if (!fFirst)
             line += chSeparator;
         fFirst = false;
+        // One look at the field tells whether it needs more than being copied.
+        bool fQuoteInside = false;
+        bool fLineFeed = false;
+        bool fReturn = false;
+        for (const QChar c : qAsConst(field))
+        {
+            const ushort u = c.unicode();
+            if (u == '\n')
+                fLineFeed = true;
+            else if (u == '\r')
+                fReturn = true;
+            else if (c == chQuote)
+                fQuoteInside = true;
+        }
         QChar q = chQuote;
         if (q.isNull())
         {
-            if (!field.contains(QLatin1Char('\n')))
+            if (!fLineFeed)
             {
                 line += field;
                 continue;
             }
             q = kDoubleQuote;
+            fQuoteInside = field.contains(q);
         }
         // The text writer turns each LF into the file's line ending; carriage returns
         // before it belong to the break and would be written twice.
         static const QRegularExpression breaks(QStringLiteral("\r+\n"));
-        if (field.contains(QLatin1Char('\r')))
+        if (fReturn)
             field.replace(breaks, QStringLiteral("\n"));
-        const QChar escape = fBackslashEscapes ? kBackslash : q;
         line += q;
-        for (const QChar c : field)
+        if (!fQuoteInside)
         {
-            if (c == q)
-                line += escape;
-            line += c;
+            line += field;
+        }
+        else
+        {
+            const QChar escape = fBackslashEscapes ? kBackslash : q;
+            for (const QChar c : qAsConst(field))
+            {
+                if (c == q)
+                    line += escape;
+                line += c;
+            }
         }
         line += q;
     }

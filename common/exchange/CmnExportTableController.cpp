@@ -96,9 +96,20 @@ bool CCmnExportTableController_TextFile::Open(const QString& fileName,
 
 void CCmnExportTableController_TextFile::WriteLine(const QString& text)
 {
-    if (!m_fOpened || m_fClosed)
+    if (!m_fOpened || m_fClosed || HasError())
         return;
-    const QString error = m_writer.WriteLine(text);
+    m_pending += text;
+    m_pending += QLatin1Char('\n');
+    if (m_pending.size() >= 64 * 1024)
+        Flush();
+}
+
+void CCmnExportTableController_TextFile::Flush()
+{
+    if (m_pending.isEmpty() || !m_fOpened || HasError())
+        return;
+    const QString error = m_writer.WriteText(m_pending);
+    m_pending.clear();
     if (!error.isEmpty())
         SetError(WriteErrorText(error));
 }
@@ -112,9 +123,13 @@ void CCmnExportTableController_TextFile::Close()
 {
     if (m_fClosed)
         return;
-    m_fClosed = true;
     if (!m_fOpened)
+    {
+        m_fClosed = true;
         return;
+    }
+    Flush();
+    m_fClosed = true;
     if (HasError())
     {
         // Nothing of a failed or cancelled export reaches the named file.

@@ -85,8 +85,10 @@ public:
 
 protected:
     // Writes one text, each part between line breaks as a line of its own; records
-    // the writer's error.
+    // the writer's error. Lines are gathered and written in large pieces.
     void WriteLine(const QString& text);
+    // Writes what was gathered.
+    void Flush();
     QSaveFile* File() const { return m_file; }
     // "Cannot write file '<name>': <cause>".
     QString WriteErrorText(const QString& cause) const;
@@ -97,5 +99,6 @@ private:
     QString m_fileName;
     TCmnAutomaticOrCustom<CCmnTextEncoding> m_encoding;
     CCmnTextWriter m_writer;
+    QString m_pending;
     bool m_fClosed = false;
 };

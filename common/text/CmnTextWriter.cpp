@@ -49,6 +49,25 @@ QString CCmnTextWriter::WriteOneLine(const QString& line)
     return QString();
 }
 
+QString CCmnTextWriter::WriteText(const QString& text)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray bytes;
+    if (m_lineEnding == QLatin1String("\n") || !text.contains(QLatin1Char('\n')))
+    {
+        bytes = m_codec->fromUnicode(text.constData(), text.size(), &state);
+    }
+    else
+    {
+        QString converted = text;
+        converted.replace(QLatin1Char('\n'), m_lineEnding);
+        bytes = m_codec->fromUnicode(converted.constData(), converted.size(), &state);
+    }
+    if (!bytes.isEmpty() && m_device->write(bytes) < bytes.size())
+        return DeviceErrorText();
+    return QString();
+}
+
 QString CCmnTextWriter::Close()
 {
     QString result;

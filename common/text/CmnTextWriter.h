@@ -20,6 +20,9 @@ public:
     // Encodes one line and its line ending and writes them.
     QString WriteOneLine(const QString& line);
     // Flushes and closes the device.
+    // Writes a text in which every LF stands for the encoding's line ending, in one
+    // piece: cheaper than a line at a time for callers that gather many lines.
+    QString WriteText(const QString& text);
     QString Close();
 
 private:
