@@ -244,8 +244,8 @@ void CMainWindowUiTest::construction()
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
     QCOMPARE(MenuTexts(window.FileMenu()),
-             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "-", "Save", "Save As...", "-", "Close", "-",
-                          "Preferences...", "Settings...", "-", "Exit"}));
+             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "-", "Save", "Save As...",
+                          "Export Data...", "-", "Close", "-", "Preferences...", "Settings...", "-", "Exit"}));
     QCOMPARE(window.DocumentSettingsAction()->statusTip(), QStringLiteral("View/modify file settings"));
     QCOMPARE(TestShownCaption(window.DocumentSettingsButton()->text()), QStringLiteral("File Settings"));
     QCOMPARE(window.NewAction()->statusTip(), QStringLiteral("Create a new Vorlin file"));
