@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include "breeding/import/BioImportColsSpec.h"
+#include "breeding/import/BioImportColumnLayout.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (choice & 0x40)
         format.SetCommaSeparated(true);
 
-    CBioImportColsSpec spec;
+    CBioImportColumnLayout spec;
     if (choice & 0x80)
         spec.Deduce(format.HeaderFields(lines), format.DataRows(lines), QStringLiteral("[[dd/]mm/]yyyy"));
     else

@@ -210,7 +210,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     SetInitialFocusWidget(CheckBox());
 }
 
-// ---- Moving the specification -------------------------------------------------------
+// ---- Moving the column layout between the table and the choice -----------------------
 
 bool CBioAutomaticOrCustomImportColsPanel::DataExchange(CCmnDataExchange& context)
 {
@@ -226,7 +226,7 @@ bool CBioAutomaticOrCustomImportColsPanel::DataExchange(CCmnDataExchange& contex
 
 void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
-    CBioImportColsSpec deduced;
+    CBioImportColumnLayout deduced;
     deduced.Deduce(m_headers ? *m_headers : QStringList(), m_dataLines ? *m_dataLines : QList<QStringList>(),
                    m_settings->Deduced.DateFormat);
     m_settings->Deduced = deduced;
@@ -236,7 +236,7 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& context, bool fCustom)
 {
-    CBioImportColsSpec& spec = fCustom ? m_settings->Custom : m_settings->Deduced;
+    CBioImportColumnLayout& spec = fCustom ? m_settings->Custom : m_settings->Deduced;
     if (context.IsLoad())
     {
         {
@@ -264,7 +264,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& contex
 
     if (!fCustom)
         return true;
-    QList<CBioImportColsSpec::CColumn> columns;
+    QList<CBioImportColumnLayout::CColumn> columns;
     for (int i = 0; i < m_table->columnCount(); ++i)
         columns.append(GetColumn(i));
     spec.Columns = columns;
@@ -350,7 +350,7 @@ void CBioAutomaticOrCustomImportColsPanel::OnCustomChanged(bool fCustom)
 
 // ---- Table --------------------------------------------------------------------------
 
-void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImportColsSpec::CColumn& column)
+void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImportColumnLayout::CColumn& column)
 {
     CCmnSlotBlocker blocker(this);
     QTableWidgetItem* role = MakeItem(BioImportColRoleName(column.Role), kEditable);
@@ -362,7 +362,7 @@ void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImport
     SetColumnTypeAndLabel(index, column);
 }
 
-void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, const CBioImportColsSpec::CColumn& column)
+void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, const CBioImportColumnLayout::CColumn& column)
 {
     CCmnSlotBlocker blocker(this);
     QTableWidgetItem* type = MakeItem(BioImportColTypeName(column.Type), kEditable);
@@ -380,9 +380,9 @@ void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, cons
     m_table->setItem(Row_Label, index, label);
 }
 
-CBioImportColsSpec::CColumn CBioAutomaticOrCustomImportColsPanel::GetColumn(int index) const
+CBioImportColumnLayout::CColumn CBioAutomaticOrCustomImportColsPanel::GetColumn(int index) const
 {
-    CBioImportColsSpec::CColumn column;
+    CBioImportColumnLayout::CColumn column;
     if (QTableWidgetItem* role = m_table->item(Row_Role, index))
         column.Role = role->data(Qt::UserRole).toInt();
     if (QTableWidgetItem* type = m_table->item(Row_Type, index))
@@ -545,7 +545,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem* it
         return;
     CCmnSlotBlocker blocker(this);
     const int index = item->column();
-    CBioImportColsSpec::CColumn column = GetColumn(index);
+    CBioImportColumnLayout::CColumn column = GetColumn(index);
     const QList<int> allowed = BioImportColAllowedTypes(column.Role);
     if (!allowed.contains(column.Type))
         column.Type = allowed.value(0, BioImportColType_Text);
@@ -565,7 +565,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn()
     const int selected = SelectedColumn();
     const int position = selected >= 0 ? selected + 1 : m_table->columnCount();
     m_table->insertColumn(position);
-    CBioImportColsSpec::CColumn column;
+    CBioImportColumnLayout::CColumn column;
     column.Role = BioImportColRole_UserField;
     column.Type = BioImportColType_Text;
     column.Label = Tr("New Column");
@@ -599,7 +599,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn()
     const int selected = SelectedColumn();
     if (selected <= 0)
         return;
-    const CBioImportColsSpec::CColumn column = GetColumn(selected);
+    const CBioImportColumnLayout::CColumn column = GetColumn(selected);
     m_table->removeColumn(selected);
     m_table->insertColumn(selected - 1);
     SetColumn(selected - 1, column);
@@ -617,7 +617,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn()
     const int selected = SelectedColumn();
     if (selected < 0 || selected >= m_table->columnCount() - 1)
         return;
-    const CBioImportColsSpec::CColumn column = GetColumn(selected);
+    const CBioImportColumnLayout::CColumn column = GetColumn(selected);
     m_table->removeColumn(selected);
     m_table->insertColumn(selected + 1);
     SetColumn(selected + 1, column);

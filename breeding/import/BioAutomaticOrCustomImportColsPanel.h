@@ -71,15 +71,15 @@ public:
     void EnableCustomControls(bool fEnable) override;
     void OnCustomChanged(bool fCustom) override;
 
-    // Moves the custom (fCustom) or the deduced specification into or out of the
+    // Moves the custom (fCustom) or the deduced column layout into or out of the
     // controls; saving checks the columns and refuses invalid ones. Saving the
-    // deduced specification moves nothing.
+    // deduced column layout moves nothing.
     bool ExchangeSpec(CCmnDataExchange& context, bool fCustom);
     void DeduceColumns();
 
-    void SetColumn(int index, const CBioImportColsSpec::CColumn& column);
-    void SetColumnTypeAndLabel(int index, const CBioImportColsSpec::CColumn& column);
-    CBioImportColsSpec::CColumn GetColumn(int index) const;
+    void SetColumn(int index, const CBioImportColumnLayout::CColumn& column);
+    void SetColumnTypeAndLabel(int index, const CBioImportColumnLayout::CColumn& column);
+    CBioImportColumnLayout::CColumn GetColumn(int index) const;
     void FillInputRows();
     void UpdateColumnHeaders();
     void UpdateButtons();
@@ -115,7 +115,7 @@ public slots:
 private:
     void SelectColumn(int index);
     // The combo's item for the pattern; a pattern the list does not offer (one read
-    // back from a remembered specification) gets an item of its own, so that it
+    // back from a remembered column layout) gets an item of its own, so that it
     // stays in force.
     void SelectDatePattern(const QString& pattern);
     // Editors of the role and type rows follow the custom state.

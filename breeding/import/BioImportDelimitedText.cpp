@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "breeding/import/BioImportColsSpec.h"
+#include "breeding/import/BioImportColumnLayout.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "breeding/register/BioTerminology.h"
@@ -73,7 +73,7 @@ struct CIntegerIds
 {
     using Id = qint64;
 
-    explicit CIntegerIds(const CBioImportColsSpec& spec)
+    explicit CIntegerIds(const CBioImportColumnLayout& spec)
     {
         bool ok = false;
         const qint64 value = spec.NullID.trimmed().toLongLong(&ok, 10);
@@ -107,7 +107,7 @@ struct CTextIds
 {
     using Id = QString;
 
-    explicit CTextIds(const CBioImportColsSpec& spec)
+    explicit CTextIds(const CBioImportColumnLayout& spec)
         : fCaseSensitive(spec.CaseSensitiveIDs)
         , nullId(spec.CaseSensitiveIDs ? spec.NullID : spec.NullID.toUpper())
     {
@@ -531,7 +531,7 @@ void AddUserField(CCmnRegUserFieldList& list, const QString& name, int type, con
     ++nextId;
 }
 
-CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColsSpec& spec, const CCmnRegFieldContexts& contexts,
+CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& spec, const CCmnRegFieldContexts& contexts,
                               int maxUserFields, const QString& limitNote, QStringList& messages)
 {
     CPreparedFields prepared;
@@ -553,7 +553,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColsSpec& spec, cons
     int unnamed = 0;
     for (int c = 0; c < spec.Columns.size(); ++c)
     {
-        const CBioImportColsSpec::CColumn& column = spec.Columns.at(c);
+        const CBioImportColumnLayout::CColumn& column = spec.Columns.at(c);
         if (column.Role != BioImportColRole_UserField)
             continue;
         if (list.Count() >= limit)
@@ -593,7 +593,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColsSpec& spec, cons
         if (!name.isEmpty())
         {
             int selfType = BioImportColType_Text;
-            for (const CBioImportColsSpec::CColumn& column : spec.Columns)
+            for (const CBioImportColumnLayout::CColumn& column : spec.Columns)
             {
                 if (column.Role == BioImportColRole_SelfID)
                 {
@@ -627,7 +627,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColsSpec& spec, cons
 
 struct CReadContext
 {
-    const CBioImportColsSpec* spec = nullptr;
+    const CBioImportColumnLayout* spec = nullptr;
     const CPreparedFields* fields = nullptr;
     QStringList maleWords;
     QStringList femaleWords;
@@ -673,7 +673,7 @@ template <typename Ids>
 bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const QStringList& fields,
                     int lineNumber, TBioImportLine<typename Ids::Id>& line, QStringList& messages)
 {
-    const CBioImportColsSpec& spec = *context.spec;
+    const CBioImportColumnLayout& spec = *context.spec;
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
     line.Record.reset(new CBioRegRecord(&reg));
@@ -688,7 +688,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     const int count = qMin(spec.Columns.size(), fields.size());
     for (int i = 0; i < count; ++i)
     {
-        const CBioImportColsSpec::CColumn& column = spec.Columns.at(i);
+        const CBioImportColumnLayout::CColumn& column = spec.Columns.at(i);
         const QString v = fields.at(i).trimmed();
         bool fBad = false;
         switch (column.Role)
@@ -804,7 +804,7 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
         return records.Error();
 
     bool hasName = false;
-    for (const CBioImportColsSpec::CColumn& column : context.spec->Columns)
+    for (const CBioImportColumnLayout::CColumn& column : context.spec->Columns)
         hasName = hasName || column.Role == BioImportColRole_Name;
     if (!builder.Build(hasName))
         return QStringLiteral("Cancelled");
@@ -814,7 +814,7 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
 
 QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
                                const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
-                               const CCmnCSVFormat& format, const CBioImportColsSpec& spec, QIODevice* device,
+                               const CCmnCSVFormat& format, const CBioImportColumnLayout& spec, QIODevice* device,
                                int maxUserFields, const QString& limitNote)
 {
     const QString problem = spec.Validate();
@@ -836,7 +836,7 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     context.fields = &prepared;
     context.maleWords = spec.MaleWordList();
     context.femaleWords = spec.FemaleWordList();
-    for (const CBioImportColsSpec::CColumn& column : spec.Columns)
+    for (const CBioImportColumnLayout::CColumn& column : spec.Columns)
     {
         if (column.Role == BioImportColRole_SelfID)
         {

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QIODevice;
-class CBioImportColsSpec;
+class CBioImportColumnLayout;
 class CBioReg;
 class CCmnCSVFormat;
 class CCmnRegFieldContexts;
@@ -35,12 +35,12 @@ public:
 // a message in messages that names the line; the import goes on.
 //
 // Returns an empty text on success, otherwise the text to show: the column
-// specification's problem, the reader's error (nothing is imported from a file that
+// layout's problem, the reader's error (nothing is imported from a file that
 // turns out not to be delimited text), or "Cancelled". After an error or a cancel the
 // register's records are gone and the caller discards the document; before the
-// register is touched (a bad specification, a file that cannot be opened) it is left
+// register is touched (a bad column layout, a file that cannot be opened) it is left
 // as it was.
 QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
                                const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
-                               const CCmnCSVFormat& format, const CBioImportColsSpec& spec, QIODevice* device,
+                               const CCmnCSVFormat& format, const CBioImportColumnLayout& spec, QIODevice* device,
                                int maxUserFields, const QString& limitNote);

@@ -8,7 +8,7 @@
 #include "support/VorlinTest.h"
 
 #include "../register/BioRegFixture.h"
-#include "breeding/import/BioImportColsSpec.h"
+#include "breeding/import/BioImportColumnLayout.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -25,11 +25,11 @@ namespace
 {
 const QString kHead = QStringLiteral("0;male:M,MALE;female:F,FEMALE;dateformat:[[dd/]mm/]yyyy;");
 
-// A specification from its text form, with the sex words and the date pattern of
+// A column layout from its text form, with the sex words and the date pattern of
 // kHead unless it gives its own.
-CBioImportColsSpec Spec(const QString& columns)
+CBioImportColumnLayout Spec(const QString& columns)
 {
-    CBioImportColsSpec spec;
+    CBioImportColumnLayout spec;
     const bool ok = spec.FromText(kHead + columns);
     Q_ASSERT(ok);
     Q_UNUSED(ok);
@@ -58,7 +58,7 @@ struct CImport
     QStringList messages;
 };
 
-CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColsSpec& spec, bool header = true,
+CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec, bool header = true,
                int maxUserFields = 100, CBioImportProgress* progress = nullptr)
 {
     QByteArray data = text;
@@ -156,7 +156,7 @@ void CBioImportDelimitedTextTest::breedSocietyFile()
                             "10,\"Ashgrove Bramble\",20,21,bitch,03/04/2019,CH,JW,Red,27.5,Leeds,04/2020\r\n"
                             "20,Ashgrove Flint,30,,dog,2015,,,Black,31,,\r\n"
                             "11,\"Kell, Rowan\",20,21,D,,,,\"Red \"\"dark\"\"\",x,,\r\n";
-    const CBioImportColsSpec spec =
+    const CBioImportColumnLayout spec =
         Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
                             "8:15,1,SUFFIX;9:12,1,Colour;10:12,4,Weight;11:13,1,BORN AT;12:12,2,Chipped;"
                             "male:M,MALE,DOG,D;female:F,FEMALE,BITCH,B"));
@@ -376,7 +376,7 @@ void CBioImportDelimitedTextTest::userFieldLimit()
     QVERIFY(UserFieldId(*m_reg, QStringLiteral("Input ID")) > 0);
 }
 
-// A specification that cannot be imported leaves the register as it was.
+// A column layout that cannot be imported leaves the register as it was.
 void CBioImportDelimitedTextTest::refusedBeforeTouching()
 {
     m_reg->AddNewRecord(QStringLiteral("Kept"), true);
