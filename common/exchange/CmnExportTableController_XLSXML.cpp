@@ -174,17 +174,20 @@ void CCmnExportTableController_XLSXML::AddRowLabel(const QString& label)
     m_fHasRowLabel = true;
 }
 
+void CCmnExportTableController_XLSXML::WriteStringCell(const QString& text)
+{
+    m_writer->writeStartElement(QStringLiteral("Cell"));
+    m_writer->writeStartElement(QStringLiteral("Data"));
+    m_writer->writeAttribute(QStringLiteral("ss:Type"), String);
+    m_writer->writeCharacters(text);
+    m_writer->writeEndElement();
+    m_writer->writeEndElement();
+}
+
 void CCmnExportTableController_XLSXML::WriteLabelCell()
 {
     if (m_fHasRowLabel)
-    {
-        m_writer->writeStartElement(QStringLiteral("Cell"));
-        m_writer->writeStartElement(QStringLiteral("Data"));
-        m_writer->writeAttribute(QStringLiteral("ss:Type"), String);
-        m_writer->writeCharacters(m_rowLabel);
-        m_writer->writeEndElement();
-        m_writer->writeEndElement();
-    }
+        WriteStringCell(m_rowLabel);
 }
 
 void CCmnExportTableController_XLSXML::BeginHeaderRow()
@@ -205,14 +208,7 @@ void CCmnExportTableController_XLSXML::EndHeaderRow()
     m_writer->writeStartElement(QStringLiteral("Row"));
     WriteLabelCell();
     for (const QString& text : qAsConst(m_headerTexts))
-    {
-        m_writer->writeStartElement(QStringLiteral("Cell"));
-        m_writer->writeStartElement(QStringLiteral("Data"));
-        m_writer->writeAttribute(QStringLiteral("ss:Type"), String);
-        m_writer->writeCharacters(text);
-        m_writer->writeEndElement();
-        m_writer->writeEndElement();
-    }
+        WriteStringCell(text);
     m_writer->writeEndElement();
 }
 

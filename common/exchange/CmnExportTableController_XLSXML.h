@@ -39,6 +39,7 @@ public:
 private:
     static bool HasStyle(int kind);
     int FindStyle(const CCmnExportTableColumn& column) const;
+    void WriteStringCell(const QString& text);
     void WriteLabelCell();
 
     QStringList m_headerTexts;
