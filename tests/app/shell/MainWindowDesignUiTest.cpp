@@ -25,6 +25,7 @@
 #include "common/forms/CmnThemedFormBoxPropertiesDialog.h"
 #include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
 #include "common/forms/CmnThemedFormSettings.h"
+#include "common/forms/boxprops/CmnFormBoxPropBorderstyleCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropFillcolorCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 #include "common/forms/boxprops/CmnHighlight.h"
@@ -104,6 +105,41 @@ CBioRegThemedFormInterface* Chart(CMainWindow& window)
 {
     return window.DocumentWidget()->PedigreeInterface();
 }
+
+// Switches a row of a box dialog from its automatic value to a value of its own.
+void MakeCustom(CCmnAutoOrManualCtrl* ctrl)
+{
+    QVERIFY(ctrl);
+    if (ctrl->CustomRadio())
+        ctrl->CustomRadio()->click();
+    else if (ctrl->AutomaticButton()->isChecked())
+        ctrl->AutomaticButton()->click();
+    QVERIFY(!ctrl->IsAutomatic());
+}
+
+// The themes of a saved file as the file holds them. Elements stay bytes until they
+// are looked up with the built-in theme, which tells each element's kind.
+CCmnThemes SavedThemes(const QString& path)
+{
+    CCmnThemes themes;
+    const QHash<QString, QByteArray> sections = Sections(path);
+    [&] { QVERIFY(themes.FromByteArray(sections.value(CDocumentSettingsBundle::ThemesSection))); }();
+    return themes;
+}
+
+const CCmnThemedFormBoxGenericLayout* SavedLayout(const CCmnTheme& theme, const QString& name)
+{
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
+    const auto* elt = theme.EltAs<CCmnThemedFormBoxGenericLayoutElt>(name, &builtIn);
+    return elt ? &elt->content : nullptr;
+}
+
+const CCmnThemedFormBoxGenericData* SavedData(const CCmnTheme& theme, const QString& name)
+{
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
+    const auto* elt = theme.EltAs<CCmnThemedFormBoxGenericDataElt>(name, &builtIn);
+    return elt ? &elt->content : nullptr;
+}
 } // namespace
 
 class CMainWindowDesignUiTest : public QObject
@@ -176,6 +212,102 @@ private slots:
         QVERIFY(!window.Document()->IsModified());
         QVERIFY(window.SaveToFile(m_path, true));
         QCOMPARE(FileBytes(m_path), saved);
+    }
+
+    // What OK in the dialogs changed is in the saved file's themes section, where the
+    // built-in theme stays untouched, and the chart shows it again after reopening.
+    void themeEditsSurviveSaveAndReopen()
+    {
+        QString logoLayout, logoData, rootLayout;
+        CCmnFormBoxPropBorderstyle headerBorder, rootBorder;
+        {
+            CMainWindow window;
+            window.resize(1280, 800);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.LoadDocument(m_path, 0));
+            CBioRegThemedFormInterface* chart = Chart(window);
+            chart->DesignModeCheckBox()->setChecked(true);
+            const CCmnThemedFormBoxNames& names = chart->PedigreeForm()->BoxNames();
+            logoLayout = names.leftHeaderOrnament.layoutElt;
+            logoData = names.leftHeaderOrnament.dataElt;
+            rootLayout = names.root.layoutElt;
+
+            CTestDialogDriver driver;
+            driver.Then(
+                [](QDialog& dialog)
+                {
+                    CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, CCmnFormBoxPropertiesPanel::Prop_Fillcolor);
+                    MakeCustom(panel->FillcolorCtrl());
+                    panel->FillcolorCtrl()->ColorButton()->SetColor(QColor(200, 10, 20));
+                    return CTestDialogDriver::Accept(dialog);
+                });
+            chart->BoxCommandButton(I::BoxCommand_FormDefaults)->click();
+            // A dotted border (pen style 3) with large corners, for the header and the background.
+            const auto setBorder = [](QDialog& dialog, CCmnFormBoxPropBorderstyle* chosen)
+            {
+                CCmnFormBoxPropBorderstyleCtrl* ctrl =
+                    PanelWith(dialog, CCmnFormBoxPropertiesPanel::Prop_Borderstyle)->BorderstyleCtrl();
+                MakeCustom(ctrl);
+                ctrl->StyleCombo()->setCurrentIndex(3);
+                ctrl->RoundnessCombo()->setCurrentIndex(3);
+                const int result = CTestDialogDriver::Accept(dialog);
+                *chosen = *ctrl->Value();
+                return result;
+            };
+            driver.Then([&](QDialog& dialog) { return setBorder(dialog, &headerBorder); });
+            chart->BoxCommandButton(I::BoxCommand_Header)->click();
+            driver.Then(
+                [](QDialog& dialog)
+                {
+                    auto& tabs = dynamic_cast<CCmnThemedFormBoxPropertiesTabDialog&>(dialog);
+                    tabs.SetCurrentTab(tabs.m_textTab);
+                    CCmnTextEdit* text = tabs.m_textTab->Panel()->TextEdit();
+                    text->selectAll();
+                    QTest::keyClicks(text, QStringLiteral("Oakridge Kennels"));
+                    return CTestDialogDriver::Accept(dialog);
+                });
+            chart->BoxCommandButton(I::BoxCommand_LeftHeaderOrnament)->click();
+            driver.Then([&](QDialog& dialog) { return setBorder(dialog, &rootBorder); });
+            chart->BoxCommandButton(I::BoxCommand_Root)->click();
+            QCOMPARE(driver.dialogClasses.size(), 4);
+            QVERIFY(window.DocumentWidget()->IsSettingsModified());
+            QVERIFY(window.SaveToFile(m_path, true));
+        }
+
+        const CCmnThemes saved = SavedThemes(m_path);
+        const CCmnTheme& theme = saved.Current();
+        const CCmnThemedFormBoxGenericLayout* defaults = SavedLayout(theme, QStringLiteral("CMN-DEFAULT"));
+        QVERIFY2(theme.LiveNames().contains(QStringLiteral("CMN-DEFAULT")), "the file holds its own Form Defaults");
+        QVERIFY(!defaults->fUnsetFillcolor);
+        QCOMPARE(defaults->fillcolor.color, QColor(200, 10, 20));
+        const CCmnThemedFormBoxGenericLayout* header = SavedLayout(theme, QStringLiteral("CMN-HEADER"));
+        QVERIFY(theme.LiveNames().contains(QStringLiteral("CMN-HEADER")));
+        QVERIFY(!header->fUnsetBorderstyle);
+        QCOMPARE(header->borderstyle, headerBorder);
+        QCOMPARE(header->borderstyle.style, 3);
+        QCOMPARE(header->borderstyle.roundness, 3);
+        QCOMPARE(SavedData(theme, logoData)->text.text, QStringLiteral("Oakridge Kennels"));
+        QVERIFY(theme.LiveNames().contains(logoData));
+        const CCmnThemedFormBoxGenericLayout* root = SavedLayout(theme, rootLayout);
+        QVERIFY(theme.LiveNames().contains(rootLayout));
+        QVERIFY(!root->fUnsetBorderstyle);
+        QCOMPARE(root->borderstyle, rootBorder);
+        QCOMPARE(root->borderstyle.style, 3);
+        // The edits went into the file's own theme; the built-in one is as it was.
+        QVERIFY(SavedLayout(BioPedigreeDefaultTheme(), QStringLiteral("CMN-DEFAULT"))->fillcolor.color
+                != QColor(200, 10, 20));
+
+        CMainWindow window;
+        QVERIFY(window.LoadDocument(m_path, 0));
+        CBioRegThemedFormInterface* chart = Chart(window);
+        const CCmnTheme& reopened = chart->CurrentTheme();
+        QCOMPARE(SavedLayout(reopened, QStringLiteral("CMN-DEFAULT"))->fillcolor.color, QColor(200, 10, 20));
+        QCOMPARE(SavedLayout(reopened, QStringLiteral("CMN-HEADER"))->borderstyle, headerBorder);
+        QCOMPARE(SavedData(reopened, logoData)->text.text, QStringLiteral("Oakridge Kennels"));
+        QCOMPARE(SavedLayout(reopened, rootLayout)->borderstyle, rootBorder);
+        CBioRegPedigree& form = *chart->PedigreeForm();
+        QCOMPARE(form.Box(form.RootBoxId())->EffectiveBorderstyle(), rootBorder);
     }
 
     // A dragged divider is kept for its key and page orientation in the file.
