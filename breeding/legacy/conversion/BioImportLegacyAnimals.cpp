@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BioLegacyDataImportParams.h"
+#include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/legacy/reader/BioLegacyDataImport_Reg.h"
 #include "breeding/legacy/reader/BioLegacyDataImport_RegDoc.h"
 #include "breeding/legacy/reader/BioLegacyDataImport_StreamReader.h"
@@ -15,6 +16,7 @@
 #include "breeding/legacy/schemas/BioLegacyDataImport_RegCursor.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
+#include "breeding/register/BioTerminology.h"
 #include "common/dates/CmnDate.h"
 #include "common/register/CmnRegFieldsSettings.h"
 #include "common/register/CmnRegNewFieldPlacement.h"
@@ -112,10 +114,24 @@ struct SParentEntry
     int legacySire;
     int legacyDam;
 };
+
+// How a line of the log names an animal: by its name, or by its place in the older file
+// when it has none.
+QString AnimalInLog(const CBioReg& reg, int recNo, int legacyRecNo)
+{
+    const CBioRegRecord* animal = reg.Animal(recNo);
+    if (animal && !animal->Name().isEmpty())
+        return animal->Name();
+    return QStringLiteral("%1 record %2 of the file").arg(BioTermText(BioTerm_Animal, 0)).arg(legacyRecNo);
+}
+
+// The progress advances this often; the conversion cannot be cancelled.
+constexpr int kProgressStep = 1000;
 }
 
 QString BioImportLegacyAnimals(CBioReg& reg, const CBioLegacyDataImport_RegDoc& doc,
-                               const CBioLegacyDataImportParams& params, QStringList* log)
+                               const CBioLegacyDataImportParams& params, QStringList* log,
+                               CBioImportProgress* progress)
 {
     reg.ClearRecords();
     reg.ResetIndexes();
@@ -170,6 +186,18 @@ QString BioImportLegacyAnimals(CBioReg& reg, const CBioLegacyDataImport_RegDoc& 
     CBioLegacyDataImport_Reg* animals = doc.GetReg(1);
     CBioLegacyDataImport_Reg* contacts = doc.GetReg(0);
     QTextCodec* codec = CmnTextCodecForName("Windows-1252");
+    // Without it the texts are read as Latin-1, which differs in a few letters and signs.
+    if (!codec && log)
+        *log << QStringLiteral("The character set Windows-1252 is not available on this computer: the file's texts "
+                               "were read as Latin-1, so a few letters or signs (such as the euro sign or curly "
+                               "quotes) may be wrong.");
+    const int animalCount = animals ? qMax(0, animals->Map().PresentCount()) : 0;
+    if (progress)
+    {
+        progress->NextPhase(QStringLiteral("Scanning file..."));
+        progress->SetPhaseMaximum(animalCount);
+    }
+    int converted = 0;
     const bool strip = params.m_stripEscapes;
     const int titleField =
         params.m_useLongTitle && params.m_longTitleField ? params.m_longTitleField : params.m_titleField;
@@ -183,8 +211,14 @@ QString BioImportLegacyAnimals(CBioReg& reg, const CBioLegacyDataImport_RegDoc& 
             CBioLegacyDataImport_EntPtr handle;
             handle.Load(*animals, legacyRecNo);
             const CBioLegacyDataImport_Ent* ent = handle.Get();
-            if (ent && ent->IsRefused() && log)
-                *log << QStringLiteral("Animal record %1 of the file is damaged; what could be read was imported.")
+            if (log && !ent)
+                *log << QStringLiteral("%1 record %2 of the file could not be read: it was imported without a name "
+                                       "or other details.")
+                            .arg(BioTermText(BioTerm_Animal, 0))
+                            .arg(legacyRecNo);
+            else if (log && ent->IsRefused())
+                *log << QStringLiteral("%1 record %2 of the file is damaged: what could be read was imported.")
+                            .arg(BioTermText(BioTerm_Animal, 0))
                             .arg(legacyRecNo);
             QSharedPointer<CBioRegRecord> record(new CBioRegRecord(&reg));
             if (const auto* sex = dynamic_cast<const CBioLegacyDataImport_BOOLFieldVal*>(Present(ent, params.m_sexField)))
@@ -274,6 +308,8 @@ QString BioImportLegacyAnimals(CBioReg& reg, const CBioLegacyDataImport_RegDoc& 
             sinceTrim = 0;
             animals->TrimCache();
         }
+        if (progress && ++converted % kProgressStep == 0)
+            progress->SetPhaseValue(converted);
     }
 
     // Parents once every animal exists: the table is sorted by legacy record number.
@@ -289,14 +325,27 @@ QString BioImportLegacyAnimals(CBioReg& reg, const CBioLegacyDataImport_RegDoc& 
             const int legacyParent = side == 1 ? entry.legacySire : entry.legacyDam;
             if (legacyParent == NoRecord)
                 continue;
+            const QString parentWord = BioTermText(side == 1 ? BioTerm_Sire : BioTerm_Dam, BioTermFlag_Lower);
             const int parent = newRecNo(legacyParent);
             if (!parent)
+            {
+                // Older files keep the links of animals that were deleted since.
+                if (log)
+                    *log << QStringLiteral("%1: its %2 (record %3 of the file) is not in the file; the link was "
+                                           "left empty.")
+                                .arg(AnimalInLog(reg, entry.recNo, entry.legacyRecNo), parentWord)
+                                .arg(legacyParent);
                 continue;
+            }
             QString error;
             if (!reg.SetParent(entry.recNo, side, parent, &error) && !error.isEmpty() && log)
-                *log << error;
+                *log << QStringLiteral("%1: not linked to its %2 %3, which would make an ancestor descend from itself.")
+                            .arg(AnimalInLog(reg, entry.recNo, entry.legacyRecNo), parentWord,
+                                 AnimalInLog(reg, parent, legacyParent));
         }
     }
+    if (progress)
+        progress->SetPhaseValue(animalCount);
     reg.MarkChildrenIndexStale();
     reg.RebuildIndexes();
     reg.RebuildMetadata();

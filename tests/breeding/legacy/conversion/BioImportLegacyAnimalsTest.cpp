@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "../BioLegacyTestFiles.h"
+#include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/legacy/conversion/BioImportLegacyAnimals.h"
 #include "breeding/legacy/conversion/BioLegacyDataImportParams.h"
 #include "breeding/legacy/reader/BioLegacyDataImport_KvDoc.h"
@@ -22,6 +23,7 @@ class CBioImportLegacyAnimalsTest : public QObject
 private slots:
     void kestrovaFile();
     void fileWithoutAnimals();
+    void progressAndDamagedRecords();
 };
 
 namespace
@@ -136,7 +138,11 @@ void CBioImportLegacyAnimalsTest::kestrovaFile()
             pup->Value(FieldId(reg, QStringLiteral("User Date 1")), CmnDataType_Date).value<CCmnDate>().IsEmpty());
     // Its own sire is refused and said; a parent or contact that is not there gives nothing.
     QCOMPARE(ByName(reg, QStringLiteral("Loop"))->Sire(), 0);
-    QCOMPARE(log.size(), 1);
+    QCOMPARE(log, (QStringList{
+                      QStringLiteral("Loop: not linked to its sire Loop, which would make an ancestor descend from "
+                                     "itself."),
+                      QStringLiteral("Orphan: its sire (record 999 of the file) is not in the file; the link was left "
+                                     "empty.")}));
     const CBioRegRecord* orphan = ByName(reg, QStringLiteral("Orphan"));
     QCOMPARE(orphan->Sire(), 0);
     QVERIFY(orphan->Value(FieldId(reg, QStringLiteral("Owner")), CmnDataType_String).toString().isEmpty());
@@ -165,6 +171,54 @@ void CBioImportLegacyAnimalsTest::fileWithoutAnimals()
     // The chosen fields exist all the same; an empty title becomes User1.
     QVERIFY(FieldId(reg, QStringLiteral("Breeder")) > 0);
     QCOMPARE(FieldId(reg, QStringLiteral("User1")), 0);
+}
+
+namespace
+{
+class CRecordedProgress : public CBioImportProgress
+{
+public:
+    void NextPhase(const QString& text) override { steps << QStringLiteral("phase ") + text; }
+    void SetPhaseMaximum(qint64 maximum) override { steps << QStringLiteral("maximum %1").arg(maximum); }
+    bool SetPhaseValue(qint64 value) override
+    {
+        steps << QStringLiteral("value %1").arg(value);
+        return false; // a Cancel is not heard: the conversion runs to its end
+    }
+    QStringList steps;
+};
+}
+
+void CBioImportLegacyAnimalsTest::progressAndDamagedRecords()
+{
+    BioLegacyTestUseEdition("generic");
+    BioLegacyTestFileOptions options;
+    const CBioLegacyDataImport_EntSchema& schema = *BioLegacyEntSchemaOfKind(1);
+    for (int n = 0; n < 2500; ++n)
+    {
+        BioLegacyTestRecord animal;
+        animal.texts = {{15, QByteArray("A") + QByteArray::number(n)}};
+        options.registers[1].records[n] = BioLegacyTestPackRecord(schema, animal);
+    }
+    // A record whose bytes are no record of the schema.
+    options.registers[1].records[7] = QByteArray(40, '\xFF');
+    QByteArray bytes = BioLegacyTestFile(options);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CBioLegacyDataImport_KvDoc doc;
+    QCOMPARE(doc.LoadFile(&buffer), QString());
+    CBioLegacyDataImportParams params;
+    params.InitFromDoc(doc, CCmnRegFieldContexts(), CCmnRegFieldContexts(), CCmnRegFieldContexts());
+    CBioReg reg((CCmnRegFieldsSettings()));
+    QStringList log;
+    CRecordedProgress progress;
+    QCOMPARE(BioImportLegacyAnimals(reg, doc, params, &log, &progress), QString());
+    // Every animal is there, the damaged one too, and the log says which one it is.
+    QCOMPARE(reg.RecordCount(), 2500);
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.first().contains(QStringLiteral("record 7 of the file")), qPrintable(log.first()));
+    QCOMPARE(progress.steps, (QStringList{"phase Scanning file...", "maximum 2500", "value 1000", "value 2000",
+                                          "value 2500"}));
 }
 
 VORLIN_TEST_MAIN(CBioImportLegacyAnimalsTest)
