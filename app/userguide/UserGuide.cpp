@@ -35,7 +35,8 @@ QString Body(const QString& page)
 }
 
 // Screenshots are wider than a page: they are scaled to the text's width, keeping
-// their proportions (the text document would keep their height otherwise).
+// their proportions (the text document would keep their height otherwise), and a
+// paragraph of a screenshot alone is as tall as the screenshot.
 void ScaleScreenshots(const QString& helpFolder, QString* body)
 {
     static const QRegularExpression shot(QStringLiteral("<img class=\"shot\" src=\"([^\"]+)\""));
@@ -53,6 +54,12 @@ void ScaleScreenshots(const QString& helpFolder, QString* body)
         last = match.capturedEnd();
     }
     *body = scaled + body->mid(last);
+
+    // The text document applies the style sheet's proportional line height to a line
+    // that holds only a picture as well, leaving a blank gap under the picture of that
+    // proportion of its height; such a paragraph gets the height of its picture.
+    static const QRegularExpression alone(QStringLiteral("<p>(\\s*<img class=\"shot\"[^>]*>\\s*</p>)"));
+    body->replace(alone, QStringLiteral("<p style=\"line-height: normal\">\\1"));
 }
 
 const QRegularExpression& LocalHref()
@@ -107,6 +114,14 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
     return html + QStringLiteral("</body></html>");
 }
 
+void LoadUserGuide(QTextDocument* document, const QString& helpFolder, const QString& html)
+{
+    // Images and the style sheet are named relative to the help folder.
+    document->setMetaInformation(QTextDocument::DocumentUrl,
+                                 QUrl::fromLocalFile(QDir(helpFolder).absolutePath() + QLatin1Char('/')).toString());
+    document->setHtml(html);
+}
+
 QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
 {
     QString error;
@@ -118,10 +133,7 @@ QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
         return error;
 
     QTextDocument document;
-    // Images and the style sheet are named relative to the help folder.
-    document.setMetaInformation(QTextDocument::DocumentUrl,
-                                QUrl::fromLocalFile(QDir(helpFolder).absolutePath() + QLatin1Char('/')).toString());
-    document.setHtml(html);
+    LoadUserGuide(&document, helpFolder, html);
 
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly))

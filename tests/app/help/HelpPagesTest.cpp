@@ -1,14 +1,18 @@
 // The help pages as shipped: every page the program asks for is there, every link
 // inside the pages leads somewhere, and the user guide holds them all.
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -120,6 +124,7 @@ private slots:
     void helpMenuPagesAndGuideExist();
     void userGuideHoldsEveryPage();
     void userGuideDropsNavigationAndLinks();
+    void userGuidePictureLeavesNoGap();
 };
 
 void CHelpPagesTest::everyPageTheProgramNamesExists()
@@ -247,5 +252,56 @@ void CHelpPagesTest::userGuideDropsNavigationAndLinks()
     QVERIFY(error.contains(QLatin1String("a.html")));
 }
 
-QTEST_GUILESS_MAIN(CHelpPagesTest)
+void CHelpPagesTest::userGuidePictureLeavesNoGap()
+{
+    // Pages with generous line spacing: the paragraph of a screenshot, laid out as the
+    // guide prints it, takes the screenshot's height (with a paragraph's margin), not the
+    // spacing times that height, which left a blank band under the picture.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("images")));
+    const int height = 400;
+    for (const int width : {300, 1200})
+    {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("images/shot%1.png").arg(width))));
+    }
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("help.css", "body { font-size: 11pt; line-height: 1.4; }\n");
+    write("index.html", "<html><head><title>t</title><link rel=\"stylesheet\" href=\"help.css\"/></head><body>"
+                        "<h1>Start</h1><p>Some text before.</p>\n"
+                        "<p><img class=\"shot\" src=\"images/shot300.png\" alt=\"narrow\"/></p>\n"
+                        "<p>Between.</p><p><img class=\"shot\" src=\"images/shot1200.png\" alt=\"wide\"/></p>"
+                        "<p>Some text after.</p></body></html>");
+    QString error;
+    const QString html = UserGuideHtml(folder.path(), UserGuidePages(folder.path(), &error), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QTextDocument document;
+    LoadUserGuide(&document, folder.path(), html);
+    QList<qreal> shown;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        if (!block.text().contains(QChar::ObjectReplacementCharacter))
+            continue;
+        const QTextImageFormat image = block.begin().fragment().charFormat().toImageFormat();
+        QVERIFY(image.isValid());
+        // The wide one is scaled to the text's width with its proportions.
+        const qreal pictureHeight = image.hasProperty(QTextFormat::ImageHeight) ? image.height() : height;
+        // From the picture's paragraph to the next one: the blank band lay between.
+        const QAbstractTextDocumentLayout* layout = document.documentLayout();
+        const qreal blockHeight = layout->blockBoundingRect(block.next()).top() - layout->blockBoundingRect(block).top();
+        QVERIFY2(blockHeight < pictureHeight + 40,
+                 qPrintable(QStringLiteral("%1 high for a picture of %2").arg(blockHeight).arg(pictureHeight)));
+        shown.append(pictureHeight);
+    }
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.last() < height);
+}
+
+QTEST_MAIN(CHelpPagesTest)
 #include "HelpPagesTest.moc"
