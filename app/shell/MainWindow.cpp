@@ -22,6 +22,8 @@
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnFileDialog.h"
+#include "common/widgets/CmnFileTypes.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnProgressDialog.h"
@@ -151,6 +153,11 @@ void CMainWindow::CreateActions()
     connect(openSample, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenSample_Triggered);
     AddStartAction(openSample, QStringLiteral("Open a sample pedigree data file"));
 
+    auto* importText = new QAction(tr("Import Text/CSV Data..."), this);
+    importText->setStatusTip(tr("Imports data from an external text/CSV file"));
+    connect(importText, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenImport_Triggered);
+    AddStartAction(importText, QStringLiteral("Import from a text/CSV file"));
+
     auto* exportData = new QAction(tr("Export Data..."), this);
     exportData->setStatusTip(tr("Exports data as a text/CSV file"));
     connect(exportData, &QAction::triggered, this, &CMainWindow::Action_App_FileSaveExport_Triggered);
@@ -186,6 +193,16 @@ void CMainWindow::Action_App_FileOpenSample_Triggered()
         return;
     // An empty choice fails in the load with its open error.
     LoadDocument(dialog.SelectedPath(), Load_Example);
+}
+
+void CMainWindow::Action_App_FileOpenImport_Triggered()
+{
+    if (!MaybeSaveChanges())
+        return;
+    const QString path = CmnGetOpenFileName(this, tr("Import Text/CSV Data"), QString(), CmnTextFileDialogFilter());
+    if (path.isEmpty())
+        return;
+    LoadDocument(path, Load_NoSaveQuestion);
 }
 
 void CMainWindow::Action_App_FileSaveExport_Triggered()
@@ -320,6 +337,7 @@ bool CMainWindow::LoadDocument(const QString& path, int flags)
     QString error;
     QString warning;
     QStringList messages;
+    bool fImported = false;
     const CCmnAccessiblePath accessible(path);
     QFile file(accessible.MappedPath());
     const QString saveExtension = CmnAppDescriptor()->SaveExtension();
@@ -354,9 +372,9 @@ bool CMainWindow::LoadDocument(const QString& path, int flags)
     }
     else
     {
-        // Files of other programs come in through the import, which is not part of
-        // this program yet.
-        error = CCmnDocument::ReportInvalidFormat();
+        // Any other file is imported into the new document.
+        fImported = true;
+        error = document->ImportFile(progress.data(), &warning, &messages, path, &file, &bundle, this);
     }
     file.close();
 
@@ -392,6 +410,12 @@ bool CMainWindow::LoadDocument(const QString& path, int flags)
         SetCurrentTitle(tr("Example"));
     }
     AttachDocument(progress.data(), document, bundle, state, messages, warning, flags);
+    // An imported file is a new data file: closing or quitting asks to save it.
+    if (fImported)
+    {
+        document->SetModified(true);
+        UpdateActions();
+    }
     return true;
 }
 

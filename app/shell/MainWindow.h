@@ -76,6 +76,9 @@ public slots:
     // File > Open Sample Pedigree Data File...: the chosen sample opens as an
     // untitled example.
     void Action_App_FileOpenSample_Triggered();
+    // File > Import Text/CSV Data...: a delimited text file becomes a new, unsaved
+    // data file through the import wizard.
+    void Action_App_FileOpenImport_Triggered();
 
 public slots:
     // File > Export Data...: the document widget's data export.
