@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <vector>
+
 #include "common/exchange/CmnCSVRecordSplitter.h"
 
 namespace
@@ -56,6 +58,38 @@ bool IsHeaderLetter(QChar c)
 bool IsComment(const QString& line, QChar chComment)
 {
     return !chComment.isNull() && !line.isEmpty() && line.at(0) == chComment;
+}
+
+// The parts of a line split at every separator, with the parts of a field that is
+// enclosed in q and holds the separator joined again. Spreadsheet programs and
+// Python's csv enclose only the fields that need it, mostly those that hold a
+// separator, so a plain split would hardly ever see an enclosed field. A
+// part that opens with q and finds no part that closes it stays as it was split.
+QStringList SplitForDeduction(const QString& line, QChar separator, QChar q)
+{
+    const QStringList parts = line.split(separator);
+    // nextClose[i]: the first part from i on that ends with q (one pass from the
+    // back, so that a line of many opening parts stays linear).
+    std::vector<int> nextClose(static_cast<size_t>(parts.size()) + 1, -1);
+    for (int i = parts.size() - 1; i >= 0; --i)
+        nextClose[static_cast<size_t>(i)] = parts.at(i).endsWith(q) ? i : nextClose[static_cast<size_t>(i) + 1];
+    QStringList joined;
+    joined.reserve(parts.size());
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        const QString& part = parts.at(i);
+        const bool fOpens = part.startsWith(q) && !(part.size() >= 2 && part.endsWith(q));
+        const int close = fOpens ? nextClose[static_cast<size_t>(i) + 1] : -1;
+        if (close < 0)
+        {
+            joined += part;
+            continue;
+        }
+        QStringList span = parts.mid(i, close - i + 1);
+        joined += span.join(separator);
+        i = close;
+    }
+    return joined;
 }
 }
 
@@ -242,24 +276,23 @@ void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
     // fields show more of.
     int singleVotes = 0;
     int doubleVotes = 0;
+    const auto countEnclosed = [](const QStringList& parts, QChar q) {
+        int n = 0;
+        for (const QString& part : parts)
+        {
+            if (part.size() >= 2 && part.startsWith(q) && part.endsWith(q))
+                ++n;
+        }
+        return n;
+    };
     for (const QString& line : lines)
     {
         if (isComment(line))
             continue;
-        const QStringList parts = line.split(chSeparator);
-        if (parts.size() < 3)
+        if (line.split(chSeparator).size() < 3)
             continue;
-        int d = 0;
-        int s = 0;
-        for (const QString& part : parts)
-        {
-            if (part.size() < 2)
-                continue;
-            if (part.startsWith(kDoubleQuote) && part.endsWith(kDoubleQuote))
-                ++d;
-            else if (part.startsWith(kApostrophe) && part.endsWith(kApostrophe))
-                ++s;
-        }
+        const int d = countEnclosed(SplitForDeduction(line, chSeparator, kDoubleQuote), kDoubleQuote);
+        const int s = countEnclosed(SplitForDeduction(line, chSeparator, kApostrophe), kApostrophe);
         if (s > d)
             ++singleVotes;
         else if (d > s)
@@ -268,6 +301,14 @@ void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
     if (singleVotes > doubleVotes)
         chQuote = kApostrophe;
     else if (doubleVotes > singleVotes)
+        chQuote = kDoubleQuote;
+    else if (chSeparator == kComma && commaVotes > 0)
+        // Comma-separated lines that show no enclosed field: the sample is only the
+        // head of the file, and a field further down that holds a comma comes
+        // enclosed in double quotes, which is how spreadsheet programs and Python's
+        // csv write it. Without a quote character its cells would shift. A field
+        // that merely holds a quote after its first character reads the same
+        // either way.
         chQuote = kDoubleQuote;
     else
         chQuote = QChar();
@@ -286,9 +327,9 @@ void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
         {
             if (isComment(line))
                 continue;
-            const QStringList parts = line.split(chSeparator);
-            if (parts.size() < 3)
+            if (line.split(chSeparator).size() < 3)
                 continue;
+            const QStringList parts = SplitForDeduction(line, chSeparator, chQuote);
             for (const QString& part : parts)
             {
                 if (part.size() < 3)

@@ -44,6 +44,8 @@ private slots:
     void formatThenSplit();
     void deduce_data();
     void deduce();
+    void deducedFromTheHeadReadsTheFile_data();
+    void deducedFromTheHeadReadsTheFile();
     void deduceKeepsHeaderFlagWithoutRecords();
     void settingsText_data();
     void settingsText();
@@ -275,9 +277,9 @@ void CCmnCSVFormatTest::deduce_data()
     QTest::newRow("empty sample") << QStringList() << "," << "" << true << false;
     QTest::newRow("one TAB per line") << QStringList{"a\tb", "c\td"} << "," << "" << true << true;
     QTest::newRow("tabs") << QStringList{"Name\tSire\tDam", "Rex\tMax\tBella"} << "\t" << "" << true << true;
-    QTest::newRow("commas win a tie") << QStringList{"a\tb\tc", "a,b,c"} << "," << "" << true << true;
+    QTest::newRow("commas win a tie") << QStringList{"a\tb\tc", "a,b,c"} << "," << "\"" << false << true;
     QTest::newRow("comments do not vote")
-        << QStringList{"#a\tb\tc", "#a\tb\tc", "Name,Sire,Dam"} << "," << "" << true << true;
+        << QStringList{"#a\tb\tc", "#a\tb\tc", "Name,Sire,Dam"} << "," << "\"" << false << true;
     QTest::newRow("double quotes")
         << QStringList{"\"Name\",\"Sire\",\"Dam\"", "\"Rex\",\"Max\",\"Bella\""} << "," << "\"" << false << true;
     QTest::newRow("apostrophes") << QStringList{"'a','b','c'", "'d','e',f"} << "," << "'" << false << true;
@@ -287,19 +289,57 @@ void CCmnCSVFormatTest::deduce_data()
         << QStringList{"\"a\",\"b\"\"c\",\"d\"", "\"x\",\"y\",\"z\""} << "," << "\"" << false << true;
     // Without escapes in the sample the style spreadsheets write is taken.
     QTest::newRow("no escapes: doubled") << QStringList{"\"1\",\"2\",\"3\""} << "," << "\"" << false << false;
-    QTest::newRow("header Name, Sire, Dam") << QStringList{"Name, Sire, Dam", "1,2,3"} << "," << "" << true << true;
-    QTest::newRow("empty field: no header") << QStringList{"Name,,Dam", "1,2,3"} << "," << "" << true << false;
+    QTest::newRow("header Name, Sire, Dam") << QStringList{"Name, Sire, Dam", "1,2,3"} << "," << "\"" << false << true;
+    QTest::newRow("empty field: no header") << QStringList{"Name,,Dam", "1,2,3"} << "," << "\"" << false << false;
     QTest::newRow("two labels with a blank")
-        << QStringList{"Name,Date of birth,Place of birth,Sire", "a,b,c,d"} << "," << "" << true << true;
+        << QStringList{"Name,Date of birth,Place of birth,Sire", "a,b,c,d"} << "," << "\"" << false << true;
     QTest::newRow("three labels with a blank")
-        << QStringList{"Name,Date of birth,Place of birth,Name of sire", "a,b,c,d"} << "," << "" << true << false;
-    QTest::newRow("numbers: no header") << QStringList{"1,2,3", "4,5,6"} << "," << "" << true << false;
-    QTest::newRow("3 of 7 letters") << QStringList{"a,b,c,1,2,3,4"} << "," << "" << true << true;
-    QTest::newRow("3 of 6 letters") << QStringList{"a,b,c,1,2,3"} << "," << "" << true << true;
-    QTest::newRow("2 of 6 letters") << QStringList{"a,b,1,2,3,4"} << "," << "" << true << false;
-    QTest::newRow("accented letters") << QStringList{"Élan,Ödön,Ñu"} << "," << "" << true << true;
+        << QStringList{"Name,Date of birth,Place of birth,Name of sire", "a,b,c,d"} << "," << "\"" << false << false;
+    QTest::newRow("numbers: no header") << QStringList{"1,2,3", "4,5,6"} << "," << "\"" << false << false;
+    QTest::newRow("3 of 7 letters") << QStringList{"a,b,c,1,2,3,4"} << "," << "\"" << false << true;
+    QTest::newRow("3 of 6 letters") << QStringList{"a,b,c,1,2,3"} << "," << "\"" << false << true;
+    QTest::newRow("2 of 6 letters") << QStringList{"a,b,1,2,3,4"} << "," << "\"" << false << false;
+    QTest::newRow("accented letters") << QStringList{"Élan,Ödön,Ñu"} << "," << "\"" << false << true;
     QTest::newRow("header enclosed") << QStringList{"\"Name\",\"Sire\",\"Dam\"", "\"1\",\"2\",\"3\""} << ","
                                      << "\"" << false << true;
+    // Spreadsheets and Python's csv enclose only fields that need it; those hold the
+    // separator, so a plain split cuts each of them in two.
+    QTest::newRow("enclosed only where a comma is")
+        << QStringList{"ID,Name,Sire,Dam", "7,\"Rowan of Wyndham, the Swift\",1,2", "8,Fern,3,4"} << "," << "\"" << false
+        << true;
+    QTest::newRow("an enclosed comma and a doubled quote")
+        << QStringList{"7,\"Ash, called \"\"Bo\"\"\",1,2", "8,\"Elm, the \"\"Tall\"\"\",3,4"} << "," << "\"" << false
+        << false;
+    QTest::newRow("apostrophes inside names")
+        << QStringList{"Name,Sire,Dam", "O'Neil's Pride,'Tis True,Bob"} << "," << "\"" << false << true;
+    QTest::newRow("an enclosed TAB")
+        << QStringList{"Name\tSire\tDam", "\"Rex\tthe Red\"\tMax\tBella"} << "\t" << "\"" << false << true;
+    QTest::newRow("an enclosed field that never closes")
+        << QStringList{"\"a,b,c", "d,e,f"} << "," << "\"" << false << true;
+}
+
+// The sample is the head of a file: what is deduced from it must read the rest.
+void CCmnCSVFormatTest::deducedFromTheHeadReadsTheFile_data()
+{
+    QTest::addColumn<int>("plainLines");
+
+    QTest::newRow("first enclosed name in the sample") << 3;
+    QTest::newRow("first enclosed name after the sample") << 40;
+}
+
+void CCmnCSVFormatTest::deducedFromTheHeadReadsTheFile()
+{
+    QFETCH(int, plainLines);
+    QStringList lines{QStringLiteral("ID,Name,Sire,Dam,Sex")};
+    for (int i = 0; i < plainLines; ++i)
+        lines += QStringLiteral("%1,Fern %1,1,2,Bitch").arg(i + 10);
+    lines += QStringLiteral("99,\"Rowan of Wyndham, the \"\"Swift\"\"\",1,2,Dog");
+
+    CCmnCSVFormat format;
+    format.Deduce(lines.mid(0, 20), QChar('#'));
+    const QList<QStringList> records = format.Records(lines, 0, -1, nullptr);
+    QCOMPARE(records.size(), lines.size());
+    QCOMPARE(records.last(), (QStringList{"99", "Rowan of Wyndham, the \"Swift\"", "1", "2", "Dog"}));
 }
 
 void CCmnCSVFormatTest::deduce()
