@@ -244,7 +244,7 @@ void CMainWindowUiTest::construction()
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
     QCOMPARE(MenuTexts(window.FileMenu()),
-             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "-", "Save", "Save As...",
+             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "Import Text/CSV Data...", "-", "Save", "Save As...",
                           "Export Data...", "-", "Close", "-", "Preferences...", "Settings...", "-", "Exit"}));
     QCOMPARE(window.DocumentSettingsAction()->statusTip(), QStringLiteral("View/modify file settings"));
     QCOMPARE(TestShownCaption(window.DocumentSettingsButton()->text()), QStringLiteral("File Settings"));
@@ -479,8 +479,6 @@ void CMainWindowUiTest::loadFailures_data()
                                                  << QStringLiteral("Unable to open file (%1)");
     QTest::newRow("not a data file") << QStringLiteral("junk.vor") << QByteArray("not compressed at all")
                                      << QStringLiteral("Invalid file format - file does not appear to be a Vorlin file");
-    QTest::newRow("another program's file") << QStringLiteral("animals.csv") << QByteArray("Name\nRex\n")
-                                            << QStringLiteral("Invalid file format - file does not appear to be a Vorlin file");
 }
 
 void CMainWindowUiTest::loadFailures()
