@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
 #include "common/forms/CmnThemedFormBoxNames.h"
 #include "common/forms/themes/CmnTheme.h"
@@ -185,4 +186,33 @@ CCmnMetricLength BioCellSpecificGensBoxGap(const CCmnTheme& theme, const CCmnThe
                        return CmnThemeEltBoxGap(theme, defaults, CmnThemeDefaultEltName, NoNames(), nullptr, false)
                            .Scaled(factor);
                    });
+}
+
+namespace
+{
+template <class TElt>
+TElt* EltForEdit(CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName)
+{
+    if (CCmnThemeElt* elt = theme.EltForEdit(eltName, &defaults))
+        return dynamic_cast<TElt*>(elt);
+    if (theme.Elt(eltName, &defaults))
+        return nullptr;
+    auto* elt = new TElt(eltName);
+    theme.AddElt(elt);
+    return elt;
+}
+} // namespace
+
+CBioThemedFormWithAncestryPanelsCellLayout* BioCellLayoutForEdit(CCmnTheme& theme, const CCmnTheme& defaults,
+                                                                 const QString& eltName)
+{
+    auto* elt = EltForEdit<CBioThemedFormWithAncestryPanelsCellLayoutElt>(theme, defaults, eltName);
+    return elt ? &elt->content : nullptr;
+}
+
+CBioThemedFormWithAncestryPanelsCellData* BioCellDataForEdit(CCmnTheme& theme, const CCmnTheme& defaults,
+                                                             const QString& eltName)
+{
+    auto* elt = EltForEdit<CBioThemedFormWithAncestryPanelsCellDataElt>(theme, defaults, eltName);
+    return elt ? &elt->content : nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include "common/forms/CmnThemeEltGetters.h"
 
+class CBioThemedFormWithAncestryPanelsCellData;
+class CBioThemedFormWithAncestryPanelsCellLayout;
 class CCmnTheme;
 
 // Where an ancestor cell's look comes from. The cell layout element (a name ending in
@@ -67,3 +69,12 @@ BIO_CELL_GENS(CCmnMetricLength, BioCellSpecificGensBoxGap)
 // the box draws at (1 + s) times its font size, from the parents down to the oldest
 // generation.
 double BioCellGenerationScale(int n, int g);
+
+// The cell layout (cell data) record of the named element of the theme, for
+// changing it: the theme's own, else a copy of the defaults theme's put into the
+// theme, else a new one with nothing set (the built-in texts) put into the theme.
+// Null when the name holds an element of another kind, which is not changed.
+CBioThemedFormWithAncestryPanelsCellLayout* BioCellLayoutForEdit(CCmnTheme& theme, const CCmnTheme& defaults,
+                                                                 const QString& eltName);
+CBioThemedFormWithAncestryPanelsCellData* BioCellDataForEdit(CCmnTheme& theme, const CCmnTheme& defaults,
+                                                             const QString& eltName);

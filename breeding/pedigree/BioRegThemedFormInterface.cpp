@@ -114,6 +114,46 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString& name, QWid
     m_titleCheckBox->setToolTip(tr("Hide or show the pedigree Title Box"));
     m_detailsCheckBox->setToolTip(tr("Hide or show the pedigree Details Box"));
 
+    // The settings of the ancestry panel and its cells, as buttons in design mode.
+    using TSlot = void (CBioRegThemedFormInterface::*)();
+    const struct
+    {
+        int command;
+        TSlot slot;
+    } ancestryCommands[] = {
+        {ChartSettings_Panel, &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties},
+        {ChartSettings_CellDefaults,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_CellDefaultProperties},
+        {ChartSettings_GensShown,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGensProperties},
+        {ChartSettings_Gen0,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0},
+        {ChartSettings_Gen0 + 1,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties1},
+        {ChartSettings_Gen0 + 2,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties2},
+        {ChartSettings_Gen0 + 3,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties3},
+        {ChartSettings_Gen0 + 4,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4},
+        {ChartSettings_Gen0 + 5,
+         &CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5},
+    };
+    for (const auto& command : ancestryCommands)
+    {
+        QAction* action = ChartSettingsAction(command.command);
+        connect(action, &QAction::triggered, this, command.slot);
+        auto* button = new CCmnPushButton(parent);
+        button->SetAction(action);
+        m_chartSettingsButtons[command.command] = button;
+        CCmnSidePanelControl control;
+        control.kind = CCmnSidePanelControl::Kind_Button;
+        control.fDesign = true;
+        control.order = 400;
+        control.widget = button;
+        AddSidePanelControl(control);
+    }
+
     m_recordList.SetTerms(AnimalTerm(BioTermFlag_Lower), AnimalTerm(BioTermFlag_Lower | BioTermFlag_Plural));
     m_recordListWidget = m_recordList.CreateWidget();
     AddStackPage(m_recordListWidget);
@@ -190,6 +230,15 @@ void CBioRegThemedFormInterface::UpdateDesignControls()
     }
     m_newRecordAction->setEnabled(fPedigree && fReg);
     m_deleteRecordAction->setEnabled(fPedigree && fReg && fSubject);
+    // The ancestry panel's buttons; a generation's only while the chart shows it.
+    const bool fAncestryDesign = fAncestry && IsDesignMode();
+    const int shown = m_settings->GenerationsShown();
+    for (int which = ChartSettings_Panel; which < ChartSettings_Title; ++which)
+    {
+        const bool fButton = fAncestryDesign && (which < ChartSettings_Gen0 || which - ChartSettings_Gen0 < shown);
+        m_chartSettingsButtons[which]->setVisible(fButton);
+        m_chartSettingsButtons[which]->setEnabled(fButton);
+    }
     const bool flags[3] = {m_settings->fHasTitle, m_settings->fHasDetails, m_settings->fHasPhoto};
     CCmnCheckBox* boxes[3] = {m_titleCheckBox, m_detailsCheckBox, m_photoCheckBox};
     for (int i = 0; i < 3; ++i)
@@ -313,6 +362,10 @@ void CBioRegThemedFormInterface::ReleaseForm()
 void CBioRegThemedFormInterface::UpdateDesignTexts()
 {
     CCmnRegThemedFormInterface::UpdateDesignTexts();
+    // The texts name the generations shown ("... - G1/4 Specific...").
+    if (m_ancestryForm)
+        for (int which = ChartSettings_GensShown; which < ChartSettings_Title; ++which)
+            ChartSettingsAction(which);
 }
 
 // ---- Register, subject and record list ------------------------------------------------

@@ -119,6 +119,20 @@ public:
         ChartSettingsCount = 12,
     };
     QAction* ChartSettingsAction(int which);
+    // The side panel's button of a chart settings command (shown in design mode);
+    // null for the commands without one.
+    CCmnPushButton* ChartSettingsButton(int which) const;
+
+    // The ancestry panel's settings dialogs on a working copy of the current theme,
+    // opened at the position (none when a coordinate is negative). On OK the copy
+    // becomes the current theme: the panel box takes its new look, the cell
+    // defaults reach the cells of every generation, the generations-shown level
+    // rebuilds the chart and one generation's level refreshes that generation's
+    // cells alone. Cancel changes nothing. False without an ancestry panel.
+    bool EditPanelProperties(const QPoint& position);
+    bool EditCellDefaultProperties(const QPoint& position);
+    bool EditCellSpecificGensProperties(const QPoint& position);
+    bool EditCellSpecificGenOfGensProperties(const QPoint& position, int nGen);
 
     // The subject; 0 for none (a subject never remembered counts as none).
     int Subject() const;
@@ -138,6 +152,15 @@ public:
     QAction* DeleteRecordAction() const { return m_deleteRecordAction; }
 
 public slots:
+    void Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties();
+    void Slot_triggered_ThemedFormWithAncestryPanels_CellDefaultProperties();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGensProperties();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties1();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties2();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties3();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4();
+    void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5();
     void Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens(int nIndex);
     void Slot_stateChanged_CheckBox_Pedigree_HasTitle(int nState);
     void Slot_stateChanged_CheckBox_Pedigree_HasDetails(int nState);
@@ -168,6 +191,13 @@ private:
     // generation 0-5), the generations shown, the cell defaults, the panel and the
     // form's own; the menu runs.
     QAction* ExecAncestryMenu(CCmnMenu* menu, int generation);
+    // A chart settings slot: nothing while an update runs or without an ancestry
+    // panel, else the command at the running menu's position (none from the panel).
+    void RunAncestryCommand(int which);
+    // Runs an ancestry panel dialog that the caller has set up and applies what it
+    // changed with the hint.
+    template <typename TDialog>
+    bool RunAncestryDialog(TDialog& dialog, CCmnTheme& workingTheme, const QPoint& position, const QVariant& hint);
 
     QSharedPointer<CBioReg> m_reg;
     QSharedPointer<CCmnThemedForm> m_currentForm;
@@ -187,4 +217,5 @@ private:
     CCmnPushButton* m_deleteRecordButton = nullptr;
     CCmnRegFindPanel m_recordList;
     QAction* m_chartSettingsActions[ChartSettingsCount] = {};
+    CCmnPushButton* m_chartSettingsButtons[ChartSettingsCount] = {};
 };

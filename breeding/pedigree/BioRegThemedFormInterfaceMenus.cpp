@@ -10,11 +10,19 @@
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanels.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellDefaultBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecordSelectDialog.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnFormContextMenu.h"
+#include "common/forms/themes/CmnTheme.h"
+#include "common/printing/CmnPicCroppingAdvice.h"
+#include "common/text/CmnTextFunctions.h"
 #include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/text/CmnTextBound.h"
@@ -53,9 +61,10 @@ QAction* CBioRegThemedFormInterface::ChartSettingsAction(int which)
     if (!m_chartSettingsActions[which])
     {
         auto* action = new QAction(this);
-        // The chart settings dialogs are not in this program yet: the menus show
-        // the commands where they belong, but they cannot be chosen.
-        action->setEnabled(false);
+        // The title, details and photo box dialogs are not in this program yet:
+        // the menus show their commands where they belong, but they cannot be
+        // chosen.
+        action->setEnabled(which < ChartSettings_Title);
         m_chartSettingsActions[which] = action;
     }
     const int shown = m_settings ? m_settings->GenerationsShown() : 1;
@@ -362,8 +371,7 @@ bool CBioRegThemedFormInterface::GenerationBoxMenu(CCmnFormBoxEvent* pBoxEvent, 
 {
     if (CmnFormBoxEventIsLeftClick(pBoxEvent))
     {
-        // The generation's cell settings open here once the chart has its settings
-        // dialogs; the click is the generation box's all the same.
+        EditCellSpecificGenOfGensProperties(CmnFormBoxEventScreenPos(pBoxEvent), generation);
         return true;
     }
     if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
@@ -378,7 +386,7 @@ bool CBioRegThemedFormInterface::PanelBoxMenu(CCmnFormBoxEvent* pBoxEvent)
 {
     if (CmnFormBoxEventIsLeftClick(pBoxEvent))
     {
-        // The cell defaults open here once the chart has its settings dialogs.
+        EditCellDefaultProperties(CmnFormBoxEventScreenPos(pBoxEvent));
         return true;
     }
     if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
@@ -387,6 +395,152 @@ bool CBioRegThemedFormInterface::PanelBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     menu.m_position = CmnFormBoxEventScreenPos(pBoxEvent);
     ExecAncestryMenu(&menu, -1);
     return true;
+}
+
+// ---- Settings of the ancestry panel and its cells -----------------------------------------
+
+CCmnPushButton* CBioRegThemedFormInterface::ChartSettingsButton(int which) const
+{
+    return which >= 0 && which < ChartSettingsCount ? m_chartSettingsButtons[which] : nullptr;
+}
+
+template <typename TDialog>
+bool CBioRegThemedFormInterface::RunAncestryDialog(TDialog& dialog, CCmnTheme& workingTheme, const QPoint& position,
+                                                   const QVariant& hint)
+{
+    dialog.SetPlacementPosition(position);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    SetThemeAndApply(workingTheme, dialog.EditedEltNames(), hint);
+    return true;
+}
+
+bool CBioRegThemedFormInterface::EditPanelProperties(const QPoint& position)
+{
+    if (!m_ancestryForm || !Themes())
+        return false;
+    // The names may live in the form that the dialog's outcome replaces.
+    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
+    CCmnTheme workingTheme = CurrentTheme();
+    CBioRegThemedFormWithAncestryPanelsBoxPropertiesDialog dialog(workingTheme, DefaultsTheme(),
+                                                                  form->PanelLayoutEltName(), form->PanelDataEltName(),
+                                                                  form->BoxNames(), &AutoParams(), MainWidget());
+    dialog.setWindowTitle(CmnStripTrailingEllipsis(ChartSettingsAction(ChartSettings_Panel)->text()));
+    if (RunAncestryDialog(dialog, workingTheme, position, QVariant(-2)) && dialog.PictureJustSet())
+        CmnShowPicCroppingAdvice(MainWidget(), position, QStringLiteral("design_croppingpics.html"),
+                                 tr("a %1 for the ancestor").arg(tr("photo")),
+                                 tr("the box in which it is displayed"));
+    return true;
+}
+
+bool CBioRegThemedFormInterface::EditCellDefaultProperties(const QPoint& position)
+{
+    if (!m_ancestryForm || !Themes())
+        return false;
+    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
+    CCmnTheme workingTheme = CurrentTheme();
+    CBioRegThemedFormWithAncestryPanelsCellDefaultBoxPropertiesDialog dialog(
+        workingTheme, DefaultsTheme(), form->CellLayoutEltName(), form->CellDataEltName(), form->BoxNames(),
+        &AutoParams(), MainWidget());
+    RunAncestryDialog(dialog, workingTheme, position, QVariant(-2));
+    return true;
+}
+
+bool CBioRegThemedFormInterface::EditCellSpecificGensProperties(const QPoint& position)
+{
+    if (!m_ancestryForm || !Themes())
+        return false;
+    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
+    CCmnTheme workingTheme = CurrentTheme();
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog dialog(
+        workingTheme, DefaultsTheme(), form->CellLayoutEltName(), form->CellDataEltName(), form->BoxNames(),
+        &AutoParams(), MainWidget());
+    dialog.SetGenerationsShown(m_settings->GenerationsShown());
+    RunAncestryDialog(dialog, workingTheme, position, QVariant(-1));
+    return true;
+}
+
+bool CBioRegThemedFormInterface::EditCellSpecificGenOfGensProperties(const QPoint& position, int nGen)
+{
+    if (!m_ancestryForm || !Themes())
+        return false;
+    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
+    CCmnTheme workingTheme = CurrentTheme();
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog dialog(
+        workingTheme, DefaultsTheme(), form->CellLayoutEltName(), form->CellDataEltName(), form->BoxNames(),
+        &AutoParams(), MainWidget());
+    dialog.SetGenerationsShown(m_settings->GenerationsShown());
+    dialog.SetGeneration(nGen);
+    RunAncestryDialog(dialog, workingTheme, position, QVariant(nGen));
+    return true;
+}
+
+void CBioRegThemedFormInterface::RunAncestryCommand(int which)
+{
+    if (SlotsBlocked() || !m_ancestryForm)
+        return;
+    CUpdateBracket bracket(this);
+    const QPoint position = PopupPosition();
+    switch (which)
+    {
+    case ChartSettings_Panel:
+        EditPanelProperties(position);
+        break;
+    case ChartSettings_CellDefaults:
+        EditCellDefaultProperties(position);
+        break;
+    case ChartSettings_GensShown:
+        EditCellSpecificGensProperties(position);
+        break;
+    default:
+        EditCellSpecificGenOfGensProperties(position, which - ChartSettings_Gen0);
+        break;
+    }
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties()
+{
+    RunAncestryCommand(ChartSettings_Panel);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_CellDefaultProperties()
+{
+    RunAncestryCommand(ChartSettings_CellDefaults);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGensProperties()
+{
+    RunAncestryCommand(ChartSettings_GensShown);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0()
+{
+    RunAncestryCommand(ChartSettings_Gen0);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties1()
+{
+    RunAncestryCommand(ChartSettings_Gen0 + 1);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties2()
+{
+    RunAncestryCommand(ChartSettings_Gen0 + 2);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties3()
+{
+    RunAncestryCommand(ChartSettings_Gen0 + 3);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4()
+{
+    RunAncestryCommand(ChartSettings_Gen0 + 4);
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5()
+{
+    RunAncestryCommand(ChartSettings_Gen0 + 5);
 }
 
 // ---- Record operations ------------------------------------------------------------------

@@ -56,7 +56,7 @@ CCmnThemedFormBoxGenericDataElt* CCmnThemedFormBoxPropertiesDialogOrTabMixin::Da
     return elt;
 }
 
-CCmnThemedFormBoxGenericLayout& CCmnThemedFormBoxPropertiesDialogOrTabMixin::Layout()
+CCmnThemedFormBoxGenericLayout& CCmnThemedFormBoxPropertiesDialogOrTabMixin::EditedLayout()
 {
     // An element of that name but of another kind is not ours to change: the rows
     // then edit a scratch set that is never stored.
@@ -75,7 +75,7 @@ CCmnThemedFormBoxGenericLayout& CCmnThemedFormBoxPropertiesDialogOrTabMixin::Lay
                                                           TCmnThemeGetter<Type> getter, const CCmnGridCell& cell,  \
                                                           const QString& label)                                    \
     {                                                                                                              \
-        const bool fAutomatic = Layout().unsetFlag;                                                                \
+        const bool fAutomatic = EditedLayout().unsetFlag;                                                                \
         const Type current = getter(*m_pWorkingTheme, *m_pDefaultsTheme, m_eltName, *m_pBoxNames, m_pAutoParams,  \
                                     false);                                                                        \
         const Type automatic = getter(*m_pWorkingTheme, *m_pDefaultsTheme, m_eltName, *m_pBoxNames,               \
@@ -117,10 +117,16 @@ CMN_ADD_ROW(AddBoxgapRow, CCmnMetricLength, fUnsetBoxgap, AddSinglemetricCtrl, S
 
 #undef CMN_ADD_ROW
 
+void CCmnThemedFormBoxPropertiesDialogOrTabMixin::AddOwnRow(CCmnFormBoxPropertiesPanel* panel,
+                                                            CCmnThemedFormBoxGenericLayout::EProperty prop)
+{
+    m_rows.append({panel, prop});
+}
+
 void CCmnThemedFormBoxPropertiesDialogOrTabMixin::WriteBackRows()
 {
     using EProp = CCmnFormBoxPropertiesPanel::EProp;
-    CCmnThemedFormBoxGenericLayout& layout = Layout();
+    CCmnThemedFormBoxGenericLayout& layout = EditedLayout();
     for (const SRow& row : qAsConst(m_rows))
     {
         CCmnFormBoxPropertiesPanel* p = row.panel;
@@ -170,6 +176,11 @@ void CCmnThemedFormBoxPropertiesDialogOrTabMixin::WriteBackRows()
             layout.fUnsetTextalign = p->IsAutomatic(EProp::Prop_Textalign);
             if (!layout.fUnsetTextalign)
                 layout.textalign = p->m_textalign;
+            break;
+        case CCmnThemedFormBoxGenericLayout::Textscale:
+            layout.fUnsetTextscale = p->IsAutomatic(EProp::Prop_Textscale);
+            if (!layout.fUnsetTextscale)
+                layout.textscale.scale = p->m_textscale;
             break;
         case CCmnThemedFormBoxGenericLayout::Picpos:
             layout.fUnsetPicpos = p->IsAutomatic(EProp::Prop_Picpos);

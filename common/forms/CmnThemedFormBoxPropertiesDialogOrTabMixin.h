@@ -88,8 +88,17 @@ protected:
     void AddBoxgapRow(CCmnFormBoxPropertiesPanel* panel, TCmnThemeGetter<CCmnMetricLength> getter,
                       const CCmnGridCell& cell, const QString& label);
 
-    // The rows' values into the primary element, in the order the rows were added.
+    // A row whose editor the dialog added to the panel itself, with values of its
+    // own working out: WriteBackRows writes it back with the others.
+    void AddOwnRow(CCmnFormBoxPropertiesPanel* panel, CCmnThemedFormBoxGenericLayout::EProperty prop);
+
+    // The rows' values into the edited layout set, in the order the rows were added.
     void WriteBackRows();
+
+    // The layout set the rows start from and are written back into: the primary
+    // element's own. A dialog that edits one level of a larger record (a set among
+    // several in one element) gives that set instead.
+    virtual CCmnThemedFormBoxGenericLayout& EditedLayout();
 
 private:
     struct SRow
@@ -97,7 +106,6 @@ private:
         CCmnFormBoxPropertiesPanel* panel;
         CCmnThemedFormBoxGenericLayout::EProperty prop;
     };
-    CCmnThemedFormBoxGenericLayout& Layout();
 
     CCmnTheme* m_pWorkingTheme;
     const CCmnTheme* m_pDefaultsTheme;

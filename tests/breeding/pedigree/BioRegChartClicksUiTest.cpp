@@ -588,10 +588,10 @@ private slots:
         const QString sire = Term(BioTerm_Sire);
         const QString dam = Term(BioTerm_Dam);
         const int shown = chart.iface->Settings()->GenerationsShown();
-        const QStringList settings{QStringLiteral("~Ancestor Cell Settings - G1/%1 Specific...").arg(shown),
-                                   QStringLiteral("~Ancestor Cell Settings - %1G Specific...").arg(shown),
-                                   QStringLiteral("~Ancestor Cell Settings - Defaults..."),
-                                   QStringLiteral("~Ancestors Box Settings..."), QStringLiteral("-"),
+        const QStringList settings{QStringLiteral("Ancestor Cell Settings - G1/%1 Specific...").arg(shown),
+                                   QStringLiteral("Ancestor Cell Settings - %1G Specific...").arg(shown),
+                                   QStringLiteral("Ancestor Cell Settings - Defaults..."),
+                                   QStringLiteral("Ancestors Box Settings..."), QStringLiteral("-"),
                                    QStringLiteral("Background Settings..."), QStringLiteral("Pedigree Defaults")};
         CTestMenuPick filled;
         filled.Choose(QString());
@@ -614,7 +614,7 @@ private slots:
         CTestMenuPick behind;
         behind.Choose(QString());
         chart.RightClick(chart.CellBoxId(1, 2), behind);
-        QCOMPARE(behind.entries.first(), QStringLiteral("~Ancestor Cell Settings - G2/%1 Specific...").arg(shown));
+        QCOMPARE(behind.entries.first(), QStringLiteral("Ancestor Cell Settings - G2/%1 Specific...").arg(shown));
 
         // "Display Pedigree Of" moves the chart up to the sire.
         CTestMenuPick display;
