@@ -1,0 +1,365 @@
+// The ancestor cell settings in the main window, on the dog sample as a breeder uses
+// them: a certificate of five generations whose cells show each ancestor's
+// registration number and date of birth, read back from the saved PDF; the settings
+// read back from the saved file's own themes section and shown again after reopening;
+// and Cancel in every dialog leaving the file's bytes as they were.
+#include "support/VorlinTestUi.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "app/document/CmnIOCompressor.h"
+#include "app/document/Document.h"
+#include "app/document/DocumentSettingsBundle.h"
+#include "app/shell/AppStart.h"
+#include "app/shell/DocumentWidget.h"
+#include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegAncestryPanel.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeSettings.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
+#include "breeding/register/BioReg.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/CmnFormBox.h"
+#include "common/forms/CmnThemedFormBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
+#include "common/forms/boxprops/CmnFormBoxPropBordercolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropFillcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropSinglemetricCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/forms/themes/CmnThemes.h"
+#include "common/printing/CmnSceneWidget.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnAutoOrManualCtrl.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnMetricWidget.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnTextEdit.h"
+
+using EProp = CCmnFormBoxPropertiesPanel::EProp;
+using I = CBioRegThemedFormInterface;
+
+namespace
+{
+const QString DogSample = QStringLiteral(":/inbuiltsample/dog.vor");
+const QString CellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
+const QString CellData = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA");
+const QString CertificateText = QStringLiteral("[#Name] [Reg. No.] [#Date of Birth]");
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sections of a saved file, read by the document's reader alone.
+QHash<QString, QByteArray> Sections(const QString& path)
+{
+    QByteArray bytes = FileBytes(path);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnIOCompressor compressor(&buffer);
+    compressor.open(QIODevice::ReadOnly);
+    CDocument document;
+    QHash<QString, QByteArray> sections;
+    const QString error = document.Load(nullptr, nullptr, nullptr, path, &compressor, &sections);
+    return error.isEmpty() ? sections : QHash<QString, QByteArray>();
+}
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(program), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+CBioRegThemedFormInterface* Chart(CMainWindow& window)
+{
+    return window.DocumentWidget()->PedigreeInterface();
+}
+
+CCmnFormBoxPropertiesPanel* PanelWith(QDialog& dialog, EProp prop)
+{
+    if (auto* page = dynamic_cast<CCmnThemedFormBoxPropertiesDialog*>(&dialog))
+        return page->Panel()->Ctrl(prop) ? page->Panel() : nullptr;
+    if (auto* tabs = dynamic_cast<CCmnThemedFormBoxPropertiesTabDialog*>(&dialog))
+        for (CCmnFormBoxPropertiesTab* tab : {tabs->m_photoTab, tabs->m_textTab, tabs->m_layoutTab})
+            if (tab && tab->Panel()->Ctrl(prop))
+            {
+                tabs->SetCurrentTab(tab);
+                return tab->Panel();
+            }
+    return nullptr;
+}
+
+void Custom(CCmnAutoOrManualCtrl* row)
+{
+    if (row->IsAutomatic())
+        row->AutomaticButton()->click();
+}
+
+// A user field's text of an animal of the open file.
+QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
+{
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
+    const int index = fields.IndexOfName(caption);
+    if (index < 0)
+        return QString();
+    return window.Document()->Register()->Animal(recNo)->Value(fields.ValueAt(index).nId, CmnDataType_String).toString();
+}
+
+// Every ancestor of the subject down to the depth (1: its parents).
+void Ancestors(const CBioReg& reg, int recNo, int depth, QList<int>& found)
+{
+    if (depth == 0)
+        return;
+    for (int side = 1; side <= 2; ++side)
+        if (const int parent = reg.Animal(recNo)->Parent(side))
+        {
+            found << parent;
+            Ancestors(reg, parent, depth - 1, found);
+        }
+}
+
+// The saved file's cell records, looked up with the built-in theme, which tells
+// their kind.
+template <class TElt>
+const TElt* SavedElt(const CCmnThemes& themes, const QString& name)
+{
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
+    return themes.Current().EltAs<TElt>(name, &builtIn);
+}
+} // namespace
+
+class CMainWindowCellSettingsUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+        CmnAppStartup(AppDescriptor());
+        AppCreateSettings();
+    }
+
+    void cleanupTestCase() { AppDestroySettings(); }
+
+    void init()
+    {
+        CCmnPreferenceHiddenSettings::Get()->SetAll(QVariantHash());
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("kennel.vor"));
+    }
+
+    // The ancestry panel's buttons of the side panel each open their dialog; a
+    // change and Cancel leave the file as it was, byte for byte.
+    void cancelLeavesTheFileAlone()
+    {
+        CMainWindow window;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.LoadDocument(DogSample, CMainWindow::Load_Example));
+        QVERIFY(window.SaveToFile(m_path, true));
+        const QByteArray saved = FileBytes(m_path);
+        CBioRegThemedFormInterface* chart = Chart(window);
+        chart->DesignModeCheckBox()->setChecked(true);
+
+        CTestDialogDriver driver;
+        const int commands[] = {I::ChartSettings_Panel, I::ChartSettings_CellDefaults, I::ChartSettings_GensShown,
+                                I::ChartSettings_Gen0, I::ChartSettings_Gen0 + 3};
+        for (const int command : commands)
+        {
+            QVERIFY(chart->ChartSettingsButton(command)->isVisibleTo(&window));
+            driver.Then([](QDialog& dialog) {
+                CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Fillcolor);
+                Custom(panel->Ctrl(EProp::Prop_Fillcolor));
+                panel->FillcolorCtrl()->ColorButton()->SetColor(Qt::red);
+                if (CCmnFormBoxPropertiesPanel* text = PanelWith(dialog, EProp::Prop_Textscale))
+                    text->TextEdit()->setPlainText(QStringLiteral("[#Name] changed"));
+                return CTestDialogDriver::Reject(dialog);
+            });
+            chart->ChartSettingsButton(command)->click();
+        }
+        QCOMPARE(driver.dialogClasses.size(), 5);
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+        QVERIFY(!window.Document()->IsModified());
+        QVERIFY(window.SaveToFile(m_path, true));
+        QCOMPARE(FileBytes(m_path), saved);
+    }
+
+    // A five-generation certificate on A4 landscape: each generation's cells show
+    // the registration number and the date of birth; the PDF holds them for every
+    // ancestor, and every setting made is in the saved themes section and back on
+    // the chart after reopening.
+    void certificateOfFiveGenerations()
+    {
+        QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty());
+        QList<int> ancestors;
+        double gap = 0.0;
+        QStringList regNos;
+        QStringList births;
+        {
+            CMainWindow window;
+            window.resize(1280, 800);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.LoadDocument(DogSample, CMainWindow::Load_Example));
+            CBioRegThemedFormInterface* chart = Chart(window);
+            CCmnComboBox* generations = chart->GenerationsComboBox();
+            generations->setCurrentIndex(generations->findText(QStringLiteral("5")));
+            QCOMPARE(chart->Settings()->GenerationsShown(), 5);
+            chart->SceneWidget()->Slot_clicked_Landscape(true);
+
+            CTestDialogDriver driver;
+            for (int g = 0; g < 5; ++g)
+            {
+                driver.Then([](QDialog& dialog) {
+                    CCmnFormBoxPropertiesPanel* text = PanelWith(dialog, EProp::Prop_Textscale);
+                    text->TextEdit()->setPlainText(CertificateText);
+                    return CTestDialogDriver::Accept(dialog);
+                });
+                QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), g));
+            }
+            // A colour for every cell, the gap of five generations, the text
+            // colour of the parents.
+            driver.Then([](QDialog& dialog) {
+                CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Bordercolor);
+                Custom(panel->Ctrl(EProp::Prop_Bordercolor));
+                panel->BordercolorCtrl()->ColorButton()->SetColor(QColor(0x80, 0x60, 0x20));
+                return CTestDialogDriver::Accept(dialog);
+            });
+            QVERIFY(chart->EditCellDefaultProperties(QPoint(-1, -1)));
+            driver.Then([&](QDialog& dialog) {
+                CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Singlemetric);
+                Custom(panel->Ctrl(EProp::Prop_Singlemetric));
+                // In the user's unit, whichever it is: the gap stored is what was shown.
+                panel->SinglemetricCtrl()->MetricWidget()->setValue(0.01);
+                const int result = CTestDialogDriver::Accept(dialog);
+                gap = panel->m_singlemetric.ToUnits(1.0);
+                return result;
+            });
+            QVERIFY(chart->EditCellSpecificGensProperties(QPoint(-1, -1)));
+            driver.Then([](QDialog& dialog) {
+                CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Textcolor);
+                Custom(panel->Ctrl(EProp::Prop_Textcolor));
+                panel->TextcolorCtrl()->ColorButton()->SetColor(QColor(0x33, 0x22, 0x88));
+                return CTestDialogDriver::Accept(dialog);
+            });
+            QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 0));
+            QCOMPARE(driver.unexpected, 0);
+            QVERIFY(window.DocumentWidget()->IsSettingsModified());
+
+            const CBioReg& reg = *window.Document()->Register();
+            const int subject = chart->Subject();
+            Ancestors(reg, subject, 5, ancestors);
+            QCOMPARE(ancestors.size(), 62);
+            for (int recNo : ancestors)
+            {
+                regNos << FieldText(window, recNo, QStringLiteral("Reg. No."));
+                QVERIFY(!regNos.last().isEmpty());
+                const CCmnDate born =
+                    reg.Animal(recNo)->Value(BioRegField_DateOfBirth, CmnDataType_Date).value<CCmnDate>();
+                births << born.ToString(CCmnSystemSettings::Get()->DateEntryPattern(), ECmnCalendar::Gregorian);
+            }
+
+            const QString pdf = m_dir->filePath(QStringLiteral("certificate"));
+            driver.Then([&](QDialog& d) {
+                auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!edit)
+                    return int(QDialog::Rejected);
+                edit->setText(pdf);
+                return int(QDialog::Accepted);
+            });
+            CTestMessageBoxAnswerer answerer;
+            answerer.Answer(QMessageBox::No);
+            chart->SceneWidget()->Slot_clicked_SavePDF();
+            const QString info = Run(QStringLiteral("pdfinfo"), {pdf + QStringLiteral(".pdf")});
+            QVERIFY2(info.contains(QStringLiteral("842 x 595")), qPrintable(info));
+            const QString text =
+                Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf + QStringLiteral(".pdf"),
+                                                  QStringLiteral("-")})
+                    .simplified();
+            QStringList missing;
+            for (int i = 0; i < ancestors.size(); ++i)
+            {
+                const QString shown = QStringLiteral("%1 %2").arg(regNos[i], births[i]);
+                if (!text.contains(shown))
+                    missing << shown;
+            }
+            if (!missing.isEmpty())
+                qWarning("%s", qPrintable(text.right(2500)));
+            QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
+            QVERIFY(window.SaveToFile(m_path, true));
+        }
+
+        // The saved file's own bytes hold every setting.
+        CCmnThemes themes;
+        QVERIFY(themes.FromByteArray(Sections(m_path).value(CDocumentSettingsBundle::ThemesSection)));
+        const auto* data = SavedElt<CBioThemedFormWithAncestryPanelsCellDataElt>(themes, CellData);
+        QVERIFY(data);
+        for (int g = 0; g < 5; ++g)
+        {
+            QVERIFY(data->content.entries[4][g]);
+            QCOMPARE(data->content.entries[4][g]->text.text, CertificateText);
+        }
+        QCOMPARE(data->content.entries[3][0]->text.text, CBioThemedFormWithAncestryPanelsCellData::DefaultText(0));
+        const auto* layout = SavedElt<CBioThemedFormWithAncestryPanelsCellLayoutElt>(themes, CellLayout);
+        QVERIFY(layout);
+        QVERIFY(!layout->content.defaultLayout.fUnsetBordercolor);
+        QVERIFY(layout->content.gensLayouts[4]);
+        QVERIFY(!layout->content.gensLayouts[4]->fUnsetBoxgap);
+        QVERIFY(gap > 0.0);
+        QCOMPARE(layout->content.gensLayouts[4]->boxgap.ToUnits(1.0), gap);
+        QCOMPARE(layout->content.defaultLayout.bordercolor.color, QColor(0x80, 0x60, 0x20));
+        QVERIFY(layout->content.genLayouts[4][0]);
+        QVERIFY(!layout->content.genLayouts[4][0]->fUnsetTextcolor);
+        QCOMPARE(layout->content.genLayouts[4][0]->textcolor.color, QColor(0x33, 0x22, 0x88));
+        // The generations whose text alone was set hold a layout that sets nothing.
+        QVERIFY(layout->content.genLayouts[4][1]);
+        QVERIFY(*layout->content.genLayouts[4][1] == CCmnThemedFormBoxGenericLayout());
+        QVERIFY(!layout->content.genLayouts[3][1]);
+
+        // Reopened, the chart shows them again.
+        CMainWindow window;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.LoadDocument(m_path, 0));
+        CBioRegThemedFormInterface* chart = Chart(window);
+        QCOMPARE(chart->Settings()->GenerationsShown(), 5);
+        const auto panel = chart->PedigreeForm()->Panel();
+        const auto parentCell = chart->PedigreeForm()->Box(panel->Nodes().value(panel->NodeIndexAt(0, 0))->cellBoxId);
+        QCOMPARE(parentCell->EffectiveTextcolor().color, QColor(0x33, 0x22, 0x88));
+        QCOMPARE(parentCell->EffectiveBordercolor().color, QColor(0x80, 0x60, 0x20));
+        QVERIFY(parentCell->Text().contains(regNos.first()));
+    }
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+QTEST_MAIN(CMainWindowCellSettingsUiTest)
+#include "MainWindowCellSettingsUiTest.moc"
