@@ -36,6 +36,7 @@
 #include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 #include "common/forms/boxprops/CmnHighlight.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/text/CmnAppStartup.h"
@@ -268,6 +269,14 @@ private slots:
                 return CTestDialogDriver::Accept(dialog);
             });
             QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 0));
+            // The box round the ancestors gets a frame.
+            driver.Then([](QDialog& dialog) {
+                CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Bordercolor);
+                Custom(panel->Ctrl(EProp::Prop_Bordercolor));
+                panel->BordercolorCtrl()->ColorButton()->SetColor(QColor(0x10, 0x50, 0x30));
+                return CTestDialogDriver::Accept(dialog);
+            });
+            QVERIFY(chart->EditPanelProperties(QPoint(-1, -1)));
             QCOMPARE(driver.unexpected, 0);
             QVERIFY(window.DocumentWidget()->IsSettingsModified());
 
@@ -340,6 +349,12 @@ private slots:
         QVERIFY(layout->content.genLayouts[4][1]);
         QVERIFY(*layout->content.genLayouts[4][1] == CCmnThemedFormBoxGenericLayout());
         QVERIFY(!layout->content.genLayouts[3][1]);
+        static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
+        const auto* panelLayout = themes.Current().EltAs<CCmnThemedFormBoxGenericLayoutElt>(
+            QStringLiteral("PEDIGREE-ANCESTORSPANEL0-LAYOUT"), &builtIn);
+        QVERIFY(panelLayout);
+        QVERIFY(!panelLayout->content.fUnsetBordercolor);
+        QCOMPARE(panelLayout->content.bordercolor.color, QColor(0x10, 0x50, 0x30));
 
         // Reopened, the chart shows them again.
         CMainWindow window;
@@ -354,6 +369,8 @@ private slots:
         QCOMPARE(parentCell->EffectiveTextcolor().color, QColor(0x33, 0x22, 0x88));
         QCOMPARE(parentCell->EffectiveBordercolor().color, QColor(0x80, 0x60, 0x20));
         QVERIFY(parentCell->Text().contains(regNos.first()));
+        QCOMPARE(chart->PedigreeForm()->Box(chart->PedigreeForm()->ContentBoxId())->EffectiveBordercolor().color,
+                 QColor(0x10, 0x50, 0x30));
     }
 
 private:
