@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGroupBox>
@@ -42,7 +45,9 @@
 #include "common/forms/boxprops/CmnFormBoxPropTextscaleCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextsizeCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
+#include "common/printing/CmnPicCtrl.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnGraphicsView.h"
 #include "common/printing/CmnSceneWidget.h"
@@ -614,6 +619,51 @@ private slots:
                                       "Ancestor Cell Settings - Default", "Ancestors Box Settings"}));
         QCOMPARE(centres, QList<QPoint>() << at << at << at << at << at << at);
         Q_UNUSED(iface);
+    }
+
+    // A picture newly chosen for the ancestors box brings the advice on cropping;
+    // one that was there already, and the cell dialogs, bring nothing.
+    void panelPictureGivesCroppingAdvice()
+    {
+        SChart chart;
+        CBioRegThemedFormInterface& iface = *chart.iface;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("emblem.png"));
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QVERIFY(image.save(path));
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        CTestDialogDriver driver;
+        auto choose = [&](QDialog& dialog) {
+            auto& tabs = dynamic_cast<CCmnThemedFormBoxPropertiesTabDialog&>(dialog);
+            tabs.SetCurrentTab(tabs.m_photoTab);
+            driver.Then([path](QDialog& files) {
+                auto& fileDialog = static_cast<QFileDialog&>(files);
+                if (QWidget* focus = fileDialog.focusWidget())
+                    focus->clearFocus();
+                fileDialog.selectFile(path);
+                return int(QDialog::Accepted);
+            });
+            tabs.m_photoTab->Panel()->PicCtrl()->SelectButton()->click();
+            return CTestDialogDriver::Accept(dialog);
+        };
+        driver.Then(choose);
+        QVERIFY(iface.EditPanelProperties(QPoint(-1, -1)));
+        QCOMPARE(answerer.shown.size(), 1);
+        QVERIFY2(answerer.shown.first().shownText.contains(QStringLiteral("You have set a photo for the ancestor.")),
+                 qPrintable(answerer.shown.first().shownText));
+        const auto* data = chart.Theme().EltAs<CCmnThemedFormBoxGenericDataElt>(
+            QStringLiteral("PEDIGREE-ANCESTORSPANEL0-DATA"), nullptr);
+        QVERIFY(data && data->content.picture.picture != CCmnPicture());
+
+        driver.Then(choose);
+        QVERIFY(iface.EditPanelProperties(QPoint(-1, -1)));
+        driver.Then([](QDialog& dialog) { return CTestDialogDriver::Accept(dialog); });
+        QVERIFY(iface.EditCellDefaultProperties(QPoint(-1, -1)));
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(answerer.unexpected, 0);
     }
 
     // In design mode the side panel offers the panel's and the cells' settings, a
