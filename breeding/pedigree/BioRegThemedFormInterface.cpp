@@ -154,6 +154,31 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString& name, QWid
         AddSidePanelControl(control);
     }
 
+    // The settings of the title, details and photo boxes, between the logos' buttons.
+    const struct
+    {
+        int command;
+        TSlot slot;
+    } boxCommands[] = {
+        {ChartSettings_Title, &CBioRegThemedFormInterface::Slot_triggered_Pedigree_TitleBoxProperties},
+        {ChartSettings_Details, &CBioRegThemedFormInterface::Slot_triggered_Pedigree_DetailsBoxProperties},
+        {ChartSettings_Photo, &CBioRegThemedFormInterface::Slot_triggered_Pedigree_PicBoxProperties},
+    };
+    for (const auto& command : boxCommands)
+    {
+        QAction* action = ChartSettingsAction(command.command);
+        connect(action, &QAction::triggered, this, command.slot);
+        auto* button = new CCmnPushButton(parent);
+        button->SetAction(action);
+        m_chartSettingsButtons[command.command] = button;
+        CCmnSidePanelControl control;
+        control.kind = CCmnSidePanelControl::Kind_Button;
+        control.fDesign = true;
+        control.order = 300;
+        control.widget = button;
+        AddSidePanelControl(control);
+    }
+
     m_recordList.SetTerms(AnimalTerm(BioTermFlag_Lower), AnimalTerm(BioTermFlag_Lower | BioTermFlag_Plural));
     m_recordListWidget = m_recordList.CreateWidget();
     AddStackPage(m_recordListWidget);
@@ -241,11 +266,15 @@ void CBioRegThemedFormInterface::UpdateDesignControls()
     }
     const bool flags[3] = {m_settings->fHasTitle, m_settings->fHasDetails, m_settings->fHasPhoto};
     CCmnCheckBox* boxes[3] = {m_titleCheckBox, m_detailsCheckBox, m_photoCheckBox};
+    const int commands[3] = {ChartSettings_Title, ChartSettings_Details, ChartSettings_Photo};
     for (int i = 0; i < 3; ++i)
     {
         boxes[i]->setVisible(fPedigree);
         boxes[i]->setEnabled(true);
         boxes[i]->setChecked(flags[i]);
+        const bool fButton = fPedigree && IsDesignMode() && flags[i];
+        m_chartSettingsButtons[commands[i]]->setVisible(fButton);
+        m_chartSettingsButtons[commands[i]]->setEnabled(fButton);
     }
 }
 

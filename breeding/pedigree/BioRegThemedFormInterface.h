@@ -133,6 +133,12 @@ public:
     bool EditCellDefaultProperties(const QPoint& position);
     bool EditCellSpecificGensProperties(const QPoint& position);
     bool EditCellSpecificGenOfGensProperties(const QPoint& position, int nGen);
+    // The title, details and photo box dialogs on a working copy of the current
+    // theme, at the position (none when a coordinate is negative); on OK the copy
+    // becomes the current theme and the box is refreshed. False without the box.
+    bool EditTitleBoxProperties(const QPoint& position);
+    bool EditDetailsBoxProperties(const QPoint& position);
+    bool EditPicBoxProperties(const QPoint& position);
 
     // The subject; 0 for none (a subject never remembered counts as none).
     int Subject() const;
@@ -162,6 +168,9 @@ public slots:
     void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4();
     void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5();
     void Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens(int nIndex);
+    void Slot_triggered_Pedigree_TitleBoxProperties();
+    void Slot_triggered_Pedigree_DetailsBoxProperties();
+    void Slot_triggered_Pedigree_PicBoxProperties();
     void Slot_stateChanged_CheckBox_Pedigree_HasTitle(int nState);
     void Slot_stateChanged_CheckBox_Pedigree_HasDetails(int nState);
     void Slot_stateChanged_CheckBox_Pedigree_HasPic(int nState);
@@ -198,6 +207,10 @@ private:
     // changed with the hint.
     template <typename TDialog>
     bool RunAncestryDialog(TDialog& dialog, CCmnTheme& workingTheme, const QPoint& position, const QVariant& hint);
+    // A header box's dialog: runs it on a working copy and applies what it changed.
+    template <typename TDialog>
+    bool EditHeaderBox(const QPoint& position, const QString& layoutElt, const QString& dataElt,
+                       const QString& title);
 
     QSharedPointer<CBioReg> m_reg;
     QSharedPointer<CCmnThemedForm> m_currentForm;

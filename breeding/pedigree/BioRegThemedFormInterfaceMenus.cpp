@@ -8,8 +8,11 @@
 
 #include "breeding/pedigree/BioRegChartRecordOps.h"
 #include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegPedigreeDetailsBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
+#include "breeding/pedigree/BioRegPedigreeTitleBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormIndividualPicBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegThemedFormWithAncestryPanels.h"
 #include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellDefaultBoxPropertiesDialog.h"
@@ -61,10 +64,6 @@ QAction* CBioRegThemedFormInterface::ChartSettingsAction(int which)
     if (!m_chartSettingsActions[which])
     {
         auto* action = new QAction(this);
-        // The title, details and photo box dialogs are not in this program yet:
-        // the menus show their commands where they belong, but they cannot be
-        // chosen.
-        action->setEnabled(which < ChartSettings_Title);
         m_chartSettingsActions[which] = action;
     }
     const int shown = m_settings ? m_settings->GenerationsShown() : 1;
@@ -496,6 +495,70 @@ void CBioRegThemedFormInterface::RunAncestryCommand(int which)
         EditCellSpecificGenOfGensProperties(position, which - ChartSettings_Gen0);
         break;
     }
+}
+
+// ---- Settings of the title, details and photo boxes ---------------------------------------
+
+template <typename TDialog>
+bool CBioRegThemedFormInterface::EditHeaderBox(const QPoint& position, const QString& layoutElt,
+                                               const QString& dataElt, const QString& title)
+{
+    if (!m_pedigreeForm || !Themes())
+        return false;
+    // The names may live in the form that the dialog's outcome replaces.
+    const CCmnThemedFormBoxNames names = m_pedigreeForm->BoxNames();
+    CCmnTheme workingTheme = CurrentTheme();
+    TDialog dialog(workingTheme, DefaultsTheme(), layoutElt, dataElt, names, &AutoParams(), MainWidget());
+    dialog.setWindowTitle(title);
+    dialog.SetPlacementPosition(position);
+    if (dialog.exec() == QDialog::Accepted)
+        SetThemeAndApply(workingTheme, dialog.EditedEltNames(), QVariant());
+    return true;
+}
+
+bool CBioRegThemedFormInterface::EditTitleBoxProperties(const QPoint& position)
+{
+    return EditHeaderBox<CBioRegPedigreeTitleBoxPropertiesDialog>(
+        position, QStringLiteral("PEDIGREE-TITLE-LAYOUT"), QStringLiteral("PEDIGREE-TITLE-DATA"),
+        tr("Title Settings"));
+}
+
+bool CBioRegThemedFormInterface::EditDetailsBoxProperties(const QPoint& position)
+{
+    return EditHeaderBox<CBioRegPedigreeDetailsBoxPropertiesDialog>(
+        position, QStringLiteral("PEDIGREE-DETAILS-LAYOUT"), QStringLiteral("PEDIGREE-DETAILS-DATA"),
+        tr("Details Settings"));
+}
+
+bool CBioRegThemedFormInterface::EditPicBoxProperties(const QPoint& position)
+{
+    return EditHeaderBox<CBioRegThemedFormIndividualPicBoxPropertiesDialog>(
+        position, QStringLiteral("PEDIGREE-PIC-LAYOUT"), QStringLiteral("PEDIGREE-PIC-DATA"),
+        tr("%1 Settings").arg(tr("Photo")));
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_Pedigree_TitleBoxProperties()
+{
+    if (SlotsBlocked() || !m_pedigreeForm)
+        return;
+    CUpdateBracket bracket(this);
+    EditTitleBoxProperties(PopupPosition());
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_Pedigree_DetailsBoxProperties()
+{
+    if (SlotsBlocked() || !m_pedigreeForm)
+        return;
+    CUpdateBracket bracket(this);
+    EditDetailsBoxProperties(PopupPosition());
+}
+
+void CBioRegThemedFormInterface::Slot_triggered_Pedigree_PicBoxProperties()
+{
+    if (SlotsBlocked() || !m_pedigreeForm)
+        return;
+    CUpdateBracket bracket(this);
+    EditPicBoxProperties(PopupPosition());
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties()

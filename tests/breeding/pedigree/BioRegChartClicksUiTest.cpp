@@ -653,7 +653,7 @@ private slots:
         QCOMPARE(pick.entries.mid(0, 8),
                  QStringList({QStringLiteral("Edit Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("-"), QStringLiteral("Delete This %1...").arg(animal),
-                              QStringLiteral("-"), QStringLiteral("~Title Settings..."),
+                              QStringLiteral("-"), QStringLiteral("Title Settings..."),
                               QStringLiteral("Header Settings..."), QStringLiteral("-")}));
 
         // A left click edits the subject.
@@ -740,14 +740,14 @@ private slots:
         QCOMPARE(photo.entries.mid(0, 6),
                  QStringList({QStringLiteral("Set Photo For Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
-                              QStringLiteral("~Photo Settings..."), QStringLiteral("Header Settings...")}));
+                              QStringLiteral("Photo Settings..."), QStringLiteral("Header Settings...")}));
         CTestMenuPick details;
         details.Choose(QString());
         chart.RightClick(chart.Form().DetailsBoxId(), details);
         QCOMPARE(details.entries.mid(0, 6),
                  QStringList({QStringLiteral("Edit Subject..."), QStringLiteral("New %1...").arg(animal),
                               QStringLiteral("Delete %1...").arg(animal), QStringLiteral("-"),
-                              QStringLiteral("~Details Settings..."), QStringLiteral("Header Settings...")}));
+                              QStringLiteral("Details Settings..."), QStringLiteral("Header Settings...")}));
         // A left click on the photo opens the record dialog on its Photo page.
         CTestDialogDriver dialogs;
         QString page;
