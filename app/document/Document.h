@@ -51,6 +51,15 @@ public:
     // discards the document.
     QString ImportFile(CCmnProgressDialog* progress, QString* message, QStringList* log, const QString& path,
                        QIODevice* file, CDocumentSettingsBundle* settings, QWidget* parent);
+    // Fills this new, empty document from a data file of Kestrova or Lothmere: the file
+    // is read whole, the user chooses the fields in the import options (the choices are
+    // remembered per file), and the animals are converted. On success the bundle's field
+    // settings become the register's, with the user fields the conversion made; what
+    // could not be taken over is in log, and then message says so. Returns "" on
+    // success, else the text to show ("Import cancelled" when the user cancelled); the
+    // caller then discards the document.
+    QString ImportLegacyFile(CCmnProgressDialog* progress, QString* message, QStringList* log, const QString& path,
+                             QIODevice* file, CDocumentSettingsBundle* settings, QWidget* parent);
     // Closed and opened again, for the views that show it.
     void Reopen();
 
