@@ -6,10 +6,12 @@
 #include "breeding/import/BioImportColsSettings.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/import/BioImportProgressDialog.h"
+#include "breeding/legacy/reader/BioLegacyFileSuffixes.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/exchange/CmnImportExportCSVWizardBase.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnFileName.h"
 #include "common/text/CmnPerFileHiddenSettings.h"
 #include "common/widgets/CmnBusyCursor.h"
 #include "common/widgets/CmnProgressDialog.h"
@@ -39,9 +41,10 @@ bool TakeCustomColumns(CBioImportColsSettings& columns, const QString& text)
 QString CDocument::ImportFile(CCmnProgressDialog* progress, QString* message, QStringList* log, const QString& path,
                               QIODevice* file, CDocumentSettingsBundle* settings, QWidget* parent)
 {
-    Q_UNUSED(message);
-    // Every file that is not a data file is read as delimited text; the older
-    // programs' files have no reader here.
+    // The older programs' files are known by their extensions, whatever they hold;
+    // every other file is read as delimited text.
+    if (BioLegacyIsLegacyFileSuffix(CmnFileExtension(path).toLower()))
+        return ImportLegacyFile(progress, message, log, path, file, settings, parent);
     CCmnImportCSVWizard wizard(path, kEncodingPageFlags, kFormatPageFlags, parent);
     CBioImportColsSettings columns;
     wizard.AddPage(new CBioAutomaticOrCustomImportColsPage(&columns, wizard.HeaderLabelsPointer(),

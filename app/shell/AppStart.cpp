@@ -5,6 +5,7 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/PreferenceSettings.h"
 #include "app/shell/SystemSettings.h"
+#include "breeding/legacy/reader/BioLegacyFileSuffixes.h"
 #include "breeding/register/BioRegInteractive.h"
 #include "breeding/register/BioTerminology.h"
 #include "breeding/register/BioTerminologySettings.h"
@@ -32,6 +33,9 @@ CCmnApplicationDescriptor AppDescriptor()
     descriptor.shortVersion = QStringLiteral("3.0");
     descriptor.fullVersion = QStringLiteral("3.0.04");
     descriptor.AddAppOpenFileType(QStringLiteral("vor"));
+    // The older programs' files open as an import into a new data file.
+    descriptor.AddOpenFileTypes(BioLegacyKvFileSuffixes(), QStringLiteral("Kestrova Data Files"));
+    descriptor.AddOpenFileTypes(BioLegacyLmFileSuffixes(), QStringLiteral("Lothmere Data Files"));
     descriptor.SetAppSaveFileType(QStringLiteral("vor"));
     descriptor.reopenLastFile = true;
     descriptor.showWelcome = true;

@@ -12,6 +12,7 @@
 #include "app/document/DocumentSettingsDialog.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/PreferencesDialog.h"
+#include "breeding/legacy/reader/BioLegacyFileSuffixes.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/shell/CmnInbuiltSampleSelectDialog.h"
 #include "common/text/CmnAccessiblePath.h"
@@ -19,6 +20,8 @@
 #include "common/text/CmnFileName.h"
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnSafeSave.h"
+#include "common/text/CmnSandbox.h"
+#include "common/text/CmnSecurityScopedBookmarks.h"
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnBusyCursor.h"
@@ -158,6 +161,16 @@ void CMainWindow::CreateActions()
     connect(importText, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenImport_Triggered);
     AddStartAction(importText, QStringLiteral("Import from a text/CSV file"));
 
+    auto* importKestrova = new QAction(tr("Import From Kestrova..."), this);
+    importKestrova->setStatusTip(tr("Imports data from a Kestrova data file"));
+    connect(importKestrova, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenLegacy_Triggered_KV);
+    AddStartAction(importKestrova, QStringLiteral("Import from Kestrova"));
+
+    auto* importLothmere = new QAction(tr("Import From Lothmere..."), this);
+    importLothmere->setStatusTip(tr("Imports data from a Lothmere data file"));
+    connect(importLothmere, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenLegacy_Triggered_LM);
+    AddStartAction(importLothmere, QStringLiteral("Import from Lothmere"));
+
     auto* exportData = new QAction(tr("Export Data..."), this);
     exportData->setStatusTip(tr("Exports data as a text/CSV file"));
     connect(exportData, &QAction::triggered, this, &CMainWindow::Action_App_FileSaveExport_Triggered);
@@ -208,6 +221,28 @@ void CMainWindow::Action_App_FileOpenImport_Triggered()
 void CMainWindow::Action_App_FileSaveExport_Triggered()
 {
     m_documentWidget->ExportData();
+}
+
+void CMainWindow::Action_App_FileOpenLegacy_Triggered_KV()
+{
+    ImportChosenFile(tr("Import From Kestrova"), BioLegacyKvFileFilter());
+}
+
+void CMainWindow::Action_App_FileOpenLegacy_Triggered_LM()
+{
+    ImportChosenFile(tr("Import From Lothmere"), BioLegacyLmFileFilter());
+}
+
+void CMainWindow::ImportChosenFile(const QString& title, const QString& filter)
+{
+    if (!MaybeSaveChanges())
+        return;
+    const QString path = CmnGetOpenFileName(this, title, QString(), filter);
+    if (path.isEmpty())
+        return;
+    LoadDocument(path, Load_NoSaveQuestion);
+    if (CmnIsSandboxed())
+        CmnCreateSecurityScopedBookmark(path);
 }
 
 void CMainWindow::Action_App_Preferences_Triggered()

@@ -79,6 +79,10 @@ public slots:
     // File > Import Text/CSV Data...: a delimited text file becomes a new, unsaved
     // data file through the import wizard.
     void Action_App_FileOpenImport_Triggered();
+    // File > Import From Kestrova... and Import From Lothmere...: a data file of the
+    // older programs becomes a new, unsaved data file through the import options.
+    void Action_App_FileOpenLegacy_Triggered_KV();
+    void Action_App_FileOpenLegacy_Triggered_LM();
 
 public slots:
     // File > Export Data...: the document widget's data export.
@@ -95,6 +99,8 @@ public slots:
 private:
     void CreateActions();
     void BuildMenus();
+    // Asks to save the open file, then for a file of the filter, and imports it.
+    void ImportChosenFile(const QString& title, const QString& filter);
 
     QAction* m_preferencesAction = nullptr;
     CCmnPushButton* m_preferencesButton = nullptr;
