@@ -74,9 +74,10 @@ QString CDocument::ImportLegacyFile(CCmnProgressDialog* progress, QString* messa
         const int count = m_register->RecordCount();
         const QString animals =
             BioTermText(BioTerm_Animal, BioTermFlag_Lower | (count == 1 ? 0 : BioTermFlag_Plural));
-        *message += QStringLiteral("<p>%1 %2 were imported, but not everything in the file could be taken over as "
-                                   "it stands.</p><p>The Messages window lists each case (%3 in all).</p>")
-                        .arg(QString::number(count), CmnHtmlEscape(animals), QString::number(lines.size()));
+        *message += QStringLiteral("<p>%1 %2 %3 imported, but not everything in the file could be taken over as "
+                                   "it stands.</p><p>The Messages window lists each case (%4 in all).</p>")
+                        .arg(QString::number(count), CmnHtmlEscape(animals),
+                             count == 1 ? QStringLiteral("was") : QStringLiteral("were"), QString::number(lines.size()));
     }
     settings->fieldsSettings = m_register->FieldsSettings();
     return QString();

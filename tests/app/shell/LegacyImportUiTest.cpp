@@ -382,8 +382,9 @@ void CLegacyImportUiTest::importSaveAndReadBack()
         QVERIFY(window.MessagesDock()->isVisibleTo(&window));
     QCOMPARE(answerer.shown.size(), program.logLines ? 1 : 0);
     if (program.logLines)
-        QVERIFY2(answerer.shown.first().shownText.contains(QStringLiteral("Messages window")),
-                 qPrintable(answerer.shown.first().shownText));
+        QCOMPARE(answerer.shown.first().shownText,
+                 QStringLiteral("4 animals were imported, but not everything in the file could be taken over as it "
+                                "stands.\nThe Messages window lists each case (1 in all)."));
 
     const QString saved = m_dir->filePath(QStringLiteral("imported.vor"));
     driver.Then(ChooseFile(saved));
