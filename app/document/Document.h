@@ -45,9 +45,9 @@ public:
     // Fills this new, empty document from a file that is not a data file: a file of
     // Kestrova or Lothmere, known by its extension (ImportLegacyFile), or else a
     // delimited text file, read through the import wizard (shown to the user unless
-    // the file's options file says otherwise) and the text import. On success the bundle's field
-    // settings become the register's, with the user fields the import made, and log
-    // holds the import's messages about left-out lines. Returns "" on success, "!"
+    // the file's options file says otherwise) and the text import. On success the
+    // bundle's field settings become the register's, with the user fields the import
+    // made, and log holds the import's messages about left-out lines. Returns "" on success, "!"
     // when the user cancelled the wizard, else the text to show; the caller then
     // discards the document.
     QString ImportFile(CCmnProgressDialog* progress, QString* message, QStringList* log, const QString& path,

@@ -244,7 +244,8 @@ void CMainWindowUiTest::construction()
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("documentwidget"));
     QCOMPARE(MenuTexts(window.FileMenu()),
-             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "Import Text/CSV Data...", "-", "Save", "Save As...",
+             (QStringList{"New...", "Open...", "Open Sample Pedigree Data File...", "Import Text/CSV Data...",
+                          "Import From Kestrova...", "Import From Lothmere...", "-", "Save", "Save As...",
                           "Export Data...", "-", "Close", "-", "Preferences...", "Settings...", "-", "Exit"}));
     QCOMPARE(window.DocumentSettingsAction()->statusTip(), QStringLiteral("View/modify file settings"));
     QCOMPARE(TestShownCaption(window.DocumentSettingsButton()->text()), QStringLiteral("File Settings"));
