@@ -19,3 +19,10 @@ enum ECmnNormalizeFlags
 // The normalised text under the flags (a combination of ECmnNormalizeFlags).
 // Nothing is trimmed: white space at either end gives a space there.
 QString CmnNormalizeText(const QString& text, int flags);
+// text.toUpper(), made directly for ASCII text (the keys of most names).
+QString CmnUpperCase(const QString& text);
+
+// The same for a text whose upper-case form (text.toUpper()) the caller has made
+// already: a result equal to it is that string itself, so that a key and the
+// upper-case text kept beside it share one copy.
+QString CmnNormalizeText(const QString& text, int flags, const QString& upper);

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "common/text/CmnTextCompare.h"
+
 bool CCmnComboItemListEntry::operator<(const CCmnComboItemListEntry& other) const
 {
-    int c = QString::compare(key, other.key, Qt::CaseSensitive);
+    int c = CmnCompareTexts(key, other.key);
     if (c != 0)
         return c < 0;
-    c = QString::compare(upper, other.upper, Qt::CaseSensitive);
+    c = CmnCompareTexts(upper, other.upper);
     if (c != 0)
         return c < 0;
-    return QString::compare(text, other.text, Qt::CaseSensitive) < 0;
+    return CmnCompareTexts(text, other.text) < 0;
 }
 
 void CCmnComboItemList::Insert(const CCmnComboItemListEntry& entry)

@@ -22,6 +22,7 @@ struct CCmnComboItemListEntry
     // case-sensitively by UTF-16 code units.
     bool operator<(const CCmnComboItemListEntry& other) const;
 };
+Q_DECLARE_TYPEINFO(CCmnComboItemListEntry, Q_MOVABLE_TYPE);
 
 // A sorted list of distinct values for an editable drop-down, built cheaply from
 // many small changes: insertions and removals are only queued, and the queue is

@@ -74,6 +74,16 @@ void CmnNormalizeTest::normalize_data()
     QTest::newRow("empty 1") << "" << 1 << "";
     QTest::newRow("empty 5") << "" << 5 << "";
     QTest::newRow("empty 7") << "" << 7 << "";
+    QTest::newRow("null") << QString() << 5 << "";
+    QTest::newRow("ASCII runs collapsed") << "Rex  of   Lyn" << 5 << "REX OF LYN";
+    QTest::newRow("ASCII runs kept") << "a  b" << 0 << "A  B";
+    QTest::newRow("ASCII case kept") << "Rex of Lyn" << 6 << "Rex of Lyn";
+    QTest::newRow("ASCII tab") << "a\tb" << 1 << "A B";
+    QTest::newRow("ASCII control and delete") << Units({'a', 0x01, 'b', 0x7F}) << 5 << Units({'A', 0x01, 'B', 0x7F});
+    QTest::newRow("ASCII upper already") << "REX 12" << 5 << "REX 12";
+    QTest::newRow("Greek upper-cased") << QString::fromUtf8("σίσυφος") << 1 << QString::fromUtf8("σίσυφος").toUpper();
+    QTest::newRow("ASCII then a folded letter") << QString::fromUtf8("abc é") << 5 << "ABC E";
+    QTest::newRow("folded letter then lower ASCII") << QString::fromUtf8("ébc") << 5 << "EBC";
 }
 
 void CmnNormalizeTest::normalize()
@@ -82,6 +92,14 @@ void CmnNormalizeTest::normalize()
     QFETCH(int, flags);
     QFETCH(QString, expected);
     QCOMPARE(CmnNormalizeText(text, flags), expected);
+    // Made beside the upper-case text, the key is the same, and that text itself when
+    // the two are equal.
+    const QString upper = text.toUpper();
+    QCOMPARE(CmnUpperCase(text), upper);
+    const QString shared = CmnNormalizeText(text, flags, upper);
+    QCOMPARE(shared, expected);
+    if (!text.isEmpty() && shared == upper)
+        QCOMPARE(shared.constData(), upper.constData());
 }
 
 void CmnNormalizeTest::tableCoversTheLetterRanges()
