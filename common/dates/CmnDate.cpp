@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QDataStream>
 
+#include <atomic>
+
 #include "common/dates/CmnDatePrivate.h"
 #include "common/dates/CmnFrenchRepublicanCalendar.h"
 #include "common/dates/CmnGregorianCalendar.h"
 #include "common/dates/CmnHebrewCalendar.h"
 #include "common/dates/CmnJulianCalendar.h"
 #include "common/text/CmnClock.h"
+#include "common/text/CmnDataReader.h"
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnStream.h"
 #include "common/text/CmnString.h"
@@ -520,6 +523,12 @@ void CCmnDate::Save(QDataStream& stream) const
 
 bool CCmnDate::Load(QDataStream& stream)
 {
+    CCmnDataReader reader(stream);
+    return Load(reader);
+}
+
+bool CCmnDate::Load(CCmnDataReader& stream)
+{
     qint8 tag = -1;
     stream >> tag;
     if (stream.status() != QDataStream::Ok)
@@ -569,9 +578,20 @@ QDataStream& operator>>(QDataStream& stream, CCmnDate& date)
     return stream;
 }
 
+namespace
+{
+std::atomic<bool> g_dateStreamOperators{false};
+}
+
 void CmnRegisterDateMetaType()
 {
     qRegisterMetaTypeStreamOperators<CCmnDate>("CCmnDate");
+    g_dateStreamOperators = true;
+}
+
+bool CmnDateMetaTypeRegistered()
+{
+    return g_dateStreamOperators;
 }
 
 void CCmnDate::MonthNames(ECmnCalendar calendar, int month, QString& shortName, QString& longName)

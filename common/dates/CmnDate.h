@@ -7,6 +7,7 @@
 
 class QByteArray;
 class QDataStream;
+class CCmnDataReader;
 class CCmnSettingsExchanger;
 
 // The calendar in which a date was given; kept in the top four bits of the date's
@@ -136,6 +137,7 @@ public:
     // Binary form: tag 3 empty, tag 2 single day (last word), tag 0 range (both words).
     void Save(QDataStream& stream) const;
     bool Load(QDataStream& stream);
+    bool Load(CCmnDataReader& reader);
     bool FromByteArray(const QByteArray& bytes);
     void ExchangeSettings(CCmnSettingsExchanger& exchanger, const CCmnDate& defaultValue);
 
@@ -152,6 +154,8 @@ private:
     quint32 m_last = 0;
 };
 
+// Two words: a variant holds it in place instead of on the heap.
+Q_DECLARE_TYPEINFO(CCmnDate, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(CCmnDate)
 
 QDataStream& operator<<(QDataStream& stream, const CCmnDate& date);
@@ -161,3 +165,5 @@ QDataStream& operator>>(QDataStream& stream, CCmnDate& date);
 // operators, so that dates can travel inside QVariant values, settings and data files.
 // Called once at start-up; calling it again does no harm.
 void CmnRegisterDateMetaType();
+// Whether that has been done: only then do stored variants read as dates.
+bool CmnDateMetaTypeRegistered();

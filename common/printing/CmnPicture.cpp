@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "common/text/CmnAccessiblePath.h"
+#include "common/text/CmnDataReader.h"
 #include "common/text/CmnSandbox.h"
 
 namespace
@@ -155,7 +156,19 @@ void CCmnPicture::SetFileName(const QString& name)
 
 void CCmnPicture::Clear()
 {
-    *this = CCmnPicture();
+    // Member by member: every animal's photo is cleared when a file is read, and a
+    // default picture needs no work at all.
+    fileName = QString();
+    imageBytes = QByteArray();
+    gamma = 100;
+    brightness = 0;
+    contrast = 100;
+    flipVertical = false;
+    flipHorizontal = false;
+    rotation = 0;
+    if (!pixmap.isNull())
+        pixmap = QPixmap();
+    errorText = QString();
 }
 
 void CCmnPicture::ForgetRendering()
@@ -294,6 +307,13 @@ QDataStream& operator<<(QDataStream& stream, const CCmnPicture& picture)
 }
 
 QDataStream& operator>>(QDataStream& stream, CCmnPicture& picture)
+{
+    CCmnDataReader reader(stream);
+    reader >> picture;
+    return stream;
+}
+
+CCmnDataReader& operator>>(CCmnDataReader& stream, CCmnPicture& picture)
 {
     picture.Clear();
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QDataStream;
+class CCmnDataReader;
 
 // The value of one photo: where the image comes from (a file name, or the encoded
 // image file itself kept in the data) and six display settings. The adjusted image
@@ -58,6 +59,7 @@ public:
 // stream ReadCorruptData and leaves the default picture.
 QDataStream& operator<<(QDataStream& stream, const CCmnPicture& picture);
 QDataStream& operator>>(QDataStream& stream, CCmnPicture& picture);
+CCmnDataReader& operator>>(CCmnDataReader& stream, CCmnPicture& picture);
 
 // Brightness, contrast and gamma in one pass through a 256-entry table per channel.
 // All neutral (0, 100, 100): an unchanged copy. Otherwise the result is opaque:

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 
+#include "common/text/CmnDataReader.h"
 #include "common/text/CmnStream.h"
 
 namespace
@@ -152,6 +153,12 @@ void CCmnBitSet::Save(QDataStream& stream) const
 
 bool CCmnBitSet::Load(QDataStream& stream)
 {
+    CCmnDataReader reader(stream);
+    return Load(reader);
+}
+
+bool CCmnBitSet::Load(CCmnDataReader& stream)
+{
     Clear();
     qint8 tag = 0;
     qint8 version = 0;
@@ -171,7 +178,7 @@ bool CCmnBitSet::Load(QDataStream& stream)
     // checked against the bit count, which a damaged file can make large too.
     int read = 0;
     while (read < wordCount) {
-        if (stream.status() != QDataStream::Ok || stream.atEnd())
+        if (stream.status() != QDataStream::Ok || stream.AtEnd())
             return false;
         const int slice = qMin(ReadSliceWords, wordCount - read);
         m_words.resize(read + slice);

@@ -4,6 +4,7 @@
 #include <QVector>
 
 class QDataStream;
+class CCmnDataReader;
 
 // A growable set of non-negative bit indexes. Index i lives in word i / 32 at bit
 // i % 32. The set grows in steps of at least 512 words (16384 bits) and only
@@ -52,6 +53,7 @@ public:
     // count that differs from the bits read, or a stream error. After a failure the
     // set holds what was read so far and is not to be used.
     bool Load(QDataStream& stream);
+    bool Load(CCmnDataReader& stream);
 
     QByteArray ToByteArray() const;
     bool FromByteArray(const QByteArray& bytes);

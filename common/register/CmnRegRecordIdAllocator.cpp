@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 
+#include "common/text/CmnDataReader.h"
+
 namespace
 {
 const qint8 AllocatorTag = 7;
@@ -65,6 +67,12 @@ void CCmnRegRecordIdAllocator::Save(QDataStream& stream) const
 
 bool CCmnRegRecordIdAllocator::Load(QDataStream& stream)
 {
+    CCmnDataReader reader(stream);
+    return Load(reader);
+}
+
+bool CCmnRegRecordIdAllocator::Load(CCmnDataReader& stream)
+{
     m_used.Clear();
     m_hint = 0;
     qint8 tag = 0;
@@ -76,7 +84,9 @@ bool CCmnRegRecordIdAllocator::Load(QDataStream& stream)
     if (version != AllocatorVersion)
         return false;
     qint32 hint = 0;
-    stream >> hint >> m_used;
+    stream >> hint;
+    if (!m_used.Load(stream))
+        stream.setStatus(QDataStream::ReadCorruptData);
     m_hint = hint;
     return stream.status() == QDataStream::Ok;
 }

@@ -5,6 +5,7 @@
 #include "common/register/CmnBitSet.h"
 
 class QDataStream;
+class CCmnDataReader;
 
 // Hands out record numbers 1, 2, 3, ... and remembers which are in use: bit n of
 // the set stands for record number n + 1. The hint is the bit index where the next
@@ -48,6 +49,7 @@ public:
     // False for a wrong tag or version or when the stream is not Ok afterwards (a bad
     // bit set marks it corrupt).
     bool Load(QDataStream& stream);
+    bool Load(CCmnDataReader& stream);
 
 private:
     CCmnBitSet m_used;

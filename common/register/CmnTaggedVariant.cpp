@@ -4,6 +4,9 @@
 #include <QDataStream>
 #include <QMetaType>
 
+#include "common/dates/CmnDate.h"
+#include "common/text/CmnDataReader.h"
+
 namespace
 {
 // The variant type ids a stored value may have (the toolkit's ids of this major
@@ -60,6 +63,12 @@ void CmnWriteTaggedVariant(QDataStream& stream, int type, const QVariant& value)
 
 bool CmnReadPlainVariant(QDataStream& stream, QVariant& value)
 {
+    CCmnDataReader reader(stream);
+    return CmnReadPlainVariant(reader, value);
+}
+
+bool CmnReadPlainVariant(CCmnDataReader& stream, QVariant& value)
+{
     value = QVariant();
     quint32 typeId = 0;
     stream >> typeId;
@@ -73,12 +82,19 @@ bool CmnReadPlainVariant(QDataStream& stream, QVariant& value)
 
     int type = QMetaType::UnknownType;
     if (typeId == quint32(QMetaType::User)) {
-        QByteArray name;
-        stream >> name;
-        type = QMetaType::type(name.constData());
-        if (type < QMetaType::User) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return false;
+        // Dates are the one type of our own that records hold: their name is known
+        // without reading it into a byte array of its own.
+        static const char dateName[] = {0, 0, 0, 9, 'C', 'C', 'm', 'n', 'D', 'a', 't', 'e', 0};
+        if (CmnDateMetaTypeRegistered() && stream.SkipIfNext(dateName, int(sizeof dateName))) {
+            type = qMetaTypeId<CCmnDate>();
+        } else {
+            QByteArray name;
+            stream >> name;
+            type = stream.UserTypeOf(name);
+            if (type < QMetaType::User) {
+                stream.setStatus(QDataStream::ReadCorruptData);
+                return false;
+            }
         }
     } else if (typeId == quint32(QMetaType::UnknownType)) {
         // An invalid variant: older stream versions still carry an empty text.
@@ -94,18 +110,72 @@ bool CmnReadPlainVariant(QDataStream& stream, QVariant& value)
         return false;
     }
 
-    QVariant loaded(type, nullptr);
-    if (!loaded.isValid() || !QMetaType::load(stream, type, loaded.data())) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
+    // The common kinds straight from the reader, as the toolkit's readers read them.
+    switch (type) {
+    case QMetaType::QString: {
+        QString text;
+        stream.ReadSharedText(text);
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        value = QVariant(text);
+        return true;
     }
-    if (stream.status() != QDataStream::Ok)
+    case QMetaType::Int: {
+        qint32 number = 0;
+        stream >> number;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        value = QVariant(int(number));
+        return true;
+    }
+    case QMetaType::Bool: {
+        bool truth = false;
+        stream >> truth;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        value = QVariant(truth);
+        return true;
+    }
+    case QMetaType::Double: {
+        double number = 0;
+        stream >> number;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        value = QVariant(number);
+        return true;
+    }
+    default:
+        break;
+    }
+    if (type == qMetaTypeId<CCmnDate>() && CmnDateMetaTypeRegistered()) {
+        CCmnDate date;
+        if (!date.Load(stream) && stream.status() == QDataStream::Ok)
+            stream.setStatus(QDataStream::ReadCorruptData);
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        value = QVariant::fromValue(date);
+        return true;
+    }
+
+    QDataStream& through = stream.BeginStream();
+    QVariant loaded(type, nullptr);
+    const bool read = loaded.isValid() && QMetaType::load(through, type, loaded.data());
+    if (!read)
+        through.setStatus(QDataStream::ReadCorruptData);
+    stream.EndStream();
+    if (!read || stream.status() != QDataStream::Ok)
         return false;
     value = loaded;
     return true;
 }
 
 void CmnReadTaggedVariant(QDataStream& stream, int& type, QVariant& value)
+{
+    CCmnDataReader reader(stream);
+    CmnReadTaggedVariant(reader, type, value);
+}
+
+void CmnReadTaggedVariant(CCmnDataReader& stream, int& type, QVariant& value)
 {
     qint8 tag = 0;
     stream >> tag;

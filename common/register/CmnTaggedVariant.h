@@ -3,6 +3,7 @@
 #include <QVariant>
 
 class QDataStream;
+class CCmnDataReader;
 
 // The stored form of one typed record value (tag 0, no version byte): qint8 0, the
 // data type as one byte, then the value in the toolkit's variant form of the
@@ -21,3 +22,8 @@ void CmnReadTaggedVariant(QDataStream& stream, int& type, QVariant& value);
 
 // The variant part on its own, with the same limits.
 bool CmnReadPlainVariant(QDataStream& stream, QVariant& value);
+
+// The same from a reader: texts, numbers, truth values and dates, the values of
+// nearly every record, are read straight from its buffer.
+void CmnReadTaggedVariant(CCmnDataReader& reader, int& type, QVariant& value);
+bool CmnReadPlainVariant(CCmnDataReader& reader, QVariant& value);
