@@ -8,31 +8,6 @@
 
 bool CmnRegIndexFoldAccents = true;
 
-namespace
-{
-// Blocks are split when they reach twice this size.
-const int BlockSize = 256;
-
-int CompareEntries(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
-{
-    int c = QString::compare(a.key.normalised, b.key.normalised, Qt::CaseSensitive);
-    if (c != 0)
-        return c;
-    c = QString::compare(a.key.upper, b.key.upper, Qt::CaseSensitive);
-    if (c != 0)
-        return c;
-    c = QString::compare(a.key.text, b.key.text, Qt::CaseSensitive);
-    if (c != 0)
-        return c;
-    return a.nRecNo < b.nRecNo ? -1 : (a.nRecNo > b.nRecNo ? 1 : 0);
-}
-} // namespace
-
-bool CCmnRegIndexEntry::operator<(const CCmnRegIndexEntry& other) const
-{
-    return CompareEntries(*this, other) < 0;
-}
-
 bool CCmnRegIndexEntry::operator==(const CCmnRegIndexEntry& other) const
 {
     return nRecNo == other.nRecNo && key.normalised == other.key.normalised && key.upper == other.key.upper
@@ -59,7 +34,10 @@ CCmnRegIndex::~CCmnRegIndex()
 
 CCmnRegIndexKey CCmnRegIndex::MakeKey(const QString& name, bool foldAccents)
 {
-    return CCmnRegIndexKey{CmnNormalizeText(name, foldAccents ? 5 : 1), name.toUpper(), name};
+    CCmnRegIndexKey key{QString(), CmnUpperCase(name), name};
+    // Most names normalise to their upper-case form: the two share one copy.
+    key.normalised = CmnNormalizeText(name, foldAccents ? 5 : 1, key.upper);
+    return key;
 }
 
 CCmnRegIndexKey CCmnRegIndex::MakeKey(const QString& name)
@@ -216,6 +194,20 @@ void CCmnRegIndex::Append(const CCmnRegIndexEntry& entry)
         Insert(entry);
 }
 
+void CCmnRegIndex::AppendSorted(CCmnRegIndexEntry&& entry)
+{
+    if (!m_rebuilding) {
+        Insert(entry);
+        return;
+    }
+    if (m_blocks.empty() || m_blocks.back().size() >= size_t(BlockSize)) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(size_t(BlockSize));
+    }
+    m_blocks.back().push_back(std::move(entry));
+    ++m_count;
+}
+
 void CCmnRegIndex::FillBlocks(std::vector<CCmnRegIndexEntry>& sorted)
 {
     m_blocks.clear();
@@ -233,8 +225,14 @@ void CCmnRegIndex::EndRebuild()
     std::vector<CCmnRegIndexEntry> entries;
     entries.swap(m_rebuildEntries);
     m_rebuilding = false;
-    std::sort(entries.begin(), entries.end());
-    FillBlocks(entries);
+    if (entries.empty()) {
+        UpdateStarts(0);
+    } else {
+        for (Block& block : m_blocks)
+            entries.insert(entries.end(), std::make_move_iterator(block.begin()), std::make_move_iterator(block.end()));
+        std::sort(entries.begin(), entries.end());
+        FillBlocks(entries);
+    }
     for (CCmnRegIndexListModel* model : qAsConst(m_models))
         model->RelayEndResetModel();
 }

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <vector>
 
+#include "common/text/CmnTextCompare.h"
+
 class CCmnRegIndexListModel;
 
 // Whether the keys of new index entries fold accented letters to their plain forms,
@@ -30,7 +32,20 @@ struct CCmnRegIndexEntry
     CCmnRegIndexKey key;
     int nRecNo = 0;
 
-    bool operator<(const CCmnRegIndexEntry& other) const;
+    static int Compare(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
+    {
+        int c = CmnCompareTexts(a.key.normalised, b.key.normalised);
+        if (c != 0)
+            return c;
+        c = CmnCompareTexts(a.key.upper, b.key.upper);
+        if (c != 0)
+            return c;
+        c = CmnCompareTexts(a.key.text, b.key.text);
+        if (c != 0)
+            return c;
+        return a.nRecNo < b.nRecNo ? -1 : (a.nRecNo > b.nRecNo ? 1 : 0);
+    }
+    bool operator<(const CCmnRegIndexEntry& other) const { return Compare(*this, other) < 0; }
     bool operator==(const CCmnRegIndexEntry& other) const;
     bool operator!=(const CCmnRegIndexEntry& other) const { return !(*this == other); }
 };
@@ -46,6 +61,10 @@ struct CCmnRegIndexEntry
 class CCmnRegIndex
 {
 public:
+    // The entries are held in blocks of this many (the last one may be shorter).
+    static constexpr int BlockSize = 256;
+    using Block = std::vector<CCmnRegIndexEntry>;
+
     // Folds accents as CmnRegIndexFoldAccents says at this moment.
     CCmnRegIndex();
     explicit CCmnRegIndex(bool foldAccents);
@@ -83,9 +102,11 @@ public:
 
     // The rebuild after a load or a bulk import: one model reset instead of one
     // notification per row. Between BeginRebuild and EndRebuild, Append adds entries
-    // in any order; EndRebuild sorts them once.
+    // in any order and EndRebuild sorts them once; AppendSorted adds entries that
+    // come in entry order already (a rebuild uses one or the other).
     void BeginRebuild();
     void Append(const CCmnRegIndexEntry& entry);
+    void AppendSorted(CCmnRegIndexEntry&& entry);
     void EndRebuild();
 
     // The record numbers of the entries with this normalised text, in entry order.
@@ -96,12 +117,11 @@ public:
     int PrefixRow(const CCmnRegIndexEntry& typed) const;
 
     void AttachModel(CCmnRegIndexListModel* model);
+    bool HasModels() const { return !m_models.isEmpty(); }
     // False when the model was not attached.
     bool DetachModel(CCmnRegIndexListModel* model);
 
 private:
-    using Block = std::vector<CCmnRegIndexEntry>;
-
     // The block holding a row and the row's place in it.
     void Locate(int row, int& block, int& offset) const;
     // The first block whose last entry is not less than key; the number of blocks

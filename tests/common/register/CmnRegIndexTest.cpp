@@ -8,6 +8,7 @@
 
 #include "RegFixture.h"
 #include "common/register/CmnRegIndex.h"
+#include "common/register/CmnRegIndexBuilder.h"
 #include "common/register/CmnRegIndexListModel.h"
 
 namespace
@@ -87,6 +88,68 @@ private slots:
         for (int i = 0; i < names.size(); ++i)
             index.Insert(CCmnRegIndex::MakeEntry(names.at(i), i + 1));
         QTEST(Names(index), "sorted");
+    }
+
+    // A whole register's names put in order at once, on one core or several, against
+    // the entries the index makes one by one in a plain sort.
+    void builderSortsAsTheIndex_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<bool>("fold");
+        QTest::newRow("none") << 0 << true;
+        QTest::newRow("one") << 1 << true;
+        QTest::newRow("one block and a bit") << 300 << false;
+        QTest::newRow("parts on several cores") << 70000 << true;
+        QTest::newRow("several cores, no folding") << 40000 << false;
+    }
+    void builderSortsAsTheIndex()
+    {
+        QFETCH(int, n);
+        QFETCH(bool, fold);
+        const QStringList stems = {"Rex", "rex", "REX", "Émile", "Emile", "Straße", "STRASSE", "  Ann\tLee ",
+                                   "ann lee", "Łucja", "Σίσυφος", "", "Ch. Willow", "zz"};
+        QRandomGenerator random(11);
+        CCmnRegIndexBuilder builder(fold);
+        std::vector<CCmnRegIndexEntry> reference;
+        for (int i = 0; i < n; ++i) {
+            QString name = stems.at(int(random.bounded(stems.size())));
+            if (random.bounded(3))
+                name += QString::number(random.bounded(n / 4 + 1));
+            const int recNo = i * 7 + 1;
+            builder.Add(name, recNo);
+            reference.push_back(CCmnRegIndexEntry{CCmnRegIndex::MakeKey(name, fold), recNo});
+        }
+        QCOMPARE(builder.Count(), n);
+        std::sort(reference.begin(), reference.end());
+        builder.Sort();
+        std::vector<CCmnRegIndexEntry> sorted;
+        builder.Drain([&sorted](CCmnRegIndexEntry&& entry) { sorted.push_back(std::move(entry)); });
+        QCOMPARE(int(sorted.size()), n);
+        QCOMPARE(builder.Count(), 0);
+        for (int i = 0; i < n; ++i) {
+            QVERIFY2(sorted[size_t(i)] == reference[size_t(i)], qPrintable(QString::number(i)));
+            QCOMPARE(sorted[size_t(i)].key.upper, reference[size_t(i)].key.upper);
+        }
+    }
+
+    // A rebuild may take entries in order and out of order at once.
+    void sortedAndUnsortedAppends()
+    {
+        CCmnRegIndex index;
+        index.BeginRebuild();
+        index.AppendSorted(CCmnRegIndex::MakeEntry("Bob", 2));
+        index.AppendSorted(CCmnRegIndex::MakeEntry("Dan", 4));
+        index.Append(CCmnRegIndex::MakeEntry("Cat", 3));
+        index.Append(CCmnRegIndex::MakeEntry("Al", 1));
+        index.EndRebuild();
+        QCOMPARE(Names(index), (QStringList{"Al", "Bob", "Cat", "Dan"}));
+        index.BeginRebuild();
+        for (int i = 0; i < 600; ++i)
+            index.AppendSorted(CCmnRegIndex::MakeEntry(QString("n%1").arg(i, 4, 10, QChar('0')), i + 1));
+        index.EndRebuild();
+        QCOMPARE(index.Count(), 600);
+        QCOMPARE(index.EntryAt(599).nRecNo, 600);
+        QCOMPARE(index.RowOfEntry(CCmnRegIndex::MakeEntry("n0300", 301)), 300);
     }
 
     void equalNamesSortByRecordNumber()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <thread>
+#include <vector>
+
+// Work on large registers spread over the processor's cores: key building and
+// sorting for a hundred thousand names and more. Each piece of work gets a part of
+// the items that no other piece touches; the calling thread does the first part.
+
+// The number of threads to use at most.
+int CmnParallelThreads();
+
+// Calls work(begin, end) for parts of [0, count) that together cover it, each of at
+// least minPart items (one part, on the calling thread, for a small count). Returns
+// when every part is done. A thread that cannot be started does its part on the
+// calling thread.
+template <typename Work>
+void CmnParallelFor(int count, int minPart, Work work)
+{
+    const int parts = qBound(1, count / qMax(1, minPart), CmnParallelThreads());
+    if (parts <= 1) {
+        work(0, count);
+        return;
+    }
+    auto bound = [count, parts](int part) { return int(qint64(count) * part / parts); };
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(parts - 1));
+    for (int part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(work, bound(part), bound(part + 1));
+        } catch (...) {
+            work(bound(part), bound(part + 1));
+        }
+    }
+    work(0, bound(1));
+    for (std::thread& thread : threads)
+        thread.join();
+}
