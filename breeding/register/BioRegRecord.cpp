@@ -5,6 +5,7 @@
 #include "breeding/register/BioRegNameDisplaySettings.h"
 #include "common/dates/CmnDate.h"
 #include "common/text/CmnAppStartup.h"
+#include "common/text/CmnDataReader.h"
 #include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnDataType.h"
@@ -33,7 +34,48 @@ CBioRegRecord::CBioRegRecord(const QString& name, CCmnReg* reg)
 {
 }
 
+CBioRegRecord::CBioRegRecord(const CBioRegRecord& other)
+    : CCmnRegRecord(other)
+    , m_sire(other.m_sire)
+    , m_dam(other.m_dam)
+    , m_sex(other.m_sex)
+    , m_photo(other.m_photo ? new CCmnPicture(*other.m_photo) : nullptr)
+    , m_name(other.m_name)
+{
+}
+
+CBioRegRecord& CBioRegRecord::operator=(const CBioRegRecord& other)
+{
+    if (this == &other)
+        return *this;
+    CCmnRegRecord::operator=(other);
+    m_sire = other.m_sire;
+    m_dam = other.m_dam;
+    m_sex = other.m_sex;
+    m_photo.reset(other.m_photo ? new CCmnPicture(*other.m_photo) : nullptr);
+    m_name = other.m_name;
+    return *this;
+}
+
 CBioRegRecord::~CBioRegRecord() = default;
+
+const CCmnPicture& CBioRegRecord::DefaultPhoto()
+{
+    static const CCmnPicture photo;
+    return photo;
+}
+
+CCmnPicture& CBioRegRecord::Photo()
+{
+    if (!m_photo)
+        m_photo.reset(new CCmnPicture);
+    return *m_photo;
+}
+
+void CBioRegRecord::SetPhoto(const CCmnPicture& photo)
+{
+    Photo() = photo;
+}
 
 int CBioRegRecord::Parent(int side) const
 {
@@ -99,10 +141,16 @@ QString CBioRegRecord::DisplayNameHtml(const CBioRegNameDisplaySettings& setting
 
 void CBioRegRecord::WriteOwnPart(QDataStream& stream) const
 {
-    stream << Tag << Version << qint32(m_sire) << qint32(m_dam) << qint8(m_sex) << qint8(1) << m_photo << m_name;
+    stream << Tag << Version << qint32(m_sire) << qint32(m_dam) << qint8(m_sex) << qint8(1) << Photo() << m_name;
 }
 
 bool CBioRegRecord::ReadOwnPart(QDataStream& stream)
+{
+    CCmnDataReader reader(stream);
+    return ReadOwnPart(reader);
+}
+
+bool CBioRegRecord::ReadOwnPart(CCmnDataReader& stream)
 {
     qint8 tag = 0;
     qint8 version = 0;
@@ -120,10 +168,20 @@ bool CBioRegRecord::ReadOwnPart(QDataStream& stream)
     m_sire = sire;
     m_dam = dam;
     m_sex = sex; // sign-extended: a byte of 0xFF is sex -1, in no sex index
-    m_photo = CCmnPicture();
     stream >> photoFollows;
-    if (photoFollows != 0)
-        stream >> m_photo;
+    // The default photo record, which nearly every animal of a file carries: tag 10,
+    // version 1, no source or settings, no flips, no rotation.
+    static const char defaultPhoto[] = {10, 1, 0, 0, 0, 0};
+    if (photoFollows == 0 || stream.SkipIfNext(defaultPhoto, int(sizeof defaultPhoto))) {
+        m_photo.reset();
+    } else {
+        CCmnPicture photo;
+        stream >> photo;
+        if (photo == DefaultPhoto() && photo.pixmap.isNull() && photo.errorText.isEmpty())
+            m_photo.reset();
+        else
+            m_photo.reset(new CCmnPicture(photo));
+    }
     stream >> m_name;
     return stream.status() == QDataStream::Ok;
 }
@@ -131,5 +189,5 @@ bool CBioRegRecord::ReadOwnPart(QDataStream& stream)
 bool CBioRegRecord::operator==(const CBioRegRecord& other) const
 {
     return ValuesEqual(other) && m_sire == other.m_sire && m_dam == other.m_dam && m_sex == other.m_sex
-        && m_photo == other.m_photo && m_name == other.m_name;
+        && Photo() == other.Photo() && m_name == other.m_name;
 }

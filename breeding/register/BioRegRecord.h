@@ -2,10 +2,13 @@
 
 #include <QString>
 
+#include <memory>
+
 #include "common/printing/CmnPicture.h"
 #include "common/register/CmnRegRecord.h"
 
 class QDataStream;
+class CCmnDataReader;
 class CBioRegNameDisplaySettings;
 
 // The ids of the animal register's eight inbuilt fields. Name, Sex, Sire and Dam
@@ -42,8 +45,9 @@ public:
     // defaults applied (a null register gives none).
     explicit CBioRegRecord(CCmnReg* reg);
     CBioRegRecord(const QString& name, CCmnReg* reg);
-    CBioRegRecord(const CBioRegRecord& other) = default;
-    CBioRegRecord& operator=(const CBioRegRecord& other) = default;
+    // Copies share nothing that a change to either could alter.
+    CBioRegRecord(const CBioRegRecord& other);
+    CBioRegRecord& operator=(const CBioRegRecord& other);
     ~CBioRegRecord() override;
 
     const QString& Name() const override { return m_name; }
@@ -61,9 +65,10 @@ public:
     int Sex() const { return m_sex; }
     void SetSex(int sex) { m_sex = sex; }
 
-    const CCmnPicture& Photo() const { return m_photo; }
-    CCmnPicture& Photo() { return m_photo; }
-    void SetPhoto(const CCmnPicture& photo) { m_photo = photo; }
+    const CCmnPicture& Photo() const { return m_photo ? *m_photo : DefaultPhoto(); }
+    // The photo to change; a record without one gets its own default photo.
+    CCmnPicture& Photo();
+    void SetPhoto(const CCmnPicture& photo);
 
     // The text values of Title and Suffix; empty when absent.
     QString Title() const;
@@ -87,6 +92,7 @@ public:
     // Reads the animal's own part: false for another tag or version or a stream
     // error. Reading a part that says no photo follows leaves the default photo.
     bool ReadOwnPart(QDataStream& stream);
+    bool ReadOwnPart(CCmnDataReader& reader);
 
     // Equal value lists, parents, sex, photo (source and settings) and name.
     bool operator==(const CBioRegRecord& other) const;
@@ -99,6 +105,9 @@ private:
     int m_sire = 0;
     int m_dam = 0;
     int m_sex = 0;
-    CCmnPicture m_photo;
+    // Most animals have no photo, and a register may hold a million animals: the
+    // picture is made when a record gets one.
+    static const CCmnPicture& DefaultPhoto();
+    std::unique_ptr<CCmnPicture> m_photo;
     QString m_name;
 };

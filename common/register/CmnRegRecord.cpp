@@ -66,6 +66,11 @@ void CCmnRegRecord::AppendValue(int fieldId, int type, const QVariant& value)
     m_values.append(CCmnRegFieldValue{fieldId, type, value});
 }
 
+void CCmnRegRecord::AppendValue(int fieldId, int type, QVariant&& value)
+{
+    m_values.append(CCmnRegFieldValue{fieldId, type, std::move(value)});
+}
+
 bool CCmnRegRecord::ValuesEqual(const CCmnRegRecord& other) const
 {
     if (m_values.size() != other.m_values.size())

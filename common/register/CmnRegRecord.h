@@ -16,6 +16,7 @@ struct CCmnRegFieldValue
     int nType = CmnDataType_String; // an ECmnDataType, stored as one byte
     QVariant value;
 };
+Q_DECLARE_TYPEINFO(CCmnRegFieldValue, Q_MOVABLE_TYPE);
 
 // The abstract record of a register: the values of the register's detail system
 // fields and user fields, in the order they were added. A subclass adds its own
@@ -48,6 +49,9 @@ public:
     // Appends a value as it comes, without replacing one of the same field (for the
     // reader of stored records, which keeps what the file holds).
     void AppendValue(int fieldId, int type, const QVariant& value);
+    void AppendValue(int fieldId, int type, QVariant&& value);
+    // Room for count values in all (a reader that knows how many follow).
+    void ReserveValues(int count) { m_values.reserve(count); }
 
     const QVector<CCmnRegFieldValue>& Values() const { return m_values; }
     // Position of the first value of the field, -1 when none.
