@@ -3,11 +3,13 @@
 #include <QSet>
 #include <QVector>
 #include <algorithm>
+#include <vector>
 
 #include "common/register/CmnReg.h"
 #include "common/register/CmnRegFieldsSettings.h"
 #include "common/register/CmnRegRecord.h"
 #include "common/text/CmnNormalize.h"
+#include "common/text/CmnParallel.h"
 
 namespace
 {
@@ -22,7 +24,8 @@ void QueueText(CCmnComboItemList& list, const CCmnRegRecord* record, int fieldId
     const QString text = record->Value(fieldId, CmnDataType_String).toString();
     if (text.isEmpty())
         return;
-    list.Insert(CmnNormalizeText(text, EntryKeyFlags), text.toUpper(), text);
+    const QString upper = CmnUpperCase(text);
+    list.Insert(CmnNormalizeText(text, EntryKeyFlags, upper), upper, text);
 }
 
 // Key -> the ids of the fields that feed that shared list.
@@ -55,34 +58,55 @@ struct CFeed
     QVector<CCmnRegMetadataItem*> lists;
 };
 
-// Reads each field's value once per record and queues it into every list it feeds:
-// the whole refill is one pass over the records, and each list merges its queue in
-// one batch when it is next read. A text a field has already given in this pass is
-// not queued again (the list would drop the copy anyway), so that fields with few
-// distinct values (colours, breeders) cost a look-up per record, not an entry.
+// Reads each field's values from every record and queues each distinct text once into
+// every list the field feeds: the fields are read on as many cores as there are
+// fields (each field's texts are its own until they go into the lists), and each list
+// then merges its queue, also on several cores. Texts of fields with few distinct
+// values (colours, breeders) cost a look-up per record, not an entry.
 void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
 {
     if (feeds.isEmpty())
         return;
-    QVector<QSet<QString>> seen(feeds.size());
-    VisitRecords(reg, [&feeds, &seen](const CCmnRegRecord* record) {
-        for (int i = 0; i < feeds.size(); ++i) {
-            const CFeed& feed = feeds.at(i);
-            const QVariant& value = record->Value(feed.nFieldId, CmnDataType_String);
-            if (!value.isValid())
-                continue;
-            const QString text = value.toString();
-            if (text.isEmpty())
-                continue;
-            QSet<QString>& given = seen[i];
-            const int before = given.size();
-            given.insert(text);
-            if (given.size() == before)
-                continue;
-            const CCmnComboItemListEntry entry{CmnNormalizeText(text, EntryKeyFlags), text.toUpper(), text};
-            for (CCmnRegMetadataItem* list : feed.lists)
-                list->AddEntry(entry);
+    std::vector<const CCmnRegRecord*> records;
+    records.reserve(size_t(reg.RecordCount()));
+    VisitRecords(reg, [&records](const CCmnRegRecord* record) { records.push_back(record); });
+
+    std::vector<QVector<CCmnComboItemListEntry>> texts(size_t(feeds.size()));
+    CmnParallelFor(feeds.size(), 1, [&](int first, int end) {
+        for (int i = first; i < end; ++i) {
+            const int fieldId = feeds.at(i).nFieldId;
+            QSet<QString> given;
+            QVector<CCmnComboItemListEntry>& entries = texts[size_t(i)];
+            for (const CCmnRegRecord* record : records) {
+                const QVariant& value = record->Value(fieldId, CmnDataType_String);
+                if (!value.isValid())
+                    continue;
+                const QString text = value.toString();
+                if (text.isEmpty())
+                    continue;
+                const int before = given.size();
+                given.insert(text);
+                if (given.size() == before)
+                    continue;
+                const QString upper = CmnUpperCase(text);
+                entries.append(CCmnComboItemListEntry{CmnNormalizeText(text, EntryKeyFlags, upper), upper, text});
+            }
         }
+    });
+
+    std::vector<CCmnRegMetadataItem*> lists;
+    for (int i = 0; i < feeds.size(); ++i) {
+        for (CCmnRegMetadataItem* list : feeds.at(i).lists) {
+            for (const CCmnComboItemListEntry& entry : qAsConst(texts[size_t(i)]))
+                list->AddEntry(entry);
+            if (std::find(lists.begin(), lists.end(), list) == lists.end())
+                lists.push_back(list);
+        }
+        texts[size_t(i)] = QVector<CCmnComboItemListEntry>();
+    }
+    CmnParallelFor(int(lists.size()), 1, [&lists](int first, int end) {
+        for (int i = first; i < end; ++i)
+            lists[size_t(i)]->Values().ApplyChanges();
     });
 }
 

@@ -137,10 +137,10 @@ private slots:
         QCOMPARE(m.lists.keys(), QStringList{"LOOKUPLIST-BREEDERS"});
         QCOMPARE(m.fields.value(Kennel).LookupListKeys(), QStringList{"LOOKUPLIST-BREEDERS"});
 
-        // Every record's text goes into the queue; the list merges it in one batch
-        // when it is first read, sorted by the folded comparison form.
+        // Each field's distinct texts go into the lists it feeds, and a full rebuild
+        // merges every list at once, sorted by the folded comparison form.
         const CCmnComboItemList& shared = CmnRegFindSharedLookupList(m, "Breeders")->Values();
-        QCOMPARE(shared.PendingCount(), 5);
+        QCOMPARE(shared.PendingCount(), 0);
         QCOMPARE(reg.Shared("Breeders"), (QStringList{" ", "Émile  Roux", "Jones", "Smith"}));
         QCOMPARE(shared.PendingCount(), 0);
         QCOMPARE(shared.Entries().at(1).key, QString("EMILE ROUX"));
