@@ -8,6 +8,7 @@
 
 #include "app/document/CmnIOCompressor.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnDataReader.h"
 
 CCmnDocument::CCmnDocument(qint32 header, qint32 trailer, qint32 flags)
     : m_nHeader(header)
@@ -68,17 +69,18 @@ QString CCmnDocument::Load(CCmnProgressDialog* progress, QString* message, QStri
     if (!device)
         return ReportInvalidFormat();
 
-    QDataStream stream(device);
-    stream.setVersion(DataFileStreamVersion);
-    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    stream.setByteOrder(QDataStream::BigEndian);
+    // The file is read from memory, in blocks the device inflates in one go; the
+    // compressor inflates the next blocks on a thread of its own meanwhile.
+    CCmnDataReader stream(device, DataFileStreamVersion, QDataStream::DoublePrecision);
+    if (qobject_cast<CCmnIOCompressor*>(device))
+        stream.ReadAheadInThread();
 
     qint32 header = 0;
     stream >> header;
     if (header != m_nHeader)
         return ReportInvalidFormat();
 
-    const QString docResult = SerializeDocSpecific(stream, false);
+    const QString docResult = ReadDocSpecific(stream);
     if (!docResult.isEmpty())
         return docResult;
 
@@ -95,7 +97,7 @@ QString CCmnDocument::Load(CCmnProgressDialog* progress, QString* message, QStri
 
     qint32 trailer = 0;
     stream >> trailer;
-    if (trailer != m_nTrailer || stream.status() != QDataStream::Ok || !CompressedStreamEnded(device))
+    if (trailer != m_nTrailer || stream.status() != QDataStream::Ok || !CompressedStreamEnded(device, stream))
         return CorruptedText();
 
     return AfterLoad(progress, message, log);
@@ -199,7 +201,15 @@ QString CCmnDocument::WriteErrorText()
     return QStringLiteral("Write error");
 }
 
-void CCmnDocument::ReadSections(QDataStream& stream, QHash<QString, QByteArray>& sections)
+QString CCmnDocument::ReadDocSpecific(CCmnDataReader& reader)
+{
+    QDataStream& stream = reader.BeginStream();
+    const QString result = SerializeDocSpecific(stream, false);
+    reader.EndStream();
+    return result;
+}
+
+void CCmnDocument::ReadSections(CCmnDataReader& stream, QHash<QString, QByteArray>& sections)
 {
     sections.clear();
     quint32 count = 0;
@@ -218,11 +228,15 @@ void CCmnDocument::ReadSections(QDataStream& stream, QHash<QString, QByteArray>&
         sections.clear();
 }
 
-bool CCmnDocument::CompressedStreamEnded(QIODevice* device)
+bool CCmnDocument::CompressedStreamEnded(QIODevice* device, CCmnDataReader& reader)
 {
     auto* compressor = qobject_cast<CCmnIOCompressor*>(device);
     if (!compressor)
         return true;
+    // Content after the trailer (also what the reader has taken ahead). At its end the
+    // reader has given the device back.
+    if (!reader.AtEnd())
+        return false;
     char next = 0;
     const qint64 read = compressor->read(&next, 1);
     if (read < 0 || compressor->HasFailed())

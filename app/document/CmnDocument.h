@@ -8,6 +8,7 @@
 
 class QDataStream;
 class QIODevice;
+class CCmnDataReader;
 class CCmnApplicationDescriptor;
 class CCmnProgressDialog;
 
@@ -85,6 +86,10 @@ public:
     // Reads or writes the subclass's own part. A non-empty text ends Load or Save
     // with it; a damaged part shows as the stream's status instead.
     virtual QString SerializeDocSpecific(QDataStream& stream, bool fWriting) = 0;
+    // Reads the own part from the reader Load reads the file with. The base reads
+    // it through SerializeDocSpecific; a subclass may read it from the reader
+    // directly, which is faster.
+    virtual QString ReadDocSpecific(CCmnDataReader& reader);
     virtual void OnOpened();
     virtual void OnClosed();
     virtual void OnBeginUpdate();
@@ -105,10 +110,10 @@ public:
 private:
     // Reads the sections while the stream supplies them; nothing is sized from the
     // count. A failure leaves the hash empty.
-    static void ReadSections(QDataStream& stream, QHash<QString, QByteArray>& sections);
+    static void ReadSections(CCmnDataReader& reader, QHash<QString, QByteArray>& sections);
     // After the trailer: for the compressor, the compressed stream must end there
     // (a stream cut short in its checksum, or damaged, does not).
-    static bool CompressedStreamEnded(QIODevice* device);
+    static bool CompressedStreamEnded(QIODevice* device, CCmnDataReader& reader);
     // Ends what the device holds back: the compressor's stream, a file's buffer.
     static bool FinishDevice(QIODevice* device);
 

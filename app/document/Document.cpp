@@ -7,6 +7,7 @@
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/register/CmnRegIndex.h"
+#include "common/text/CmnDataReader.h"
 
 namespace
 {
@@ -42,6 +43,12 @@ QString CDocument::SerializeDocSpecific(QDataStream& stream, bool fWriting)
         m_register->Write(stream);
         return QString();
     }
+    CCmnDataReader reader(stream);
+    return ReadDocSpecific(reader);
+}
+
+QString CDocument::ReadDocSpecific(CCmnDataReader& stream)
+{
     qint32 version = 0;
     stream >> version;
     // A stream that ran dry reads as version 0 and fails in the register below.

@@ -35,6 +35,7 @@ public:
     // the data marks the document modified, so that the user decides whether to
     // save it.
     QString AfterLoad(CCmnProgressDialog* progress, QString* message, QStringList* log) override;
+    QString ReadDocSpecific(CCmnDataReader& reader) override;
 
     // Reset, then an empty register (for a new file).
     void ResetRegister(CCmnProgressDialog* progress);

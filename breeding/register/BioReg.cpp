@@ -9,6 +9,7 @@
 #include "common/register/CmnRegUserField.h"
 #include "common/widgets/CmnDataType.h"
 #include "common/text/CmnAppStartup.h"
+#include "common/text/CmnDataReader.h"
 #include "common/text/CmnHtml.h"
 #include "common/text/CmnHtmlEscape.h"
 
@@ -144,6 +145,7 @@ void CBioReg::Clear()
 {
     Reset();
     ResetIndexes();
+    DropSexIndexes();
     m_nameDisplaySettings = CBioRegNameDisplaySettings();
     ClearChildrenIndex();
     m_missingParentLinksCleared = 0;
@@ -163,6 +165,12 @@ void CBioReg::Write(QDataStream& stream) const
 
 bool CBioReg::Read(QDataStream& stream)
 {
+    CCmnDataReader reader(stream);
+    return Read(reader);
+}
+
+bool CBioReg::Read(CCmnDataReader& stream)
+{
     m_missingParentLinksCleared = 0;
     m_missingParentAnimals.clear();
     m_ancestorLoopAnimals.clear();
@@ -175,6 +183,9 @@ bool CBioReg::Read(QDataStream& stream)
     if (version != RegisterVersion || stream.status() != QDataStream::Ok)
         return false;
     ClearChildrenIndex();
+    // The first screen lists all animals; the lists by sex are made when first asked
+    // for.
+    DropSexIndexes();
     if (!Load(stream) || stream.status() != QDataStream::Ok)
         return false;
     m_missingParentLinksCleared = ClearMissingParentLinks();
@@ -374,7 +385,7 @@ CBioRegRecord* CBioReg::Animal(int recNo) const
 
 int CBioReg::AddNewRecord(const QString& name, bool update)
 {
-    return AddRecord(QSharedPointer<CCmnRegRecord>(new CBioRegRecord(name, this)), update);
+    return AddRecord(QSharedPointer<CBioRegRecord>::create(name, this), update);
 }
 
 QString CBioReg::RecordNameWithSuffix(int recNo) const
@@ -401,10 +412,13 @@ CCmnRegIndex* CBioReg::Index(int filter) const
 {
     switch (filter) {
     case BioSexFilter_Males:
+        BuildSexIndexes();
         return &m_maleIndex;
     case BioSexFilter_Females:
+        BuildSexIndexes();
         return &m_femaleIndex;
     case BioSexFilter_NotSet:
+        BuildSexIndexes();
         return &m_unknownSexIndex;
     default:
         return &m_allIndex;
@@ -413,7 +427,9 @@ CCmnRegIndex* CBioReg::Index(int filter) const
 
 int CBioReg::FirstRecordNo(int sex) const
 {
-    const CCmnRegIndex* index = sex == BioSex_Male ? &m_maleIndex : sex == BioSex_Female ? &m_femaleIndex : &m_allIndex;
+    const CCmnRegIndex* index = sex == BioSex_Male ? Index(BioSexFilter_Males)
+        : sex == BioSex_Female                     ? Index(BioSexFilter_Females)
+                                                   : &m_allIndex;
     return index->Count() > 0 ? index->EntryAt(0).nRecNo : 0;
 }
 
@@ -700,10 +716,21 @@ void CBioReg::WriteRecord(int recNo, QDataStream& stream) const
 
 bool CBioReg::ReadRecord(int recNo, QDataStream& stream)
 {
-    if (!CCmnReg::ReadRecord(recNo, stream))
+    CCmnDataReader reader(stream);
+    return ReadRecordFrom(recNo, reader);
+}
+
+bool CBioReg::ReadRecordFrom(int recNo, CCmnDataReader& reader)
+{
+    if (!ReadRecordValues(recNo, reader))
         return false;
     CBioRegRecord* animal = Animal(recNo);
-    return animal && animal->ReadOwnPart(stream);
+    return animal && animal->ReadOwnPart(reader);
+}
+
+QSharedPointer<CCmnRegRecord> CBioReg::NewRecordToLoad()
+{
+    return QSharedPointer<CBioRegRecord>::create(this);
 }
 
 bool CBioReg::IsSystemField(int fieldId) const
@@ -881,6 +908,8 @@ bool CBioReg::IndexKeysDiffer(const CCmnRegRecord* oldRecord, const CCmnRegRecor
 
 QList<CCmnRegIndex*> CBioReg::AllIndexes() const
 {
+    if (!m_sexIndexesBuilt)
+        return {&m_allIndex};
     return {&m_allIndex, &m_maleIndex, &m_femaleIndex, &m_unknownSexIndex};
 }
 
@@ -889,16 +918,77 @@ QList<CCmnRegIndex*> CBioReg::IndexesOfRecord(const CCmnRegRecord* record) const
     const CBioRegRecord* animal = AsAnimal(record);
     if (!animal)
         return {};
+    CCmnRegIndex* sexIndex = m_sexIndexesBuilt ? SexIndex(animal->Sex()) : nullptr;
+    if (sexIndex)
+        return {&m_allIndex, sexIndex};
+    return {&m_allIndex};
+}
+
+quint32 CBioReg::IndexBitsOfRecord(const CCmnRegRecord* record) const
+{
+    const CBioRegRecord* animal = AsAnimal(record);
+    if (!animal)
+        return 0;
+    if (!m_sexIndexesBuilt)
+        return 1u;
+    // The positions of AllIndexes: all animals, males, females, unknown sex.
     switch (animal->Sex()) {
     case BioSex_Male:
-        return {&m_allIndex, &m_maleIndex};
+        return 1u | 2u;
     case BioSex_Female:
-        return {&m_allIndex, &m_femaleIndex};
+        return 1u | 4u;
     case BioSex_NotSet:
-        return {&m_allIndex, &m_unknownSexIndex};
+        return 1u | 8u;
     default:
-        return {&m_allIndex};
+        return 1u;
     }
+}
+
+CCmnRegIndex* CBioReg::SexIndex(int sex) const
+{
+    switch (sex) {
+    case BioSex_Male:
+        return &m_maleIndex;
+    case BioSex_Female:
+        return &m_femaleIndex;
+    case BioSex_NotSet:
+        return &m_unknownSexIndex;
+    default:
+        return nullptr;
+    }
+}
+
+void CBioReg::BuildSexIndexes() const
+{
+    if (m_sexIndexesBuilt)
+        return;
+    // The all-animals index is in entry order: each sex index takes its animals'
+    // entries from it in that order.
+    for (CCmnRegIndex* index : {&m_maleIndex, &m_femaleIndex, &m_unknownSexIndex})
+        index->BeginRebuild();
+    for (int row = 0; row < m_allIndex.Count(); ++row) {
+        const CCmnRegIndexEntry& entry = m_allIndex.EntryAt(row);
+        const CBioRegRecord* animal = Animal(entry.nRecNo);
+        if (CCmnRegIndex* index = animal ? SexIndex(animal->Sex()) : nullptr)
+            index->AppendSorted(CCmnRegIndexEntry(entry));
+    }
+    for (CCmnRegIndex* index : {&m_maleIndex, &m_femaleIndex, &m_unknownSexIndex})
+        index->EndRebuild();
+    m_sexIndexesBuilt = true;
+}
+
+void CBioReg::DropSexIndexes()
+{
+    for (CCmnRegIndex* index : {&m_maleIndex, &m_femaleIndex, &m_unknownSexIndex}) {
+        if (index->HasModels()) {
+            // A list shows one of them: it is kept and rebuilt with the others.
+            m_sexIndexesBuilt = true;
+            return;
+        }
+    }
+    for (CCmnRegIndex* index : {&m_maleIndex, &m_femaleIndex, &m_unknownSexIndex})
+        index->Reset();
+    m_sexIndexesBuilt = false;
 }
 
 CCmnRegIndex* CBioReg::IndexForFilter(int filter) const

@@ -16,6 +16,7 @@
 #include "common/register/CmnRegIndex.h"
 
 class QDataStream;
+class CCmnDataReader;
 
 // The register of animals: the generic register holding CBioRegRecord records, with
 // the eight inbuilt fields named by the terminology in force, four name indexes (all
@@ -53,6 +54,7 @@ public:
     void Write(QDataStream& stream) const;
     // False for another tag or version, a damaged register body or a damaged record.
     bool Read(QDataStream& stream);
+    bool Read(CCmnDataReader& reader);
     // The number of sire and dam links the last Read found pointing to no animal of
     // the file and cleared; 0 after a clean read.
     int MissingParentLinksCleared() const { return m_missingParentLinksCleared; }
@@ -216,6 +218,7 @@ public:
     bool RemoveReferencesTo(int recNo, int deletedRecNo) override;
     void WriteRecord(int recNo, QDataStream& stream) const override;
     bool ReadRecord(int recNo, QDataStream& stream) override;
+    bool ReadRecordFrom(int recNo, CCmnDataReader& reader) override;
     bool IsSystemField(int fieldId) const override;
     QString PrimaryFieldName(int fieldId, bool defaultTerms) const override;
     QString PrimaryFieldKey(int fieldId) const override;
@@ -237,10 +240,13 @@ public:
     bool IndexKeysDiffer(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord) const override;
     QList<CCmnRegIndex*> AllIndexes() const override;
     QList<CCmnRegIndex*> IndexesOfRecord(const CCmnRegRecord* record) const override;
+    quint32 IndexBitsOfRecord(const CCmnRegRecord* record) const override;
     CCmnRegIndex* IndexForFilter(int filter) const override;
     QVector<int> RecordsReferencing(int recNo) const override;
 
 protected:
+    // The record and its shared pointer in one allocation.
+    QSharedPointer<CCmnRegRecord> NewRecordToLoad() override;
     void RecordStored(int recNo, const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord) override;
     void RecordsReset() override;
 
@@ -256,6 +262,13 @@ private:
     bool IsDescendant(int recNo, int candidate) const;
     // The children index, rebuilt when stale (the index is a cache of the links).
     const QHash<int, QList<int>>& ChildrenIndex() const;
+    // The index of animals of that sex; null for a sex outside 0 to 2.
+    CCmnRegIndex* SexIndex(int sex) const;
+    // The indexes by sex are built from the all-animals index when first asked for
+    // (a file is shown by its list of all animals), and kept current from then on.
+    void BuildSexIndexes() const;
+    // Empties them until they are asked for again; kept when a list shows one.
+    void DropSexIndexes();
     // Sets the links that name no record to 0; returns how many were, and keeps the
     // animals that lost one.
     int ClearMissingParentLinks();
@@ -271,6 +284,7 @@ private:
     mutable CCmnRegIndex m_maleIndex;
     mutable CCmnRegIndex m_femaleIndex;
     mutable CCmnRegIndex m_unknownSexIndex;
+    mutable bool m_sexIndexesBuilt = true;
     CBioRegNameDisplaySettings m_nameDisplaySettings;
     mutable bool m_childrenIndexValid = false;
     mutable QHash<int, QList<int>> m_childrenIndex;

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "common/register/CmnRegIndex.h"
+#include "common/register/CmnRegIndexBuilder.h"
 #include "common/register/CmnTaggedVariant.h"
+#include "common/text/CmnDataReader.h"
 
 namespace
 {
@@ -68,6 +70,20 @@ void CCmnReg::WriteRecord(int recNo, QDataStream& stream) const
 
 bool CCmnReg::ReadRecord(int recNo, QDataStream& stream)
 {
+    CCmnDataReader reader(stream);
+    return ReadRecordValues(recNo, reader);
+}
+
+bool CCmnReg::ReadRecordFrom(int recNo, CCmnDataReader& reader)
+{
+    QDataStream& stream = reader.BeginStream();
+    const bool read = ReadRecord(recNo, stream);
+    reader.EndStream();
+    return read;
+}
+
+bool CCmnReg::ReadRecordValues(int recNo, CCmnDataReader& stream)
+{
     CCmnRegRecord* record = GetRecord(recNo);
     if (!record)
         return false;
@@ -81,7 +97,9 @@ bool CCmnReg::ReadRecord(int recNo, QDataStream& stream)
         return false;
     qint32 count = 0;
     stream >> count;
-    // Values are read while the stream supplies them; the count only limits.
+    // Values are read while the stream supplies them; the count only limits. Room is
+    // made for as many as a record plausibly has.
+    record->ReserveValues(qBound(0, count, 64));
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         qint32 fieldId = 0;
         int type = 0;
@@ -89,9 +107,14 @@ bool CCmnReg::ReadRecord(int recNo, QDataStream& stream)
         stream >> fieldId;
         CmnReadTaggedVariant(stream, type, value);
         if (stream.status() == QDataStream::Ok)
-            record->AppendValue(fieldId, type, value);
+            record->AppendValue(fieldId, type, std::move(value));
     }
     return stream.status() == QDataStream::Ok;
+}
+
+QSharedPointer<CCmnRegRecord> CCmnReg::NewRecordToLoad()
+{
+    return QSharedPointer<CCmnRegRecord>(NewRecord());
 }
 
 void CCmnReg::TestDetailsLayout(const CCmnRegFieldsSettings&, QWidget*) {}
@@ -165,6 +188,18 @@ QList<CCmnRegIndex*> CCmnReg::IndexesOfRecord(const CCmnRegRecord*) const
     return QList<CCmnRegIndex*>();
 }
 
+quint32 CCmnReg::IndexBitsOfRecord(const CCmnRegRecord* record) const
+{
+    const QList<CCmnRegIndex*> all = AllIndexes();
+    quint32 bits = 0;
+    for (CCmnRegIndex* index : IndexesOfRecord(record)) {
+        const int position = all.indexOf(index);
+        if (position >= 0 && position < 32)
+            bits |= 1u << position;
+    }
+    return bits;
+}
+
 CCmnRegIndex* CCmnReg::IndexForFilter(int) const
 {
     return nullptr;
@@ -203,8 +238,7 @@ QList<int> CCmnReg::PrimaryFieldIds() const
 
 CCmnRegRecord* CCmnReg::GetRecord(int recNo) const
 {
-    const auto it = m_records.constFind(recNo);
-    return it == m_records.constEnd() ? nullptr : it.value().data();
+    return m_records.Get(recNo);
 }
 
 int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
@@ -214,16 +248,16 @@ int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
     int recNo = m_allocator.Alloc();
     // The allocator and the records agree (a load reconciles them); should they ever
     // not, a number that already holds a record is never handed out again.
-    while (m_records.contains(recNo))
+    while (m_records.Contains(recNo))
         recNo = m_allocator.Alloc();
-    m_records.insert(recNo, record);
+    m_records.Insert(recNo, record);
     RecordStored(recNo, nullptr, record.data());
     return recNo;
 }
 
 bool CCmnReg::RemoveRecordQuietly(int recNo)
 {
-    const QSharedPointer<CCmnRegRecord> record = m_records.take(recNo);
+    const QSharedPointer<CCmnRegRecord> record = m_records.Take(recNo);
     if (!record)
         return false;
     m_allocator.Free(recNo);
@@ -243,19 +277,19 @@ int CCmnReg::AddRecord(const QSharedPointer<CCmnRegRecord>& record, bool update)
 
 void CCmnReg::ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& record, bool update)
 {
-    const QSharedPointer<CCmnRegRecord> old = m_records.value(recNo);
+    const QSharedPointer<CCmnRegRecord> old = m_records.Shared(recNo);
     if (!old || !record)
         return;
     if (!update) {
-        m_records.insert(recNo, record);
+        m_records.Insert(recNo, record);
     } else if (IndexKeysDiffer(old.data(), record.data())) {
         RemoveFromIndexes(recNo, old.data());
         MetadataRecordReplaced(old.data(), record.data());
-        m_records.insert(recNo, record);
+        m_records.Insert(recNo, record);
         AddToIndexes(recNo, record.data());
     } else {
         MetadataRecordReplaced(old.data(), record.data());
-        m_records.insert(recNo, record);
+        m_records.Insert(recNo, record);
     }
     RecordStored(recNo, old.data(), record.data());
 }
@@ -263,7 +297,7 @@ void CCmnReg::ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& reco
 bool CCmnReg::DeleteRecord(int recNo, bool update)
 {
     // Kept alive until the end: the index entries are made from its name.
-    const QSharedPointer<CCmnRegRecord> record = m_records.take(recNo);
+    const QSharedPointer<CCmnRegRecord> record = m_records.Take(recNo);
     if (!record)
         return false;
     m_allocator.Free(recNo);
@@ -274,7 +308,7 @@ bool CCmnReg::DeleteRecord(int recNo, bool update)
     RecordStored(recNo, record.data(), nullptr);
     const QVector<int> referrers = RecordsReferencing(recNo);
     for (int other : referrers) {
-        if (other != recNo && m_records.contains(other))
+        if (other != recNo && m_records.Contains(other))
             RemoveReferencesTo(other, recNo);
     }
     return true;
@@ -318,7 +352,7 @@ void CCmnReg::ApplyDefaultValues(CCmnRegRecord* record) const
 void CCmnReg::Reset()
 {
     m_allocator.Clear();
-    m_records.clear();
+    m_records.Clear();
     RecordsReset();
     m_fieldsSettings.Clear();
     m_primaryFieldConfs.clear();
@@ -328,7 +362,7 @@ void CCmnReg::Reset()
 void CCmnReg::ClearRecords()
 {
     m_allocator.Clear();
-    m_records.clear();
+    m_records.Clear();
     RecordsReset();
 }
 
@@ -343,14 +377,33 @@ void CCmnReg::RebuildIndexes()
     const QList<CCmnRegIndex*> all = AllIndexes();
     for (CCmnRegIndex* index : all)
         index->BeginRebuild();
-    for (int recNo = m_allocator.NextUsed(1); recNo; recNo = m_allocator.NextUsed(recNo + 1)) {
-        const CCmnRegRecord* record = GetRecord(recNo);
-        if (!record)
+    // The indexes that make their keys alike are filled from one sorted list: each
+    // name's key is made once, and each index takes its entries in order.
+    for (const bool fold : {true, false}) {
+        quint32 group = 0;
+        for (int position = 0; position < all.size() && position < 32; ++position) {
+            if (all.at(position)->FoldAccents() == fold)
+                group |= 1u << position;
+        }
+        if (!group)
             continue;
-        const QList<CCmnRegIndex*> indexes = IndexesOfRecord(record);
-        CCmnRegIndexEntries entries(record->Name(), recNo);
-        for (CCmnRegIndex* index : indexes)
-            index->Append(entries.For(*index));
+        CCmnRegIndexBuilder builder(fold);
+        m_records.ForEach([this, group, &builder](int recNo, const CCmnRegRecord* record) {
+            if (IndexBitsOfRecord(record) & group)
+                builder.Add(record->Name(), recNo);
+        });
+        builder.Sort();
+        builder.Drain([this, group, &all](CCmnRegIndexEntry&& entry) {
+            quint32 bits = IndexBitsOfRecord(GetRecord(entry.nRecNo)) & group;
+            while (bits) {
+                const int position = qCountTrailingZeroBits(bits);
+                bits &= bits - 1;
+                if (bits)
+                    all.at(position)->AppendSorted(CCmnRegIndexEntry(entry));
+                else
+                    all.at(position)->AppendSorted(std::move(entry));
+            }
+        });
     }
     for (CCmnRegIndex* index : all)
         index->EndRebuild();
@@ -361,32 +414,52 @@ void CCmnReg::RebuildIndexes()
 void CCmnReg::ClearMetadata()
 {
     m_metadata.Clear();
+    m_metadataDeferred = false;
 }
 
 void CCmnReg::RebuildMetadata()
 {
+    m_metadataDeferred = false;
+    CmnRegRebuildFieldMetadata(m_metadata, m_fieldsSettings, *this, true);
+}
+
+void CCmnReg::DeferMetadataRebuild()
+{
+    m_metadata.Clear();
+    m_metadataDeferred = true;
+}
+
+void CCmnReg::EnsureMetadata() const
+{
+    if (!m_metadataDeferred)
+        return;
+    m_metadataDeferred = false;
     CmnRegRebuildFieldMetadata(m_metadata, m_fieldsSettings, *this, true);
 }
 
 void CCmnReg::MetadataRecordAdded(const CCmnRegRecord* record)
 {
-    m_metadata.RecordAdded(record);
+    if (!m_metadataDeferred)
+        m_metadata.RecordAdded(record);
 }
 
 void CCmnReg::MetadataRecordReplaced(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord)
 {
-    m_metadata.RecordReplaced(oldRecord, newRecord);
+    if (!m_metadataDeferred)
+        m_metadata.RecordReplaced(oldRecord, newRecord);
 }
 
 void CCmnReg::MetadataRecordDeleted(const CCmnRegRecord* record)
 {
-    m_metadata.RecordDeleted(record);
+    if (!m_metadataDeferred)
+        m_metadata.RecordDeleted(record);
 }
 
 // Only what the change of settings touched is refilled.
 void CCmnReg::MetadataSettingsChanged()
 {
-    CmnRegRebuildFieldMetadata(m_metadata, m_fieldsSettings, *this, false);
+    if (!m_metadataDeferred)
+        CmnRegRebuildFieldMetadata(m_metadata, m_fieldsSettings, *this, false);
 }
 
 // ---- Field settings ----
@@ -439,13 +512,10 @@ int CCmnReg::NextUnusedUserFieldId() const
         highest = qMax(highest, item.nFieldId);
     for (const CCmnRegDetailsLayoutItem& item : m_fieldsSettings.ManualDetailsLayout())
         highest = qMax(highest, item.nFieldId);
-    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
-    {
-        if (!it.value())
-            continue;
-        for (const CCmnRegFieldValue& value : it.value()->Values())
+    m_records.ForEach([&highest](int, const CCmnRegRecord* record) {
+        for (const CCmnRegFieldValue& value : record->Values())
             highest = qMax(highest, value.nFieldId);
-    }
+    });
     // Saturates rather than overflows for a file that names the largest id.
     return highest < std::numeric_limits<int>::max() ? highest + 1 : highest;
 }
@@ -455,29 +525,27 @@ int CCmnReg::NextUnusedUserFieldId() const
 void CCmnReg::Save(QDataStream& stream) const
 {
     stream << BodyTag << BodyVersion << m_allocator;
-    QList<int> numbers = m_records.keys();
-    std::sort(numbers.begin(), numbers.end());
-    for (int recNo : qAsConst(numbers)) {
+    m_records.ForEach([this, &stream](int recNo, const CCmnRegRecord*) {
         stream << qint32(recNo);
         WriteRecord(recNo, stream);
-    }
+    });
     stream << qint32(0);
 }
 
 int CCmnReg::ReconcileAllocator()
 {
     int changed = 0;
-    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
-        if (!m_allocator.IsUsed(it.key())) {
-            m_allocator.MarkUsed(it.key());
+    m_records.ForEach([this, &changed](int recNo, const CCmnRegRecord*) {
+        if (!m_allocator.IsUsed(recNo)) {
+            m_allocator.MarkUsed(recNo);
             ++changed;
         }
-    }
-    if (m_allocator.UsedCount() == m_records.size())
+    });
+    if (m_allocator.UsedCount() == m_records.Count())
         return changed;
     QVector<int> orphans;
     for (int recNo = m_allocator.NextUsed(1); recNo; recNo = m_allocator.NextUsed(recNo + 1)) {
-        if (!m_records.contains(recNo))
+        if (!m_records.Contains(recNo))
             orphans.append(recNo);
     }
     for (int recNo : qAsConst(orphans))
@@ -487,8 +555,14 @@ int CCmnReg::ReconcileAllocator()
 
 bool CCmnReg::Load(QDataStream& stream)
 {
+    CCmnDataReader reader(stream);
+    return Load(reader);
+}
+
+bool CCmnReg::Load(CCmnDataReader& stream)
+{
     m_allocator.Clear();
-    m_records.clear();
+    m_records.Clear();
     m_loadRepairs = LoadRepairsInfo();
     RecordsReset();
     ResetIndexes();
@@ -505,6 +579,8 @@ bool CCmnReg::Load(QDataStream& stream)
         return false;
     if (!m_allocator.Load(stream))
         stream.setStatus(QDataStream::ReadCorruptData);
+    // The numbers in use are those of the records that follow.
+    m_records.Reserve(m_allocator.Used().Highest() + 1, m_allocator.UsedCount());
 
     // A file's allocator and records are stored apart; whatever happens below, they
     // are made to agree before the register is used, so that a later addition can
@@ -519,11 +595,13 @@ bool CCmnReg::Load(QDataStream& stream)
             // that the allocator knows every number in use.
             for (const QSharedPointer<CCmnRegRecord>& record : qAsConst(sharedNumbers)) {
                 const int newRecNo = m_allocator.Alloc();
-                m_records.insert(newRecNo, record);
+                m_records.Insert(newRecNo, record);
                 m_loadRepairs.renumbered.append(newRecNo);
             }
             RebuildIndexes();
-            RebuildMetadata();
+            // The drop-down lists are first needed in a record window, which is not
+            // what a file opens on.
+            DeferMetadataRebuild();
             return stream.status() == QDataStream::Ok;
         }
         // No real register reaches numbers beyond what a stored allocator may hold;
@@ -533,7 +611,7 @@ bool CCmnReg::Load(QDataStream& stream)
             ReconcileAllocator();
             return false;
         }
-        const QSharedPointer<CCmnRegRecord> record(NewRecord());
+        const QSharedPointer<CCmnRegRecord> record = NewRecordToLoad();
         if (!record) {
             stream.setStatus(QDataStream::ReadCorruptData);
             ReconcileAllocator();
@@ -541,17 +619,17 @@ bool CCmnReg::Load(QDataStream& stream)
         }
         // A damaged file may store two records under one number: both are animals
         // of the user's, so the later one is read aside and kept under a new number.
-        const QSharedPointer<CCmnRegRecord> earlier = m_records.value(recNo);
-        m_records.insert(recNo, record);
-        const bool fRead = ReadRecord(recNo, stream);
+        const QSharedPointer<CCmnRegRecord> earlier = m_records.Shared(recNo);
+        m_records.Insert(recNo, record);
+        const bool fRead = ReadRecordFrom(recNo, stream);
         if (earlier) {
-            m_records.insert(recNo, earlier);
+            m_records.Insert(recNo, earlier);
             if (fRead)
                 sharedNumbers.append(record);
         }
         if (!fRead) {
             if (!earlier)
-                m_records.remove(recNo);
+                m_records.Take(recNo);
             ReconcileAllocator();
             return false;
         }
@@ -560,12 +638,13 @@ bool CCmnReg::Load(QDataStream& stream)
 
 bool CCmnReg::operator==(const CCmnReg& other) const
 {
-    if (m_allocator != other.m_allocator || m_records.size() != other.m_records.size())
+    if (m_allocator != other.m_allocator || m_records.Count() != other.m_records.Count())
         return false;
-    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
-        const auto o = other.m_records.constFind(it.key());
-        if (o == other.m_records.constEnd() || o.value().data() != it.value().data())
-            return false;
-    }
+    bool same = true;
+    m_records.ForEach([&other, &same](int recNo, const CCmnRegRecord* record) {
+        same = same && other.m_records.Get(recNo) == record;
+    });
+    if (!same)
+        return false;
     return m_primaryFieldConfs == other.m_primaryFieldConfs && m_fieldsSettings == other.m_fieldsSettings;
 }

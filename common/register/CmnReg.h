@@ -16,9 +16,11 @@
 #include "common/register/CmnRegMetadata.h"
 #include "common/register/CmnRegRecord.h"
 #include "common/register/CmnRegRecordIdAllocator.h"
+#include "common/register/CmnRegRecordStore.h"
 
 class QDataStream;
 class QWidget;
+class CCmnDataReader;
 class CCmnRegFieldContextCatalogue;
 class CCmnRegIndex;
 
@@ -61,6 +63,11 @@ public:
     // version or a stream error. A subclass calls this first, fails when it fails,
     // then reads its own block.
     virtual bool ReadRecord(int recNo, QDataStream& stream);
+    // The same from a reader, which is how a file is read. The base reads through
+    // ReadRecord(recNo, QDataStream&), so a subclass that reads its block from a
+    // stream reads it here too; a subclass that overrides this one must give both
+    // the same meaning (ReadRecordValues reads the tag-8 block from a reader).
+    virtual bool ReadRecordFrom(int recNo, CCmnDataReader& reader);
     virtual void TestDetailsLayout(const CCmnRegFieldsSettings& settings, QWidget* parent);
     virtual void TestSelectLayout(const CCmnRegFieldsSettings& settings, QWidget* parent);
     virtual bool IsSystemField(int fieldId) const;
@@ -90,6 +97,10 @@ public:
     virtual QList<CCmnRegIndex*> AllIndexes() const;
     // The indexes that list this record.
     virtual QList<CCmnRegIndex*> IndexesOfRecord(const CCmnRegRecord* record) const;
+    // The same as bits: bit n for the index at position n of AllIndexes(). The base
+    // derives them from the two lists; a subclass may answer without making lists,
+    // which a rebuild asks for every record.
+    virtual quint32 IndexBitsOfRecord(const CCmnRegRecord* record) const;
     virtual CCmnRegIndex* IndexForFilter(int filter) const;
     // The records that may hold links to recNo, ascending: the ones RemoveReferencesTo
     // is asked about when recNo is deleted. The base answers every record number in
@@ -107,7 +118,7 @@ public:
     // ---- Records ----
     // The record stored under recNo; null when there is none.
     CCmnRegRecord* GetRecord(int recNo) const;
-    int RecordCount() const { return m_records.size(); }
+    int RecordCount() const { return m_records.Count(); }
     const CCmnRegRecordIdAllocator& Allocator() const { return m_allocator; }
     // Every record number in use, ascending.
     QVector<int> UsedRecNos() const { return m_allocator.UsedIds(); }
@@ -202,10 +213,20 @@ public:
     // ---- Field metadata ----
     // The drop-down lists of texts already entered, derived from the settings and the
     // records and never stored.
-    const CCmnRegMetadata& Metadata() const { return m_metadata; }
+    // A register read from a file fills its lists when they are first asked for
+    // (the first record window), not while the file opens.
+    const CCmnRegMetadata& Metadata() const
+    {
+        EnsureMetadata();
+        return m_metadata;
+    }
     // A layout preview saves the register's own metadata into the saved copy and
     // restores it from there afterwards.
-    CCmnRegMetadata& Metadata() { return m_metadata; }
+    CCmnRegMetadata& Metadata()
+    {
+        EnsureMetadata();
+        return m_metadata;
+    }
     CCmnRegMetadata& SavedMetadata() { return m_savedMetadata; }
 
     // ---- Streaming and comparison ----
@@ -219,6 +240,7 @@ public:
     // A record stored under a number an earlier record of the file already holds
     // is kept under a new number; LoadRepairs says what was put right.
     bool Load(QDataStream& stream);
+    bool Load(CCmnDataReader& reader);
 
     // What the last Load put right in the file's numbering for the register to be
     // usable; all zero and empty after a clean load.
@@ -241,6 +263,12 @@ signals:
     void RegRecordNotification(CCmnReg* pReg, int nRecNo, int nNotification);
 
 protected:
+    // The tag-8 block of ReadRecord, from a reader.
+    bool ReadRecordValues(int recNo, CCmnDataReader& reader);
+    // The empty record a load reads a stored one into: NewRecord's, in a shared
+    // pointer. A subclass may make both in one allocation.
+    virtual QSharedPointer<CCmnRegRecord> NewRecordToLoad();
+
     // Told of every change of the stored records, whatever the operation and its
     // update flag, so that a subclass can keep what it derives from them (the animal
     // register's children index) true: a record stored under a new number (old null),
@@ -256,6 +284,10 @@ protected:
     void MetadataRecordReplaced(const CCmnRegRecord* oldRecord, const CCmnRegRecord* newRecord);
     void MetadataRecordDeleted(const CCmnRegRecord* record);
     void MetadataSettingsChanged();
+    // The full rebuild is left until the metadata is first asked for; changes of
+    // records and settings until then are covered by it.
+    void DeferMetadataRebuild();
+    void EnsureMetadata() const;
 
 private:
     // Makes the allocator agree with the records read: every stored number in use,
@@ -273,12 +305,13 @@ private:
     QVariant StoredFieldValue(int recNo, int fieldId, const CCmnRegFieldConf& conf) const;
 
     CCmnRegRecordIdAllocator m_allocator;
-    QHash<int, QSharedPointer<CCmnRegRecord>> m_records;
+    CCmnRegRecordStore m_records;
     LoadRepairsInfo m_loadRepairs;
     CCmnRegFieldsSettings m_fieldsSettings;
     QList<QPair<int, CCmnRegFieldConf>> m_primaryFieldConfs;
     CCmnRegFieldsSettings m_savedFieldsSettings;
-    CCmnRegMetadata m_metadata;
+    mutable CCmnRegMetadata m_metadata;
+    mutable bool m_metadataDeferred = false;
     CCmnRegMetadata m_savedMetadata;
     const CCmnRegFieldContextCatalogue* m_fieldContexts = nullptr;
 };

@@ -261,6 +261,8 @@ private slots:
     void storedCountsAreNotTrusted_data();
     void storedCountsAreNotTrusted();
     void failedSavesAreReported();
+    void largeFiles_data();
+    void largeFiles();
 };
 
 void CCmnDocumentTest::initTestCase()
@@ -616,6 +618,77 @@ void CCmnDocumentTest::storedCountsAreNotTrusted()
     QFETCH(QByteArray, content);
     CTestDocument doc;
     QCOMPARE(LoadFile(doc, ZlibCompress(content + I32(quint32(kTrailer)))), CCmnDocument::CorruptedText());
+}
+
+// A file of several megabytes is read while a second thread inflates it ahead of the
+// reader; it reads whole or fails as a small one does, wherever it is damaged.
+void CCmnDocumentTest::largeFiles_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<int>("at"); // per mille of the content or of the file
+    QTest::addColumn<QString>("error");
+    const QString corrupted = CCmnDocument::CorruptedText();
+    enum { None, CutContent, MoreContent, CutFile, FlipFileByte, AppendAfterStream };
+    QTest::newRow("whole") << int(None) << 0 << QString();
+    for (int at : {10, 300, 650, 999})
+        QTest::newRow(qPrintable(QStringLiteral("content cut at %1/1000").arg(at))) << int(CutContent) << at << corrupted;
+    QTest::newRow("content after the trailer") << int(MoreContent) << 0 << corrupted;
+    for (int at : {500, 999})
+        QTest::newRow(qPrintable(QStringLiteral("file cut at %1/1000").arg(at))) << int(CutFile) << at << corrupted;
+    QTest::newRow("checksum cut off") << int(CutFile) << 1000 << corrupted;
+    QTest::newRow("damaged in the middle") << int(FlipFileByte) << 500 << QStringLiteral("*");
+    QTest::newRow("bytes after the compressed stream") << int(AppendAfterStream) << 0 << QString();
+}
+
+void CCmnDocumentTest::largeFiles()
+{
+    QFETCH(int, damage);
+    QFETCH(int, at);
+    QFETCH(QString, error);
+    // Made once for every row: saving 40,000 animals under the sanitizers is slow.
+    static const QByteArray file = [] {
+        CTestDocument source;
+        for (int i = 0; i < 40000; ++i)
+            source.reg.Add(QStringLiteral("Animal %1 of the large kennel").arg(i),
+                           CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, 1 + i % 28, 1 + i % 12, 1990 + i % 30));
+        return SaveFile(source, SampleSections());
+    }();
+    bool whole = false;
+    const QByteArray plain = ZlibInflate(file, &whole);
+    QVERIFY(plain.size() > 2 * 1024 * 1024);
+
+    QByteArray damaged = file;
+    switch (damage) {
+    case 1:
+        damaged = ZlibCompress(plain.left(int(qint64(plain.size()) * at / 1000)));
+        break;
+    case 2:
+        damaged = ZlibCompress(plain + QByteArray(5000, 'x'));
+        break;
+    case 3:
+        damaged = file.left(at == 1000 ? file.size() - 2 : int(qint64(file.size()) * at / 1000));
+        break;
+    case 4:
+        damaged[int(qint64(file.size()) * at / 1000)] = char(damaged.at(int(qint64(file.size()) * at / 1000)) ^ 0x55);
+        break;
+    case 5:
+        damaged += QByteArray(100, 'z');
+        break;
+    default:
+        break;
+    }
+    CTestDocument doc;
+    QHash<QString, QByteArray> sections;
+    const QString result = LoadFile(doc, damaged, &sections);
+    if (error == QLatin1String("*")) {
+        QVERIFY2(KnownErrors().contains(result), qPrintable(result));
+        return;
+    }
+    QCOMPARE(result, error);
+    if (error.isEmpty()) {
+        QCOMPARE(doc.reg.RecordCount(), 40000);
+        QCOMPARE(SaveFile(doc, sections), file);
+    }
 }
 
 void CCmnDocumentTest::failedSavesAreReported()

@@ -8,6 +8,7 @@
 
 #include "BioRegFixture.h"
 #include "common/dates/CmnDate.h"
+#include "common/register/CmnRegIndexListModel.h"
 #include "common/widgets/CmnDataType.h"
 
 using namespace BioRegTest;
@@ -135,6 +136,47 @@ private slots:
             QCOMPARE(IndexRecNos(loaded.Index(filter)), IndexRecNos(reg.Index(filter)));
         QCOMPARE(loaded.Descendants(1, false).size(), 3);
         QCOMPARE(WriteRegister(loaded), bytes);
+    }
+
+    // A register read from a file makes its lists by sex when they are first asked
+    // for: what was added, changed or deleted before then is in them as in the lists
+    // of a register that had them all along.
+    void indexesBySexOfAReadRegister()
+    {
+        CBioReg source(BioDefaultRegFieldsSettings());
+        AddFamily(source);
+        const QByteArray bytes = WriteRegister(source);
+        CBioReg eager(BioDefaultRegFieldsSettings());
+        CBioReg lazy(BioDefaultRegFieldsSettings());
+        for (CBioReg* reg : {&eager, &lazy}) {
+            QScopedPointer<QDataStream> in(ReadStream(bytes));
+            *in >> *reg;
+            QCOMPARE(in->status(), QDataStream::Ok);
+        }
+        for (int filter = 1; filter <= 3; ++filter)
+            QVERIFY(eager.Index(filter));
+        for (CBioReg* reg : {&eager, &lazy}) {
+            QSharedPointer<CBioRegRecord> added = QSharedPointer<CBioRegRecord>::create(QStringLiteral("Abby"), reg);
+            added->SetSex(2);
+            reg->AddRecord(added, true);
+            QSharedPointer<CBioRegRecord> changed = QSharedPointer<CBioRegRecord>::create(*reg->Animal(3));
+            changed->SetSex(0);
+            reg->ReplaceRecord(3, changed, true);
+            QVERIFY(reg->DeleteRecord(4, true));
+        }
+        QCOMPARE(lazy.FirstRecordNo(2), 7); // Abby, made from the all-animals list now
+        for (int filter = 0; filter <= 3; ++filter)
+            QCOMPARE(IndexRecNos(lazy.Index(filter)), IndexRecNos(eager.Index(filter)));
+        QCOMPARE(IndexRecNos(lazy.Index(3)), (QVector<int>{3, 5})); // Rex, Zoé
+
+        // A list showing one of them keeps it through the next read.
+        CCmnRegIndexListModel males;
+        males.SetIndex(lazy.Index(1));
+        QScopedPointer<QDataStream> in(ReadStream(bytes));
+        *in >> lazy;
+        QCOMPARE(males.rowCount(), 3);
+        QCOMPARE(IndexRecNos(lazy.Index(1)), (QVector<int>{6, 1, 3})); // Ace, Max, Rex
+        males.SetIndex(nullptr);
     }
 
     void savingWritesRecordsInAscendingOrder()
