@@ -30,6 +30,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include <zlib.h>
@@ -46,18 +47,43 @@ namespace
 {
 constexpr int kGenerations = 15;
 
-// The peak resident memory of the process so far, in MB.
-double PeakMemoryMb()
+// A figure of the process's memory in MB: "VmHWM:" the peak resident memory so far,
+// "VmRSS:" the resident memory now.
+double MemoryMb(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
     {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+double PeakMemoryMb()
+{
+    return MemoryMb("VmHWM:");
+}
+
+// The time this machine takes to give a process that much new memory: allocated and
+// each page written once, as an open writes the memory of the register it builds.
+double NewMemoryMs(double mb)
+{
+    const size_t bytes = size_t(qMax(0.0, mb) * 1024 * 1024);
+    QElapsedTimer timer;
+    timer.start();
+    char* memory = static_cast<char*>(std::malloc(bytes));
+    if (!memory)
+        return -1;
+    for (size_t i = 0; i < bytes; i += 4096)
+        memory[i] = char(i);
+    const double ms = BenchMs(timer);
+    volatile char keep = memory[bytes / 2];
+    Q_UNUSED(keep);
+    std::free(memory);
+    return ms;
 }
 
 bool IsDateField(int id)
@@ -175,10 +201,12 @@ QString Ratio(const SFigures& a, const SFigures& b)
 }
 
 // The work of one open, in a process of its own: what the program does with a file
-// before it shows it. Prints "OPENED <total ms> <read ms> <peak MB> <records>".
+// before it shows it. Prints "OPENED <total ms> <read ms> <peak MB> <records> <new
+// memory MB> <ms to touch as much new memory>".
 int OpenInThisProcess(const QString& path)
 {
     QTextStream out(stdout);
+    const double residentBefore = MemoryMb("VmRSS:");
     QElapsedTimer timer;
     timer.start();
     CDocument doc;
@@ -205,8 +233,10 @@ int OpenInThisProcess(const QString& path)
     LoadDocumentSections(bundle, sections);
     doc.ApplySettings(nullptr, bundle, true);
     const double totalMs = BenchMs(timer);
-    out << "OPENED " << totalMs << ' ' << readMs << ' ' << PeakMemoryMb() << ' ' << doc.Register()->RecordCount()
-        << "\n";
+    const double peak = PeakMemoryMb();
+    const double newMemory = peak - residentBefore;
+    out << "OPENED " << totalMs << ' ' << readMs << ' ' << peak << ' ' << doc.Register()->RecordCount() << ' '
+        << newMemory << ' ' << NewMemoryMs(newMemory) << "\n";
     return 0;
 }
 
@@ -294,13 +324,15 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     SFigures open;
     SFigures read;
     SFigures peak;
+    SFigures newMemory;
+    SFigures touch;
     for (int run = 0; run < runs; ++run)
     {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
         child.waitForFinished(-1);
         const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || words.size() != 5 || words.at(0) != "OPENED" || words.at(4).toInt() != count)
+        if (child.exitCode() != 0 || words.size() != 7 || words.at(0) != "OPENED" || words.at(4).toInt() != count)
         {
             out << "open failed: " << words.join(' ') << "\n";
             return false;
@@ -308,6 +340,8 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         open.Add(words.at(1).toDouble());
         read.Add(words.at(2).toDouble());
         peak.Add(words.at(3).toDouble());
+        newMemory.Add(words.at(5).toDouble());
+        touch.Add(words.at(6).toDouble());
     }
     QFile::remove(path);
 
@@ -316,6 +350,10 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     out << "  open " << MinMedian(open) << " (reading the file " << MinMedian(read) << "); zlib inflates in one go in "
         << MinMedian(inflate) << "; open / inflate " << Ratio(open, inflate) << "; peak memory of the opening process "
         << QString::number(peak.Max(), 'f', 0) << " MB\n";
+    // Every open builds its register in memory the process did not have before; how
+    // long the machine takes to hand out that much is part of every open's time.
+    out << "  the open took " << QString::number(newMemory.Max(), 'f', 0)
+        << " MB of new memory, which this machine takes " << MinMedian(touch) << " to hand out\n";
     out << "  save " << MinMedian(save) << "; zlib compresses in one go in " << MinMedian(deflate) << "; save / compress "
         << Ratio(save, deflate) << "\n";
     out.flush();

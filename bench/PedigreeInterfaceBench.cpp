@@ -1,8 +1,8 @@
 // The chart view of the main window at breeder scale: a 100,000-animal register is
 // opened in the pedigree interface (chart of the first animal, list of all animals),
-// then the user moves through the list row by row and types names into the Find box.
-// Printed: the opening, and per list step and per typed name the mean, median and
-// worst time.
+// then the user moves through the list row by row and types names into the Find box,
+// whole and key by key. Printed: the opening, and per list step, per typed name and per
+// key the mean, median and worst time.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -103,6 +103,24 @@ int main(int argc, char** argv)
             times.append(BenchMs(timer));
         }
         Report(out, QStringLiteral("typing a whole name into the Find box"), times);
+
+        // As the user types: every key finds the first matching name, selects it and
+        // shows its chart, painted before the next key comes.
+        times.clear();
+        for (int i = 0; i < steps / 5; ++i)
+        {
+            const QString name = BenchHerdName(int(random.bounded(count)));
+            find->clear();
+            QCoreApplication::processEvents();
+            for (int typed = 1; typed <= name.size(); ++typed)
+            {
+                timer.restart();
+                find->setText(name.left(typed));
+                QCoreApplication::processEvents();
+                times.append(BenchMs(timer));
+            }
+        }
+        Report(out, QStringLiteral("typing names into the Find box key by key, each key"), times);
         out << "last subject shown: " << reg->RecordDisplayName(iface.Subject()) << "\n";
     }
     return 0;
