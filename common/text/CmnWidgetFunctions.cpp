@@ -12,10 +12,34 @@ int CmnWidthOfChars(const QFontMetrics& metrics, int n)
     return metrics.horizontalAdvance(QLatin1Char('x')) * (n + 2);
 }
 
+namespace
+{
+int HeightOfLines(const QWidget* widget, int lines)
+{
+    return widget->fontMetrics().lineSpacing() * (lines + 1);
+}
+}
+
+void CmnSetFixedHeightInLines(QWidget* widget, int lines)
+{
+    if (!widget)
+        return;
+    widget->setFixedHeight(HeightOfLines(widget, lines));
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    widget->setSizePolicy(policy);
+}
+
 void CmnSetMinimumHeightInLines(QWidget* widget, int lines)
 {
     if (widget)
-        widget->setMinimumHeight(widget->fontMetrics().lineSpacing() * (lines + 1));
+        widget->setMinimumHeight(HeightOfLines(widget, lines));
+}
+
+void CmnSetMinimumWidthInChars(QWidget* widget, int chars)
+{
+    if (widget)
+        widget->setMinimumWidth(CmnWidthOfChars(widget->fontMetrics(), chars));
 }
 
 int CmnWidgetActionCount(QWidget* widget)

@@ -32,9 +32,14 @@ struct CCmnControlGroupState
 
 // The width of n characters: the width of "x" times n + 2.
 int CmnWidthOfChars(const QFontMetrics& metrics, int n);
-// Makes the widget at least the given number of text lines high: its font's line
-// spacing times lines + 1.
+// Sizes in lines and characters of the widget's own font. A line is the font's
+// line spacing and lines + 1 of them are given, so that frames and margins fit;
+// a character is as wide as the letter x, with two more for the frame.
+// Fixes the height and makes the vertical size policy Fixed (the horizontal one is
+// left alone).
+void CmnSetFixedHeightInLines(QWidget* widget, int lines);
 void CmnSetMinimumHeightInLines(QWidget* widget, int lines);
+void CmnSetMinimumWidthInChars(QWidget* widget, int chars);
 // The number of the widget's actions; 0 for none.
 int CmnWidgetActionCount(QWidget* widget);
 void CmnAddActionGroupToWidget(QActionGroup* group, QWidget* widget);

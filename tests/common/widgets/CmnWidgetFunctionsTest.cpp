@@ -1,4 +1,4 @@
-// Small widget and menu functions of the common text library: widths in
+// Small widget and menu functions of the common text library: sizes in lines and
 // characters, menu entries and the state of a group of controls.
 #include "support/VorlinTest.h"
 
@@ -17,6 +17,8 @@ class CCmnWidgetFunctionsTest : public QObject
     Q_OBJECT
 private slots:
     void widthOfChars();
+    void sizeInLinesAndChars_data();
+    void sizeInLinesAndChars();
     void actionsOfWidgets();
     void addMenuItems_data();
     void addMenuItems();
@@ -31,6 +33,49 @@ void CCmnWidgetFunctionsTest::widthOfChars()
     QVERIFY(x > 0);
     QCOMPARE(CmnWidthOfChars(metrics, 10), 12 * x);
     QCOMPARE(CmnWidthOfChars(metrics, 0), 2 * x);
+}
+
+void CCmnWidgetFunctionsTest::sizeInLinesAndChars_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("none") << 0;
+    QTest::newRow("three") << 3;
+    QTest::newRow("many") << 20;
+}
+
+// Sizes follow the widget's own font, not the application's; the fixed height
+// leaves the horizontal policy and the width alone.
+void CCmnWidgetFunctionsTest::sizeInLinesAndChars()
+{
+    QFETCH(int, n);
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    QLineEdit fixed;
+    fixed.setFont(font);
+    fixed.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    const int lineSpacing = fixed.fontMetrics().lineSpacing();
+    const int x = fixed.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    QVERIFY(lineSpacing > 0 && lineSpacing != QFontMetrics(QApplication::font()).lineSpacing());
+    const int widthBefore = fixed.minimumWidth();
+    CmnSetFixedHeightInLines(&fixed, n);
+    QCOMPARE(fixed.minimumHeight(), lineSpacing * (n + 1));
+    QCOMPARE(fixed.maximumHeight(), lineSpacing * (n + 1));
+    QCOMPARE(fixed.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    QCOMPARE(fixed.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(fixed.minimumWidth(), widthBefore);
+
+    QLineEdit minimum;
+    minimum.setFont(font);
+    CmnSetMinimumHeightInLines(&minimum, n);
+    CmnSetMinimumWidthInChars(&minimum, n);
+    QCOMPARE(minimum.minimumHeight(), lineSpacing * (n + 1));
+    QCOMPARE(minimum.maximumHeight(), QWIDGETSIZE_MAX);
+    QCOMPARE(minimum.minimumWidth(), x * (n + 2));
+
+    // No widget: nothing happens.
+    CmnSetFixedHeightInLines(nullptr, n);
+    CmnSetMinimumHeightInLines(nullptr, n);
+    CmnSetMinimumWidthInChars(nullptr, n);
 }
 
 void CCmnWidgetFunctionsTest::actionsOfWidgets()
