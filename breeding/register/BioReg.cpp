@@ -1053,7 +1053,7 @@ QString CBioReg::CheckTerminologyAndFieldNames(const CCmnRegFieldsSettings& fiel
         QString generic;
     };
     QList<SInbuilt> inbuilt;
-    for (int id : PrimaryFieldIds())
+    for (int id : SystemFieldIds())
         inbuilt.append({id, PrimaryFieldName(id, false), PrimaryFieldName(id, true)});
     for (int id : FieldsSettings().RelationSystemFieldIds(0))
         inbuilt.append({id, RelationFieldName(id, false), RelationFieldName(id, true)});

@@ -48,12 +48,12 @@ bool IsUsedSomewhere(const CCmnRegFieldsSettings& settings, int id)
 
 QList<int> CCmnRegExportCols::OfferedFieldIds(const CCmnReg& reg)
 {
-    return reg.PrimaryFieldIds() + reg.FieldsSettings().FieldOrder(0);
+    return reg.SystemFieldIds() + reg.FieldsSettings().FieldOrder(0);
 }
 
 QList<int> CCmnRegExportCols::DefaultFieldIds(const CCmnReg& reg)
 {
-    QList<int> ids = reg.PrimaryFieldIds();
+    QList<int> ids = reg.SystemFieldIds();
     for (int id : reg.FieldsSettings().FieldOrder(0))
     {
         if (IsUsedSomewhere(reg.FieldsSettings(), id))

@@ -33,7 +33,7 @@ void CCmnRegFieldsSettingsUserFieldsTab::FillInternalNames()
     if (!m_reg)
         return;
     const CCmnRegFieldsSettings& regSettings = m_reg->FieldsSettings();
-    const QList<int> ids = m_reg->PrimaryFieldIds() + regSettings.RelationSystemFieldIds(0)
+    const QList<int> ids = m_reg->SystemFieldIds() + regSettings.RelationSystemFieldIds(0)
         + regSettings.DetailSystemFieldIdsInContext(0);
     const QString reason = tr("is already in use as an inbuilt (system) field");
     for (const int id : ids)

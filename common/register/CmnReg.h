@@ -112,7 +112,11 @@ public:
     void AddPrimaryFieldConf(int fieldId, const CCmnRegFieldConf& conf);
     // Appends the record-number field: id -1, type Integer, no option bits.
     void AddIdFieldConf();
+    // The ids of the primary-field configurations in the order they were added.
     QList<int> PrimaryFieldIds() const;
+    // The same ids under the name the checks of field names and the offered field
+    // lists know them by: the register's system fields, before any other field.
+    QList<int> SystemFieldIds() const { return PrimaryFieldIds(); }
     const QList<QPair<int, CCmnRegFieldConf>>& PrimaryFieldConfs() const { return m_primaryFieldConfs; }
 
     // ---- Records ----

@@ -82,7 +82,7 @@ private slots:
         const auto checkFresh = [&reg, &defaults] {
             QCOMPARE(reg.RecordCount(), 0);
             QVERIFY(reg.FieldsSettings() == defaults);
-            QCOMPARE(reg.PrimaryFieldIds(), (QList<int>{-101, -1}));
+            QCOMPARE(reg.SystemFieldIds(), (QList<int>{-101, -1}));
             QCOMPARE(reg.PrimaryFieldConfs().at(0).second.nType, CmnRegFieldType_Text);
             QVERIFY(!reg.PrimaryFieldConfs().at(0).second.HasOption(RegFieldOpt_PrivateLookupList));
             QVERIFY(reg.PrimaryFieldConfs().at(0).second.HasOption(RegFieldOpt_WordWrap));

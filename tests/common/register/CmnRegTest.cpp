@@ -388,9 +388,11 @@ private slots:
         QCOMPARE(reg.PrimaryFieldIdByName("IDs", false), 0);
         reg.AddPrimaryFieldConf(-101, CCmnRegFieldConf());
         QCOMPARE(reg.PrimaryFieldIds(), (QList<int>{-1, -101}));
+        QCOMPARE(reg.SystemFieldIds(), reg.PrimaryFieldIds());
         reg.Add("a");
         reg.Reset();
         QVERIFY(reg.PrimaryFieldIds().isEmpty());
+        QVERIFY(reg.SystemFieldIds().isEmpty());
         QCOMPARE(reg.RecordCount(), 0);
         QCOMPARE(reg.all.Count(), 1); // the subclass resets its indexes itself
         QCOMPARE(reg.Add("b"), 1);
