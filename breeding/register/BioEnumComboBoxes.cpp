@@ -90,3 +90,51 @@ bool BioDxSexFilterComboBox(CCmnDataExchange& context, EBioSexFilter& value, QCo
 {
     return CmnDxEnumComboBox(context, value, combo, label);
 }
+
+// ---- Living and dead -----------------------------------------------------------------
+
+CCmnComboBox* BioMakeLivingDeadFilterComboBox(const QList<EBioLivingDeadFilter>* values, const QString& prefix,
+                                              QWidget* parent)
+{
+    return MakeCombo(values, 3, prefix, parent, [](int v) { return BioLivingDeadFilterText(v); });
+}
+
+EBioLivingDeadFilter BioLivingDeadFilterComboBoxValue(QComboBox* combo)
+{
+    return EBioLivingDeadFilter(CmnEnumComboBoxValue(combo, BioLivingDeadFilter_Dead));
+}
+
+void BioSetLivingDeadFilterComboBoxIndex(QComboBox* combo, int index)
+{
+    CmnSetEnumComboBoxIndex(combo, index);
+}
+
+bool BioDxLivingDeadFilterComboBox(CCmnDataExchange& context, EBioLivingDeadFilter& value, QComboBox* combo,
+                                   const QString& label)
+{
+    return CmnDxEnumComboBox(context, value, combo, label);
+}
+
+// ---- With and without offspring ---------------------------------------------------------
+
+CCmnComboBox* BioMakeOffspringFilterComboBox(const QList<EBioOffspringFilter>* values, const QString& prefix,
+                                             QWidget* parent)
+{
+    return MakeCombo(values, 3, prefix, parent, [](int v) { return BioOffspringFilterText(v); });
+}
+
+EBioOffspringFilter BioOffspringFilterComboBoxValue(QComboBox* combo)
+{
+    return EBioOffspringFilter(CmnEnumComboBoxValue(combo, BioOffspringFilter_Without));
+}
+
+void BioSetOffspringFilterComboBoxIndex(QComboBox* combo, int index)
+{
+    CmnSetEnumComboBoxIndex(combo, index);
+}
+
+bool BioDxOffspringFilterComboBox(CCmnDataExchange& context, EBioOffspringFilter& value, QComboBox* combo,
+                                  const QString& label)
+{
+    return CmnDxEnumComboBox(context, value, combo, label);
+}

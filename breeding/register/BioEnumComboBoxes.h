@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "breeding/register/BioLivingDeadFilter.h"
+#include "breeding/register/BioOffspringFilter.h"
 #include "breeding/register/BioTerminology.h"
 
 class CBioTerminologySettings;
@@ -11,8 +13,8 @@ class CCmnDataExchange;
 class QComboBox;
 class QWidget;
 
-// Combo boxes for the terminology set, an animal's sex and the sex filter of a record
-// list, each item named in the terminology in force and carrying its value as item
+// Combo boxes for the terminology set, an animal's sex, the sex filter of a record
+// list and the living-and-dead and with-and-without-offspring filters, each item named in the terminology in force and carrying its value as item
 // data. Per enumeration, as for the kit's enumeration combos: a factory (all values in
 // ascending order without a list; the prefix goes before each text; items with an
 // empty text are left out), a value getter clamped to the enumeration (0 when nothing
@@ -42,3 +44,18 @@ EBioSexFilter BioSexFilterComboBoxValue(QComboBox* combo);
 void BioSetSexFilterComboBoxIndex(QComboBox* combo, int index);
 bool BioDxSexFilterComboBox(CCmnDataExchange& context, EBioSexFilter& value, QComboBox* combo,
                             const QString& label = QString());
+
+CCmnComboBox* BioMakeLivingDeadFilterComboBox(const QList<EBioLivingDeadFilter>* values = nullptr,
+                                              const QString& prefix = QString(), QWidget* parent = nullptr);
+EBioLivingDeadFilter BioLivingDeadFilterComboBoxValue(QComboBox* combo);
+void BioSetLivingDeadFilterComboBoxIndex(QComboBox* combo, int index);
+bool BioDxLivingDeadFilterComboBox(CCmnDataExchange& context, EBioLivingDeadFilter& value, QComboBox* combo,
+                                   const QString& label = QString());
+
+// The texts name the offspring in the terminology in force when the box is made.
+CCmnComboBox* BioMakeOffspringFilterComboBox(const QList<EBioOffspringFilter>* values = nullptr,
+                                             const QString& prefix = QString(), QWidget* parent = nullptr);
+EBioOffspringFilter BioOffspringFilterComboBoxValue(QComboBox* combo);
+void BioSetOffspringFilterComboBoxIndex(QComboBox* combo, int index);
+bool BioDxOffspringFilterComboBox(CCmnDataExchange& context, EBioOffspringFilter& value, QComboBox* combo,
+                                  const QString& label = QString());

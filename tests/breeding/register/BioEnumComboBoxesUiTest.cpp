@@ -122,6 +122,104 @@ private slots:
         QCOMPARE(value, BioSexFilter_NotSet);
     }
 
+    // The offspring words are those of the set in force when the box is made.
+    void filterComboTexts_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<bool>("fOffspring");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("living and dead") << int(BioTerminology_Dogs) << false
+                                         << QStringList{"Living + Dead", "Living", "Dead"};
+        QTest::newRow("offspring, people")
+            << int(BioTerminology_People) << true
+            << QStringList{"With/Without Children", "With Children", "Without Children"};
+        QTest::newRow("offspring, dogs") << int(BioTerminology_Dogs) << true
+                                         << QStringList{"With/Without Puppies", "With Puppies", "Without Puppies"};
+    }
+    void filterComboTexts()
+    {
+        QFETCH(int, set);
+        QFETCH(bool, fOffspring);
+        QFETCH(QStringList, texts);
+        BioRegTest::UseSet(set);
+        QScopedPointer<CCmnComboBox> combo(fOffspring ? BioMakeOffspringFilterComboBox()
+                                                      : BioMakeLivingDeadFilterComboBox());
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            shown << combo->itemText(i);
+            QCOMPARE(combo->itemData(i).toInt(), i);
+        }
+        QCOMPARE(shown, texts);
+        QCOMPARE(combo->maxVisibleItems(), 3);
+        // A box made under another set keeps the words it was made with.
+        BioRegTest::UseSet(BioTerminology_Other);
+        QCOMPARE(combo->itemText(0), texts.first());
+    }
+
+    void filterCombosByValueList()
+    {
+        const QList<EBioLivingDeadFilter> living{BioLivingDeadFilter_Dead, BioLivingDeadFilter_All};
+        QScopedPointer<CCmnComboBox> combo(BioMakeLivingDeadFilterComboBox(&living, QStringLiteral("Show: ")));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(0), QStringLiteral("Show: Dead"));
+        QCOMPARE(combo->itemData(0).toInt(), 2);
+        QCOMPARE(combo->itemData(1).toInt(), 0);
+        QCOMPARE(combo->maxVisibleItems(), 2);
+
+        const QList<EBioOffspringFilter> offspring{BioOffspringFilter_Without, BioOffspringFilter_All};
+        QScopedPointer<CCmnComboBox> with(BioMakeOffspringFilterComboBox(&offspring));
+        QCOMPARE(with->count(), 2);
+        QCOMPARE(with->itemText(0), QStringLiteral("Without Offspring"));
+        QCOMPARE(with->itemData(1).toInt(), 0);
+    }
+
+    void filterComboValuesAndIndexes()
+    {
+        QScopedPointer<CCmnComboBox> living(BioMakeLivingDeadFilterComboBox());
+        living->setCurrentIndex(-1);
+        QCOMPARE(BioLivingDeadFilterComboBoxValue(living.data()), BioLivingDeadFilter_All);
+        BioSetLivingDeadFilterComboBoxIndex(living.data(), 1);
+        BioSetLivingDeadFilterComboBoxIndex(living.data(), 3);
+        BioSetLivingDeadFilterComboBoxIndex(living.data(), -1);
+        QCOMPARE(BioLivingDeadFilterComboBoxValue(living.data()), BioLivingDeadFilter_Living);
+        living->addItem(QStringLiteral("odd"), 7);
+        living->setCurrentIndex(living->count() - 1);
+        QCOMPARE(BioLivingDeadFilterComboBoxValue(living.data()), BioLivingDeadFilter_Dead);
+
+        QScopedPointer<CCmnComboBox> offspring(BioMakeOffspringFilterComboBox());
+        offspring->setCurrentIndex(-1);
+        QCOMPARE(BioOffspringFilterComboBoxValue(offspring.data()), BioOffspringFilter_All);
+        BioSetOffspringFilterComboBoxIndex(offspring.data(), 2);
+        BioSetOffspringFilterComboBoxIndex(offspring.data(), 5);
+        QCOMPARE(BioOffspringFilterComboBoxValue(offspring.data()), BioOffspringFilter_Without);
+        offspring->addItem(QStringLiteral("odd"), 7);
+        offspring->setCurrentIndex(offspring->count() - 1);
+        QCOMPARE(BioOffspringFilterComboBoxValue(offspring.data()), BioOffspringFilter_Without);
+    }
+
+    void filterExchangeByItemData()
+    {
+        const QList<EBioLivingDeadFilter> living{BioLivingDeadFilter_Dead, BioLivingDeadFilter_Living};
+        QScopedPointer<CCmnComboBox> combo(BioMakeLivingDeadFilterComboBox(&living));
+        EBioLivingDeadFilter value = BioLivingDeadFilter_Living;
+        CCmnDataExchange load(false);
+        QVERIFY(BioDxLivingDeadFilterComboBox(load, value, combo.data()));
+        QCOMPARE(combo->currentIndex(), 1);
+        combo->setCurrentIndex(0);
+        CCmnDataExchange save(true);
+        QVERIFY(BioDxLivingDeadFilterComboBox(save, value, combo.data()));
+        QCOMPARE(value, BioLivingDeadFilter_Dead);
+
+        QScopedPointer<CCmnComboBox> offspring(BioMakeOffspringFilterComboBox());
+        EBioOffspringFilter filter = BioOffspringFilter_With;
+        QVERIFY(BioDxOffspringFilterComboBox(load, filter, offspring.data()));
+        QCOMPARE(offspring->currentIndex(), 1);
+        offspring->setCurrentIndex(2);
+        QVERIFY(BioDxOffspringFilterComboBox(save, filter, offspring.data()));
+        QCOMPARE(filter, BioOffspringFilter_Without);
+    }
+
     void terminologyExchangeMovesTheSetOnly()
     {
         CBioTerminologySettings settings;
