@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
     state->nSubjectRecNo = recNos[count - 1];
     state->ValidateSubject(*reg);
-    const CCmnTheme& theme = BioPedigreeDefaultTheme();
+    const CCmnTheme& theme = BioDefaultPedigreeTheme();
 
     timer.restart();
     CBioRegPedigree form(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state, nullptr);

@@ -84,7 +84,7 @@ void CDocumentWidget::SetDocument(QWidget* parent, const QSharedPointer<CDocumen
     SelectCurrentInterface();
 }
 
-void CDocumentWidget::ApplyDocumentSettings(QWidget* parent, const CDocumentSettingsBundle& bundle)
+void CDocumentWidget::ApplySettingsBundle(QWidget* parent, const CDocumentSettingsBundle& bundle)
 {
     CloseInterfaces();
     if (bundle != m_settingsBundle)
@@ -98,7 +98,7 @@ void CDocumentWidget::ApplyDocumentSettings(QWidget* parent, const CDocumentSett
     SelectCurrentInterface();
 }
 
-void CDocumentWidget::GetSettingsBundle(CDocumentSettingsBundle& out) const
+void CDocumentWidget::SettingsBundle(CDocumentSettingsBundle& out) const
 {
     out = m_settingsBundle;
 }

@@ -1,4 +1,4 @@
-#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
 
 #include <memory>
 
@@ -60,7 +60,7 @@ CCmnTheme* MakeTheme()
 }
 } // namespace
 
-const CCmnTheme& BioPedigreeDefaultTheme()
+const CCmnTheme& BioDefaultPedigreeTheme()
 {
     static const std::unique_ptr<const CCmnTheme> s_pTheme(MakeTheme());
     return *s_pTheme;

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -72,7 +72,7 @@ struct SChart
         state->ValidateSubject(*reg);
         form.reset(new CBioRegPedigree(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state,
                                        nullptr));
-        const CCmnTheme& defaults = BioPedigreeDefaultTheme();
+        const CCmnTheme& defaults = BioDefaultPedigreeTheme();
         const CCmnTheme& theme = pTheme ? *pTheme : defaults;
         form->BuildBoxes(theme, defaults, nullptr, pPaper);
         form->SetTitlePlaceholder(QStringLiteral("Click to choose"));
@@ -256,7 +256,7 @@ private slots:
     void parentLinkChangeRedrawsTheAnimalsCell()
     {
         QFETCH(int, generation);
-        CCmnTheme theme = BioPedigreeDefaultTheme();
+        CCmnTheme theme = BioDefaultPedigreeTheme();
         auto* pCells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellDataElt>(
             QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA"), nullptr);
         QVERIFY(pCells);
@@ -361,7 +361,7 @@ private slots:
     {
         SFamily family;
         const int subject = family.Add(QStringLiteral("S"), 4, {});
-        CCmnTheme theme = BioPedigreeDefaultTheme();
+        CCmnTheme theme = BioDefaultPedigreeTheme();
         SChart chart;
         chart.settings->fHasDetails = true;
         chart.Build(family.reg, subject, 4, false, CmnSceneContext_Screen, &theme);
@@ -380,7 +380,7 @@ private slots:
         const CCmnFormBoxPropPicpos bleed = photo->EffectivePicpos();
         QCOMPARE(bleed.mode, 3);
 
-        const CCmnTheme& defaults = BioPedigreeDefaultTheme();
+        const CCmnTheme& defaults = BioDefaultPedigreeTheme();
         const auto apply = [&](const QString& name, const QVariant& detail) {
             const bool fRebuild = chart.form->ApplyTheme(name, theme, defaults, nullptr, detail);
             chart.form->ApplyBoxData();
@@ -508,7 +508,7 @@ private slots:
             }
             family.reg->Animal(recNo)->SetPhoto(picture);
         }
-        CCmnTheme theme = BioPedigreeDefaultTheme();
+        CCmnTheme theme = BioDefaultPedigreeTheme();
         auto* pCaption =
             theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(QStringLiteral("PEDIGREE-PIC-DATA"), nullptr);
         QVERIFY(pCaption);
