@@ -116,6 +116,16 @@ CCmnPixmapList* CmnStandardPixmapList()
     return &list;
 }
 
+QString CmnPixmapListName(const CCmnPixmapList* list, const QString& path)
+{
+    return list ? list->ItemName(path) : QString();
+}
+
+QString CmnCustomPixmapName(int index)
+{
+    return CmnCustomItemName(index);
+}
+
 // ---- Cell ---------------------------------------------------------------------------
 
 CCmnPixmapPopupItemSelector::CCmnPixmapPopupItemSelector(QWidget* parent, CCmnPixmapList* list)

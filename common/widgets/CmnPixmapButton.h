@@ -18,6 +18,11 @@ QPixmap CmnLoadPickerPicture(const QString& path);
 // The 87 decoration pictures of the program's resources, fixed, automatic
 // columns, starting at the blue bullet. Filled on the first call.
 CCmnPixmapList* CmnStandardPixmapList();
+// The name of the first entry of the list for the path, else "Custom %1" of its
+// position among the list's custom pictures, else the empty text.
+QString CmnPixmapListName(const CCmnPixmapList* list, const QString& path);
+// "Custom %1" with %1 = index + 1.
+QString CmnCustomPixmapName(int index);
 
 // One picture cell of the pixmap popup.
 class CCmnPixmapPopupItemSelector : public TCmnItemPopupItemSelector<QString>

@@ -28,6 +28,7 @@ private slots:
     void noneEntry();
     void withoutDefaultEntry();
     void pathOutsideTheList();
+    void customPicturesAreNumbered();
     void popupGrid();
     void dataExchange();
     void picturesOpened_data();
@@ -172,6 +173,37 @@ void CCmnPixmapButtonUiTest::pathOutsideTheList()
     QCOMPARE(popup->Selectors().last()->Name(), QStringLiteral("Other"));
     QVERIFY(popup->Selectors().last()->IsCurrent());
     popup->grab();
+}
+
+// A list that collects custom pictures names each path it did not offer by its
+// place among them; the button shows that name.
+void CCmnPixmapButtonUiTest::customPicturesAreNumbered()
+{
+    CCmnPixmapList list;
+    list.Append(QStringLiteral(":/cmn/pixmaps/blue-block-16x16.png"), QStringLiteral("Blue Square"));
+    list.Append(QStringLiteral(":/cmn/pixmaps/thumbsup-14x15.png"), QStringLiteral("Thumbs Up"));
+    const QString first = QStringLiteral("/pictures/rosette.png");
+    const QString second = QStringLiteral("/pictures/star.png");
+    QCOMPARE(CmnPixmapListName(&list, first), QString());
+    QCOMPARE(CmnPixmapListName(nullptr, first), QString());
+
+    CCmnPixmapButton button(&list, 4);
+    QSignalSpy changed(&button, &CCmnPixmapButton::valueChanged);
+    button.SetFilename(list.namedItems.at(1).item);
+    QCOMPARE(button.text(), QStringLiteral("Thumbs Up"));
+    button.SetFilename(first);
+    QCOMPARE(button.text(), CmnCustomPixmapName(0));
+    QCOMPARE(button.text(), QStringLiteral("Custom 1"));
+    button.SetFilename(second);
+    QCOMPARE(button.text(), QStringLiteral("Custom 2"));
+    QCOMPARE(list.customItems, (QList<QString>{first, second}));
+    // Choosing the first custom picture again neither adds it nor renumbers it.
+    button.SetFilename(first);
+    QCOMPARE(button.text(), QStringLiteral("Custom 1"));
+    QCOMPARE(list.customItems.size(), 2);
+    QCOMPARE(changed.count(), 4);
+    QCOMPARE(CmnPixmapListName(&list, second), QStringLiteral("Custom 2"));
+    QCOMPARE(CmnPixmapListName(&list, list.namedItems.at(0).item), QStringLiteral("Blue Square"));
 }
 
 void CCmnPixmapButtonUiTest::popupGrid()
