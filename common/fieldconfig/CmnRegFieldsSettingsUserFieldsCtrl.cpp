@@ -29,7 +29,7 @@ CCmnRegFieldsSettingsUserFieldsCtrl::CCmnRegFieldsSettingsUserFieldsCtrl(
     , m_recordWord(recordWord)
     , m_recordsWord(recordsWord)
 {
-    m_deleteWarning = Tr("Deleting this field will permanently delete ALL data stored in this field, in every record.");
+    SetDeleteWarning(Tr("Deleting this field will permanently delete ALL data stored in this field, in every record."));
     m_list.DefaultItem().nId = -1;
 }
 

@@ -57,8 +57,10 @@ public:
     const QString& NameWord() const { return m_nameWord; }
     const CCmnNamedItemsButtonTexts& Captions() const { return m_captions; }
 
-    // Optional text for a second confirmation before a delete.
-    QString m_deleteWarning;
+    // Optional text for a second confirmation before a delete (the user-field list
+    // warns that the field's data goes from every record); empty: asked once.
+    const QString& DeleteWarning() const { return m_deleteWarning; }
+    void SetDeleteWarning(const QString& warning) { m_deleteWarning = warning; }
 
 private:
     QString Titled(const QString& caption) const;
@@ -71,6 +73,7 @@ private:
     QString m_nameWord;
     QString m_nameWordLower;
     CCmnNamedItemsButtonTexts m_captions;
+    QString m_deleteWarning;
 };
 
 // Flag bits of the helpers (the same word as the list control's flags).
@@ -244,9 +247,10 @@ protected:
         const QString question = DeleteQuestion(name);
         if (CmnMessageBoxYesNo(QMessageBox::Question, true, parent, DeleteTitle(), question) != QMessageBox::Yes)
             return false;
-        if (m_deleteWarning.isEmpty())
+        const QString& warning = this->DeleteWarning();
+        if (warning.isEmpty())
             return true;
-        const QString text = QStringLiteral("<p>WARNING!</p><p>%1</p><p>%2</p>").arg(m_deleteWarning, question);
+        const QString text = QStringLiteral("<p>WARNING!</p><p>%1</p><p>%2</p>").arg(warning, question);
         return CmnMessageBoxYesNo(QMessageBox::Warning, true, parent, DeleteTitle(), text) == QMessageBox::Yes;
     }
 };

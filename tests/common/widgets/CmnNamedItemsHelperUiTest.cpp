@@ -520,7 +520,7 @@ void CCmnNamedItemsHelperUiTest::deleteAsksOnceOrTwice()
         answerer.Answer(QMessageBox::StandardButton(answer));
     TCmnNamedItemsSortedListHelper<int> helper;
     helper.SetTerms("Field", "Fields", "Name", Captions());
-    helper.m_deleteWarning = warning;
+    helper.SetDeleteWarning(warning);
     TCmnNamedItemsSortedList<int> list = AlphaGammaalpha(1);
     QWidget parent;
     const int removed = helper.DeleteItem(list, &parent);
