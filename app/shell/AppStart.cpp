@@ -67,7 +67,7 @@ const QList<CAppSettingsGroup>& AppSettingsGroups()
         {QStringLiteral("cmnssbf"), &CCmnSecurityScopedBookmarkedFolderSettings::Exchange},
         {QStringLiteral("cmnpreferencehiddensettings"), &ExchangePreferenceHidden},
         {QStringLiteral("cmnfilespecifichiddensettings"), &ExchangeFileSpecificHidden},
-        {CBioTerminologySettings::SettingsGroup(), &CBioTerminologySettings::LoadGlobal},
+        {CBioTerminologySettings::SettingsGroup(), &CBioTerminologySettings::ExchangeGlobal},
         {QStringLiteral("systemsettings"), &CSystemSettings::Exchange},
         {QStringLiteral("preferencesettings"), &CPreferenceSettings::Exchange},
     };

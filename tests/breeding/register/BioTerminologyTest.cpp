@@ -109,14 +109,14 @@ void SaveGlobal()
 {
     CCmnSettingsExchanger root(true, nullptr);
     CCmnSettingsExchanger group(root, CBioTerminologySettings::SettingsGroup());
-    CBioTerminologySettings::LoadGlobal(group);
+    CBioTerminologySettings::ExchangeGlobal(group);
 }
 
 void LoadGlobal()
 {
     CCmnSettingsExchanger root(false, nullptr);
     CCmnSettingsExchanger group(root, CBioTerminologySettings::SettingsGroup());
-    CBioTerminologySettings::LoadGlobal(group);
+    CBioTerminologySettings::ExchangeGlobal(group);
 }
 }
 
