@@ -210,13 +210,13 @@ CBioRegThemedFormInterface::~CBioRegThemedFormInterface()
 
 // ---- Host operations --------------------------------------------------------------------
 
-QList<CCmnInterfaceToolBarItem> CBioRegThemedFormInterface::ToolBarItems()
+QList<CCmnToolBarItem> CBioRegThemedFormInterface::ToolBarItems()
 {
-    QList<CCmnInterfaceToolBarItem> items = CCmnRegThemedFormInterface::ToolBarItems();
+    QList<CCmnToolBarItem> items = CCmnRegThemedFormInterface::ToolBarItems();
     auto* widget = new CCmnWidget;
     widget->setLayout(CmnMakeBoxLayoutFromWidgets(CmnBox_Horizontal | CmnBox_NoMargins,
                                                   {m_newRecordButton, m_deleteRecordButton}));
-    CCmnInterfaceToolBarItem record;
+    CCmnToolBarItem record;
     record.components = {PedigreeComponent};
     record.widget = widget;
     items.append(record);

@@ -58,7 +58,7 @@ public:
     CBioRegThemedFormInterface(const QString& name, QWidget* parent);
     ~CBioRegThemedFormInterface() override;
 
-    QList<CCmnInterfaceToolBarItem> ToolBarItems() override;
+    QList<CCmnToolBarItem> ToolBarItems() override;
     QList<CCmnInterfaceMenuItems> MenuItems() override;
     void UpdateDesignControls() override;
     void UpdateTexts() override;

@@ -21,7 +21,7 @@ QWidget* CCmnInterface::MainWidget()
     return nullptr;
 }
 
-QList<CCmnInterfaceToolBarItem> CCmnInterface::ToolBarItems()
+QList<CCmnToolBarItem> CCmnInterface::ToolBarItems()
 {
     return {};
 }

@@ -22,7 +22,7 @@ bool CmnComponentSetMatches(const QSet<QString>& components, const QString& comp
 
 // A widget an interface puts into its host's tool row, shown only while one of the
 // named components is shown; right-aligned items stand after the row's stretch.
-struct CCmnInterfaceToolBarItem
+struct CCmnToolBarItem
 {
     QSet<QString> components;
     QWidget* widget = nullptr;
@@ -58,7 +58,7 @@ public:
 
     virtual void CreateWidgets();
     virtual QWidget* MainWidget();
-    virtual QList<CCmnInterfaceToolBarItem> ToolBarItems();
+    virtual QList<CCmnToolBarItem> ToolBarItems();
     virtual QList<CCmnInterfaceMenuItems> MenuItems();
     virtual void UpdateDesignControls();
     virtual void UpdateTexts();

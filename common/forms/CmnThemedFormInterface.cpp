@@ -348,17 +348,17 @@ QWidget* CCmnThemedFormInterface::MainWidget()
     return m_splitter.data();
 }
 
-QList<CCmnInterfaceToolBarItem> CCmnThemedFormInterface::ToolBarItems()
+QList<CCmnToolBarItem> CCmnThemedFormInterface::ToolBarItems()
 {
     const QSet<QString> all{QStringLiteral("*")};
     auto* outputs = new CCmnWidget;
     outputs->setLayout(CmnMakeBoxLayoutFromWidgets(CmnBox_Horizontal | CmnBox_NoMargins, m_sceneControls.outputButtons));
     auto* toggle = new CCmnWidget;
     toggle->setLayout(CmnMakeBoxLayoutFromWidgets(CmnBox_Horizontal | CmnBox_NoMargins, {m_sidePanelToggleButton}));
-    CCmnInterfaceToolBarItem left;
+    CCmnToolBarItem left;
     left.components = all;
     left.widget = outputs;
-    CCmnInterfaceToolBarItem right;
+    CCmnToolBarItem right;
     right.components = all;
     right.widget = toggle;
     right.fRightAligned = true;

@@ -82,7 +82,7 @@ public:
 
     void CreateWidgets() override;
     QWidget* MainWidget() override;
-    QList<CCmnInterfaceToolBarItem> ToolBarItems() override;
+    QList<CCmnToolBarItem> ToolBarItems() override;
     QList<CCmnInterfaceMenuItems> MenuItems() override;
     void UpdateDesignControls() override;
     bool Open(const QString& component, const QString& caption) override;

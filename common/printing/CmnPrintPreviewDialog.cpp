@@ -10,7 +10,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +27,7 @@
 #include "common/widgets/CmnFileFunctionsUi.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnToolBar.h"
 #include "common/widgets/CmnWidget.h"
 #include "common/widgets/CmnWidgetHelpers.h"
 #include "common/widgets/CmnWindowPlacement.h"
@@ -143,7 +143,7 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
 
     // Tool bar and window.
     auto* mainWindow = new CCmnPrintPreviewMainWindow(this);
-    m_toolBar = new QToolBar(mainWindow);
+    m_toolBar = new CCmnToolBar(mainWindow);
     m_toolBar->addAction(m_fitWidth);
     m_toolBar->addAction(m_fitPage);
     m_toolBar->addSeparator();

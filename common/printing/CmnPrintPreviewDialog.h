@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "common/widgets/CmnDialog.h"
+#include "common/widgets/CmnToolBar.h"
 
 class CCmnComboBox;
 class CCmnLabel;
@@ -64,7 +65,7 @@ public:
     CCmnComboBox* ZoomBox() const { return m_zoomBox; }
     CCmnLineEdit* PageNumberEdit() const { return m_pageNumber; }
     CCmnLabel* PageCountLabel() const { return m_pageCount; }
-    QToolBar* ToolBar() const { return m_toolBar; }
+    CCmnToolBar* ToolBar() const { return m_toolBar; }
     // The action of the given text, or null.
     QAction* Action(const QString& text) const;
 
@@ -101,7 +102,7 @@ private:
     CCmnLineEdit* m_pageNumber = nullptr;
     CCmnLabel* m_pageCount = nullptr;
     CCmnComboBox* m_zoomBox = nullptr;
-    QToolBar* m_toolBar = nullptr;
+    CCmnToolBar* m_toolBar = nullptr;
 
     QActionGroup* m_navGroup = nullptr;
     QAction* m_nextPage = nullptr;

@@ -83,8 +83,8 @@ void CCmnInterfaceHostWidget::BuildContents(const QList<CCmnWidgetOrLayout>& ext
     {
         if (fRight)
             toolRow->addStretch(1);
-        for (const QList<CCmnInterfaceToolBarItem>& items : qAsConst(m_toolBarItems))
-            for (const CCmnInterfaceToolBarItem& item : items)
+        for (const QList<CCmnToolBarItem>& items : qAsConst(m_toolBarItems))
+            for (const CCmnToolBarItem& item : items)
                 if (item.widget && item.fRightAligned == fRight)
                 {
                     toolRow->addWidget(item.widget);
@@ -118,8 +118,8 @@ bool CCmnInterfaceHostWidget::EnableInterfaces(bool enable)
         m_stack->setEnabled(enable);
     if (!enable)
         RebuildMenus(-1, QString());
-    for (const QList<CCmnInterfaceToolBarItem>& items : qAsConst(m_toolBarItems))
-        for (const CCmnInterfaceToolBarItem& item : items)
+    for (const QList<CCmnToolBarItem>& items : qAsConst(m_toolBarItems))
+        for (const CCmnToolBarItem& item : items)
             if (item.widget)
                 item.widget->hide();
     CCmnSlotBlocker blocker(this);
@@ -158,7 +158,7 @@ int CCmnInterfaceHostWidget::ActivateComponent(const QString& component)
     m_currentKey = entry.key;
 
     for (int i = 0; i < m_toolBarItems.size(); ++i)
-        for (const CCmnInterfaceToolBarItem& item : qAsConst(m_toolBarItems[i]))
+        for (const CCmnToolBarItem& item : qAsConst(m_toolBarItems[i]))
             if (item.widget)
                 item.widget->setVisible(i == chosen && CmnComponentSetMatches(item.components, component));
 

@@ -98,7 +98,7 @@ private:
     CCmnComboBox* m_selector = nullptr;
     QHash<QString, int> m_interfaceIndexByKey;
     QList<QSharedPointer<CCmnInterface>> m_interfaces;
-    QList<QList<CCmnInterfaceToolBarItem>> m_toolBarItems;
+    QList<QList<CCmnToolBarItem>> m_toolBarItems;
     QList<QList<CCmnInterfaceMenuItems>> m_menuContributions;
     QString m_currentKey;
     QHash<QString, QMenu*> m_menus;

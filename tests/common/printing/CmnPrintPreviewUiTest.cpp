@@ -24,6 +24,7 @@
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnToolBar.h"
 
 namespace
 {
@@ -222,6 +223,11 @@ void CCmnPrintPreviewUiTest::toolBarWithoutOptionalGroups()
     QVERIFY(!dialog.Action(QStringLiteral("Show facing pages")));
     QVERIFY(!dialog.PageNumberEdit());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Print Preview"));
+    // The one tool bar is the kit's, inside the dialog.
+    const QList<QToolBar*> bars = dialog.findChildren<QToolBar*>();
+    QCOMPARE(bars.size(), 1);
+    QVERIFY(qobject_cast<CCmnToolBar*>(bars.first()));
+    QCOMPARE(bars.first()->window(), static_cast<QWidget*>(&dialog));
 
     CCmnPrintPreviewDialogEx all(15, &printer);
     texts = ToolBarTexts(all.ToolBar());

@@ -32,7 +32,7 @@ public:
         recordAction = new QAction(QStringLiteral("%1 record").arg(Name()), this);
     }
     QWidget* MainWidget() override { return m_main.data(); }
-    QList<CCmnInterfaceToolBarItem> ToolBarItems() override
+    QList<CCmnToolBarItem> ToolBarItems() override
     {
         return {{{QStringLiteral("*")}, allTools.data(), false},
                 {{QStringLiteral("OTHER")}, otherTools.data(), false},
