@@ -80,16 +80,6 @@ bool IsRequired(const CCmnRegFieldConf& conf)
     return conf.HasOption(RegFieldOpt_Required);
 }
 
-void SetMinimumWidthInChars(QWidget* widget, int n)
-{
-    widget->setMinimumWidth(CmnWidthOfChars(widget->fontMetrics(), n));
-}
-
-void SetMinimumHeightInLines(QWidget* widget, int n)
-{
-    widget->setMinimumHeight(widget->fontMetrics().lineSpacing() * (n + 1));
-}
-
 // The first index of the values whose text equals text ignoring case; -1 for none.
 int ChoiceIndex(const QStringList& values, const QString& text)
 {
@@ -820,11 +810,11 @@ void CmnRegFieldPercentageRange(const CCmnRegFieldConf& conf, double& minimum, d
 
 // ---- The three operations ------------------------------------------------------------------
 
-CCmnRegFieldEditCtrls CmnRegFieldConfCreateEditCtrls(const CCmnRegFieldConf& conf, bool editable,
-                                                     const QString& label, const QString& helpKey,
-                                                     const CCmnRegMetadata* metadata,
-                                                     const CCmnRegFieldMetadata* ownMetadata, QWidget* parent)
+CCmnRegFieldEditCtrls CCmnRegFieldConf::CreateEditCtrls(bool editable, const QString& label, const QString& helpKey,
+                                                        const CCmnRegMetadata* metadata,
+                                                        const CCmnRegFieldMetadata* ownMetadata, QWidget* parent) const
 {
+    const CCmnRegFieldConf& conf = *this;
     CCmnRegFieldEditCtrls ctrls;
     ctrls.whatsThisKey = helpKey;
     ctrls.labelText = label;
@@ -862,8 +852,8 @@ CCmnRegFieldEditCtrls CmnRegFieldConfCreateEditCtrls(const CCmnRegFieldConf& con
         auto* edit = new CCmnTextEdit(parent);
         edit->setAcceptRichText(false);
         if (conf.nMultilineWidth > 0)
-            SetMinimumWidthInChars(edit, conf.nMultilineWidth);
-        SetMinimumHeightInLines(edit, qBound(1, conf.nMultilineLines, 20));
+            CmnSetMinimumWidthInChars(edit, conf.nMultilineWidth);
+        CmnSetMinimumHeightInLines(edit, qBound(1, conf.nMultilineLines, 20));
         ctrls.textEdit = edit;
         ctrls.rowSpan = qMax(1, int(qMax(1, conf.nMultilineLines) * 0.8 + 0.3));
         ctrls.fLabelAbove = conf.HasOption(RegFieldOpt_MultilineLabelAbove);
@@ -876,9 +866,9 @@ CCmnRegFieldEditCtrls CmnRegFieldConfCreateEditCtrls(const CCmnRegFieldConf& con
     return ctrls;
 }
 
-bool CmnRegFieldConfDataExchange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
-                                 CCmnRegFieldEditCtrls& ctrls)
+bool CCmnRegFieldConf::DataExchange(CCmnDataExchange& context, QVariant& value, CCmnRegFieldEditCtrls& ctrls) const
 {
+    const CCmnRegFieldConf& conf = *this;
     // Work on a copy: a refused value leaves the caller's value as it was.
     QVariant working = value;
     bool fOk = true;
@@ -910,7 +900,7 @@ bool CmnRegFieldConfDataExchange(const CCmnRegFieldConf& conf, CCmnDataExchange&
     return fOk;
 }
 
-void CmnRegFieldConfShowRendition(const CCmnRegFieldRendition& rendition, CCmnRegFieldEditCtrls& ctrls)
+void CCmnRegFieldConf::ShowRendition(const CCmnRegFieldRendition& rendition, CCmnRegFieldEditCtrls& ctrls)
 {
     const bool fText = (rendition.nForms & CmnRegRendition_Text) != 0;
     if (ctrls.elidedLabel)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include "common/register/CmnRegFieldConf.h"
 #include "common/widgets/CmnRegFieldEditCtrls.h"
 
 class CCmnDataExchange;
@@ -22,26 +23,9 @@ class QWidget;
 // the stored number), and a spin box's number, also an empty one or one beyond the
 // field's limits; the limits are checked on what the user enters.
 
-// The widgets of the field. Not editable: a read-only elided label. The register's
-// metadata supplies the shared drop-down lists and the field's own entry its
-// private list; both may be null. The widgets get the parent when one is given;
-// a layout in the result (radio buttons) has none until it is placed.
-CCmnRegFieldEditCtrls CmnRegFieldConfCreateEditCtrls(const CCmnRegFieldConf& conf, bool editable,
-                                                     const QString& label, const QString& helpKey,
-                                                     const CCmnRegMetadata* metadata,
-                                                     const CCmnRegFieldMetadata* ownMetadata,
-                                                     QWidget* parent = nullptr);
-
-// Moves the stored value (an invalid variant: no value) into the widgets or back.
-// On save an invalid result means "no value"; on a refusal the value is unchanged,
-// the widget focused and the warning shown through the context, and the result is
-// false.
-bool CmnRegFieldConfDataExchange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
-                                 CCmnRegFieldEditCtrls& ctrls);
-
-// Shows a rendered value in the read-only widgets: the plain text in the elided
-// label, the HTML (else the plain text) in the HTML label.
-void CmnRegFieldConfShowRendition(const CCmnRegFieldRendition& rendition, CCmnRegFieldEditCtrls& ctrls);
+// CCmnRegFieldConf::CreateEditCtrls, DataExchange and ShowRendition are defined
+// here, with the widgets they make; the register library that declares them does
+// not link the widget toolkit.
 
 // The range a spin box of the field gets: a limit applies when its option bit is set
 // or the minimum is below the maximum; a side without a limit is open, so that a

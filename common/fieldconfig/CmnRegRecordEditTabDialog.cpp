@@ -93,6 +93,11 @@ void CCmnRegRecordEditTabDialog::TabAdded(CCmnTab*, const QString&)
 
 void CCmnRegRecordEditTabDialog::CreateExtraButtons(QVBoxLayout*)
 {
+    AddButtons();
+}
+
+void CCmnRegRecordEditTabDialog::AddButtons()
+{
     if (m_moreInfoText.isEmpty() || !ButtonBox())
         return;
     const QString text = m_moreInfoButtonText.isEmpty() ? tr("More Information") : m_moreInfoButtonText;

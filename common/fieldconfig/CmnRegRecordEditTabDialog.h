@@ -56,7 +56,9 @@ public slots:
     void Slot_clicked_ForMoreInfo();
 
 protected:
-    // Adds the "More Information" button to the button box.
+    // Runs once the button box stands in the dialog: adds the dialog's own buttons
+    // to it, by default the "More Information" button when there is a text for it.
+    virtual void AddButtons();
     void CreateExtraButtons(QVBoxLayout* layout) override;
 
 private:

@@ -72,16 +72,16 @@ void CCmnRegRecordFieldsTabOrDialogMixin::CreateFieldEditors(int flags, CCmnReg*
         CCmnRegFieldEditCtrls ctrls;
         if (fRendered)
         {
-            ctrls = CmnRegFieldConfCreateEditCtrls(conf, false, label, fAllKeys ? reg->FieldHelpKey(id) : QString(),
-                                                   nullptr, nullptr, parent);
+            ctrls = conf.CreateEditCtrls(false, label, fAllKeys ? reg->FieldHelpKey(id) : QString(),
+                                         nullptr, nullptr, parent);
         }
         else
         {
             const auto own = metadata.fields.constFind(id);
-            ctrls = CmnRegFieldConfCreateEditCtrls(conf, m_fEditable, label,
-                                                   fValueKeys ? reg->FieldHelpKey(id) : QString(), &metadata,
-                                                   own == metadata.fields.constEnd() ? nullptr : &own.value(),
-                                                   parent);
+            ctrls = conf.CreateEditCtrls(m_fEditable, label,
+                                         fValueKeys ? reg->FieldHelpKey(id) : QString(), &metadata,
+                                         own == metadata.fields.constEnd() ? nullptr : &own.value(),
+                                         parent);
         }
         ctrls.columnBreak = columnBreaks.contains(id) ? 1 : 0;
         auto* editor = new CCmnRegRecordFieldEditor(id, conf, ctrls, fRendered);
@@ -95,7 +95,7 @@ void CCmnRegRecordFieldsTabOrDialogMixin::ShowRendition(CCmnRegRecordFieldEditor
     const CCmnRegFieldRendition rendition =
         m_reg ? m_reg->RenderField(recNo, editor->nFieldId, CmnRegRendition_Text | CmnRegRendition_Html)
               : CCmnRegFieldRendition();
-    CmnRegFieldConfShowRendition(rendition, editor->ctrls);
+    CCmnRegFieldConf::ShowRendition(rendition, editor->ctrls);
 }
 
 bool CCmnRegRecordFieldsTabOrDialogMixin::DataExchange(CCmnDataExchange& context, int recNo, CCmnRegRecord* record)
@@ -114,7 +114,7 @@ bool CCmnRegRecordFieldsTabOrDialogMixin::DataExchange(CCmnDataExchange& context
         // without values) writes back what the record holds.
         const QVariant stored = record->Value(editor->nFieldId, type);
         QVariant value = stored;
-        if (!CmnRegFieldConfDataExchange(editor->conf, context, value, editor->ctrls))
+        if (!editor->conf.DataExchange(context, value, editor->ctrls))
             return false;
         // No value in, no value out: nothing is removed then, so that a value the
         // field held under an earlier type survives until the user enters a new one.

@@ -172,6 +172,11 @@ void CCmnRegRecordSelectDialog::Slot_doubleClicked_ListView(const QModelIndex& i
 
 void CCmnRegRecordSelectDialog::AddContentsAfterButtons(QBoxLayout*)
 {
+    AddButtons();
+}
+
+void CCmnRegRecordSelectDialog::AddButtons()
+{
     if (m_moreInfoText.isEmpty() || !ButtonBox())
         return;
     const QString text = m_moreInfoButtonText.isEmpty() ? tr("More Information") : m_moreInfoButtonText;

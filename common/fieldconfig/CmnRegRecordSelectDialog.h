@@ -74,6 +74,9 @@ public slots:
     void Slot_clicked_ForMoreInfo();
 
 protected:
+    // Runs once the button box stands in the dialog: adds the dialog's own buttons
+    // to it, by default the "More Information" button when there is a text for it.
+    virtual void AddButtons();
     void AddContentsAfterButtons(QBoxLayout* outer) override;
 
 private:

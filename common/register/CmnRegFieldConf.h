@@ -11,7 +11,12 @@ class QDataStream;
 class QVariant;
 class CCmnExportTableColumn;
 class CCmnExportTableValue;
+class CCmnDataExchange;
+struct CCmnRegFieldEditCtrls;
+class CCmnRegFieldMetadata;
 class CCmnRegFieldRendition;
+class CCmnRegMetadata;
+class QWidget;
 class CCmnRegRecord;
 
 // The option bits of a field configuration.
@@ -122,6 +127,24 @@ public:
     // The export column of the field: its kind by type, decimals -1, the default
     // date-entry pattern.
     CCmnExportTableColumn ExportColumn() const;
+
+    // ---- Edit controls of a record window (defined with the field editors of the
+    // field configuration library, which link the widget toolkit) ----
+    // The widgets of the field. Not editable: a read-only elided label. The register's
+    // metadata supplies the shared drop-down lists and the field's own entry its
+    // private list; both may be null. The widgets get the parent when one is given;
+    // a layout in the result (radio buttons) has none until it is placed.
+    CCmnRegFieldEditCtrls CreateEditCtrls(bool editable, const QString& label, const QString& helpKey,
+                                          const CCmnRegMetadata* metadata, const CCmnRegFieldMetadata* ownMetadata,
+                                          QWidget* parent = nullptr) const;
+    // Moves the stored value (an invalid variant: no value) into the widgets or back.
+    // On save an invalid result means "no value"; on a refusal the value is unchanged,
+    // the widget focused and the warning shown through the context, and the result is
+    // false.
+    bool DataExchange(CCmnDataExchange& context, QVariant& value, CCmnRegFieldEditCtrls& ctrls) const;
+    // Shows a rendered value in the read-only widgets: the plain text in the elided
+    // label, the HTML (else the plain text) in the HTML label.
+    static void ShowRendition(const CCmnRegFieldRendition& rendition, CCmnRegFieldEditCtrls& ctrls);
 
     bool operator==(const CCmnRegFieldConf& other) const;
     bool operator!=(const CCmnRegFieldConf& other) const { return !(*this == other); }

@@ -117,20 +117,20 @@ struct CField
            const CCmnRegFieldMetadata* own = nullptr, bool editable = true)
         : conf(fieldConf)
     {
-        ctrls = CmnRegFieldConfCreateEditCtrls(conf, editable, QStringLiteral("Weight"), QStringLiteral("UserField"),
-                                               metadata, own, &host);
+        ctrls = conf.CreateEditCtrls(editable, QStringLiteral("Weight"), QStringLiteral("UserField"),
+                                     metadata, own, &host);
         host.setLayout(CmnMakeFieldGridLayout(nullptr, {}, {&ctrls}));
     }
     bool Load(const QVariant& value)
     {
         QVariant v = value;
         CCmnDataExchange context(false);
-        return CmnRegFieldConfDataExchange(conf, context, v, ctrls);
+        return conf.DataExchange(context, v, ctrls);
     }
     bool Save(QVariant& value)
     {
         CCmnDataExchange context(true);
-        return CmnRegFieldConfDataExchange(conf, context, value, ctrls);
+        return conf.DataExchange(context, value, ctrls);
     }
     // "text:..." types into the line edit or edit field; "index:n" picks a combo
     // item; "radio:n" clicks a radio button; "check:n" sets a check state;
@@ -430,8 +430,8 @@ void CCmnRegFieldConfEditUiTest::userWordsOnButtonsShowAsTyped()
     QFETCH(CCmnRegFieldConf, conf);
     QFETCH(QStringList, shown);
     QWidget host;
-    CCmnRegFieldEditCtrls ctrls = CmnRegFieldConfCreateEditCtrls(conf, true, QStringLiteral("Owner & Breeder"),
-                                                                 QStringLiteral("UserField"), nullptr, nullptr, &host);
+    CCmnRegFieldEditCtrls ctrls = conf.CreateEditCtrls(true, QStringLiteral("Owner & Breeder"),
+                                                       QStringLiteral("UserField"), nullptr, nullptr, &host);
     host.setLayout(CmnMakeFieldGridLayout(nullptr, {}, {&ctrls}));
     QStringList texts;
     for (const QString& text : Offered(ctrls))
@@ -735,17 +735,17 @@ void CCmnRegFieldConfEditUiTest::readOnlyRendition()
 {
     CField field(Conf(CmnRegFieldType_Text), nullptr, nullptr, false);
     CCmnRegFieldRendition rendition(CmnRegRendition_Text | CmnRegRendition_Html, "A & B");
-    CmnRegFieldConfShowRendition(rendition, field.ctrls);
+    CCmnRegFieldConf::ShowRendition(rendition, field.ctrls);
     QCOMPARE(field.ctrls.elidedLabel->Text(), QString("A & B"));
-    CmnRegFieldConfShowRendition(CCmnRegFieldRendition(), field.ctrls);
+    CCmnRegFieldConf::ShowRendition(CCmnRegFieldRendition(), field.ctrls);
     QCOMPARE(field.ctrls.elidedLabel->Text(), QString());
 
     // An HTML label shows the HTML form, else the plain text.
     QLabel html;
     field.ctrls.renditionLabel = &html;
-    CmnRegFieldConfShowRendition(rendition, field.ctrls);
+    CCmnRegFieldConf::ShowRendition(rendition, field.ctrls);
     QCOMPARE(html.text(), QString("A &amp; B"));
-    CmnRegFieldConfShowRendition(CCmnRegFieldRendition(CmnRegRendition_Text, "plain"), field.ctrls);
+    CCmnRegFieldConf::ShowRendition(CCmnRegFieldRendition(CmnRegRendition_Text, "plain"), field.ctrls);
     QCOMPARE(html.text(), QString("plain"));
     field.ctrls.renditionLabel = nullptr;
 
