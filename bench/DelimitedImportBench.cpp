@@ -20,6 +20,7 @@
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "breeding/register/BioTerminologySettings.h"
+#include "common/dates/CmnDate.h"
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int count = smoke ? 2000 : 200000;
+    // Dates are stored as the program's own date values.
+    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
     CCmnApplicationDescriptor descriptor;
     descriptor.SetApplicationName(QStringLiteral("Vorlin"));
     descriptor.SetShortName(QStringLiteral("Vor"));

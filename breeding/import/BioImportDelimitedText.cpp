@@ -3,12 +3,13 @@
 #include <QBitArray>
 #include <QIODevice>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QSharedPointer>
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
+#include <vector>
 
 #include "breeding/import/BioImportColumnLayout.h"
 #include "breeding/register/BioReg.h"
@@ -193,6 +194,10 @@ struct TBioImportLine
     QString SireName;
     Id DamID;
     QString DamName;
+    // Positions in the sorted ID table, -1 for no ID; set once the table is sorted.
+    int Self = -1;
+    int Sire = -1;
+    int Dam = -1;
 };
 
 template <typename Id>
@@ -245,12 +250,48 @@ private:
         if (maximum >= 0)
             m_progress->SetPhaseMaximum(maximum);
     }
-    Entry& EntryOf(const Id& key)
+    int PositionOf(const Id& key) const
     {
         const auto it = std::lower_bound(m_table.begin(), m_table.end(), key,
                                          [](const Entry& entry, const Id& id) { return entry.ID < id; });
         Q_ASSERT(it != m_table.end() && it->ID == key);
-        return *it;
+        return int(it - m_table.begin());
+    }
+    // Each line's IDs become positions in the table once, so that the steps after
+    // need no search. Integer IDs in a narrow span are looked up directly.
+    void ResolvePositions()
+    {
+        std::vector<int> direct;
+        if constexpr (std::is_same<Id, qint64>::value)
+        {
+            // A span a few times the number of IDs: the table of positions stays
+            // small beside the records.
+            const quint64 span = quint64(m_largest) - quint64(m_smallest);
+            if (!m_table.isEmpty() && span <= 8 * quint64(m_table.size()) + 1024)
+            {
+                direct.assign(size_t(span) + 1, -1);
+                for (int i = 0; i < m_table.size(); ++i)
+                    direct[size_t(quint64(m_table[i].ID) - quint64(m_smallest))] = i;
+            }
+        }
+        const auto position = [&](const Id& key) {
+            if (m_ids.Missing(key))
+                return -1;
+            if constexpr (std::is_same<Id, qint64>::value)
+            {
+                if (!direct.empty())
+                    return direct[size_t(quint64(key) - quint64(m_smallest))];
+            }
+            return PositionOf(key);
+        };
+        for (Line& line : lines)
+        {
+            if (!line.Record)
+                continue;
+            line.Self = position(line.ID);
+            line.Sire = position(line.SireID);
+            line.Dam = position(line.DamID);
+        }
     }
     // The seen set of a fresh pass.
     auto NewSeenSet() const
@@ -261,7 +302,7 @@ private:
             return CTextSeenSet(lines.size());
     }
     void ScanRange();
-    void LinkParent(Line& line, int side);
+    void LinkParents();
 
     const Ids& m_ids;
     CBioReg& m_reg;
@@ -386,13 +427,14 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
     Phase(QStringLiteral("Sorting IDs..."), -1);
     std::sort(m_table.begin(), m_table.end(), [](const Entry& a, const Entry& b) { return a.ID < b.ID; });
     // From here on the import runs to its end.
+    ResolvePositions();
 
     // The file's animals first, in file order.
     for (Line& line : lines)
     {
         if (!line.Record)
             continue;
-        Entry& entry = EntryOf(line.ID);
+        Entry& entry = m_table[line.Self];
         entry.RecordNumber = m_reg.AddRecord(line.Record, false);
         entry.OwnLine = line.LineNumber;
     }
@@ -406,9 +448,10 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         for (int side = 1; side <= 2; ++side)
         {
             const Id& key = side == 1 ? line.SireID : line.DamID;
-            if (m_ids.Missing(key))
+            const int position = side == 1 ? line.Sire : line.Dam;
+            if (position < 0)
                 continue;
-            Entry& entry = EntryOf(key);
+            Entry& entry = m_table[position];
             if (entry.ParentSide == 0)
             {
                 entry.ParentSide = side;
@@ -431,7 +474,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         }
     }
 
-    // Names, before the links, so that the records are still the ones the lines made.
+    // Names.
     if (!hasNameColumn)
     {
         for (Entry& entry : m_table)
@@ -442,7 +485,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         for (const Line& line : qAsConst(lines))
         {
             if (line.Record && !line.Name.isEmpty())
-                EntryOf(line.ID).Name = line.Name;
+                m_table[line.Self].Name = line.Name;
         }
         for (int side = 1; side <= 2; ++side)
         {
@@ -450,11 +493,11 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
             {
                 if (!line.Record)
                     continue;
-                const Id& key = side == 1 ? line.SireID : line.DamID;
+                const int position = side == 1 ? line.Sire : line.Dam;
                 const QString& name = side == 1 ? line.SireName : line.DamName;
-                if (m_ids.Missing(key) || name.isEmpty())
+                if (position < 0 || name.isEmpty())
                     continue;
-                Entry& entry = EntryOf(key);
+                Entry& entry = m_table[position];
                 if (entry.Name.isEmpty())
                     entry.Name = name;
             }
@@ -472,40 +515,195 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
             record->SetName(entry.Name);
     }
 
-    // Links, in line order, through the register's check: a link that would make an
-    // animal its own ancestor is left out and reported. Nobody shows the new register
-    // yet, so its change notices are held back.
-    const QSignalBlocker quiet(&m_reg);
-    for (Line& line : lines)
-    {
-        if (!line.Record)
-            continue;
-        LinkParent(line, 1);
-        LinkParent(line, 2);
-    }
+    LinkParents();
     return true;
 }
 
+// Links, in line order. A link that would make an animal its own ancestor is left
+// out and reported, as the register's own check does when the user sets a parent.
+// Checking each link against the register would walk the descendants anew for every
+// link; instead the loops are found on the graph of all links at once: a link can
+// only close a loop when its animal and its parent lie in one strongly connected part
+// of that graph, so only such links are checked one by one, in line order, against
+// the links kept before them. A file without loops is linked in linear time.
 template <typename Ids>
-void TBioImportBuilder<Ids>::LinkParent(Line& line, int side)
+void TBioImportBuilder<Ids>::LinkParents()
 {
-    const Id& key = side == 1 ? line.SireID : line.DamID;
-    if (m_ids.Missing(key))
-        return;
-    const Entry& self = EntryOf(line.ID);
-    const Entry& parent = EntryOf(key);
-    if (m_reg.SetParent(self.RecordNumber, side, parent.RecordNumber))
-        return;
-    if (parent.RecordNumber == self.RecordNumber)
+    struct Link
     {
-        m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"), line.LineNumber,
-                                  {ParentWord(side), Ids::Text(key), AnimalWord()}));
-    }
-    else
+        const Line* line;
+        int side;
+        int child;
+        int parent;
+        enum { Kept, OwnId, Loop } outcome;
+    };
+    std::vector<Link> links;
+    links.reserve(size_t(lines.size()) * 2);
+    int largest = 0;
+    for (const Line& line : qAsConst(lines))
     {
-        m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
-                    line.LineNumber, {ParentWord(side), Ids::Text(key), AnimalWord(), QString::number(parent.OwnLine)}));
+        if (!line.Record)
+            continue;
+        for (int side = 1; side <= 2; ++side)
+        {
+            const int position = side == 1 ? line.Sire : line.Dam;
+            if (position < 0)
+                continue;
+            const int child = m_table[line.Self].RecordNumber;
+            const int parent = m_table[position].RecordNumber;
+            links.push_back({&line, side, child, parent, child == parent ? Link::OwnId : Link::Kept});
+            largest = qMax(largest, qMax(child, parent));
+        }
     }
+
+    // Every animal has at most two links of its own (one line each), so the graph is
+    // held as two parent numbers per record number.
+    const size_t nodes = size_t(largest) + 1;
+    std::vector<std::array<int, 2>> out(nodes, {0, 0});
+    for (const Link& link : links)
+    {
+        if (link.outcome == Link::Kept)
+            out[size_t(link.child)][size_t(link.side - 1)] = link.parent;
+    }
+
+    // Strongly connected parts (Tarjan's method without recursion: a pedigree can be
+    // as deep as the file is long).
+    std::vector<int> part(nodes, -1);
+    {
+        std::vector<int> index(nodes, -1);
+        std::vector<int> low(nodes, 0);
+        std::vector<char> onStack(nodes, 0);
+        std::vector<int> stack;
+        std::vector<std::pair<int, int>> frames; // node, next of its two links
+        int counter = 0;
+        int parts = 0;
+        for (size_t start = 1; start < nodes; ++start)
+        {
+            if (index[start] >= 0)
+                continue;
+            frames.push_back({int(start), 0});
+            while (!frames.empty())
+            {
+                auto& frame = frames.back();
+                const size_t v = size_t(frame.first);
+                if (frame.second == 0)
+                {
+                    index[v] = low[v] = counter++;
+                    stack.push_back(int(v));
+                    onStack[v] = 1;
+                }
+                bool fDescended = false;
+                while (frame.second < 2)
+                {
+                    const int w = out[v][size_t(frame.second)];
+                    ++frame.second;
+                    if (w == 0)
+                        continue;
+                    if (index[size_t(w)] < 0)
+                    {
+                        // frame.second is past 0 now, so the node is not set up twice.
+                        frames.push_back({w, 0});
+                        fDescended = true;
+                        break;
+                    }
+                    if (onStack[size_t(w)])
+                        low[v] = qMin(low[v], index[size_t(w)]);
+                }
+                if (fDescended)
+                    continue;
+                if (low[v] == index[v])
+                {
+                    int w = 0;
+                    do
+                    {
+                        w = stack.back();
+                        stack.pop_back();
+                        onStack[size_t(w)] = 0;
+                        part[size_t(w)] = parts;
+                    } while (size_t(w) != v);
+                    ++parts;
+                }
+                frames.pop_back();
+                if (!frames.empty())
+                {
+                    const size_t u = size_t(frames.back().first);
+                    low[u] = qMin(low[u], low[v]);
+                }
+            }
+        }
+    }
+
+    // Links inside one part, in line order: kept unless the parent already descends,
+    // through links kept so far, from the animal (the walk goes up from the parent and
+    // stays inside the part, where any such path lies).
+    std::vector<std::array<int, 2>> kept(nodes, {0, 0});
+    std::vector<int> seenStamp(nodes, 0);
+    std::vector<int> walk;
+    int stamp = 0;
+    for (Link& link : links)
+    {
+        if (link.outcome != Link::Kept)
+            continue;
+        const size_t child = size_t(link.child);
+        const size_t parent = size_t(link.parent);
+        if (part[child] == part[parent])
+        {
+            ++stamp;
+            walk.assign(1, link.parent);
+            seenStamp[parent] = stamp;
+            bool fLoop = false;
+            while (!walk.empty() && !fLoop)
+            {
+                const size_t v = size_t(walk.back());
+                walk.pop_back();
+                for (const int w : kept[v])
+                {
+                    if (w == 0 || part[size_t(w)] != part[child] || seenStamp[size_t(w)] == stamp)
+                        continue;
+                    if (size_t(w) == child)
+                    {
+                        fLoop = true;
+                        break;
+                    }
+                    seenStamp[size_t(w)] = stamp;
+                    walk.push_back(w);
+                }
+            }
+            if (fLoop)
+            {
+                link.outcome = Link::Loop;
+                continue;
+            }
+        }
+        kept[child][size_t(link.side - 1)] = link.parent;
+    }
+
+    // The records are not shown to anyone yet: the links go straight into them, and
+    // the children index is rebuilt with the other indexes at the end.
+    for (const Link& link : links)
+    {
+        if (link.outcome == Link::Kept)
+        {
+            if (CBioRegRecord* record = m_reg.Animal(link.child))
+                record->SetParent(link.side, link.parent);
+            continue;
+        }
+        const Line& line = *link.line;
+        const Id& key = link.side == 1 ? line.SireID : line.DamID;
+        if (link.outcome == Link::OwnId)
+        {
+            m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
+                                      line.LineNumber, {ParentWord(link.side), Ids::Text(key), AnimalWord()}));
+        }
+        else
+        {
+            m_messages.append(
+                Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
+                        line.LineNumber,
+                        {ParentWord(link.side), Ids::Text(key), AnimalWord(), QString::number(m_table[link.side == 1 ? line.Sire : line.Dam].OwnLine)}));
+        }
+    }
+    m_reg.MarkChildrenIndexStale();
 }
 
 // ---- Preparing the fields ----------------------------------------------------

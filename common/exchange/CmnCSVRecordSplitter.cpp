@@ -38,12 +38,31 @@ void CCmnCSVRecordSplitter::Feed(const QString& text)
             }
             break;
         case State_Plain:
-            if (c == m_separator)
+        {
+            // The rest of the field in one piece: a field is not grown a character
+            // at a time.
+            int end = i;
+            while (end < n && chars[end] != m_separator)
+                ++end;
+            m_raw.append(chars + i, end - i);
+            if (end < n)
                 EndField();
-            else
-                m_raw += c;
+            i = end;
             break;
+        }
         case State_Quoted:
+        {
+            // Plain characters up to the next quote (or backslash) in one piece.
+            int end = i;
+            while (end < n && chars[end] != m_quote && !(m_fBackslash && chars[end] == QLatin1Char('\\')))
+                ++end;
+            if (end > i)
+            {
+                m_raw.append(chars + i, end - i);
+                m_value.append(chars + i, end - i);
+                i = end - 1;
+                break;
+            }
             m_raw += c;
             if (m_fBackslash && c == QLatin1Char('\\') && i + 1 < n && chars[i + 1] == m_quote)
             {
@@ -69,6 +88,7 @@ void CCmnCSVRecordSplitter::Feed(const QString& text)
                 m_value += c;
             }
             break;
+        }
         case State_AfterQuote:
             if (c == m_separator)
                 EndField();
