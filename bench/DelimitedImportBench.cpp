@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
 #include <cstring>
 
 #include "bench/BenchSupport.h"
@@ -70,24 +71,36 @@ QByteArray MakeFile(int count)
     return file;
 }
 
-// Python's own figure for splitting the file with csv.reader, interpreter start-up
-// left out; a negative number when Python cannot be run.
-double PythonSplitMs(const QString& path)
+// Python's own figures for splitting the file with csv.reader, interpreter start-up
+// left out: the time that passed and the processor time it took (on a busy machine
+// the second is the fairer comparison); negative numbers when Python cannot be run.
+struct SPythonFigures
+{
+    double ms = -1;
+    double cpuMs = -1;
+};
+
+SPythonFigures PythonSplit(const QString& path)
 {
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"),
                   QStringLiteral("import csv,sys,time\n"
                                  "t=time.perf_counter()\n"
+                                 "c=time.process_time()\n"
                                  "n=0\n"
                                  "with open(sys.argv[1],newline='',encoding='utf-8') as f:\n"
                                  "    for row in csv.reader(f):\n"
                                  "        n+=len(row)\n"
-                                 "print((time.perf_counter()-t)*1000, n)\n"),
+                                 "print((time.perf_counter()-t)*1000, (time.process_time()-c)*1000, n)\n"),
                   path});
+    SPythonFigures figures;
     if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return -1;
-    return QString::fromUtf8(python.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0).toDouble();
+        return figures;
+    const QString out = QString::fromUtf8(python.readAllStandardOutput());
+    figures.ms = out.section(QLatin1Char(' '), 0, 0).toDouble();
+    figures.cpuMs = out.section(QLatin1Char(' '), 1, 1).toDouble();
+    return figures;
 }
 }
 
@@ -122,6 +135,7 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     double best = -1;
+    double bestCpu = -1;
     int animals = 0;
     for (int run = 0; run < (smoke ? 1 : 3); ++run)
     {
@@ -130,10 +144,12 @@ int main(int argc, char** argv)
         file.open(QIODevice::ReadOnly);
         QStringList messages;
         QElapsedTimer timer;
+        const std::clock_t cpuStart = std::clock();
         timer.start();
         const QString error = BioImportDelimitedText(reg, nullptr, messages, BioDefaultFieldContexts(0), encoding,
                                                      format, spec, &file, 100, QString());
         const double ms = BenchMs(timer);
+        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         if (!error.isEmpty() || !messages.isEmpty())
         {
             out << "import failed: " << error << messages.join(QLatin1Char('\n')) << "\n";
@@ -141,12 +157,14 @@ int main(int argc, char** argv)
         }
         animals = reg.RecordCount();
         best = best < 0 ? ms : qMin(best, ms);
+        bestCpu = bestCpu < 0 ? cpuMs : qMin(bestCpu, cpuMs);
     }
-    const double python = PythonSplitMs(path);
+    const SPythonFigures python = PythonSplit(path);
     out << "delimited import, " << count << " lines of 10 columns, " << animals << " animals: " << best
-        << " ms (best of " << (smoke ? 1 : 3) << ")\n";
-    if (python >= 0)
-        out << "python csv.reader, splitting the same file only: " << python << " ms\n";
+        << " ms, processor " << bestCpu << " ms (best of " << (smoke ? 1 : 3) << ")\n";
+    if (python.ms >= 0)
+        out << "python csv.reader, splitting the same file only: " << python.ms << " ms, processor " << python.cpuMs
+            << " ms\n";
     else
         out << "python csv.reader: not available\n";
     CBioTerminologySettings::DestroyGlobal();
