@@ -1,6 +1,8 @@
 #include "common/widgets/CmnWizard.h"
 
 #include <QAbstractButton>
+#include <QLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWhatsThisClickedEvent>
 
@@ -23,6 +25,26 @@ CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
 {
     setOption(QWizard::HaveHelpButton, true);
     connect(this, &QWizard::helpRequested, this, &CCmnWizardEx::Slot_helpRequested_this);
+    // Once the wizard has laid out the new page.
+    connect(this, &QWizard::currentIdChanged, this, [this] { QTimer::singleShot(0, this, [this] { GrowToPage(); }); });
+}
+
+void CCmnWizardEx::GrowToPage()
+{
+    QWizardPage* page = currentPage();
+    if (!page || !isVisible() || isMaximized() || isFullScreen() || !page->layout())
+        return;
+    // The window's minimum size does not allow for text that wraps: a page whose
+    // text takes more lines at this width than its minimum assumed would have its
+    // lower controls drawn over the ones above. The wizard grows by what the page
+    // lacks (and is kept inside the screen by resizeEvent).
+    QLayout* layout = page->layout();
+    int wanted = page->minimumSizeHint().height();
+    if (layout->hasHeightForWidth())
+        wanted = qMax(wanted, layout->totalHeightForWidth(page->width()));
+    const int lacking = wanted - page->height();
+    if (lacking > 0)
+        resize(width(), qMin(height() + lacking, CmnAvailableScreenRect().height()));
 }
 
 int CCmnWizardEx::AddPage(QWizardPage* page)

@@ -60,6 +60,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the window tall enough for the current page.
+    void GrowToPage();
+
     QVector<int> m_pageIds;
     QVector<int> m_initializedIds;
     bool m_fModalRunning = false;

@@ -149,6 +149,7 @@ private slots:
     void cleanupTestCase();
 
     void walkAutomatic();
+    void columnsPageFitsAfterSmallPages();
     void inputRows_data();
     void inputRows();
     void customizeEnables();
@@ -187,6 +188,37 @@ void CBioAutomaticOrCustomImportColsPageUiTest::cleanupTestCase()
 {
     CBioTerminologySettings::DestroyGlobal();
     CCmnFileSpecificHiddenSettings::Destroy();
+}
+
+// The wizard opens at the size of its first, small pages. On the Columns page its
+// text wraps to more lines than the window's minimum size allows for; the window
+// must grow so that the table and the controls under it do not overlap.
+void CBioAutomaticOrCustomImportColsPageUiTest::columnsPageFitsAfterSmallPages()
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, kHerd);
+    CBioImportColsSettings settings;
+    CImport import(path, kHerd, &settings);
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        import.wizard.resize(import.wizard.minimumSizeHint());
+        import.ToColumns();
+        CBioAutomaticOrCustomImportColsPanel* panel = import.panel();
+        QTableWidget* table = panel->Table();
+        const auto rectIn = [&](QWidget* widget) {
+            return QRect(widget->mapTo(&import.wizard, QPoint(0, 0)), widget->size());
+        };
+        [&] {
+            VORLIN_VERIFY_SEEN(&import.wizard, table, panel->AddButton(), panel->DateFormatCombo(),
+                               import.wizard.button(QWizard::FinishButton));
+            QTRY_VERIFY(!rectIn(table).intersects(rectIn(panel->AddButton())));
+            QVERIFY(!rectIn(panel->DateFormatCombo()).intersects(rectIn(import.wizard.button(QWizard::FinishButton))));
+            QVERIFY(table->height() >= table->minimumHeight());
+        }();
+        return CTestDialogDriver::Reject(import.wizard);
+    });
+    import.wizard.exec();
+    QCOMPARE(driver.unexpected, 0);
 }
 
 void CBioAutomaticOrCustomImportColsPageUiTest::walkAutomatic()
