@@ -1,4 +1,4 @@
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog.h"
 
 #include <QtGlobal>
 
@@ -7,8 +7,8 @@
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayout.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 
-CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::
-    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog(
+CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::
+    CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog(
         CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& cellLayoutEltName,
         const QString& cellDataEltName, const CCmnThemedFormBoxNames& boxNames,
         const CCmnThemedFormAutoParams* pAutoParams, QWidget* parent)
@@ -18,7 +18,7 @@ CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::
 {
     m_textTab = new CCmnFormBoxPropertiesTab;
     m_textTab->SetHelpPageName(
-        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Text.html"));
+        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog_Text.html"));
     CCmnGridCell textCell(0, 0, 1, 3);
     textCell.rowStretch = 1;
     m_textTab->AddTextCtrl(QString(), 5, true, textCell);
@@ -26,21 +26,21 @@ CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::
 
     m_layoutTab = new CCmnFormBoxPropertiesTab;
     m_layoutTab->SetHelpPageName(
-        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Layout.html"));
+        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog_Layout.html"));
     AddTab(m_layoutTab, tr("Layout"));
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::Gens() const
+int CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::Gens() const
 {
     return qBound(1, m_nGens, 6);
 }
 
-bool CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::IsShownGeneration() const
+bool CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::IsShownGeneration() const
 {
     return m_nGen >= 0 && m_nGen < Gens();
 }
 
-CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::EditedLayout()
+CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::EditedLayout()
 {
     if (!IsShownGeneration())
         return m_scratch;
@@ -48,7 +48,7 @@ CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellSpecificG
     return cell ? cell->GenOfGensLayout(Gens(), m_nGen) : m_scratch;
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::exec()
+int CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::exec()
 {
     // The modal runner comes back here: only the loop runs then.
     if (IsModalRunning())
@@ -75,7 +75,7 @@ int CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog:
     return result;
 }
 
-void CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::BuildRows()
+void CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::BuildRows()
 {
     using L = CCmnThemedFormBoxGenericLayout;
     const CCmnTheme& t = WorkingTheme();

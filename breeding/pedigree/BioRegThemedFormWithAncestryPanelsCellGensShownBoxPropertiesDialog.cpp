@@ -1,4 +1,4 @@
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog.h"
 
 #include <QtGlobal>
 
@@ -6,8 +6,8 @@
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 
-CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::
-    CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog(
+CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::
+    CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog(
         CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& cellLayoutEltName,
         const QString& cellDataEltName, const CCmnThemedFormBoxNames& boxNames,
         const CCmnThemedFormAutoParams* pAutoParams, QWidget* parent)
@@ -15,22 +15,22 @@ CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::
     , m_cellDataEltName(cellDataEltName)
 {
     AddEditedEltName(cellDataEltName);
-    SetHelpPageName(QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.html"));
+    SetHelpPageName(QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog.html"));
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::Gens() const
+int CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::Gens() const
 {
     return qBound(1, m_nGens, 6);
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::exec()
+int CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::exec()
 {
     if (!IsModalRunning())
         setWindowTitle(tr("Ancestor Cell Settings - %1G Specific").arg(Gens()));
     return CCmnThemedFormBoxPropertiesDialog::exec();
 }
 
-CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::EditedLayout()
+CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::EditedLayout()
 {
     // The level is created, with nothing set, when the dialog first looks at it; a
     // cancelled dialog leaves it in the working copy only, which is dropped.
@@ -38,7 +38,7 @@ CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellSpecificG
     return cell ? cell->GensLayout(Gens()) : m_scratch;
 }
 
-void CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::BuildRows()
+void CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::BuildRows()
 {
     using L = CCmnThemedFormBoxGenericLayout;
     const CCmnTheme& t = WorkingTheme();
