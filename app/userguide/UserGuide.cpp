@@ -1,15 +1,25 @@
 #include "app/userguide/UserGuide.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
+
+#include <cmath>
 
 namespace
 {
@@ -62,6 +72,76 @@ void ScaleScreenshots(const QString& helpFolder, QString* body)
     body->replace(alone, QStringLiteral("<p style=\"line-height: normal\">\\1"));
 }
 
+qreal MmToDevice(qreal mm, const QPaintDevice& device)
+{
+    return mm / 25.4 * device.logicalDpiY();
+}
+
+// The lines of the text after a heading that go with it to its page: two lines,
+// counting the cells of one table row as one line.
+const int LinesKeptWithHeading = 2;
+
+// Where the lines of a block lie in the document: the top of each and its height.
+QVector<QPair<qreal, qreal>> LinesOf(const QAbstractTextDocumentLayout& layout, const QTextBlock& block)
+{
+    QVector<QPair<qreal, qreal>> lines;
+    const QTextLayout* text = block.layout();
+    if (!text)
+        return lines;
+    const qreal origin = layout.blockBoundingRect(block).top();
+    for (int i = 0; i < text->lineCount(); ++i)
+        lines.append({origin + text->lineAt(i).y(), text->lineAt(i).height()});
+    return lines;
+}
+
+// Moves to the next page every heading whose page would end before the lines that
+// follow it, top down, so that each move is made on the layout the moves above left.
+// The text document knows page breaks before a block but not "keep with the next".
+void KeepHeadingsWithText(QTextDocument* document)
+{
+    const qreal pageHeight = document->pageSize().height();
+    const QAbstractTextDocumentLayout& layout = *document->documentLayout();
+    const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(std::floor(y / pageHeight)); };
+    for (QTextBlock heading = document->begin(); heading.isValid(); heading = heading.next())
+    {
+        if (heading.blockFormat().headingLevel() == 0)
+            continue;
+        const QVector<QPair<qreal, qreal>> own = LinesOf(layout, heading);
+        if (own.isEmpty())
+            continue;
+        const qreal top = own.first().first;
+        // A heading that opens its page already has all the room there is.
+        if (top - pageOf(top) * pageHeight < 1)
+            continue;
+        qreal bottom = own.last().first + own.last().second;
+        QVector<qreal> tops;
+        for (QTextBlock block = heading.next(); block.isValid() && tops.size() < LinesKeptWithHeading;
+             block = block.next())
+        {
+            for (const QPair<qreal, qreal>& line : LinesOf(layout, block))
+            {
+                if (!tops.contains(line.first))
+                {
+                    if (tops.size() == LinesKeptWithHeading)
+                        break;
+                    tops.append(line.first);
+                }
+                bottom = std::max(bottom, line.first + line.second);
+            }
+        }
+        // The last pixel row of the kept lines must lie on the heading's page.
+        if (pageOf(bottom - 1) == pageOf(top))
+            continue;
+        QTextBlockFormat format = heading.blockFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(heading).setBlockFormat(format);
+        // The layout's own update after a change of format leaves the changed block
+        // without lines on paginated pages (it is not printed at all): the pages are laid
+        // out again from the top, as far as the next heading asks.
+        document->setPageSize(document->pageSize());
+    }
+}
+
 const QRegularExpression& LocalHref()
 {
     static const QRegularExpression href(QStringLiteral("href=\"([A-Za-z0-9_]+\\.html)(#[A-Za-z0-9_-]+)?\""));
@@ -91,8 +171,12 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
                                         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression anchor(QStringLiteral("<a href=\"[^\"]*\">(.*?)</a>"),
                                            QRegularExpression::DotMatchesEverythingOption);
+    // On paper the page's margins frame the text, and the body's own margin would only
+    // narrow the tables: the text document scales a table's margins, which it takes from
+    // the body, to the printer's resolution, but not a paragraph's, so every table stood
+    // inside the text by the body's margin times the printer's dots per screen pixel.
     QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\"/>"
-                                  "</head><body>");
+                                  "<style type=\"text/css\">body { margin: 0; }</style></head><body>");
     for (const QString& page : pages)
     {
         QString text;
@@ -107,6 +191,11 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
         body.remove(nav);
         body.replace(anchor, QStringLiteral("\\1"));
         ScaleScreenshots(helpFolder, &body);
+        // The style sheet makes a table of controls as wide as the text for browsers; the
+        // text document reads a table's width only from its attribute, and would shrink a
+        // table of short rows to its words.
+        body.replace(QLatin1String("<table class=\"controls\""),
+                     QLatin1String("<table class=\"controls\" width=\"100%\""));
         if (page != pages.first())
             body.replace(QLatin1String("<h1>"), QLatin1String("<h1 style=\"page-break-before: always\">"));
         html += body;
@@ -122,6 +211,25 @@ void LoadUserGuide(QTextDocument* document, const QString& helpFolder, const QSt
     document->setHtml(html);
 }
 
+QPageLayout UserGuidePageLayout()
+{
+    QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    page.setMode(QPageLayout::FullPageMode);
+    return page;
+}
+
+void PaginateUserGuide(QTextDocument* document, QPagedPaintDevice* device)
+{
+    // Laid out in the device's own units, so that the text is measured as it is printed.
+    // The margins are the painter's, not the document's: the document would scale its
+    // frame's margins from screen pixels by a resolution of its own choosing.
+    document->documentLayout()->setPaintDevice(device);
+    document->setDocumentMargin(0);
+    const qreal margin = MmToDevice(UserGuidePageMarginMm, *device);
+    document->setPageSize(QSizeF(device->width() - 2 * margin, device->height() - 2 * margin));
+    KeepHeadingsWithText(document);
+}
+
 QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
 {
     QString error;
@@ -132,9 +240,6 @@ QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
     if (html.isEmpty())
         return error;
 
-    QTextDocument document;
-    LoadUserGuide(&document, helpFolder, html);
-
     QSaveFile file(pdfPath);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write %1: %2").arg(pdfPath, file.errorString());
@@ -142,10 +247,40 @@ QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Vorlin"));
         writer.setTitle(QStringLiteral("Vorlin User Guide"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                         QPageLayout::Millimeter));
-        // Unpaginated: the document is laid out on the writer's pages, with page numbers.
-        document.print(&writer);
+        writer.setPageLayout(UserGuidePageLayout());
+
+        QTextDocument document;
+        LoadUserGuide(&document, helpFolder, html);
+        PaginateUserGuide(&document, &writer);
+
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return QStringLiteral("cannot write %1: the PDF writer does not start").arg(pdfPath);
+        const qreal margin = MmToDevice(UserGuidePageMarginMm, writer);
+        const QSizeF text = document.pageSize();
+        const QFont numberFont = document.defaultFont();
+        const QFontMetricsF numberMetrics(numberFont, &writer);
+        QAbstractTextDocumentLayout::PaintContext context;
+        // Black on white paper whatever the desktop's colours.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        for (int index = 0; index < document.pageCount(); ++index)
+        {
+            if (index > 0)
+                writer.newPage();
+            painter.save();
+            painter.translate(margin, margin - index * text.height());
+            context.clip = QRectF(QPointF(0, index * text.height()), text);
+            painter.setClipRect(context.clip);
+            document.documentLayout()->draw(&painter, context);
+            painter.restore();
+            // The page number under the text's right edge.
+            const QString number = QString::number(index + 1);
+            painter.setFont(numberFont);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(margin + text.width() - numberMetrics.horizontalAdvance(number),
+                                     margin + text.height() + numberMetrics.ascent() + MmToDevice(2, writer)),
+                             number);
+        }
     }
     if (!file.commit())
         return QStringLiteral("cannot write %1: %2").arg(pdfPath, file.errorString());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 // The PDF user guide is made from the help pages themselves, so that the two never
@@ -22,6 +24,18 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
 // Sets the guide's text into the document, its pictures and style sheet read from the
 // help folder, as it is printed.
 void LoadUserGuide(QTextDocument* document, const QString& helpFolder, const QString& html);
+
+// Lays the loaded guide out on the pages of the device as it is printed: the device's
+// full page less the guide's margins, measured in the device's own units. A heading that
+// would stand at the foot of a page without the first lines that follow it starts the
+// next page instead.
+void PaginateUserGuide(QTextDocument* document, QPagedPaintDevice* device);
+
+// The guide's paper: A4 upright, the whole sheet painted (the margins are the guide's).
+QPageLayout UserGuidePageLayout();
+
+// The margin of the guide's pages around the text, in millimetres.
+constexpr double UserGuidePageMarginMm = 35;
 
 // Writes the guide as a PDF file; an empty result means success.
 QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath);

@@ -1,11 +1,13 @@
 // The help pages as shipped: every page the program asks for is there, every link
 // inside the pages leads somewhere, and the user guide holds them all.
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -29,6 +33,7 @@ struct SPage
     QStringList links;
     QString title;
     QString heading;
+    QStringList subheadings;
     QString error;
 };
 
@@ -60,6 +65,8 @@ SPage ReadPage(const QString& path)
             page.title += xml.text();
         else if (xml.isCharacters() && inside == QLatin1String("h1"))
             page.heading += xml.text();
+        else if (xml.isCharacters() && (inside == QLatin1String("h2") || inside == QLatin1String("h3")))
+            page.subheadings.append(xml.text().toString().simplified());
         else if (xml.isEndElement())
             inside.clear();
     }
@@ -110,6 +117,78 @@ QHash<QString, QString> PagesNamedBySources()
     }
     return named;
 }
+// A PDF writer of the guide's paper, writing into memory.
+struct SGuidePaper
+{
+    QBuffer buffer;
+    QPdfWriter writer{&buffer};
+    SGuidePaper() { writer.setPageLayout(UserGuidePageLayout()); }
+};
+
+// The headings of the laid-out guide that end a page: the first two lines after them
+// (a table row counting as one) do not end on the heading's page.
+QStringList HeadingsAtPageFoot(const QTextDocument& document)
+{
+    const qreal pageHeight = document.pageSize().height();
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const auto page = [&](qreal y) { return static_cast<int>(y / pageHeight); };
+    QStringList alone;
+    for (QTextBlock heading = document.begin(); heading.isValid(); heading = heading.next())
+    {
+        if (heading.blockFormat().headingLevel() == 0)
+            continue;
+        // A heading without lines would not be printed at all.
+        if (heading.layout()->lineCount() == 0)
+        {
+            alone.append(QStringLiteral("%1 (not laid out)").arg(heading.text()));
+            continue;
+        }
+        const qreal top = layout.blockBoundingRect(heading).top() + heading.layout()->lineAt(0).y();
+        QList<qreal> tops;
+        qreal bottom = top;
+        for (QTextBlock block = heading.next(); block.isValid() && tops.size() < 2; block = block.next())
+        {
+            const qreal origin = layout.blockBoundingRect(block).top();
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+            {
+                const QTextLine line = block.layout()->lineAt(i);
+                if (!tops.contains(origin + line.y()) && tops.size() == 2)
+                    break;
+                if (!tops.contains(origin + line.y()))
+                    tops.append(origin + line.y());
+                bottom = std::max(bottom, origin + line.y() + line.height());
+            }
+        }
+        if (page(bottom - 1) != page(top))
+            alone.append(QStringLiteral("%1 (page %2)").arg(heading.text()).arg(page(top) + 1));
+    }
+    return alone;
+}
+
+// The tables of the laid-out guide whose cells leave more of the text's width free
+// than their padding: how much of the width their text spans, with their first cell.
+QStringList NarrowTables(const QTextDocument& document)
+{
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const qreal width = document.pageSize().width();
+    QStringList narrow;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+    {
+        const QTextTable* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        const QRectF first = layout.blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block());
+        const QRectF last =
+            layout.blockBoundingRect(table->cellAt(0, table->columns() - 1).firstCursorPosition().block());
+        const qreal share = (last.right() - first.left()) / width;
+        // The cells' padding and borders take a few hundredths of the width.
+        if (share < 0.94)
+            narrow.append(QStringLiteral("%1 (%2%)")
+                              .arg(table->cellAt(1, 0).firstCursorPosition().block().text())
+                              .arg(qRound(share * 100)));
+    }
+    return narrow;
+}
 } // namespace
 
 class CHelpPagesTest : public QObject
@@ -125,6 +204,9 @@ private slots:
     void userGuideHoldsEveryPage();
     void userGuideDropsNavigationAndLinks();
     void userGuidePictureLeavesNoGap();
+    void userGuideKeepsHeadingsWithTheirText_data();
+    void userGuideKeepsHeadingsWithTheirText();
+    void userGuideAsPrinted();
 };
 
 void CHelpPagesTest::everyPageTheProgramNamesExists()
@@ -217,8 +299,11 @@ void CHelpPagesTest::userGuideHoldsEveryPage()
     QString error;
     for (const QString& page : UserGuidePages(CmnHelpFolderPath(), &error))
     {
-        const QString heading = ReadPage(CmnHelpFolderPath() + page).heading.simplified();
-        QVERIFY2(text.contains(heading), qPrintable(heading));
+        // Every heading, with the section under it: a section left out of the layout
+        // is missing from the guide without a word.
+        const SPage read = ReadPage(CmnHelpFolderPath() + page);
+        for (const QString& heading : QStringList(read.heading.simplified()) + read.subheadings)
+            QVERIFY2(text.contains(heading), qPrintable(QStringLiteral("%1: %2").arg(page, heading)));
     }
 }
 
@@ -301,6 +386,74 @@ void CHelpPagesTest::userGuidePictureLeavesNoGap()
     }
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown.last() < height);
+}
+
+void CHelpPagesTest::userGuideKeepsHeadingsWithTheirText_data()
+{
+    // A heading after a run of one-line paragraphs, the run one line longer from row to
+    // row, so that the heading comes to every place at and near the foot of a page.
+    QTest::addColumn<int>("linesBefore");
+    for (int lines = 30; lines <= 75; ++lines)
+        QTest::addRow("%d lines", lines) << lines;
+}
+
+void CHelpPagesTest::userGuideKeepsHeadingsWithTheirText()
+{
+    QFETCH(int, linesBefore);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile css(folder.filePath(QStringLiteral("help.css")));
+    QVERIFY(css.open(QIODevice::WriteOnly));
+    css.write("body { font-size: 11pt; line-height: 1.4; } h2 { font-size: 14pt; margin-top: 1.4em; }\n");
+    css.close();
+    QByteArray body = "<h1>Start</h1>";
+    for (int i = 0; i < linesBefore; ++i)
+        body += "<p>Line " + QByteArray::number(i) + ".</p>";
+    // A heading over a table (its header row and first row go with it), then one over
+    // a paragraph of several lines.
+    body += "<h2>The table</h2><table><tr><th>Control</th><th>What it does</th></tr>"
+            "<tr><td>One</td><td>The first.</td></tr><tr><td>Two</td><td>The second.</td></tr></table>"
+            "<h2>The words</h2><p>" + QByteArray("Words of a paragraph long enough for several lines. ").repeated(8) +
+            "</p>";
+    QFile index(folder.filePath(QStringLiteral("index.html")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("<html><head><title>t</title><link rel=\"stylesheet\" href=\"help.css\"/></head><body>" + body +
+                "</body></html>");
+    index.close();
+    QString error;
+    const QString html = UserGuideHtml(folder.path(), UserGuidePages(folder.path(), &error), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QTextDocument document;
+    LoadUserGuide(&document, folder.path(), html);
+    SGuidePaper paper;
+    PaginateUserGuide(&document, &paper.writer);
+    QVERIFY(document.pageCount() >= 2);
+    const QStringList alone = HeadingsAtPageFoot(document);
+    QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QStringLiteral(", "))));
+    // Nothing is lost on the way: the guide ends with the last paragraph's words.
+    QVERIFY(document.lastBlock().text().trimmed().endsWith(QLatin1String("several lines.")));
+}
+
+void CHelpPagesTest::userGuideAsPrinted()
+{
+    // The shipped pages laid out as the guide prints them: every table of controls
+    // spans the text's width, and no heading ends a page.
+    QString error;
+    const QString html = UserGuideHtml(CmnHelpFolderPath(), UserGuidePages(CmnHelpFolderPath(), &error), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QTextDocument document;
+    LoadUserGuide(&document, CmnHelpFolderPath(), html);
+    SGuidePaper paper;
+    PaginateUserGuide(&document, &paper.writer);
+    QVERIFY(document.pageCount() > 10);
+    int tables = 0;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        tables += qobject_cast<QTextTable*>(frame) ? 1 : 0;
+    QVERIFY(tables > 10);
+    const QStringList narrow = NarrowTables(document);
+    QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
+    const QStringList alone = HeadingsAtPageFoot(document);
+    QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(CHelpPagesTest)
