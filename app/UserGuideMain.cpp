@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv)
 {
+    // Sizes the pages give in pixels are measured at 96 to the inch, whatever screen the
+    // build runs on, so that the guide is the same everywhere (and as the tests lay it out).
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 3)

@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
 
 #include <cmath>
@@ -78,7 +79,8 @@ qreal MmToDevice(qreal mm, const QPaintDevice& device)
 }
 
 // The lines of the text after a heading that go with it to its page: two lines,
-// counting the cells of one table row as one line.
+// counting the cells of one table row as one line. A table's header row likewise goes
+// with the table's first row.
 const int LinesKeptWithHeading = 2;
 
 // Where the lines of a block lie in the document: the top of each and its height.
@@ -94,30 +96,48 @@ QVector<QPair<qreal, qreal>> LinesOf(const QAbstractTextDocumentLayout& layout, 
     return lines;
 }
 
+// The table whose header row the block opens, when the table has rows under it.
+QTextTable* TableOpenedBy(const QTextBlock& block)
+{
+    QTextTable* table = QTextCursor(block).currentTable();
+    if (!table || table->rows() < 2 || table->cellAt(0, 0).firstCursorPosition().block() != block)
+        return nullptr;
+    return table;
+}
+
 // Moves to the next page every heading whose page would end before the lines that
-// follow it, top down, so that each move is made on the layout the moves above left.
-// The text document knows page breaks before a block but not "keep with the next".
+// follow it, and every table whose header row would end a page, top down, so that each
+// move is made on the layout the moves above left. The text document knows page
+// breaks before a block or a table but not "keep with the next".
 void KeepHeadingsWithText(QTextDocument* document)
 {
     const qreal pageHeight = document->pageSize().height();
     const QAbstractTextDocumentLayout& layout = *document->documentLayout();
     const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(std::floor(y / pageHeight)); };
-    for (QTextBlock heading = document->begin(); heading.isValid(); heading = heading.next())
+    for (QTextBlock start = document->begin(); start.isValid(); start = start.next())
     {
-        if (heading.blockFormat().headingLevel() == 0)
+        const bool heading = start.blockFormat().headingLevel() != 0;
+        QTextTable* table = heading ? nullptr : TableOpenedBy(start);
+        if (!heading && !table)
             continue;
-        const QVector<QPair<qreal, qreal>> own = LinesOf(layout, heading);
+        const QVector<QPair<qreal, qreal>> own = LinesOf(layout, start);
         if (own.isEmpty())
             continue;
         const qreal top = own.first().first;
-        // A heading that opens its page already has all the room there is.
+        // What opens its page already has all the room there is.
         if (top - pageOf(top) * pageHeight < 1)
             continue;
+        // A heading's own lines and the two after it; a header row and the row under it.
         qreal bottom = own.last().first + own.last().second;
         QVector<qreal> tops;
-        for (QTextBlock block = heading.next(); block.isValid() && tops.size() < LinesKeptWithHeading;
+        if (table)
+            tops.append(top);
+        for (QTextBlock block = start.next(); block.isValid() && tops.size() < LinesKeptWithHeading;
              block = block.next())
         {
+            // What starts a page of its own is not kept with what stands before it.
+            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                break;
             for (const QPair<qreal, qreal>& line : LinesOf(layout, block))
             {
                 if (!tops.contains(line.first))
@@ -129,17 +149,45 @@ void KeepHeadingsWithText(QTextDocument* document)
                 bottom = std::max(bottom, line.first + line.second);
             }
         }
-        // The last pixel row of the kept lines must lie on the heading's page.
+        // The last pixel row of the kept lines must lie on the page where they start.
         if (pageOf(bottom - 1) == pageOf(top))
             continue;
-        QTextBlockFormat format = heading.blockFormat();
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(heading).setBlockFormat(format);
+        if (table)
+        {
+            QTextTableFormat format = table->format();
+            format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(format);
+        }
+        else
+        {
+            QTextBlockFormat format = start.blockFormat();
+            format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(start).setBlockFormat(format);
+        }
         // The layout's own update after a change of format leaves the changed block
         // without lines on paginated pages (it is not printed at all): the pages are laid
-        // out again from the top, as far as the next heading asks.
+        // out again from the top, as far as the next check asks.
         document->setPageSize(document->pageSize());
     }
+}
+
+// The pages that hold something: the text document counts a page for the space the
+// last empty lines and margins take, which may begin a page of their own.
+int PagesInUse(const QTextDocument& document)
+{
+    const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    const qreal pageHeight = document.pageSize().height();
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous())
+    {
+        if (block.text().trimmed().isEmpty())
+            continue;
+        const QVector<QPair<qreal, qreal>> lines = LinesOf(layout, block);
+        if (lines.isEmpty())
+            continue;
+        const qreal bottom = lines.last().first + lines.last().second;
+        return std::min(document.pageCount(), static_cast<int>(std::floor((bottom - 1) / pageHeight)) + 1);
+    }
+    return document.pageCount();
 }
 
 const QRegularExpression& LocalHref()
@@ -176,7 +224,8 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
     // the body, to the printer's resolution, but not a paragraph's, so every table stood
     // inside the text by the body's margin times the printer's dots per screen pixel.
     QString html = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"help.css\"/>"
-                                  "<style type=\"text/css\">body { margin: 0; }</style></head><body>");
+                                  "<style type=\"text/css\">body { margin: 0; } h6.term { font-size: 11pt; font-weight: bold; "
+                                  "margin-top: 0.6em; margin-bottom: 0; }</style></head><body>");
     for (const QString& page : pages)
     {
         QString text;
@@ -196,6 +245,10 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
         // table of short rows to its words.
         body.replace(QLatin1String("<table class=\"controls\""),
                      QLatin1String("<table class=\"controls\" width=\"100%\""));
+        // A term of a list of definitions heads the text under it: as a heading of the
+        // lowest level it is kept with that text at a page's foot, looking as before.
+        body.replace(QLatin1String("<dt>"), QLatin1String("<h6 class=\"term\">"));
+        body.replace(QLatin1String("</dt>"), QLatin1String("</h6>"));
         if (page != pages.first())
             body.replace(QLatin1String("<h1>"), QLatin1String("<h1 style=\"page-break-before: always\">"));
         html += body;
@@ -263,7 +316,8 @@ QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
         QAbstractTextDocumentLayout::PaintContext context;
         // Black on white paper whatever the desktop's colours.
         context.palette.setColor(QPalette::Text, Qt::black);
-        for (int index = 0; index < document.pageCount(); ++index)
+        const int pages = PagesInUse(document);
+        for (int index = 0; index < pages; ++index)
         {
             if (index > 0)
                 writer.newPage();

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
@@ -125,29 +126,37 @@ struct SGuidePaper
     SGuidePaper() { writer.setPageLayout(UserGuidePageLayout()); }
 };
 
-// The headings of the laid-out guide that end a page: the first two lines after them
-// (a table row counting as one) do not end on the heading's page.
-QStringList HeadingsAtPageFoot(const QTextDocument& document)
+// What of the laid-out guide ends a page alone: a heading (or one of the terms of a list
+// of definitions named) whose first two lines after it (a table row counting as one) do
+// not end on its page, and a table's header row without the row under it.
+QStringList AloneAtPageFoot(const QTextDocument& document, const QStringList& terms = {})
 {
     const qreal pageHeight = document.pageSize().height();
     const QAbstractTextDocumentLayout& layout = *document.documentLayout();
     const auto page = [&](qreal y) { return static_cast<int>(y / pageHeight); };
     QStringList alone;
-    for (QTextBlock heading = document.begin(); heading.isValid(); heading = heading.next())
+    for (QTextBlock start = document.begin(); start.isValid(); start = start.next())
     {
-        if (heading.blockFormat().headingLevel() == 0)
+        const QTextTable* table = QTextCursor(start).currentTable();
+        const bool header = table && table->rows() > 1 && table->cellAt(0, 0).firstCursorPosition().block() == start;
+        if (start.blockFormat().headingLevel() == 0 && !header && !terms.contains(start.text()))
             continue;
         // A heading without lines would not be printed at all.
-        if (heading.layout()->lineCount() == 0)
+        if (start.layout()->lineCount() == 0)
         {
-            alone.append(QStringLiteral("%1 (not laid out)").arg(heading.text()));
+            alone.append(QStringLiteral("%1 (not laid out)").arg(start.text()));
             continue;
         }
-        const qreal top = layout.blockBoundingRect(heading).top() + heading.layout()->lineAt(0).y();
+        const qreal top = layout.blockBoundingRect(start).top() + start.layout()->lineAt(0).y();
         QList<qreal> tops;
-        qreal bottom = top;
-        for (QTextBlock block = heading.next(); block.isValid() && tops.size() < 2; block = block.next())
+        if (header)
+            tops.append(top);
+        qreal bottom = top + start.layout()->lineAt(0).height();
+        for (QTextBlock block = start.next(); block.isValid() && tops.size() < 2; block = block.next())
         {
+            // A chapter that starts a page of its own is not kept with what stands before it.
+            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                break;
             const qreal origin = layout.blockBoundingRect(block).top();
             for (int i = 0; i < block.layout()->lineCount(); ++i)
             {
@@ -160,7 +169,7 @@ QStringList HeadingsAtPageFoot(const QTextDocument& document)
             }
         }
         if (page(bottom - 1) != page(top))
-            alone.append(QStringLiteral("%1 (page %2)").arg(heading.text()).arg(page(top) + 1));
+            alone.append(QStringLiteral("%1 (page %2)").arg(start.text()).arg(page(top) + 1));
     }
     return alone;
 }
@@ -294,8 +303,17 @@ void CHelpPagesTest::userGuideHoldsEveryPage()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
     // Compatibility forms undo the ligatures of the PDF text ("ﬁ" in "files").
-    const QString text =
-        QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+    const QString pdfText = QString::fromUtf8(process.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    // No page is blank but for its number (pdftotext ends each page with a form feed).
+    const QStringList pdfPages = pdfText.split(QLatin1Char('\f'));
+    for (int i = 0; i < pdfPages.size(); ++i)
+    {
+        const QString page = pdfPages.at(i).simplified();
+        if (i == pdfPages.size() - 1 && page.isEmpty())
+            continue;
+        QVERIFY2(page != QString::number(i + 1) && !page.isEmpty(), qPrintable(QStringLiteral("page %1 is blank").arg(i + 1)));
+    }
+    const QString text = pdfText.simplified();
     QString error;
     for (const QString& page : UserGuidePages(CmnHelpFolderPath(), &error))
     {
@@ -409,11 +427,15 @@ void CHelpPagesTest::userGuideKeepsHeadingsWithTheirText()
     QByteArray body = "<h1>Start</h1>";
     for (int i = 0; i < linesBefore; ++i)
         body += "<p>Line " + QByteArray::number(i) + ".</p>";
-    // A heading over a table (its header row and first row go with it), then one over
-    // a paragraph of several lines.
+    // A heading over a table (its header row and first row go with it), a table under a
+    // paragraph (its header row goes with its first row), the term of a list of
+    // definitions, then a heading over a paragraph of several lines.
     body += "<h2>The table</h2><table><tr><th>Control</th><th>What it does</th></tr>"
             "<tr><td>One</td><td>The first.</td></tr><tr><td>Two</td><td>The second.</td></tr></table>"
-            "<h2>The words</h2><p>" + QByteArray("Words of a paragraph long enough for several lines. ").repeated(8) +
+            "<p>A table under a paragraph:</p><table><tr><th>Part</th><th>What it does</th></tr>"
+            "<tr><td>Three</td><td>The third.</td></tr><tr><td>Four</td><td>The fourth.</td></tr></table>"
+            "<dl><dt>A term</dt><dd>" + QByteArray("What the term means, over several lines. ").repeated(6) +
+            "</dd></dl><h2>The words</h2><p>" + QByteArray("Words of a paragraph long enough for several lines. ").repeated(8) +
             "</p>";
     QFile index(folder.filePath(QStringLiteral("index.html")));
     QVERIFY(index.open(QIODevice::WriteOnly));
@@ -428,7 +450,7 @@ void CHelpPagesTest::userGuideKeepsHeadingsWithTheirText()
     SGuidePaper paper;
     PaginateUserGuide(&document, &paper.writer);
     QVERIFY(document.pageCount() >= 2);
-    const QStringList alone = HeadingsAtPageFoot(document);
+    const QStringList alone = AloneAtPageFoot(document, {QStringLiteral("A term")});
     QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QStringLiteral(", "))));
     // Nothing is lost on the way: the guide ends with the last paragraph's words.
     QVERIFY(document.lastBlock().text().trimmed().endsWith(QLatin1String("several lines.")));
@@ -452,7 +474,7 @@ void CHelpPagesTest::userGuideAsPrinted()
     QVERIFY(tables > 10);
     const QStringList narrow = NarrowTables(document);
     QVERIFY2(narrow.isEmpty(), qPrintable(narrow.join(QStringLiteral(", "))));
-    const QStringList alone = HeadingsAtPageFoot(document);
+    const QStringList alone = AloneAtPageFoot(document);
     QVERIFY2(alone.isEmpty(), qPrintable(alone.join(QStringLiteral(", "))));
 }
 
