@@ -219,6 +219,8 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
                                         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression anchor(QStringLiteral("<a href=\"[^\"]*\">(.*?)</a>"),
                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression term(QStringLiteral("<dt(\\s[^>]*)?>(.*?)</dt>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     // On paper the page's margins frame the text, and the body's own margin would only
     // narrow the tables: the text document scales a table's margins, which it takes from
     // the body, to the printer's resolution, but not a paragraph's, so every table stood
@@ -247,8 +249,7 @@ QString UserGuideHtml(const QString& helpFolder, const QStringList& pages, QStri
                      QLatin1String("<table class=\"controls\" width=\"100%\""));
         // A term of a list of definitions heads the text under it: as a heading of the
         // lowest level it is kept with that text at a page's foot, looking as before.
-        body.replace(QLatin1String("<dt>"), QLatin1String("<h6 class=\"term\">"));
-        body.replace(QLatin1String("</dt>"), QLatin1String("</h6>"));
+        body.replace(term, QStringLiteral("<h6 class=\"term\"\\1>\\2</h6>"));
         if (page != pages.first())
             body.replace(QLatin1String("<h1>"), QLatin1String("<h1 style=\"page-break-before: always\">"));
         html += body;

@@ -434,7 +434,7 @@ void CHelpPagesTest::userGuideKeepsHeadingsWithTheirText()
             "<tr><td>One</td><td>The first.</td></tr><tr><td>Two</td><td>The second.</td></tr></table>"
             "<p>A table under a paragraph:</p><table><tr><th>Part</th><th>What it does</th></tr>"
             "<tr><td>Three</td><td>The third.</td></tr><tr><td>Four</td><td>The fourth.</td></tr></table>"
-            "<dl><dt>A term</dt><dd>" + QByteArray("What the term means, over several lines. ").repeated(6) +
+            "<dl><dt id=\"term\">A term</dt><dd>" + QByteArray("What the term means, over several lines. ").repeated(6) +
             "</dd></dl><h2>The words</h2><p>" + QByteArray("Words of a paragraph long enough for several lines. ").repeated(8) +
             "</p>";
     QFile index(folder.filePath(QStringLiteral("index.html")));
