@@ -1,11 +1,12 @@
 // Takes the picture of the program shown in the README: the main window with a data
 // file open on the pedigree chart of one animal, grabbed into a PNG file.
 //
-//   vorlin_screenshot [--animal-window] [--dogs] OUTPUT.png [DATAFILE.vor [ANIMAL]]
+//   vorlin_screenshot [--animal-window] [--design-mode] [--dogs] OUTPUT.png [DATAFILE.vor [ANIMAL]]
 //
 // With --animal-window the picture is of the animal window of the animal shown, as
-// the user opens it from the list; --dogs names the animals as a dog breeder's copy
-// does (the help pages use both).
+// the user opens it from the list; --design-mode ticks Design Mode on the side panel
+// first, as the user does, so that its settings buttons show; --dogs names the animals
+// as a dog breeder's copy does (the help pages use all three).
 //
 // Without a data file a small herd of dogs with five generations is written through the
 // document's own save into a temporary file and shown. Meant to run offscreen
@@ -42,6 +43,7 @@
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnMessageBoxPresenter.h"
@@ -143,6 +145,7 @@ QString WriteDemoHerd(const QString& path, int* subject)
 int TakeScreenshot(QStringList arguments)
 {
     const bool fAnimalWindow = arguments.removeAll(QStringLiteral("--animal-window")) > 0;
+    const bool fDesignMode = arguments.removeAll(QStringLiteral("--design-mode")) > 0;
     if (arguments.removeAll(QStringLiteral("--dogs")) > 0)
     {
         CBioTerminologySettings terms;
@@ -178,6 +181,8 @@ int TakeScreenshot(QStringList arguments)
         chart->RecordList().FindEdit()->setText(animal); // as a user would find it
     else if (subject > 0)
         chart->ShowRecord(subject);
+    if (fDesignMode)
+        chart->DesignModeCheckBox()->setChecked(true);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
     QImage image;

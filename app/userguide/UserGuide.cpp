@@ -324,7 +324,10 @@ QString WriteUserGuide(const QString& helpFolder, const QString& pdfPath)
                 writer.newPage();
             painter.save();
             painter.translate(margin, margin - index * text.height());
-            context.clip = QRectF(QPointF(0, index * text.height()), text);
+            // What begins the next page starts on this page's lower edge: a picture there
+            // would show its first row of pixels as a hairline under this page's text.
+            const qreal edge = MmToDevice(0.2, writer);
+            context.clip = QRectF(0, index * text.height(), text.width(), text.height() - edge);
             painter.setClipRect(context.clip);
             document.documentLayout()->draw(&painter, context);
             painter.restore();
