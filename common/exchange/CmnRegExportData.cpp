@@ -105,7 +105,7 @@ QString ExportFilter(int formats)
 bool ExportCSV(const CCmnReg& reg, const QString& fileName, CCmnRegExportCols& choice, QWidget* parent)
 {
     CCmnExportCSVWizard wizard(fileName, 0, 20, parent);
-    wizard.setWindowTitle(Tr("Export") + Tr("- Text/CSV"));
+    wizard.setWindowTitle(Tr("Export - Text/CSV"));
     const bool fComma = QDir::match(QStringLiteral("*.csv"), QFileInfo(fileName).fileName());
     if (fComma)
         wizard.FormatChoice().automatic.SetCommaSeparated(true);

@@ -223,7 +223,7 @@ private slots:
                 while (wizard->currentPage() != wizard->page(wizard->pageIds().last()))
                     wizard->next();
                 auto* page = qobject_cast<CCmnRegExportColsPage*>(wizard->currentPage());
-                if (!page || wizard->windowTitle() != QLatin1String("Export- Text/CSV"))
+                if (!page || wizard->windowTitle() != QLatin1String("Export - Text/CSV"))
                     return int(QDialog::Rejected);
                 const QStringList unseen = TestUnseenReasons(
                     wizard, QList<QWidget*>{page->ColsPanel()->ListWidget(), page->ColsPanel()->DateFormatComboBox()});
