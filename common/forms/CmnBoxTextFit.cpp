@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -150,7 +151,7 @@ bool ElideBelow(QTextDocument& document, double height)
 }
 }
 
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale)
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight)
 {
     QTextOption option = document.defaultTextOption();
     if (option.wrapMode() != QTextOption::WordWrap)
@@ -200,12 +201,14 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         LayOut(document, area.width() / scale);
     }
 
-    // A box lower than one line at the smallest scale still shows its first line,
-    // smaller again, rather than a line cut through or spilling over its neighbours.
+    // A box lower than one line at the smallest scale shows its first line in the
+    // room around the area, and only where that is too low as well, smaller again,
+    // rather than a line cut through or spilling over its neighbours.
     const double height = document.size().height();
-    if (height * scale > area.height() + g_slack && height > 0.0)
+    const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
+    if (height * scale > room + g_slack && height > 0.0)
     {
-        scale = area.height() / height;
+        scale = room / height;
         LayOut(document, area.width() / scale);
     }
     return scale;

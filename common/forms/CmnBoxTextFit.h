@@ -10,10 +10,15 @@ class QTextDocument;
 // what still does not fit is cut at the end of the last line that fits, or at the
 // end of a word too wide for its line, and marked with "…", never clipped away.
 //
+// A box whose area is lower than one line at minScale lets that line take the
+// room around the area (its padding) up to oneLineHeight before the line is drawn
+// smaller than minScale; the caller places the text so that it stays within that
+// room. An oneLineHeight below the area's height means no such room.
+//
 // The document holds the HTML already; its contents are changed only where it is
 // elided. Returns the scale to draw the document at; the document's text width is
 // the area's width divided by that scale.
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale);
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight = 0.0);
 
 // The ellipsis that marks an elided text.
 inline constexpr char16_t CmnEllipsis = u'\u2026';

@@ -429,6 +429,12 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         }
     }
 
+    // The padding above and below the text area, which a line too tall for a low
+    // box may take rather than be drawn below the legible size; a photo at the top
+    // or bottom keeps its side.
+    double spareAbove = pt > 0.0 ? pt : 0.0;
+    double spareBelow = pb > 0.0 ? pb : 0.0;
+
     // 4. A normal photo at one side takes that side from the text.
     if (fPhoto && picpos.mode == 1 && picpos.alignment != 0)
     {
@@ -454,11 +460,13 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             const double taken = gy + std::min(photoArea.h, photo.h);
             textArea.y += taken;
             textArea.h -= taken;
+            spareAbove = 0.0;
             break;
         }
         case 4:
             photo.y = photoArea.y + photoArea.h - photo.h;
             textArea.h -= gy + std::min(photoArea.h, photo.h);
+            spareBelow = 0.0;
             break;
         default:
             break;
@@ -539,16 +547,36 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     {
         double pointSize = 0.0;
         QFont font = TextFont(&pointSize);
-        const double pixels = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
-        font.setPixelSize(pixels >= 1.0 ? int(std::min(pixels, 1.0e6)) : 1);
+        const double wanted = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
+        // The font takes whole pixels: the smallest scale is reckoned from the size drawn.
+        const int pixels = wanted >= 1.0 ? int(std::min(wanted, 1.0e6)) : 1;
+        font.setPixelSize(pixels);
         // The box shows only so much of a record's text, and the rich-text engine takes
         // far longer than the length of a very long text to lay it out and fit it: it is
         // given what the area can hold at the smallest size the text may be drawn at.
         // The box's own text stays whole.
         const double smallest = pixels * MinimumTextScale(pixels, uy);
         const QString shown = CmnHtmlBounded(text, CmnHtmlUnitsForArea(textArea.w, textArea.h, smallest));
-        const QString html = EffectiveTextalign().horizontal == 0 ? CmnHtmlCenter(shown) : shown;
-        bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea;
+        const CCmnFormBoxPropTextalign& align = EffectiveTextalign();
+        const QString html = align.horizontal == 0 ? CmnHtmlCenter(shown) : shown;
+        // A text taller than its area is placed by its middle, its top or its end
+        // (below), so a single line may grow into the padding on the side or sides
+        // it passes over.
+        double oneLineHeight = textArea.h;
+        switch (align.vertical)
+        {
+        case 0:
+            oneLineHeight += 2 * std::min(spareAbove, spareBelow);
+            break;
+        case 2:
+            oneLineHeight += spareAbove;
+            break;
+        default:
+            oneLineHeight += spareBelow;
+            break;
+        }
+        bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea
+                       || oneLineHeight != m_shownOneLineHeight;
         if (m_pText->font() != font)
         {
             m_pText->setFont(font);
@@ -559,14 +587,15 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             // Fitting may have elided the text shown before: it starts from the whole text.
             m_pText->setHtml(html);
             m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h),
-                                            MinimumTextScale(pixels, uy)));
+                                            MinimumTextScale(pixels, uy), oneLineHeight));
             m_shownHtml = html;
             m_shownTextArea = QSizeF(textArea.w, textArea.h);
+            m_shownOneLineHeight = oneLineHeight;
         }
         m_pText->setDefaultTextColor(textColor);
         const double th = m_pText->boundingRect().height() * m_pText->scale();
         double top = textArea.y;
-        switch (EffectiveTextalign().vertical)
+        switch (align.vertical)
         {
         case 0:
             top += (textArea.h - th) / 2;

@@ -253,5 +253,6 @@ private:
     // again by the rich-text engine.
     QString m_shownHtml;
     QSizeF m_shownTextArea;
+    double m_shownOneLineHeight = 0.0;
     qint64 m_shownPixmapKey = 0;
 };

@@ -416,10 +416,8 @@ private slots:
         QCOMPARE(ancestors, 62);
         // A word's box in the PDF is about 1.16 times the size of its DejaVu Sans text
         // (the 12-point title reads back about 14 high): no cell may be drawn below the
-        // chart's smallest size of 5 points.
-        QEXPECT_FAIL("", "the oldest generation's cells (five generations, landscape A4) are drawn at about "
-                         "3.4 points, below the 5-point floor of the text fitting; not found why yet",
-                     Continue);
+        // chart's smallest size of 5 points. The oldest generation's cells are lower than
+        // a line at that size; their line takes the cells' padding.
         QVERIFY2(smallest >= 5.0 * 1.16 - 0.05,
                  qPrintable(QStringLiteral("the smallest cell text is %1 points").arg(smallest / 1.16, 0, 'f', 1)));
     }

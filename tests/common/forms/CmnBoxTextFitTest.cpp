@@ -67,20 +67,29 @@ void CCmnBoxTextFitTest::fits_data()
     QTest::addColumn<double>("minScale");
     QTest::addColumn<bool>("fShrunk");
     QTest::addColumn<QString>("shownStart"); // empty: the whole text is shown
+    QTest::addColumn<double>("roomLines");   // the room of one line, in lines; 0: none
 
-    QTest::newRow("fits as it is") << "Amber Dawn" << "Amber Dawn" << 1.2 << 2.0 << 0.5 << false << QString();
+    QTest::newRow("fits as it is") << "Amber Dawn" << "Amber Dawn" << 1.2 << 2.0 << 0.5 << false << QString() << 0.0;
     QTest::newRow("a word too wide is shrunk")
-        << "Brightwater Amber Dawn" << "Brightwater" << 0.8 << 4.0 << 0.5 << true << QString();
+        << "Brightwater Amber Dawn" << "Brightwater" << 0.8 << 4.0 << 0.5 << true << QString() << 0.0;
     QTest::newRow("too many lines are shrunk") << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>"
-                                                << "Thornbury Stormcrest" << 1.5 << 2.6 << 0.5 << true << QString();
+                                                << "Thornbury Stormcrest" << 1.5 << 2.6 << 0.5 << true << QString() << 0.0;
     QTest::newRow("a word too wide at the smallest scale is elided")
-        << "Brightwater Amber Dawn" << "Brightwater" << 0.6 << 4.0 << 0.9 << true << QStringLiteral("Brigh");
+        << "Brightwater Amber Dawn" << "Brightwater" << 0.6 << 4.0 << 0.9 << true << QStringLiteral("Brigh") << 0.0;
     QTest::newRow("lines below the area at the smallest scale are elided")
         << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.2 << 1.0
-        << false << QStringLiteral("Thornbury Stormcrest");
+        << false << QStringLiteral("Thornbury Stormcrest") << 0.0;
     QTest::newRow("a box lower than a line shows the line smaller")
         << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true
-        << QStringLiteral("Thornbury Stormcrest");
+        << QStringLiteral("Thornbury Stormcrest") << 0.0;
+    QTest::newRow("a box lower than a line takes the room around it for the line")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true
+        << QStringLiteral("Thornbury Stormcrest") << 1.2;
+    QTest::newRow("a room too low for the line: drawn smaller in it")
+        << "Thornbury Stormcrest" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true << QString() << 0.7;
+    QTest::newRow("the room is not taken while the lines fit the area")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.2 << 1.0
+        << false << QStringLiteral("Thornbury Stormcrest") << 4.0;
 }
 
 void CCmnBoxTextFitTest::fits()
@@ -92,6 +101,7 @@ void CCmnBoxTextFitTest::fits()
     QFETCH(double, minScale);
     QFETCH(bool, fShrunk);
     QFETCH(QString, shownStart);
+    QFETCH(double, roomLines);
 
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -103,10 +113,14 @@ void CCmnBoxTextFitTest::fits()
     const QSizeF area(share * metrics.horizontalAdvance(word) + 2 * document.documentMargin(),
                       lines * metrics.lineSpacing() + 2 * document.documentMargin());
 
-    const double scale = CmnFitBoxText(document, area, minScale);
+    const double room = roomLines > 0.0 ? roomLines * metrics.lineSpacing() + 2 * document.documentMargin() : 0.0;
+
+    const double scale = CmnFitBoxText(document, area, minScale, room);
     QVERIFY(scale > 0.0 && scale <= 1.0);
-    if (lines >= 1.0)
+    if (lines >= 1.0 || roomLines >= 1.0)
         QVERIFY(scale >= minScale - 1e-9);
+    else
+        QVERIFY(scale < minScale);
     QCOMPARE(scale < 1.0, fShrunk);
     QVERIFY(qFuzzyCompare(document.textWidth(), area.width() / scale));
 
@@ -138,7 +152,10 @@ void CCmnBoxTextFitTest::fits()
     }
     const QSizeF drawn = DrawnSize(document, scale);
     QVERIFY2(drawn.width() <= area.width() + 1.0, qPrintable(QString::number(drawn.width())));
-    QVERIFY2(drawn.height() <= area.height() + 1.0, qPrintable(QString::number(drawn.height())));
+    // Lines that fit the area stay within it; a single line may fill the room.
+    QVERIFY2(drawn.height() <= std::max(area.height(), room) + 1.0, qPrintable(QString::number(drawn.height())));
+    if (drawn.height() > area.height() + 1.0)
+        QCOMPARE(Lines(document).size(), 1);
 }
 
 // A name that wraps keeps its words whole: every line is made of words of the name.

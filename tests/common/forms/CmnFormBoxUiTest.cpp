@@ -67,9 +67,9 @@ QString Describe(const QRectF& r)
 class CBoxFixture
 {
 public:
-    explicit CBoxFixture(const QSizeF& size, bool showPlaceholders = false)
+    explicit CBoxFixture(const QSizeF& size, bool showPlaceholders = false, double unitsPerInch = 100)
         : scene(QRectF(QPointF(0, 0), size))
-        , form(QPointF(0, 0), size, QSizeF(100, 100))
+        , form(QPointF(0, 0), size, QSizeF(unitsPerInch, unitsPerInch))
     {
         paper = new QGraphicsRectItem(scene.sceneRect());
         paper->setPen(Qt::NoPen);
@@ -110,6 +110,8 @@ private slots:
     void verticalAlignment_data();
     void verticalAlignment();
     void tallTextFitsTheBox();
+    void lowBoxLineTakesPadding_data();
+    void lowBoxLineTakesPadding();
     void longTextLaidOutAsFarAsShown_data();
     void longTextLaidOutAsFarAsShown();
     void leftAlignedText();
@@ -473,6 +475,59 @@ void CmnFormBoxUiTest::tallTextFitsTheBox()
     const QRect ink = InkedRect(image);
     QVERIFY(!ink.isEmpty());
     QVERIFY(ink.top() >= 100 && ink.bottom() < 140);
+}
+
+void CmnFormBoxUiTest::lowBoxLineTakesPadding_data()
+{
+    // A box of a chart's oldest generation on paper (1200 units per inch): a 10-point
+    // name whose text area, inside a 0.01-inch border and the padding, is lower than a
+    // line at the smallest legible size of 5 points.
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<double>("height");  // inches
+    QTest::addColumn<double>("padding"); // inches, above and below
+    QTest::addColumn<bool>("fLegible");
+    QTest::newRow("middle: the padding above and below") << 0 << 0.14 << 0.03 << true;
+    QTest::newRow("top: the padding below") << 1 << 0.14 << 0.03 << true;
+    QTest::newRow("bottom: the padding above") << 2 << 0.14 << 0.03 << true;
+    QTest::newRow("padding too thin: drawn smaller") << 0 << 0.09 << 0.005 << false;
+    QTest::newRow("no padding: drawn smaller") << 0 << 0.08 << 0.0 << false;
+}
+
+// Rather than be drawn too small to read, the one line of a low box grows into the
+// box's padding, never past its border.
+void CmnFormBoxUiTest::lowBoxLineTakesPadding()
+{
+    QFETCH(int, vertical);
+    QFETCH(double, height);
+    QFETCH(double, padding);
+    QFETCH(bool, fLegible);
+    const double u = 1200;
+    CBoxFixture f(QSizeF(3 * u, height * u), false, u);
+    f.box->SetTextsize(Size(";10;"));
+    f.box->SetBorderstyle(Border(1, 0.01, 0));
+    CCmnFormBoxPropPadding pad;
+    pad.top = pad.bottom = CCmnMetricLength(padding);
+    f.box->SetPadding(pad);
+    CCmnFormBoxPropTextalign align;
+    align.vertical = vertical;
+    f.box->SetTextalign(align);
+    f.box->SetText("Thornbury Stormcrest KR-0345371");
+    f.Layout();
+
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->toPlainText(), QStringLiteral("Thornbury Stormcrest KR-0345371"));
+    const double areaHeight = (height - 0.02 - 2 * padding) * u;
+    const double minimumPixels = 5.0 / 72 * u;
+    const double drawnPixels = text->font().pixelSize() * text->scale();
+    const double th = text->boundingRect().height() * text->scale();
+    // The box is lower than the line: the line fills the text area at least.
+    QVERIFY2(th >= areaHeight - 0.5, qPrintable(QString::number(th)));
+    QCOMPARE(drawnPixels >= minimumPixels - 1e-6, fLegible);
+    // Within the border: from 0.01 inch to the height less 0.01 inch.
+    const double top = text->scenePos().y();
+    QVERIFY2(top >= 0.01 * u - 0.5 && top + th <= (height - 0.01) * u + 0.5,
+             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(top + th)));
 }
 
 void CmnFormBoxUiTest::longTextLaidOutAsFarAsShown_data()
