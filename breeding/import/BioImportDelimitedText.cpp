@@ -67,6 +67,32 @@ QString Message(const QString& format, int lineNumber, const QStringList& texts)
 
 // ---- The two kinds of ID ---------------------------------------------------
 
+// A decimal number as QString::toLongLong reads it. Most cells are a few plain
+// digits, which are read here directly; anything else (a sign, blanks, more digits
+// than surely fit) goes to the toolkit's own reading.
+qint64 ToInt64(QStringView cell, bool* pfOk)
+{
+    const int n = cell.size();
+    if (n > 0 && n <= 18)
+    {
+        qint64 value = 0;
+        int i = 0;
+        for (; i < n; ++i)
+        {
+            const ushort c = cell.at(i).unicode();
+            if (c < '0' || c > '9')
+                break;
+            value = value * 10 + (c - '0');
+        }
+        if (i == n)
+        {
+            *pfOk = true;
+            return value;
+        }
+    }
+    return cell.toLongLong(pfOk, 10);
+}
+
 // Integer IDs: a cell is read as a decimal 64-bit number. An empty cell is missing;
 // a cell that is not a number is reported and counts as missing, so that the cells
 // "abc" and "n/a" never become one shared animal 0.
@@ -82,13 +108,13 @@ struct CIntegerIds
     }
     // False (key missing) for a cell that is not a number; *pfBad then says so for a
     // non-empty cell.
-    Id Key(const QString& cell, bool* pfBad) const
+    Id Key(QStringView cell, bool* pfBad) const
     {
         *pfBad = false;
         if (cell.isEmpty())
             return nullId;
         bool ok = false;
-        const qint64 value = cell.toLongLong(&ok, 10);
+        const qint64 value = ToInt64(cell, &ok);
         if (!ok)
         {
             *pfBad = true;
@@ -113,10 +139,10 @@ struct CTextIds
         , nullId(spec.CaseSensitiveIDs ? spec.NullID : spec.NullID.toUpper())
     {
     }
-    Id Key(const QString& cell, bool* pfBad) const
+    Id Key(QStringView cell, bool* pfBad) const
     {
         *pfBad = false;
-        return fCaseSensitive ? cell : cell.toUpper();
+        return fCaseSensitive ? cell.toString() : cell.toString().toUpper();
     }
     // An empty cell is no ID whatever the null ID, so that empty parent cells never
     // name an animal listed with an empty ID.
@@ -232,7 +258,8 @@ public:
     {
     }
 
-    QVector<Line> lines;
+    // Moved, never copied, as the vector grows.
+    std::vector<Line> lines;
 
     // False when the user cancelled.
     bool Build(bool hasNameColumn);
@@ -297,9 +324,9 @@ private:
     auto NewSeenSet() const
     {
         if constexpr (std::is_same<Id, qint64>::value)
-            return CIntegerSeenSet(m_smallest, m_largest, lines.size());
+            return CIntegerSeenSet(m_smallest, m_largest, int(lines.size()));
         else
-            return CTextSeenSet(lines.size());
+            return CTextSeenSet(int(lines.size()));
     }
     void ScanRange();
     void LinkParents();
@@ -359,10 +386,10 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
     ScanRange();
 
     // Duplicates: the first line with an ID wins.
-    Phase(QStringLiteral("Detecting duplicate IDs..."), lines.size());
+    Phase(QStringLiteral("Detecting duplicate IDs..."), int(lines.size()));
     {
         auto seen = NewSeenSet();
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < int(lines.size()); ++i)
         {
             Line& line = lines[i];
             if (!line.Record)
@@ -377,7 +404,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
             if (i % kIdProgressEvery == 0 && !Tick(i))
                 return false;
         }
-        if (!Tick(lines.size()))
+        if (!Tick(int(lines.size())))
             return false;
     }
 
@@ -400,10 +427,10 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         m_table.reserve(count);
     }
     if (m_progress)
-        m_progress->SetPhaseMaximum(lines.size());
+        m_progress->SetPhaseMaximum(int(lines.size()));
     {
         auto seen = NewSeenSet();
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < int(lines.size()); ++i)
         {
             const Line& line = lines[i];
             if (!line.Record)
@@ -420,7 +447,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
             if (i % kIdProgressEvery == 0 && !Tick(i))
                 return false;
         }
-        if (!Tick(lines.size()))
+        if (!Tick(int(lines.size())))
             return false;
     }
 
@@ -467,7 +494,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
             }
             if (entry.RecordNumber == 0)
             {
-                QSharedPointer<CBioRegRecord> parent(new CBioRegRecord(&m_reg));
+                const auto parent = QSharedPointer<CBioRegRecord>::create(&m_reg);
                 parent->SetSex(side);
                 entry.RecordNumber = m_reg.AddRecord(parent, false);
             }
@@ -538,7 +565,7 @@ void TBioImportBuilder<Ids>::LinkParents()
         enum { Kept, OwnId, Loop } outcome;
     };
     std::vector<Link> links;
-    links.reserve(size_t(lines.size()) * 2);
+    links.reserve(lines.size() * 2);
     int largest = 0;
     for (const Line& line : qAsConst(lines))
     {
@@ -832,15 +859,61 @@ struct CReadContext
     int selfIdType = BioImportColType_Text;
 };
 
-void StoreUserValue(CBioRegRecord& record, int fieldId, int type, const QString& v, const QString& dateFormat)
+// The values of one line as they are read: a later column of the same field replaces
+// the earlier value, as setting it twice would. They go into the record at once.
+class CLineValues
+{
+public:
+    void Clear() { m_values.clear(); }
+    void Set(int fieldId, int type, QVariant&& value)
+    {
+        for (CCmnRegFieldValue& stored : m_values)
+        {
+            if (stored.nFieldId == fieldId)
+            {
+                stored.nType = type;
+                stored.value = std::move(value);
+                return;
+            }
+        }
+        m_values.push_back({fieldId, type, std::move(value)});
+    }
+    // Moves the values into the record (which may hold its fields' defaults).
+    void MoveInto(CBioRegRecord& record)
+    {
+        if (record.Values().isEmpty())
+        {
+            record.ReserveValues(int(m_values.size()));
+            for (CCmnRegFieldValue& value : m_values)
+                record.AppendValue(value.nFieldId, value.nType, std::move(value.value));
+        }
+        else
+        {
+            for (const CCmnRegFieldValue& value : m_values)
+                record.SetValue(value.nFieldId, value.nType, value.value);
+        }
+        m_values.clear();
+    }
+
+private:
+    std::vector<CCmnRegFieldValue> m_values;
+};
+
+// The text of a view for a reader that only looks at it while the view lives.
+QString Borrowed(QStringView v)
+{
+    return QString::fromRawData(v.data(), v.size());
+}
+
+void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat)
 {
     switch (type)
     {
     case BioImportColType_Date:
     {
-        const CCmnDate date = CCmnDate::Parse(v, dateFormat, ECmnCalendar::Gregorian);
+        const CCmnDate date = CCmnDate::Parse(Borrowed(v), dateFormat, ECmnCalendar::Gregorian);
         if (!date.IsEmpty())
-            record.SetValue(fieldId, CmnDataType_Date, QVariant::fromValue(date));
+            values.Set(fieldId, CmnDataType_Date, QVariant::fromValue(date));
         break;
     }
     case BioImportColType_Integer:
@@ -848,7 +921,7 @@ void StoreUserValue(CBioRegRecord& record, int fieldId, int type, const QString&
         bool ok = false;
         const int value = v.toInt(&ok, 10);
         if (ok)
-            record.SetValue(fieldId, CmnDataType_Integer, value);
+            values.Set(fieldId, CmnDataType_Integer, value);
         break;
     }
     case BioImportColType_Number:
@@ -856,38 +929,68 @@ void StoreUserValue(CBioRegRecord& record, int fieldId, int type, const QString&
         bool ok = false;
         const double value = v.toDouble(&ok);
         if (ok)
-            record.SetValue(fieldId, CmnDataType_Number, value);
+            values.Set(fieldId, CmnDataType_Number, value);
         break;
     }
     default:
         if (!v.isEmpty())
-            record.SetValue(fieldId, CmnDataType_String, v);
+            values.Set(fieldId, CmnDataType_String, v.toString());
         break;
     }
 }
 
+// Whether the cell, upper-cased, is one of the words (which are upper case). A cell
+// of plain ASCII letters is compared as it stands.
+bool IsOneOf(QStringView cell, const QStringList& words)
+{
+    for (const QChar c : cell)
+    {
+        if (c.unicode() >= 0x80)
+            return words.contains(cell.toString().toUpper());
+    }
+    for (const QString& word : words)
+    {
+        if (word.size() != cell.size())
+            continue;
+        int i = 0;
+        for (; i < cell.size(); ++i)
+        {
+            ushort c = cell.at(i).unicode();
+            if (c >= 'a' && c <= 'z')
+                c = ushort(c - 'a' + 'A');
+            if (word.at(i).unicode() != c)
+                break;
+        }
+        if (i == cell.size())
+            return true;
+    }
+    return false;
+}
+
 // The IDs, names, sex, dates and values of one data line.
 template <typename Ids>
-bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const QStringList& fields,
-                    int lineNumber, TBioImportLine<typename Ids::Id>& line, QStringList& messages)
+bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const CCmnCSVRecordReader& fields,
+                    int lineNumber, TBioImportLine<typename Ids::Id>& line, CLineValues& values,
+                    QStringList& messages)
 {
     const CBioImportColumnLayout& spec = *context.spec;
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
-    line.Record.reset(new CBioRegRecord(&reg));
+    line.Record = QSharedPointer<CBioRegRecord>::create(&reg);
     line.ID = ids.Initial();
     line.SireID = ids.Initial();
     line.DamID = ids.Initial();
     CBioRegRecord& record = *line.Record;
+    values.Clear();
     if (prepared.inputLineField)
-        record.SetValue(prepared.inputLineField, CmnDataType_Integer, lineNumber);
+        values.Set(prepared.inputLineField, CmnDataType_Integer, lineNumber);
 
     bool fKeep = true;
-    const int count = qMin(spec.Columns.size(), fields.size());
+    const int count = qMin(spec.Columns.size(), fields.FieldCount());
     for (int i = 0; i < count; ++i)
     {
         const CBioImportColumnLayout::CColumn& column = spec.Columns.at(i);
-        const QString v = fields.at(i).trimmed();
+        const QStringView v = fields.Field(i).trimmed();
         bool fBad = false;
         switch (column.Role)
         {
@@ -896,15 +999,15 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             if (fBad)
             {
                 messages.append(Message(QStringLiteral("Line %1, %2 ID \"%3\" is not a number, ignored"), lineNumber,
-                                        {AnimalWord(), v}));
+                                        {AnimalWord(), v.toString()}));
                 fKeep = false;
             }
             else if (prepared.inputIdField && !ids.Missing(line.ID))
             {
                 if (context.selfIdType == BioImportColType_Integer)
-                    record.SetValue(prepared.inputIdField, CmnDataType_Int64, v.toLongLong());
+                    values.Set(prepared.inputIdField, CmnDataType_Int64, v.toLongLong());
                 else
-                    record.SetValue(prepared.inputIdField, CmnDataType_String, v);
+                    values.Set(prepared.inputIdField, CmnDataType_String, v.toString());
             }
             break;
         case BioImportColRole_SireID:
@@ -915,56 +1018,54 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             if (fBad)
             {
                 messages.append(Message(QStringLiteral("Line %1, %2 ID \"%3\" is not a number, ignored"), lineNumber,
-                                        {ParentWord(side), v}));
+                                        {ParentWord(side), v.toString()}));
             }
             break;
         }
         case BioImportColRole_Sex:
-        {
-            const QString upper = v.toUpper();
-            if (context.maleWords.contains(upper))
+            if (IsOneOf(v, context.maleWords))
                 record.SetSex(1);
-            else if (context.femaleWords.contains(upper))
+            else if (IsOneOf(v, context.femaleWords))
                 record.SetSex(2);
             break;
-        }
         case BioImportColRole_DateOfBirth:
         case BioImportColRole_DateOfDeath:
         {
-            const CCmnDate date = CCmnDate::Parse(v, spec.DateFormat, ECmnCalendar::Gregorian);
+            const CCmnDate date = CCmnDate::Parse(Borrowed(v), spec.DateFormat, ECmnCalendar::Gregorian);
             if (!date.IsEmpty())
             {
-                record.SetValue(column.Role == BioImportColRole_DateOfBirth ? BioRegField_DateOfBirth
-                                                                            : BioRegField_DateOfDeath,
-                                CmnDataType_Date, QVariant::fromValue(date));
+                values.Set(column.Role == BioImportColRole_DateOfBirth ? BioRegField_DateOfBirth
+                                                                       : BioRegField_DateOfDeath,
+                           CmnDataType_Date, QVariant::fromValue(date));
             }
             break;
         }
         case BioImportColRole_Name:
-            line.Name = v;
+            line.Name = v.toString();
             break;
         case BioImportColRole_SireName:
-            line.SireName = v;
+            line.SireName = v.toString();
             break;
         case BioImportColRole_DamName:
-            line.DamName = v;
+            line.DamName = v.toString();
             break;
         case BioImportColRole_UserField:
             if (prepared.columnFieldIds.at(i))
-                StoreUserValue(record, prepared.columnFieldIds.at(i), column.Type, v, spec.DateFormat);
+                StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type, v, spec.DateFormat);
             break;
         case BioImportColRole_Title:
             if (!v.isEmpty())
-                record.SetValue(BioRegField_Title, CmnDataType_String, v);
+                values.Set(BioRegField_Title, CmnDataType_String, v.toString());
             break;
         case BioImportColRole_Suffix:
             if (!v.isEmpty())
-                record.SetValue(BioRegField_Suffix, CmnDataType_String, v);
+                values.Set(BioRegField_Suffix, CmnDataType_String, v.toString());
             break;
         default:
             break;
         }
     }
+    values.MoveInto(record);
     return fKeep;
 }
 
@@ -981,11 +1082,11 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
     }
     bool fHeader = format.fHeaderLine;
     CCmnCSVRecordReader records(format, &textReader);
-    QStringList fields;
+    CLineValues values;
     int read = 0;
-    while (records.ReadRecord(&fields))
+    while (records.NextRecord())
     {
-        if (fields.isEmpty() || (fields.size() == 1 && fields.constFirst().isEmpty()))
+        if (records.FieldCount() == 0 || (records.FieldCount() == 1 && records.Field(0).isEmpty()))
             continue;
         if (fHeader)
         {
@@ -993,8 +1094,8 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
             continue;
         }
         TBioImportLine<typename Ids::Id> line;
-        if (ReadLineFields(ids, context, reg, fields, records.LineNumber(), line, messages))
-            builder.lines.append(line);
+        if (ReadLineFields(ids, context, reg, records, records.LineNumber(), line, values, messages))
+            builder.lines.push_back(std::move(line));
         if (++read % kReadProgressEvery == 0 && progress && !progress->SetPhaseValue(device->pos()))
             return QStringLiteral("Cancelled");
     }

@@ -27,6 +27,7 @@ QString Number(int n)
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextReader* reader)
     : m_format(format)
     , m_reader(reader)
+    , m_splitter(format)
 {
 }
 
@@ -36,18 +37,18 @@ bool CCmnCSVRecordReader::Fail(const QString& error)
     return false;
 }
 
-bool CCmnCSVRecordReader::NextLine(QString* line)
+bool CCmnCSVRecordReader::NextLine()
 {
     if (!m_error.isEmpty() || !m_reader || !m_reader->HasMore())
         return false;
     bool fTooLong = false;
-    *line = m_reader->ReadLine(CCmnCSVFormat::kMaxRecordLength, &fTooLong);
+    m_reader->ReadLine(&m_line, CCmnCSVFormat::kMaxRecordLength, &fTooLong);
     ++m_lineNumber;
     if (fTooLong)
         return Fail(Tr("Line %1 is longer than %2 characters. This does not look like a delimited text file, "
                        "or its line endings are not the ones chosen.")
                         .arg(Number(m_lineNumber), Number(CCmnCSVFormat::kMaxRecordLength)));
-    if (line->contains(QChar(0)))
+    if (m_line.contains(QChar(0)))
         return Fail(Tr("Line %1 holds a NUL character. This does not look like a text file in the character "
                        "set chosen.")
                         .arg(Number(m_lineNumber)));
@@ -56,23 +57,32 @@ bool CCmnCSVRecordReader::NextLine(QString* line)
 
 bool CCmnCSVRecordReader::ReadRecord(QStringList* fields)
 {
-    QString line;
+    if (!NextRecord())
+        return false;
+    fields->clear();
+    fields->reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i)
+        fields->append(Field(i).toString());
+    return true;
+}
+
+bool CCmnCSVRecordReader::NextRecord()
+{
     for (;;)
     {
-        if (!NextLine(&line))
+        if (!NextLine())
             return false;
         const QChar comment = m_format.chComment;
-        if (!comment.isNull() && !line.isEmpty() && line.at(0) == comment)
+        if (!comment.isNull() && !m_line.isEmpty() && m_line.at(0) == comment)
             continue;
         break;
     }
     m_recordLine = m_lineNumber;
-    CCmnCSVRecordSplitter splitter(m_format);
-    splitter.Feed(line);
-    qint64 length = line.size();
-    while (splitter.IsOpen())
+    m_splitter.Feed(m_line);
+    qint64 length = m_line.size();
+    while (m_splitter.IsOpen())
     {
-        if (!NextLine(&line))
+        if (!NextLine())
         {
             if (!m_error.isEmpty())
                 return false;
@@ -83,18 +93,20 @@ bool CCmnCSVRecordReader::ReadRecord(QStringList* fields)
                                 .arg(Number(m_recordLine)));
             break; // a stray quote on the last line is data
         }
-        length += line.size() + 1;
+        length += m_line.size() + 1;
         if (length > CCmnCSVFormat::kMaxRecordLength)
             return Fail(Tr("The quoted value that begins on line %1 goes on for more than %2 characters. "
                            "Check the quote character, or look for a quote that is not closed on that line.")
                             .arg(Number(m_recordLine), Number(CCmnCSVFormat::kMaxRecordLength)));
-        splitter.LineBreak();
-        splitter.Feed(line);
+        m_splitter.LineBreak();
+        m_splitter.Feed(m_line);
     }
-    if (splitter.HasTooManyFields())
+    // Asked after the last field is in, so that a record one field over the limit is
+    // refused too instead of losing that field.
+    m_splitter.FinishRecord();
+    if (m_splitter.HasTooManyFields())
         return Fail(Tr("Line %1 has more than %2 columns. Check the separator character.")
                         .arg(Number(m_recordLine), Number(CCmnCSVFormat::kMaxFields)));
-    *fields = splitter.Finish();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnCSVRecordSplitter.h"
 
 class CCmnTextReader;
 
@@ -33,6 +34,11 @@ public:
     // The next record: true with its fields, false at the end of the text or after
     // an error (then Error() tells which, and every later call gives false).
     bool ReadRecord(QStringList* fields);
+    // The same without copying the fields: they are FieldCount() and Field(i), valid
+    // until the next record is read.
+    bool NextRecord();
+    int FieldCount() const { return m_splitter.FieldCount(); }
+    QStringView Field(int i) const { return m_splitter.Field(i); }
     // Empty while all is well: "Line 12 ...".
     const QString& Error() const { return m_error; }
     // The line of the file (from 1) on which the last record read began.
@@ -40,11 +46,14 @@ public:
 
 private:
     // The next physical line; false at the end or after an error.
-    bool NextLine(QString* line);
+    bool NextLine();
     bool Fail(const QString& error);
 
     CCmnCSVFormat m_format;
     CCmnTextReader* m_reader;
+    // Kept from record to record, with their storage.
+    CCmnCSVRecordSplitter m_splitter;
+    QString m_line;
     QString m_error;
     int m_lineNumber = 0;
     int m_recordLine = 0;

@@ -10,10 +10,22 @@ CCmnCSVRecordSplitter::CCmnCSVRecordSplitter(const CCmnCSVFormat& format)
 {
 }
 
-void CCmnCSVRecordSplitter::Feed(const QString& text)
+void CCmnCSVRecordSplitter::BeginRecord()
 {
-    const int n = text.size();
-    const QChar* chars = text.constData();
+    // Emptied without giving up their storage.
+    m_out.resize(0);
+    m_raw.resize(0);
+    m_bounds.clear();
+    m_fieldStart = 0;
+    m_state = State_FieldStart;
+    m_fTooManyFields = false;
+    m_fFinished = false;
+}
+
+void CCmnCSVRecordSplitter::Feed(const QChar* chars, int n)
+{
+    if (m_fFinished)
+        BeginRecord();
     for (int i = 0; i < n; ++i)
     {
         const QChar c = chars[i];
@@ -26,25 +38,28 @@ void CCmnCSVRecordSplitter::Feed(const QString& text)
             }
             else if (!m_quote.isNull() && c == m_quote)
             {
+                // The blanks before the quote belong to the text as written; the value
+                // begins after the quote.
+                m_raw.resize(0);
+                m_raw.append(m_out.constData() + m_fieldStart, m_out.size() - m_fieldStart);
                 m_raw += c;
-                m_value.clear();
+                m_out.truncate(m_fieldStart);
                 m_state = State_Quoted;
             }
             else
             {
-                m_raw += c;
+                m_out += c;
                 if (!(m_fStrip && c.isSpace()))
                     m_state = State_Plain;
             }
             break;
         case State_Plain:
         {
-            // The rest of the field in one piece: a field is not grown a character
-            // at a time.
+            // The rest of the field in one piece.
             int end = i;
             while (end < n && chars[end] != m_separator)
                 ++end;
-            m_raw.append(chars + i, end - i);
+            m_out.append(chars + i, end - i);
             if (end < n)
                 EndField();
             i = end;
@@ -59,14 +74,14 @@ void CCmnCSVRecordSplitter::Feed(const QString& text)
             if (end > i)
             {
                 m_raw.append(chars + i, end - i);
-                m_value.append(chars + i, end - i);
+                m_out.append(chars + i, end - i);
                 i = end - 1;
                 break;
             }
             m_raw += c;
             if (m_fBackslash && c == QLatin1Char('\\') && i + 1 < n && chars[i + 1] == m_quote)
             {
-                m_value += m_quote;
+                m_out += m_quote;
                 m_raw += m_quote;
                 ++i;
             }
@@ -74,7 +89,7 @@ void CCmnCSVRecordSplitter::Feed(const QString& text)
             {
                 if (!m_fBackslash && i + 1 < n && chars[i + 1] == m_quote)
                 {
-                    m_value += m_quote;
+                    m_out += m_quote;
                     m_raw += m_quote;
                     ++i;
                 }
@@ -85,16 +100,21 @@ void CCmnCSVRecordSplitter::Feed(const QString& text)
             }
             else
             {
-                m_value += c;
+                m_out += c;
             }
             break;
         }
         case State_AfterQuote:
-            if (c == m_separator)
+        {
+            int end = i;
+            while (end < n && chars[end] != m_separator)
+                ++end;
+            m_out.append(chars + i, end - i);
+            if (end < n)
                 EndField();
-            else
-                m_value += c;
+            i = end;
             break;
+        }
         }
     }
 }
@@ -105,21 +125,30 @@ void CCmnCSVRecordSplitter::LineBreak()
         return;
     // A line read with LF endings keeps the CR of a CR LF break: carriage returns
     // before a line break belong to the break.
-    while (m_value.endsWith(QLatin1Char('\r')))
+    while (m_out.size() > m_fieldStart && m_out.endsWith(QLatin1Char('\r')))
     {
-        m_value.chop(1);
+        m_out.chop(1);
         m_raw.chop(1);
     }
-    m_value += QLatin1Char('\n');
+    m_out += QLatin1Char('\n');
     m_raw += QLatin1Char('\n');
+}
+
+void CCmnCSVRecordSplitter::FinishRecord()
+{
+    if (m_fFinished)
+        BeginRecord();
+    EndField();
+    m_fFinished = true;
 }
 
 QStringList CCmnCSVRecordSplitter::Finish()
 {
-    EndField();
+    FinishRecord();
     QStringList fields;
-    fields.swap(m_fields);
-    m_fTooManyFields = false;
+    fields.reserve(FieldCount());
+    for (int i = 0; i < FieldCount(); ++i)
+        fields.append(Field(i).toString());
     return fields;
 }
 
@@ -129,53 +158,84 @@ void CCmnCSVRecordSplitter::EndField()
     {
     case State_FieldStart:
     case State_Plain:
-        AppendField(Unescape(m_raw));
+        UnescapeInPlace();
+        AppendField();
         break;
     case State_AfterQuote:
-        AppendField(m_value);
+        AppendField();
         break;
     case State_Quoted:
+    {
         // The quote never closed: it is data, and the rest of the record is split
         // as plain text.
-        for (const QString& piece : m_raw.split(m_separator))
-            AppendField(Unescape(piece));
+        m_out.truncate(m_fieldStart);
+        const QChar* raw = m_raw.constData();
+        const int n = m_raw.size();
+        int start = 0;
+        for (int i = 0; i <= n; ++i)
+        {
+            if (i == n || raw[i] == m_separator)
+            {
+                AppendUnescaped(raw + start, i - start);
+                start = i + 1;
+            }
+        }
+        m_raw.resize(0);
         break;
     }
-    m_raw.clear();
-    m_value.clear();
+    }
     m_state = State_FieldStart;
 }
 
-void CCmnCSVRecordSplitter::AppendField(const QString& value)
+void CCmnCSVRecordSplitter::AppendField()
 {
-    if (m_fields.size() >= CCmnCSVFormat::kMaxFields)
+    if (m_bounds.size() >= size_t(CCmnCSVFormat::kMaxFields))
     {
         m_fTooManyFields = true;
+        m_out.truncate(m_fieldStart);
         return;
     }
-    m_fields.append(m_fStrip ? value.trimmed() : value);
+    QStringView value(m_out.constData() + m_fieldStart, m_out.size() - m_fieldStart);
+    if (m_fStrip)
+        value = value.trimmed();
+    m_bounds.emplace_back(int(value.data() - m_out.constData()), int(value.size()));
+    m_fieldStart = m_out.size();
 }
 
-QString CCmnCSVRecordSplitter::Unescape(const QString& field) const
+void CCmnCSVRecordSplitter::AppendUnescaped(const QChar* chars, int n)
 {
-    if (m_quote.isNull() || field.size() < 2)
-        return field;
+    m_out.append(chars, n);
+    UnescapeInPlace();
+    AppendField();
+}
+
+void CCmnCSVRecordSplitter::UnescapeInPlace()
+{
+    const int n = m_out.size() - m_fieldStart;
+    if (m_quote.isNull() || n < 2)
+        return;
+    const QChar* field = m_out.constData() + m_fieldStart;
+    int i = 0;
+    while (i < n && field[i] != m_quote)
+        ++i;
+    if (i == n)
+        return;
     const QChar escape = m_fBackslash ? QChar('\\') : m_quote;
-    if (!field.contains(m_quote))
-        return field;
-    QString result;
-    result.reserve(field.size());
-    for (int i = 0; i < field.size(); ++i)
+    // Each escaped quote becomes one quote; the text only shrinks, so it is rewritten
+    // where it stands.
+    QChar* text = m_out.data() + m_fieldStart;
+    int to = 0;
+    for (int from = 0; from < n; ++from)
     {
-        if (i + 1 < field.size() && field.at(i) == escape && field.at(i + 1) == m_quote)
+        if (from + 1 < n && text[from] == escape && text[from + 1] == m_quote)
         {
-            result += m_quote;
-            ++i;
+            text[to++] = m_quote;
+            ++from;
         }
         else
         {
-            result += field.at(i);
+            text[to++] = text[from];
         }
     }
-    return result;
+    m_out.truncate(m_fieldStart + to);
 }

@@ -79,50 +79,87 @@ QString CCmnTextReader::ReadLine()
 
 QString CCmnTextReader::ReadLine(int maxLength, bool* pfTooLong)
 {
+    QString line;
+    ReadLine(&line, maxLength, pfTooLong);
+    return line;
+}
+
+void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
+{
     if (pfTooLong)
         *pfTooLong = false;
-    QString line;
+    // Emptied without giving up its storage: a caller reading line after line into
+    // one string allocates only for the longest line.
+    line->resize(0);
     bool afterCr = false;
     while (HasMore())
     {
-        if (maxLength >= 0 && line.size() > maxLength)
+        if (maxLength >= 0 && line->size() > maxLength)
         {
             if (pfTooLong)
                 *pfTooLong = true;
-            line.truncate(maxLength);
-            return line;
+            line->truncate(maxLength);
+            return;
         }
-        const QChar c = m_buffer.at(m_position++);
+        const QChar* chars = m_buffer.constData();
+        const int end = m_buffer.size();
+        // The characters of the line are taken in runs up to the next character that
+        // may end it, and never more than the limit lets the line hold plus one, so
+        // that a line too long is noticed where the loop above would notice it.
+        int room = end - m_position;
+        if (maxLength >= 0)
+            room = qMin(room, maxLength + 1 - line->size());
+        const int stop = m_position + room;
+        int i = m_position;
         switch (m_lineEndingCode)
         {
         case 0:
-            if (c == QLatin1Char('\r'))
-                return line;
-            line += c;
+            while (i < stop && chars[i] != QLatin1Char('\r'))
+                ++i;
+            line->append(chars + m_position, i - m_position);
+            if (i < stop)
+            {
+                m_position = i + 1;
+                return;
+            }
+            m_position = i;
             break;
         case 2:
             // A CR is never kept: it ends the line together with a following LF and
-            // disappears otherwise.
-            if (c == QLatin1Char('\r'))
+            // disappears otherwise. It adds nothing to the line, so the limit is on
+            // what the line holds.
+            while (i < end && (maxLength < 0 || line->size() + (i - m_position) <= maxLength))
             {
-                afterCr = true;
-            }
-            else if (c == QLatin1Char('\n') && afterCr)
-            {
-                return line;
-            }
-            else
-            {
-                line += c;
+                const QChar c = chars[i];
+                if (c == QLatin1Char('\r'))
+                {
+                    line->append(chars + m_position, i - m_position);
+                    afterCr = true;
+                    m_position = ++i;
+                    continue;
+                }
+                if (c == QLatin1Char('\n') && afterCr)
+                {
+                    m_position = i + 1;
+                    return;
+                }
                 afterCr = false;
+                ++i;
             }
+            line->append(chars + m_position, i - m_position);
+            m_position = i;
             break;
         default:
-            if (c == QLatin1Char('\n'))
-                return line;
-            line += c;
+            while (i < stop && chars[i] != QLatin1Char('\n'))
+                ++i;
+            line->append(chars + m_position, i - m_position);
+            if (i < stop)
+            {
+                m_position = i + 1;
+                return;
+            }
+            m_position = i;
             break;
         }
     }
-    return line;
 }

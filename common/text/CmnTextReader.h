@@ -34,6 +34,8 @@ public:
     // and gives its first maxLength characters, the rest staying unread. Readers of
     // outside files use it so that a file without line breaks cannot take all memory.
     QString ReadLine(int maxLength, bool* pfTooLong);
+    // The same into *line, whose storage is kept for the next line.
+    void ReadLine(QString* line, int maxLength, bool* pfTooLong);
 
     // Replaces the buffer by the next decoded chunk of the device.
     void FillBuffer();
