@@ -1,7 +1,8 @@
 // Text files read line by line in every encoding the program offers, and the
 // detection of a file's encoding. Where the charset can hold every character read
 // (the Unicode ones and Latin-1), the lines written back in the same encoding must
-// read back equal.
+// read back equal. Lines read up to a length limit must be the ones a plain reading,
+// one character at a time, gives.
 #include "FuzzSupport.h"
 
 #include <QBuffer>
@@ -13,6 +14,76 @@
 
 namespace
 {
+// The lines of a decoded text up to a length limit, read one character at a time:
+// the reading the reader must agree with. A line too long is cut at the limit and
+// ends the reading, marked with a trailing "!".
+QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength)
+{
+    QStringList lines;
+    int position = 0;
+    while (position < text.size())
+    {
+        QString line;
+        bool afterCr = false;
+        bool fEnded = false;
+        while (position < text.size() && !fEnded)
+        {
+            if (line.size() > maxLength)
+            {
+                line.truncate(maxLength);
+                lines.append(line + QLatin1Char('!'));
+                return lines;
+            }
+            const QChar c = text.at(position++);
+            if (lineEndingCode == 0)
+            {
+                if (c == QLatin1Char('\r'))
+                    fEnded = true;
+                else
+                    line += c;
+            }
+            else if (lineEndingCode == 2)
+            {
+                if (c == QLatin1Char('\r'))
+                    afterCr = true;
+                else if (c == QLatin1Char('\n') && afterCr)
+                    fEnded = true;
+                else
+                {
+                    line += c;
+                    afterCr = false;
+                }
+            }
+            else if (c == QLatin1Char('\n'))
+                fEnded = true;
+            else
+                line += c;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
+QStringList LimitedLines(const QString& text, int lineEndingCode, int maxLength)
+{
+    CCmnTextReader reader;
+    reader.OpenString(lineEndingCode, text, nullptr);
+    QStringList lines;
+    QString line;
+    while (reader.HasMore())
+    {
+        bool fTooLong = false;
+        reader.ReadLine(&line, maxLength, &fTooLong);
+        if (fTooLong)
+        {
+            lines.append(line + QLatin1Char('!'));
+            break;
+        }
+        lines.append(line);
+    }
+    return lines;
+}
+
 bool ReadLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, QStringList& lines)
 {
     QByteArray copy = bytes;
@@ -58,6 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList lines;
     if (!ReadLines(encoding, bytes, lines))
         return 0;
+
+    // The bytes taken as Latin-1 text, with a limit of 0 to 15 characters.
+    {
+        const QString text = QString::fromLatin1(bytes);
+        const int maxLength = data[0] % 16;
+        for (int code = 0; code < 3; ++code)
+            FUZZ_CHECK(LimitedLines(text, code, maxLength) == PlainLines(text, code, maxLength));
+    }
 
     const QString charset = CmnResolveEncodingName(encoding.charset);
     if (!charset.startsWith(QLatin1String("UTF")) && charset != QLatin1String("ISO-8859-1"))

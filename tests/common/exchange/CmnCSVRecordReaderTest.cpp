@@ -206,6 +206,9 @@ void CCmnCSVRecordReaderTest::readsRecords_data()
     QTest::newRow("stray quote on the last line")
         << QByteArray("\"a\",\"b\",\"c\"\n1,2,3\n4,\"5,6") << Records{{"a", "b", "c"}, {"1", "2", "3"}, {"4", "\"5", "6"}};
     QTest::newRow("empty file") << QByteArray() << Records();
+    QTest::newRow("as many columns as a record may have")
+        << QByteArray(CCmnCSVFormat::kMaxFields - 1, ',') + "z\n1"
+        << Records{QVector<QString>(CCmnCSVFormat::kMaxFields - 1).toList() + QStringList{"z"}, QStringList{"1"}};
 }
 
 void CCmnCSVRecordReaderTest::readsRecords()
@@ -228,6 +231,9 @@ void CCmnCSVRecordReaderTest::refusesWhatIsNotText_data()
                                       << "Line 2 is longer than 1,048,576 characters" << 1;
     QTest::newRow("a million separators")
         << QByteArray("a,b,c\n") + QByteArray(1000000, ',') << "Line 2 has more than 16,384 columns" << 1;
+    // The last column would otherwise be lost without a word.
+    QTest::newRow("one column over the limit")
+        << QByteArray("a,b,c\n") + QByteArray(CCmnCSVFormat::kMaxFields, ',') << "Line 2 has more than 16,384 columns" << 1;
     QTest::newRow("quote never closed")
         << QByteArray("a,b,c\n1,\"2,3\n4,5,6\n7,8,9\n") << "The quoted value that begins on line 2 is not closed"
         << 1;

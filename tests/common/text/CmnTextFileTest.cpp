@@ -57,6 +57,8 @@ private slots:
     void readerLines();
     void readerAcrossChunks_data();
     void readerAcrossChunks();
+    void readerLineLimit_data();
+    void readerLineLimit();
     void readerUnknownCodec();
     void readerOnString();
     void readerSurvivesDamagedBytes();
@@ -230,6 +232,51 @@ void CCmnTextFileTest::readerAcrossChunks()
     QFETCH(QString, encoding);
     QFETCH(QStringList, lines);
     QCOMPARE(ReadAll(bytes, Encoding(encoding)), lines);
+}
+
+// A reader of outside files reads lines of at most a few characters here: a longer
+// line is cut at the limit and said to be too long (the reader of such a file stops
+// there).
+void CCmnTextFileTest::readerLineLimit_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    // Each line read, with a "!" after it when it was too long.
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("at the limit") << QByteArray("abcd\nefgh") << "UTF-8,LF,0" << QStringList{"abcd", "efgh"};
+    QTest::newRow("one over") << QByteArray("ab\nabcde\nf") << "UTF-8,LF,0" << QStringList{"ab", "abcd!"};
+    QTest::newRow("CR lines") << QByteArray("abcdefghij\rk") << "UTF-8,CR,0" << QStringList{"abcd!"};
+    // Carriage returns are dropped, so they do not count.
+    QTest::newRow("CR LF: CRs do not count") << QByteArray("ab\r\rcd\r\nxy") << "UTF-8,CRLF,0"
+                                             << QStringList{"abcd", "xy"};
+    QTest::newRow("CR LF: one over") << QByteArray("a\rbcde\r\n") << "UTF-8,CRLF,0" << QStringList{"abcd!"};
+    const int chunk = CCmnTextReader::kChunkSize;
+    QTest::newRow("limit across chunks") << QByteArray(chunk - 2, '\n') + "abcdef" << "UTF-8,LF,0"
+                                         << QVector<QString>(chunk - 2).toList() + QStringList{"abcd!"};
+}
+
+void CCmnTextFileTest::readerLineLimit()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QStringList, lines);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnTextReader reader;
+    QCOMPARE(reader.Open(Encoding(encoding), &buffer, nullptr), QString());
+    QStringList read;
+    QString line = QStringLiteral("left from before");
+    while (reader.HasMore())
+    {
+        bool fTooLong = true;
+        reader.ReadLine(&line, 4, &fTooLong);
+        read.append(fTooLong ? line + QLatin1Char('!') : line);
+        if (fTooLong)
+            break;
+    }
+    QCOMPARE(read, lines);
 }
 
 void CCmnTextFileTest::readerUnknownCodec()
