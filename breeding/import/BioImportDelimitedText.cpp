@@ -213,7 +213,9 @@ template <typename Id>
 struct TBioImportLine
 {
     int LineNumber = 0;
+    // The record until the register takes it; fKept says whether the line is imported.
     QSharedPointer<CBioRegRecord> Record;
+    bool fKept = false;
     Id ID;
     QString Name;
     Id SireID;
@@ -313,7 +315,7 @@ private:
         };
         for (Line& line : lines)
         {
-            if (!line.Record)
+            if (!line.fKept)
                 continue;
             line.Self = position(line.ID);
             line.Sire = position(line.SireID);
@@ -360,7 +362,7 @@ void TBioImportBuilder<Ids>::ScanRange()
         };
         for (const Line& line : qAsConst(lines))
         {
-            if (!line.Record)
+            if (!line.fKept)
                 continue;
             take(line.ID);
             take(line.SireID);
@@ -380,6 +382,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         if (m_ids.Missing(line.ID))
         {
             m_messages.append(Message(QStringLiteral("Line %1, %2 with no ID, ignored"), line.LineNumber, {animal}));
+            line.fKept = false;
             line.Record.reset();
         }
     }
@@ -392,12 +395,13 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         for (int i = 0; i < int(lines.size()); ++i)
         {
             Line& line = lines[i];
-            if (!line.Record)
+            if (!line.fKept)
                 continue;
             if (!seen.Insert(line.ID))
             {
                 m_messages.append(Message(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored"), line.LineNumber,
                                           {animal, Ids::Text(line.ID)}));
+                line.fKept = false;
                 line.Record.reset();
                 continue;
             }
@@ -416,7 +420,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         auto seen = NewSeenSet();
         for (const Line& line : qAsConst(lines))
         {
-            if (!line.Record)
+            if (!line.fKept)
                 continue;
             for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
             {
@@ -433,7 +437,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
         for (int i = 0; i < int(lines.size()); ++i)
         {
             const Line& line = lines[i];
-            if (!line.Record)
+            if (!line.fKept)
                 continue;
             for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
             {
@@ -459,10 +463,12 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
     // The file's animals first, in file order.
     for (Line& line : lines)
     {
-        if (!line.Record)
+        if (!line.fKept)
             continue;
         Entry& entry = m_table[line.Self];
         entry.RecordNumber = m_reg.AddRecord(line.Record, false);
+        // Given up while its count is at hand, not in a later pass over cold memory.
+        line.Record.reset();
         entry.OwnLine = line.LineNumber;
     }
 
@@ -470,7 +476,7 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
     // with the sex of that mention. An ID given as a sire and as a dam is reported.
     for (const Line& line : qAsConst(lines))
     {
-        if (!line.Record)
+        if (!line.fKept)
             continue;
         for (int side = 1; side <= 2; ++side)
         {
@@ -511,14 +517,14 @@ bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
     {
         for (const Line& line : qAsConst(lines))
         {
-            if (line.Record && !line.Name.isEmpty())
+            if (line.fKept && !line.Name.isEmpty())
                 m_table[line.Self].Name = line.Name;
         }
         for (int side = 1; side <= 2; ++side)
         {
             for (const Line& line : qAsConst(lines))
             {
-                if (!line.Record)
+                if (!line.fKept)
                     continue;
                 const int position = side == 1 ? line.Sire : line.Dam;
                 const QString& name = side == 1 ? line.SireName : line.DamName;
@@ -569,7 +575,7 @@ void TBioImportBuilder<Ids>::LinkParents()
     int largest = 0;
     for (const Line& line : qAsConst(lines))
     {
-        if (!line.Record)
+        if (!line.fKept)
             continue;
         for (int side = 1; side <= 2; ++side)
         {
@@ -977,6 +983,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
     line.Record = QSharedPointer<CBioRegRecord>::create(&reg);
+    line.fKept = true;
     line.ID = ids.Initial();
     line.SireID = ids.Initial();
     line.DamID = ids.Initial();
