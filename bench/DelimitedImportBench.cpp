@@ -3,7 +3,8 @@
 // order, so that many sires and dams are linked before their own lines come, and a
 // tenth of the parents is not listed at all. The whole import (reading, checking every
 // link against loops, names, one index rebuild) is compared, in the same run, with
-// Python's csv module doing nothing but splitting the same file into fields.
+// Python's csv module doing nothing but splitting the same file into fields; the
+// program's own reader splitting the file alone is timed beside them.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,9 +24,11 @@
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/dates/CmnDate.h"
 #include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnCSVRecordReader.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnTextEncoding.h"
+#include "common/text/CmnTextReader.h"
 
 namespace
 {
@@ -159,9 +162,36 @@ int main(int argc, char** argv)
         best = best < 0 ? ms : qMin(best, ms);
         bestCpu = bestCpu < 0 ? cpuMs : qMin(bestCpu, cpuMs);
     }
+    // The reader alone, as Python's side does it: every field of every record.
+    double splitMs = -1;
+    double splitCpuMs = -1;
+    qint64 fieldCount = 0;
+    for (int run = 0; run < (smoke ? 1 : 3); ++run)
+    {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QElapsedTimer timer;
+        const std::clock_t cpuStart = std::clock();
+        timer.start();
+        CCmnTextReader text;
+        text.Open(encoding, &file, nullptr);
+        CCmnCSVRecordReader records(format, &text);
+        fieldCount = 0;
+        while (records.NextRecord())
+        {
+            for (int i = 0; i < records.FieldCount(); ++i)
+                fieldCount += records.Field(i).isEmpty() ? 0 : 1;
+        }
+        const double ms = BenchMs(timer);
+        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        splitMs = splitMs < 0 ? ms : qMin(splitMs, ms);
+        splitCpuMs = splitCpuMs < 0 ? cpuMs : qMin(splitCpuMs, cpuMs);
+    }
     const SPythonFigures python = PythonSplit(path);
     out << "delimited import, " << count << " lines of 10 columns, " << animals << " animals: " << best
         << " ms, processor " << bestCpu << " ms (best of " << (smoke ? 1 : 3) << ")\n";
+    out << "the program's reader, splitting the file only: " << splitMs << " ms, processor " << splitCpuMs
+        << " ms (" << fieldCount << " fields not empty)\n";
     if (python.ms >= 0)
         out << "python csv.reader, splitting the same file only: " << python.ms << " ms, processor " << python.cpuMs
             << " ms\n";
