@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QVector>
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <vector>
 
 #include "common/register/CmnReg.h"
@@ -58,11 +60,54 @@ struct CFeed
     QVector<CCmnRegMetadataItem*> lists;
 };
 
-// Reads each field's values from every record and queues each distinct text once into
-// every list the field feeds: the fields are read on as many cores as there are
-// fields (each field's texts are its own until they go into the lists), and each list
-// then merges its queue, also on several cores. Texts of fields with few distinct
-// values (colours, breeders) cost a look-up per record, not an entry.
+// The distinct texts of one field, found without an allocation per text: an open
+// hash table of pointers to the texts, which live in the records while it is used.
+class CDistinctTexts
+{
+public:
+    // True when text was not there before (it is then remembered).
+    bool Insert(const QString& text)
+    {
+        if (2 * (m_count + 1) > int(m_slots.size()))
+            Grow();
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = qHash(text) & mask;; i = (i + 1) & mask) {
+            const QString* slot = m_slots[i];
+            if (!slot) {
+                m_slots[i] = &text;
+                ++m_count;
+                return true;
+            }
+            if (*slot == text)
+                return false;
+        }
+    }
+
+private:
+    void Grow()
+    {
+        std::vector<const QString*> old(qMax<size_t>(64, 2 * m_slots.size()), nullptr);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const QString* text : old) {
+            if (!text)
+                continue;
+            size_t i = qHash(*text) & mask;
+            while (m_slots[i])
+                i = (i + 1) & mask;
+            m_slots[i] = text;
+        }
+    }
+
+    std::vector<const QString*> m_slots;
+    int m_count = 0;
+};
+
+// Reads each field's values from every record into a sorted run of its distinct
+// texts, then merges the runs of each list: fields are taken one at a time by as
+// many cores as there are (a field of unique registration numbers costs far more
+// than one of a few colours), and lists are merged on several cores too. Texts of
+// fields with few distinct values cost a look-up per record, not an entry.
 void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
 {
     if (feeds.isEmpty())
@@ -71,42 +116,47 @@ void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
     records.reserve(size_t(reg.RecordCount()));
     VisitRecords(reg, [&records](const CCmnRegRecord* record) { records.push_back(record); });
 
-    std::vector<QVector<CCmnComboItemListEntry>> texts(size_t(feeds.size()));
-    CmnParallelFor(feeds.size(), 1, [&](int first, int end) {
-        for (int i = first; i < end; ++i) {
+    std::vector<QVector<CCmnComboItemListEntry>> runs(size_t(feeds.size()));
+    std::atomic<int> nextFeed{0};
+    CmnParallelFor(feeds.size(), 1, [&](int, int) {
+        for (int i = nextFeed++; i < feeds.size(); i = nextFeed++) {
             const int fieldId = feeds.at(i).nFieldId;
-            QSet<QString> given;
-            QVector<CCmnComboItemListEntry>& entries = texts[size_t(i)];
+            CDistinctTexts given;
+            std::deque<QString> converted; // texts held in another form, for the table
+            QVector<CCmnComboItemListEntry>& entries = runs[size_t(i)];
             for (const CCmnRegRecord* record : records) {
                 const QVariant& value = record->Value(fieldId, CmnDataType_String);
                 if (!value.isValid())
                     continue;
-                const QString text = value.toString();
-                if (text.isEmpty())
-                    continue;
-                const int before = given.size();
-                given.insert(text);
-                if (given.size() == before)
+                if (value.userType() != QMetaType::QString)
+                    converted.push_back(value.toString());
+                const QString& text = value.userType() == QMetaType::QString
+                    ? *static_cast<const QString*>(value.constData())
+                    : converted.back();
+                if (text.isEmpty() || !given.Insert(text))
                     continue;
                 const QString upper = CmnUpperCase(text);
                 entries.append(CCmnComboItemListEntry{CmnNormalizeText(text, EntryKeyFlags, upper), upper, text});
             }
+            std::sort(entries.begin(), entries.end());
         }
     });
 
-    std::vector<CCmnRegMetadataItem*> lists;
+    // Each list with the runs of the fields that feed it.
+    std::vector<std::pair<CCmnRegMetadataItem*, std::vector<int>>> lists;
     for (int i = 0; i < feeds.size(); ++i) {
         for (CCmnRegMetadataItem* list : feeds.at(i).lists) {
-            for (const CCmnComboItemListEntry& entry : qAsConst(texts[size_t(i)]))
-                list->AddEntry(entry);
-            if (std::find(lists.begin(), lists.end(), list) == lists.end())
-                lists.push_back(list);
+            auto it = std::find_if(lists.begin(), lists.end(), [list](const auto& l) { return l.first == list; });
+            if (it == lists.end())
+                it = lists.insert(lists.end(), {list, {}});
+            it->second.push_back(i);
         }
-        texts[size_t(i)] = QVector<CCmnComboItemListEntry>();
     }
-    CmnParallelFor(int(lists.size()), 1, [&lists](int first, int end) {
-        for (int i = first; i < end; ++i)
-            lists[size_t(i)]->Values().ApplyChanges();
+    CmnParallelFor(int(lists.size()), 1, [&lists, &runs](int first, int end) {
+        for (int i = first; i < end; ++i) {
+            for (int run : lists[size_t(i)].second)
+                lists[size_t(i)].first->AddSortedEntries(runs[size_t(run)]);
+        }
     });
 }
 

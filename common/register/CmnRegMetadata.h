@@ -36,6 +36,8 @@ public:
     void RemoveRecordValue(const CCmnRegRecord* record, int fieldId);
     // Queues one entry as it is (the refill of a rebuild makes each entry once).
     void AddEntry(const CCmnComboItemListEntry& entry) { m_values.Insert(entry); }
+    // Adds sorted, distinct entries at once (CCmnComboItemList::InsertSortedRun).
+    void AddSortedEntries(const QVector<CCmnComboItemListEntry>& run) { m_values.InsertSortedRun(run); }
     void Clear() { m_values.Clear(); }
 
     const CCmnComboItemList& Values() const { return m_values; }

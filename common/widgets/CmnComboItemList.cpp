@@ -1,6 +1,7 @@
 #include "common/widgets/CmnComboItemList.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/text/CmnTextCompare.h"
 
@@ -28,6 +29,21 @@ void CCmnComboItemList::Insert(const QString& key, const QString& upper, const Q
 void CCmnComboItemList::Remove(const CCmnComboItemListEntry& entry)
 {
     m_pending.append(Change{entry, false});
+}
+
+void CCmnComboItemList::InsertSortedRun(const QVector<CCmnComboItemListEntry>& run)
+{
+    if (run.isEmpty())
+        return;
+    ApplyChanges();
+    if (m_entries.isEmpty()) {
+        m_entries = run; // shared until one of the two changes
+        return;
+    }
+    QVector<CCmnComboItemListEntry> merged;
+    merged.reserve(m_entries.size() + run.size());
+    std::set_union(m_entries.cbegin(), m_entries.cend(), run.cbegin(), run.cend(), std::back_inserter(merged));
+    m_entries.swap(merged);
 }
 
 void CCmnComboItemList::ApplyChanges() const

@@ -38,6 +38,10 @@ public:
     void Insert(const CCmnComboItemListEntry& entry);
     void Insert(const QString& key, const QString& upper, const QString& text);
     void Remove(const CCmnComboItemListEntry& entry);
+    // Adds entries that are already sorted and distinct (a refill sorts each field's
+    // texts where it reads them): the queue is applied first and the run merged in at
+    // once, so the list holds what queueing each entry would have given.
+    void InsertSortedRun(const QVector<CCmnComboItemListEntry>& run);
 
     // Applies the queued changes; every reading operation below does it first.
     void ApplyChanges() const;

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 #include "common/widgets/CmnComboItemList.h"
 
 namespace
@@ -89,6 +91,45 @@ private slots:
         for (int i = 0; i < extra; ++i)
             list.Remove(Entry(QString("x%1").arg(i)));
         QCOMPARE(Texts(list), QStringList{"keep"});
+    }
+
+    // A sorted run merged in at once holds what queueing its entries one by one
+    // gives: into an empty list, a list with entries, and a list with a queue
+    // (removals too) still waiting.
+    void sortedRunEqualsQueuedEntries_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QStringList>("run");
+        QTest::newRow("empty list") << QStringList() << QStringList() << QStringList{"b", "a", "Élan"};
+        QTest::newRow("overlapping entries") << QStringList{"a", "c", "elan"} << QStringList()
+                                             << QStringList{"a", "b", "Elan", "d"};
+        QTest::newRow("queue with removals") << QStringList{"a", "b", "c"} << QStringList{"b", "c"}
+                                             << QStringList{"c", "e"};
+        QTest::newRow("empty run") << QStringList{"x"} << QStringList{"x"} << QStringList();
+    }
+    void sortedRunEqualsQueuedEntries()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, run);
+        CCmnComboItemList merged;
+        CCmnComboItemList queued;
+        for (CCmnComboItemList* list : {&merged, &queued}) {
+            for (const QString& text : before)
+                list->Insert(Entry(text));
+            for (const QString& text : removed)
+                list->Remove(Entry(text));
+        }
+        QVector<CCmnComboItemListEntry> entries;
+        for (const QString& text : run) {
+            entries.append(Entry(text));
+            queued.Insert(Entry(text));
+        }
+        std::sort(entries.begin(), entries.end());
+        merged.InsertSortedRun(entries);
+        QCOMPARE(Texts(merged), Texts(queued));
+        QCOMPARE(merged.PendingCount(), 0);
     }
 
     void caseAndAccentVariantsStayApart()
