@@ -9,6 +9,7 @@
 #include "common/register/CmnRegIndexBuilder.h"
 #include "common/register/CmnTaggedVariant.h"
 #include "common/text/CmnDataReader.h"
+#include "common/text/CmnLargeHeap.h"
 
 namespace
 {
@@ -581,6 +582,10 @@ bool CCmnReg::Load(CCmnDataReader& stream)
         stream.setStatus(QDataStream::ReadCorruptData);
     // The numbers in use are those of the records that follow.
     m_records.Reserve(m_allocator.Used().Highest() + 1, m_allocator.UsedCount());
+    // The records, their values and the indexes are most of the memory of a large
+    // open, all of it new to the process.
+    CCmnLargeHeapScope heap(m_allocator.UsedCount());
+    int sincePoll = 0;
 
     // A file's allocator and records are stored apart; whatever happens below, they
     // are made to agree before the register is used, so that a later addition can
@@ -598,6 +603,7 @@ bool CCmnReg::Load(CCmnDataReader& stream)
                 m_records.Insert(newRecNo, record);
                 m_loadRepairs.renumbered.append(newRecNo);
             }
+            heap.Poll();
             RebuildIndexes();
             // The drop-down lists are first needed in a record window, which is not
             // what a file opens on.
@@ -610,6 +616,10 @@ bool CCmnReg::Load(CCmnDataReader& stream)
             stream.setStatus(QDataStream::ReadCorruptData);
             ReconcileAllocator();
             return false;
+        }
+        if (++sincePoll == 2048) {
+            heap.Poll();
+            sincePoll = 0;
         }
         const QSharedPointer<CCmnRegRecord> record = NewRecordToLoad();
         if (!record) {
