@@ -128,8 +128,8 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    CBioImportColumnLayout spec;
-    spec.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
+    CBioImportColumnLayout layout;
+    layout.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
                                  "8:12,1,Colour;9:12,4,Weight;10:12,1,Breeder;dateformat:[[dd/]mm/]yyyy"));
     CCmnTextEncoding encoding;
     encoding.FromString(QStringLiteral("UTF-8,LF,0"));
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
         const std::clock_t cpuStart = std::clock();
         timer.start();
         const QString error = BioImportDelimitedText(reg, nullptr, messages, BioDefaultFieldContexts(0), encoding,
-                                                     format, spec, &file, 100, QString());
+                                                     format, layout, &file, 100, QString());
         const double ms = BenchMs(timer);
         const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         if (!error.isEmpty() || !messages.isEmpty())

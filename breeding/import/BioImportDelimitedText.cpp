@@ -100,10 +100,10 @@ struct CIntegerIds
 {
     using Id = qint64;
 
-    explicit CIntegerIds(const CBioImportColumnLayout& spec)
+    explicit CIntegerIds(const CBioImportColumnLayout& layout)
     {
         bool ok = false;
-        const qint64 value = spec.NullID.trimmed().toLongLong(&ok, 10);
+        const qint64 value = layout.NullID.trimmed().toLongLong(&ok, 10);
         nullId = ok ? value : 0;
     }
     // False (key missing) for a cell that is not a number; *pfBad then says so for a
@@ -134,9 +134,9 @@ struct CTextIds
 {
     using Id = QString;
 
-    explicit CTextIds(const CBioImportColumnLayout& spec)
-        : fCaseSensitive(spec.CaseSensitiveIDs)
-        , nullId(spec.CaseSensitiveIDs ? spec.NullID : spec.NullID.toUpper())
+    explicit CTextIds(const CBioImportColumnLayout& layout)
+        : fCaseSensitive(layout.CaseSensitiveIDs)
+        , nullId(layout.CaseSensitiveIDs ? layout.NullID : layout.NullID.toUpper())
     {
     }
     Id Key(QStringView cell, bool* pfBad) const
@@ -762,29 +762,29 @@ void AddUserField(CCmnRegUserFieldList& list, const QString& name, int type, con
     ++nextId;
 }
 
-CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& spec, const CCmnRegFieldContexts& contexts,
+CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& layout, const CCmnRegFieldContexts& contexts,
                               int maxUserFields, const QString& limitNote, QStringList& messages)
 {
     CPreparedFields prepared;
-    prepared.columnFieldIds.fill(0, spec.Columns.size());
+    prepared.columnFieldIds.fill(0, layout.Columns.size());
     CCmnRegFieldsSettings settings = reg.FieldsSettings();
     CCmnRegUserFieldList list = settings.UserFields();
     int nextId = CmnRegUserFieldsMaxId(list) + 1;
     QList<CCmnRegNewFieldPlacement> placements;
 
     int limit = maxUserFields;
-    if (spec.AddIDField)
+    if (layout.AddIDField)
         --limit;
-    if (spec.AddLineNumberField)
+    if (layout.AddLineNumberField)
         --limit;
 
     CCmnRegFieldContexts columnContexts = contexts;
     columnContexts.nFirstMask |= 6;
     int discarded = 0;
     int unnamed = 0;
-    for (int c = 0; c < spec.Columns.size(); ++c)
+    for (int c = 0; c < layout.Columns.size(); ++c)
     {
-        const CBioImportColumnLayout::CColumn& column = spec.Columns.at(c);
+        const CBioImportColumnLayout::CColumn& column = layout.Columns.at(c);
         if (column.Role != BioImportColRole_UserField)
             continue;
         if (list.Count() >= limit)
@@ -818,13 +818,13 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& spec, 
     }
 
     const CCmnRegFieldContexts inputContexts(2, 0);
-    if (spec.AddIDField)
+    if (layout.AddIDField)
     {
         const QString name = CmnRegUserFieldsUniqueName(list, QStringLiteral("Input ID"));
         if (!name.isEmpty())
         {
             int selfType = BioImportColType_Text;
-            for (const CBioImportColumnLayout::CColumn& column : spec.Columns)
+            for (const CBioImportColumnLayout::CColumn& column : layout.Columns)
             {
                 if (column.Role == BioImportColRole_SelfID)
                 {
@@ -838,7 +838,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& spec, 
                          inputContexts, nextId, placements);
         }
     }
-    if (spec.AddLineNumberField)
+    if (layout.AddLineNumberField)
     {
         const QString name = CmnRegUserFieldsUniqueName(list, QStringLiteral("Input Line Number"));
         if (!name.isEmpty())
@@ -858,7 +858,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& spec, 
 
 struct CReadContext
 {
-    const CBioImportColumnLayout* spec = nullptr;
+    const CBioImportColumnLayout* layout = nullptr;
     const CPreparedFields* fields = nullptr;
     QStringList maleWords;
     QStringList femaleWords;
@@ -979,7 +979,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
                     int lineNumber, TBioImportLine<typename Ids::Id>& line, CLineValues& values,
                     QStringList& messages)
 {
-    const CBioImportColumnLayout& spec = *context.spec;
+    const CBioImportColumnLayout& layout = *context.layout;
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
     line.Record = QSharedPointer<CBioRegRecord>::create(&reg);
@@ -993,10 +993,10 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
         values.Set(prepared.inputLineField, CmnDataType_Integer, lineNumber);
 
     bool fKeep = true;
-    const int count = qMin(spec.Columns.size(), fields.FieldCount());
+    const int count = qMin(layout.Columns.size(), fields.FieldCount());
     for (int i = 0; i < count; ++i)
     {
-        const CBioImportColumnLayout::CColumn& column = spec.Columns.at(i);
+        const CBioImportColumnLayout::CColumn& column = layout.Columns.at(i);
         const QStringView v = fields.Field(i).trimmed();
         bool fBad = false;
         switch (column.Role)
@@ -1038,7 +1038,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
         case BioImportColRole_DateOfBirth:
         case BioImportColRole_DateOfDeath:
         {
-            const CCmnDate date = CCmnDate::Parse(Borrowed(v), spec.DateFormat, ECmnCalendar::Gregorian);
+            const CCmnDate date = CCmnDate::Parse(Borrowed(v), layout.DateFormat, ECmnCalendar::Gregorian);
             if (!date.IsEmpty())
             {
                 values.Set(column.Role == BioImportColRole_DateOfBirth ? BioRegField_DateOfBirth
@@ -1058,7 +1058,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             break;
         case BioImportColRole_UserField:
             if (prepared.columnFieldIds.at(i))
-                StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type, v, spec.DateFormat);
+                StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type, v, layout.DateFormat);
             break;
         case BioImportColRole_Title:
             if (!v.isEmpty())
@@ -1110,7 +1110,7 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
         return records.Error();
 
     bool hasName = false;
-    for (const CBioImportColumnLayout::CColumn& column : context.spec->Columns)
+    for (const CBioImportColumnLayout::CColumn& column : context.layout->Columns)
         hasName = hasName || column.Role == BioImportColRole_Name;
     if (!builder.Build(hasName))
         return QStringLiteral("Cancelled");
@@ -1120,10 +1120,10 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
 
 QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
                                const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
-                               const CCmnCSVFormat& format, const CBioImportColumnLayout& spec, QIODevice* device,
+                               const CCmnCSVFormat& format, const CBioImportColumnLayout& layout, QIODevice* device,
                                int maxUserFields, const QString& limitNote)
 {
-    const QString problem = spec.Validate();
+    const QString problem = layout.Validate();
     if (!problem.isEmpty())
         return problem;
     CCmnTextReader textReader;
@@ -1137,12 +1137,12 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     reg.ClearChildrenIndex();
 
     CReadContext context;
-    context.spec = &spec;
-    const CPreparedFields prepared = PrepareFields(reg, spec, userFieldContexts, maxUserFields, limitNote, messages);
+    context.layout = &layout;
+    const CPreparedFields prepared = PrepareFields(reg, layout, userFieldContexts, maxUserFields, limitNote, messages);
     context.fields = &prepared;
-    context.maleWords = spec.MaleWordList();
-    context.femaleWords = spec.FemaleWordList();
-    for (const CBioImportColumnLayout::CColumn& column : spec.Columns)
+    context.maleWords = layout.MaleWordList();
+    context.femaleWords = layout.FemaleWordList();
+    for (const CBioImportColumnLayout::CColumn& column : layout.Columns)
     {
         if (column.Role == BioImportColRole_SelfID)
         {
@@ -1153,8 +1153,8 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
 
     const QString result =
         context.selfIdType == BioImportColType_Integer
-            ? ReadAndBuild(CIntegerIds(spec), context, reg, progress, messages, format, textReader, device)
-            : ReadAndBuild(CTextIds(spec), context, reg, progress, messages, format, textReader, device);
+            ? ReadAndBuild(CIntegerIds(layout), context, reg, progress, messages, format, textReader, device)
+            : ReadAndBuild(CTextIds(layout), context, reg, progress, messages, format, textReader, device);
     if (!result.isEmpty())
     {
         // Nothing half made stays behind; the caller discards the document.

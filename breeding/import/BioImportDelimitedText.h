@@ -42,5 +42,5 @@ public:
 // as it was.
 QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
                                const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
-                               const CCmnCSVFormat& format, const CBioImportColumnLayout& spec, QIODevice* device,
+                               const CCmnCSVFormat& format, const CBioImportColumnLayout& layout, QIODevice* device,
                                int maxUserFields, const QString& limitNote);

@@ -233,7 +233,8 @@ void CCmnCSVRecordReaderTest::refusesWhatIsNotText_data()
         << QByteArray("a,b,c\n") + QByteArray(1000000, ',') << "Line 2 has more than 16,384 columns" << 1;
     // The last column would otherwise be lost without a word.
     QTest::newRow("one column over the limit")
-        << QByteArray("a,b,c\n") + QByteArray(CCmnCSVFormat::kMaxFields, ',') << "Line 2 has more than 16,384 columns" << 1;
+        << QByteArray("a,b,c\n") + QByteArray(CCmnCSVFormat::kMaxFields, ',') << "Line 2 has more than 16,384 columns"
+        << 1;
     QTest::newRow("quote never closed")
         << QByteArray("a,b,c\n1,\"2,3\n4,5,6\n7,8,9\n") << "The quoted value that begins on line 2 is not closed"
         << 1;
