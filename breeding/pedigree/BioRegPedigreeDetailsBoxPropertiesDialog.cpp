@@ -1,7 +1,6 @@
 #include "breeding/pedigree/BioRegPedigreeDetailsBoxPropertiesDialog.h"
 
 #include "breeding/pedigree/BioRegPedigreeTitleBoxGrab.h"
-#include "common/forms/CmnThemeEltGetters.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 
 CBioRegPedigreeDetailsBoxPropertiesDialog::CBioRegPedigreeDetailsBoxPropertiesDialog(CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme,
@@ -16,15 +15,8 @@ CBioRegPedigreeDetailsBoxPropertiesDialog::CBioRegPedigreeDetailsBoxPropertiesDi
 
 void CBioRegPedigreeDetailsBoxPropertiesDialog::BuildRows()
 {
-    SGenericGetters getters;
+    SGenericGetters getters = HeaderBoxGetters();
     getters.textsize = &BioPedigreeDetailsEltTextsize;
-    getters.textcolor = &CmnThemeHeaderOrnamentEltTextcolor;
-    getters.textface = &CmnThemeHeaderOrnamentEltTextface;
     getters.textalign = &BioPedigreeDetailsEltTextalign;
-    getters.borderstyle = &CmnThemeHeaderOrnamentEltBorderstyle;
-    getters.fillstyle = &CmnThemeHeaderOrnamentEltFillstyle;
-    getters.bordercolor = &CmnThemeHeaderOrnamentEltBordercolor;
-    getters.fillcolor = &CmnThemeHeaderOrnamentEltFillcolor;
-    getters.padding = &CmnThemeHeaderOrnamentEltPadding;
     AddGenericRows(getters);
 }

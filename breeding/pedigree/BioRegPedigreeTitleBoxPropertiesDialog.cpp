@@ -1,7 +1,6 @@
 #include "breeding/pedigree/BioRegPedigreeTitleBoxPropertiesDialog.h"
 
 #include "breeding/pedigree/BioRegPedigreeTitleBoxGrab.h"
-#include "common/forms/CmnThemeEltGetters.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 
 CBioRegPedigreeTitleBoxPropertiesDialog::CBioRegPedigreeTitleBoxPropertiesDialog(CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme,
@@ -16,15 +15,7 @@ CBioRegPedigreeTitleBoxPropertiesDialog::CBioRegPedigreeTitleBoxPropertiesDialog
 
 void CBioRegPedigreeTitleBoxPropertiesDialog::BuildRows()
 {
-    SGenericGetters getters;
+    SGenericGetters getters = HeaderBoxGetters();
     getters.textsize = &BioPedigreeTitleEltTextsize;
-    getters.textcolor = &CmnThemeHeaderOrnamentEltTextcolor;
-    getters.textface = &CmnThemeHeaderOrnamentEltTextface;
-    getters.textalign = &CmnThemeHeaderOrnamentEltTextalign;
-    getters.borderstyle = &CmnThemeHeaderOrnamentEltBorderstyle;
-    getters.fillstyle = &CmnThemeHeaderOrnamentEltFillstyle;
-    getters.bordercolor = &CmnThemeHeaderOrnamentEltBordercolor;
-    getters.fillcolor = &CmnThemeHeaderOrnamentEltFillcolor;
-    getters.padding = &CmnThemeHeaderOrnamentEltPadding;
     AddGenericRows(getters);
 }

@@ -15,17 +15,7 @@ CBioRegThemedFormIndividualPicBoxPropertiesDialog::CBioRegThemedFormIndividualPi
 
 void CBioRegThemedFormIndividualPicBoxPropertiesDialog::BuildRows()
 {
-    SGenericGetters getters;
-    getters.textsize = &CmnThemeHeaderOrnamentEltTextsize;
-    getters.textcolor = &CmnThemeHeaderOrnamentEltTextcolor;
-    getters.textface = &CmnThemeHeaderOrnamentEltTextface;
-    getters.textalign = &CmnThemeHeaderOrnamentEltTextalign;
-    getters.borderstyle = &CmnThemeHeaderOrnamentEltBorderstyle;
-    getters.fillstyle = &CmnThemeHeaderOrnamentEltFillstyle;
-    getters.bordercolor = &CmnThemeHeaderOrnamentEltBordercolor;
-    getters.fillcolor = &CmnThemeHeaderOrnamentEltFillcolor;
-    getters.padding = &CmnThemeHeaderOrnamentEltPadding;
-    AddGenericRows(getters);
+    AddGenericRows(HeaderBoxGetters());
     // The photo position comes last, beside the colours.
     AddPicposRow(m_layoutTab->Panel(), &CmnThemeEltPicpos, CCmnGridCell(1, 2));
 }

@@ -1,5 +1,6 @@
 #include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
 
+#include "common/forms/CmnThemeEltGetters.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
 
@@ -56,6 +57,21 @@ void CCmnThemedFormBoxPropertiesTabDialog::AddGenericRows(const SGenericGetters&
         AddFillcolorRow(layout, getters.fillcolor, CCmnGridCell(1, 1));
         AddPaddingRow(layout, getters.padding, CCmnGridCell(0, 2));
     }
+}
+
+CCmnThemedFormBoxPropertiesTabDialog::SGenericGetters CCmnThemedFormBoxPropertiesTabDialog::HeaderBoxGetters()
+{
+    SGenericGetters getters;
+    getters.textsize = &CmnThemeHeaderOrnamentEltTextsize;
+    getters.textcolor = &CmnThemeHeaderOrnamentEltTextcolor;
+    getters.textface = &CmnThemeHeaderOrnamentEltTextface;
+    getters.textalign = &CmnThemeHeaderOrnamentEltTextalign;
+    getters.borderstyle = &CmnThemeHeaderOrnamentEltBorderstyle;
+    getters.fillstyle = &CmnThemeHeaderOrnamentEltFillstyle;
+    getters.bordercolor = &CmnThemeHeaderOrnamentEltBordercolor;
+    getters.fillcolor = &CmnThemeHeaderOrnamentEltFillcolor;
+    getters.padding = &CmnThemeHeaderOrnamentEltPadding;
+    return getters;
 }
 
 int CCmnThemedFormBoxPropertiesTabDialog::exec()

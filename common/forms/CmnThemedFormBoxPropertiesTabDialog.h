@@ -52,6 +52,10 @@ protected:
     void MakeGenericTabs(const QString& photoHelpPage, const QString& textHelpPage, const QString& layoutHelpPage);
     // The rows of the pages there are, in their places, with these getters.
     void AddGenericRows(const SGenericGetters& getters);
+    // The getters of a box that takes what its element leaves unset from "CMN-HEADER",
+    // then "CMN-DEFAULT": the header ornaments and the boxes of the header row. The
+    // photo position is left unset; a box that has one adds it.
+    static SGenericGetters HeaderBoxGetters();
 
 private:
     QString m_dataEltName;

@@ -17,16 +17,7 @@ CCmnThemedFormHeaderOrnamentBoxPropertiesDialog::CCmnThemedFormHeaderOrnamentBox
 
 void CCmnThemedFormHeaderOrnamentBoxPropertiesDialog::BuildRows()
 {
-    SGenericGetters getters;
+    SGenericGetters getters = HeaderBoxGetters();
     getters.picpos = &CmnThemeEltPicpos;
-    getters.textsize = &CmnThemeHeaderOrnamentEltTextsize;
-    getters.textcolor = &CmnThemeHeaderOrnamentEltTextcolor;
-    getters.textface = &CmnThemeHeaderOrnamentEltTextface;
-    getters.textalign = &CmnThemeHeaderOrnamentEltTextalign;
-    getters.borderstyle = &CmnThemeHeaderOrnamentEltBorderstyle;
-    getters.fillstyle = &CmnThemeHeaderOrnamentEltFillstyle;
-    getters.bordercolor = &CmnThemeHeaderOrnamentEltBordercolor;
-    getters.fillcolor = &CmnThemeHeaderOrnamentEltFillcolor;
-    getters.padding = &CmnThemeHeaderOrnamentEltPadding;
     AddGenericRows(getters);
 }
