@@ -2,13 +2,9 @@
 
 #include <QHash>
 
-#include "common/fieldconfig/CmnRegFieldsSettingsTab.h"
-#include "common/widgets/CmnNamedItemsListCtrl.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsLayoutTab.h"
 
-class CCmnCheckBox;
-class CCmnGroupBox;
 class CCmnLineEdit;
-class CCmnPushButton;
 
 // The "Details Window Layout" tab: whether the record details window lays its fields
 // out by itself, and the manual layout: the order of the fields, where a column
@@ -16,7 +12,7 @@ class CCmnPushButton;
 // layout being edited on a blank record; Reset lays every field out afresh.
 //
 // The column and tab choices belong to the field, not to its row: they move with it.
-class CCmnRegFieldsSettingsRecordDetailsLayoutTab : public CCmnRegFieldsSettingsTab
+class CCmnRegFieldsSettingsRecordDetailsLayoutTab : public CCmnRegFieldsSettingsLayoutTab
 {
     Q_OBJECT
 public:
@@ -29,39 +25,26 @@ public:
     ~CCmnRegFieldsSettingsRecordDetailsLayoutTab() override;
 
     void CreateContents() override;
-    // Load brings the manual layout up to date with the fields and lists it; save
-    // stores the list as the manual layout, tab names without surrounding blanks.
-    bool DataExchange(CCmnDataExchange& context) override;
 
-    CCmnCheckBox* AutomaticCheckBox() const { return m_automaticCheck; }
-    TCmnNamedItemsUnsortedListCtrl<int>* ListCtrl() const { return m_listCtrl; }
-    CCmnCheckBox* NewColumnCheckBox() const { return m_newColumnCheck; }
     CCmnLineEdit* TabNameEdit() const { return m_tabNameEdit; }
-    CCmnGroupBox* CurrentFieldGroupBox() const { return m_currentFieldGroup; }
-    CCmnPushButton* TestButton() const { return m_testButton; }
-    CCmnPushButton* ResetButton() const { return m_resetButton; }
 
 public slots:
-    void Slot_clicked_Automatic();
-    void Slot_currentRowChanged_ListWidget(int nRow);
-    void Slot_stateChanged_ManualCurrentItem_NewColumn(int nState);
     void Slot_textChanged_ManualCurrentItem_TabName(const QString& text);
-    void Slot_clicked_Test();
-    void Slot_clicked_Reset();
+
+protected:
+    bool AutomaticLayout() const override;
+    void SetAutomaticLayout(bool fAutomatic) override;
+    void LoadManualLayout(TCmnNamedItemsUnsortedList<int>& list) override;
+    // Tab names are stored without surrounding blanks.
+    void SaveManualLayout(const QList<int>& fieldIds) override;
+    void ClearManualLayout() override;
+    // A notice, which can be silenced, that nothing entered in the test is kept.
+    void PrepareTest() override;
+    void RunTest() override;
+    QString CurrentFieldTitle(const QString& fieldName) const override;
+    void RefreshCurrentFieldControls(int fieldId) override;
 
 private:
-    void UpdateEnabling();
-    void RefreshCurrentField();
-    // The field id of the current row; false without one.
-    bool CurrentFieldId(int& id) const;
-
-    CCmnCheckBox* m_automaticCheck = nullptr;
-    TCmnNamedItemsUnsortedListCtrl<int>* m_listCtrl = nullptr;
-    CCmnCheckBox* m_newColumnCheck = nullptr;
     CCmnLineEdit* m_tabNameEdit = nullptr;
-    CCmnGroupBox* m_currentFieldGroup = nullptr;
-    CCmnPushButton* m_testButton = nullptr;
-    CCmnPushButton* m_resetButton = nullptr;
-    QHash<int, bool> m_newColumns;
     QHash<int, QString> m_tabNames;
 };
