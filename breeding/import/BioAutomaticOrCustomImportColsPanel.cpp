@@ -138,26 +138,23 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     SetWhatsThis(m_leftButton, QStringLiteral("LeftCol"));
     SetWhatsThis(m_rightButton, QStringLiteral("RightCol"));
 
+    // A one-line edit with its label in front of it.
+    const auto makeLabelledEdit = [this](CCmnLabel*& label, CCmnLineEdit*& edit, const QString& caption,
+                                         int widthInChars, const QString& whatsThisKey) {
+        label = new CCmnLabel(caption);
+        edit = new CCmnLineEdit;
+        edit->SetMinimumWidthInChars(widthInChars);
+        label->setBuddy(edit);
+        SetWhatsThis(edit, whatsThisKey);
+    };
     m_caseSensitiveCheck = new CCmnCheckBox(Tr("Case Sensitive IDs"));
     SetWhatsThis(m_caseSensitiveCheck, QStringLiteral("CaseSensitiveIDs"));
-    m_nullIdLabel = new CCmnLabel(Tr("Null ID:"));
-    m_nullIdEdit = new CCmnLineEdit;
-    m_nullIdEdit->SetMinimumWidthInChars(8);
-    m_nullIdLabel->setBuddy(m_nullIdEdit);
-    SetWhatsThis(m_nullIdEdit, QStringLiteral("NullID"));
+    makeLabelledEdit(m_nullIdLabel, m_nullIdEdit, Tr("Null ID:"), 8, QStringLiteral("NullID"));
     m_addIdFieldCheck = new CCmnCheckBox(Tr("Create ID field"));
     SetWhatsThis(m_addIdFieldCheck, QStringLiteral("AddIDField"));
 
-    m_maleLabel = new CCmnLabel(Tr("Male sex:"));
-    m_maleEdit = new CCmnLineEdit;
-    m_maleEdit->SetMinimumWidthInChars(12);
-    m_maleLabel->setBuddy(m_maleEdit);
-    SetWhatsThis(m_maleEdit, QStringLiteral("MaleWords"));
-    m_femaleLabel = new CCmnLabel(Tr("Female sex:"));
-    m_femaleEdit = new CCmnLineEdit;
-    m_femaleEdit->SetMinimumWidthInChars(12);
-    m_femaleLabel->setBuddy(m_femaleEdit);
-    SetWhatsThis(m_femaleEdit, QStringLiteral("FemaleWords"));
+    makeLabelledEdit(m_maleLabel, m_maleEdit, Tr("Male sex:"), 12, QStringLiteral("MaleWords"));
+    makeLabelledEdit(m_femaleLabel, m_femaleEdit, Tr("Female sex:"), 12, QStringLiteral("FemaleWords"));
     m_dateFormatLabel = new CCmnLabel(Tr("Date format:"));
     m_dateFormatCombo = CmnMakeDateFormatComboBox(CCmnDate::OutputFormats(), true, false, CCmnDate::Today(), nullptr);
     m_nOfferedDatePatterns = m_dateFormatCombo->count();
@@ -250,12 +247,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& contex
             if (!spec.Columns.isEmpty())
                 SelectColumn(0);
         }
-        CmnDxButton(context, spec.CaseSensitiveIDs, m_caseSensitiveCheck);
-        CmnDxButton(context, spec.AddIDField, m_addIdFieldCheck);
-        CmnDxButton(context, spec.AddLineNumberField, m_addLineNumberFieldCheck);
-        CmnDxLineEdit(context, spec.NullID, m_nullIdEdit, CmnDx_Trim);
-        CmnDxLineEdit(context, spec.MaleWords, m_maleEdit, CmnDx_Trim);
-        CmnDxLineEdit(context, spec.FemaleWords, m_femaleEdit, CmnDx_Trim);
+        ExchangeOptions(context, spec);
         SelectDatePattern(spec.DateFormat);
         EnableEditors();
         UpdateButtons();
@@ -271,15 +263,20 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& contex
     const QString problem = spec.Validate();
     if (!problem.isEmpty())
         return CCmnDataExchange::Fail(context, problem, QString(), QString(), QString(), m_table);
-    CmnDxButton(context, spec.CaseSensitiveIDs, m_caseSensitiveCheck);
-    CmnDxButton(context, spec.AddIDField, m_addIdFieldCheck);
-    CmnDxButton(context, spec.AddLineNumberField, m_addLineNumberFieldCheck);
-    CmnDxLineEdit(context, spec.NullID, m_nullIdEdit, CmnDx_Trim);
-    CmnDxLineEdit(context, spec.MaleWords, m_maleEdit, CmnDx_Trim);
-    CmnDxLineEdit(context, spec.FemaleWords, m_femaleEdit, CmnDx_Trim);
+    ExchangeOptions(context, spec);
     spec.DateFormat = m_dateFormatCombo->currentIndex() < 0 ? QString()
                                                              : m_dateFormatCombo->currentData(Qt::UserRole).toString();
     return true;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange& context, CBioImportColumnLayout& layout)
+{
+    CmnDxButton(context, layout.CaseSensitiveIDs, m_caseSensitiveCheck);
+    CmnDxButton(context, layout.AddIDField, m_addIdFieldCheck);
+    CmnDxButton(context, layout.AddLineNumberField, m_addLineNumberFieldCheck);
+    CmnDxLineEdit(context, layout.NullID, m_nullIdEdit, CmnDx_Trim);
+    CmnDxLineEdit(context, layout.MaleWords, m_maleEdit, CmnDx_Trim);
+    CmnDxLineEdit(context, layout.FemaleWords, m_femaleEdit, CmnDx_Trim);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::SelectDatePattern(const QString& pattern)
@@ -405,25 +402,20 @@ void CBioAutomaticOrCustomImportColsPanel::FillInputRows()
     m_table->setRowCount(Row_FirstSample + (fHeader ? 1 : 0) + shown + (fMore ? 1 : 0));
     QStringList labels{Tr("Field"), Tr("Type"), Tr("Label")};
     int row = Row_FirstSample;
-    if (fHeader)
-    {
-        labels.append(Tr("Input Header"));
+    // A row of the file's fields under the column settings; a column the line has no
+    // field for shows the missing text.
+    const auto addSampleRow = [&](const QString& label, const QStringList& fields, const QString& missing) {
+        labels.append(label);
         for (int c = 0; c < columns; ++c)
-            m_table->setItem(row, c, MakeSampleItem(headers.value(c)));
+            m_table->setItem(row, c, MakeSampleItem(fields.value(c, missing)));
         ++row;
-    }
-    for (int i = 0; i < shown; ++i, ++row)
-    {
-        labels.append(Tr("Input Data"));
-        for (int c = 0; c < columns; ++c)
-            m_table->setItem(row, c, MakeSampleItem(lines.at(i).value(c)));
-    }
+    };
+    if (fHeader)
+        addSampleRow(Tr("Input Header"), headers, QString());
+    for (int i = 0; i < shown; ++i)
+        addSampleRow(Tr("Input Data"), lines.at(i), QString());
     if (fMore)
-    {
-        labels.append(Tr("Input Data"));
-        for (int c = 0; c < columns; ++c)
-            m_table->setItem(row, c, MakeSampleItem(QStringLiteral("...")));
-    }
+        addSampleRow(Tr("Input Data"), QStringList(), QStringLiteral("..."));
     m_table->setVerticalHeaderLabels(labels);
     QHeaderView* vertical = m_table->verticalHeader();
     for (int r = 0; r < m_table->rowCount(); ++r)
@@ -471,28 +463,26 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
 QWidget* CBioAutomaticOrCustomImportColsPanel::CreateEditor(QWidget* parent, const QModelIndex& index)
 {
     if (index.row() == Row_Role)
-    {
-        CCmnComboBox* combo = BioImportColRoleMakeComboBox(nullptr, QString(), parent);
-        connect(combo, QOverload<int>::of(&QComboBox::activated), m_delegate,
-                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
-        combo->setEnabled(m_fEditable);
-        return combo;
-    }
+        return PrepareComboEditor(BioImportColRoleMakeComboBox(nullptr, QString(), parent));
     if (index.row() == Row_Type)
     {
         const QTableWidgetItem* role = m_table->item(Row_Role, index.column());
         const QList<int> types = BioImportColAllowedTypes(role ? role->data(Qt::UserRole).toInt() : 0);
-        CCmnComboBox* combo = BioImportColTypeMakeComboBox(&types, QString(), parent);
-        connect(combo, QOverload<int>::of(&QComboBox::activated), m_delegate,
-                &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
-        combo->setEnabled(m_fEditable);
-        return combo;
+        return PrepareComboEditor(BioImportColTypeMakeComboBox(&types, QString(), parent));
     }
     auto* edit = new CCmnLineEdit(parent);
     connect(edit, &QLineEdit::editingFinished, m_delegate,
             &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor);
     edit->SetKeyEventEater(m_keyEventEater);
     return edit;
+}
+
+CCmnComboBox* CBioAutomaticOrCustomImportColsPanel::PrepareComboEditor(CCmnComboBox* combo)
+{
+    connect(combo, QOverload<int>::of(&QComboBox::activated), m_delegate,
+            &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
+    combo->setEnabled(m_fEditable);
+    return combo;
 }
 
 void CBioAutomaticOrCustomImportColsPanel::SetEditorData(QWidget* editor, const QModelIndex& index)
@@ -570,10 +560,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn()
     column.Type = BioImportColType_Text;
     column.Label = Tr("New Column");
     SetColumn(position, column);
-    SelectColumn(position);
-    UpdateButtons();
-    UpdateColumnHeaders();
-    FillInputRows();
+    ColumnsChanged(position);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn()
@@ -585,43 +572,38 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn()
     if (selected < 0)
         return;
     m_table->removeColumn(selected);
-    SelectColumn(qMin(selected, m_table->columnCount() - 1));
-    UpdateButtons();
-    UpdateColumnHeaders();
-    FillInputRows();
+    ColumnsChanged(qMin(selected, m_table->columnCount() - 1));
 }
 
 void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn()
 {
-    if (SlotsBlocked())
-        return;
-    CCmnSlotBlocker blocker(this);
-    const int selected = SelectedColumn();
-    if (selected <= 0)
-        return;
-    const CBioImportColumnLayout::CColumn column = GetColumn(selected);
-    m_table->removeColumn(selected);
-    m_table->insertColumn(selected - 1);
-    SetColumn(selected - 1, column);
-    SelectColumn(selected - 1);
-    UpdateButtons();
-    UpdateColumnHeaders();
-    FillInputRows();
+    MoveSelectedColumn(-1);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn()
+{
+    MoveSelectedColumn(+1);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::MoveSelectedColumn(int step)
 {
     if (SlotsBlocked())
         return;
     CCmnSlotBlocker blocker(this);
     const int selected = SelectedColumn();
-    if (selected < 0 || selected >= m_table->columnCount() - 1)
+    const int target = selected + step;
+    if (selected < 0 || target < 0 || target >= m_table->columnCount())
         return;
     const CBioImportColumnLayout::CColumn column = GetColumn(selected);
     m_table->removeColumn(selected);
-    m_table->insertColumn(selected + 1);
-    SetColumn(selected + 1, column);
-    SelectColumn(selected + 1);
+    m_table->insertColumn(target);
+    SetColumn(target, column);
+    ColumnsChanged(target);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::ColumnsChanged(int selectColumn)
+{
+    SelectColumn(selectColumn);
     UpdateButtons();
     UpdateColumnHeaders();
     FillInputRows();

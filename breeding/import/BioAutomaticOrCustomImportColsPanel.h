@@ -120,6 +120,16 @@ private:
     void SelectDatePattern(const QString& pattern);
     // Editors of the role and type rows follow the custom state.
     void EnableEditors();
+    // The check boxes and words under the table, both ways (the date format is not
+    // among them: it has an item of its own for a pattern the list does not offer).
+    void ExchangeOptions(CCmnDataExchange& context, CBioImportColumnLayout& layout);
+    // After a column was added, deleted or moved: the column to select, then the
+    // buttons, the column headers and the sample rows anew.
+    void ColumnsChanged(int selectColumn);
+    // Moves the selected column one place to the left (-1) or right (+1).
+    void MoveSelectedColumn(int step);
+    // A role or type box in a table cell, committing its choice as soon as it is made.
+    CCmnComboBox* PrepareComboEditor(CCmnComboBox* combo);
 
     CBioImportColsSettings* m_settings;
     const QStringList* m_headers;
