@@ -91,50 +91,52 @@ bool BioDxSexFilterComboBox(CCmnDataExchange& context, EBioSexFilter& value, QCo
     return CmnDxEnumComboBox(context, value, combo, label);
 }
 
-// ---- Living and dead -----------------------------------------------------------------
+// ---- Living and dead, with and without offspring ------------------------------------
+// Both filters are three values whose texts need nothing but the value, so one set of
+// operations serves both.
+
+namespace
+{
+template <typename E, E Highest, QString (*Text)(int)>
+struct TPlainFilterCombo
+{
+    static CCmnComboBox* Make(const QList<E>* values, const QString& prefix, QWidget* parent)
+    {
+        return MakeCombo(values, int(Highest) + 1, prefix, parent, Text);
+    }
+    static E Value(QComboBox* combo) { return E(CmnEnumComboBoxValue(combo, Highest)); }
+    static bool Dx(CCmnDataExchange& context, E& value, QComboBox* combo, const QString& label)
+    {
+        return CmnDxEnumComboBox(context, value, combo, label);
+    }
+};
+
+using TLivingDeadCombo = TPlainFilterCombo<EBioLivingDeadFilter, BioLivingDeadFilter_Dead, &BioLivingDeadFilterText>;
+using TOffspringCombo = TPlainFilterCombo<EBioOffspringFilter, BioOffspringFilter_Without, &BioOffspringFilterText>;
+}
 
 CCmnComboBox* BioMakeLivingDeadFilterComboBox(const QList<EBioLivingDeadFilter>* values, const QString& prefix,
                                               QWidget* parent)
 {
-    return MakeCombo(values, 3, prefix, parent, [](int v) { return BioLivingDeadFilterText(v); });
+    return TLivingDeadCombo::Make(values, prefix, parent);
 }
-
-EBioLivingDeadFilter BioLivingDeadFilterComboBoxValue(QComboBox* combo)
-{
-    return EBioLivingDeadFilter(CmnEnumComboBoxValue(combo, BioLivingDeadFilter_Dead));
-}
-
-void BioSetLivingDeadFilterComboBoxIndex(QComboBox* combo, int index)
-{
-    CmnSetEnumComboBoxIndex(combo, index);
-}
-
+EBioLivingDeadFilter BioLivingDeadFilterComboBoxValue(QComboBox* combo) { return TLivingDeadCombo::Value(combo); }
+void BioSetLivingDeadFilterComboBoxIndex(QComboBox* combo, int index) { CmnSetEnumComboBoxIndex(combo, index); }
 bool BioDxLivingDeadFilterComboBox(CCmnDataExchange& context, EBioLivingDeadFilter& value, QComboBox* combo,
                                    const QString& label)
 {
-    return CmnDxEnumComboBox(context, value, combo, label);
+    return TLivingDeadCombo::Dx(context, value, combo, label);
 }
-
-// ---- With and without offspring ---------------------------------------------------------
 
 CCmnComboBox* BioMakeOffspringFilterComboBox(const QList<EBioOffspringFilter>* values, const QString& prefix,
                                              QWidget* parent)
 {
-    return MakeCombo(values, 3, prefix, parent, [](int v) { return BioOffspringFilterText(v); });
+    return TOffspringCombo::Make(values, prefix, parent);
 }
-
-EBioOffspringFilter BioOffspringFilterComboBoxValue(QComboBox* combo)
-{
-    return EBioOffspringFilter(CmnEnumComboBoxValue(combo, BioOffspringFilter_Without));
-}
-
-void BioSetOffspringFilterComboBoxIndex(QComboBox* combo, int index)
-{
-    CmnSetEnumComboBoxIndex(combo, index);
-}
-
+EBioOffspringFilter BioOffspringFilterComboBoxValue(QComboBox* combo) { return TOffspringCombo::Value(combo); }
+void BioSetOffspringFilterComboBoxIndex(QComboBox* combo, int index) { CmnSetEnumComboBoxIndex(combo, index); }
 bool BioDxOffspringFilterComboBox(CCmnDataExchange& context, EBioOffspringFilter& value, QComboBox* combo,
                                   const QString& label)
 {
-    return CmnDxEnumComboBox(context, value, combo, label);
+    return TOffspringCombo::Dx(context, value, combo, label);
 }
