@@ -53,6 +53,48 @@ struct SCatalogueRow
     int excludes;
 };
 
+// Each product has five user fields of each kind, offered under the same titles and
+// found under the same keys in an older file ("g_str_u1" ... "g_int_u5"); only the
+// legacy field numbers differ.
+enum EUserKind
+{
+    UserKind_Text,
+    UserKind_Flag,
+    UserKind_Currency,
+    UserKind_Date,
+    UserKind_Count,
+    UserKindCount
+};
+
+constexpr int UserFieldsPerKind = 5;
+
+struct SUserKind
+{
+    int list;
+    const char* key;
+    const char* title;
+    int flags;
+    EUsage usage;
+    int kestrovaFields[UserFieldsPerKind];
+    int lothmereFields[UserFieldsPerKind];
+};
+
+const SUserKind g_userKinds[UserKindCount] = {
+    {T, "str", "User Field", 0x16, Details, {2, 3, 4, 376, 377}, {2, 3, 4, 5, 6}},
+    {B, "flag", "User Flag", 0x0, NoContext, {383, 384, 385, 386, 387}, {12, 13, 14, 15, 16}},
+    {C, "currency", "User Currency", 0x0, NoContext, {388, 389, 390, 391, 392}, {17, 18, 19, 20, 21}},
+    {D, "date", "User Date", 0x0, NoContext, {378, 379, 380, 381, 382}, {7, 8, 9, 10, 11}},
+    {I, "int", "User Count", 0x0, NoContext, {393, 394, 395, 396, 397}, {22, 23, 24, 25, 26}},
+};
+
+// A row that stands for the five user fields of a kind, in that group.
+constexpr int UserFieldsRow = -1;
+
+constexpr SCatalogueRow UserFields(EUserKind kind, int group)
+{
+    return {UserFieldsRow, kind, nullptr, 0, nullptr, 0, NoContext, group, 0, 0, 0};
+}
+
 const SCatalogueRow g_kestrova[] = {
     {R, 25, "Breeder", 0x1a, "Breeders", 0, Title, 1, 1, Selected | Placed, 0},
     {R, 24, "Owner", 0x12, "", 0, Title, 1, 2, Selected | Placed, 0},
@@ -61,11 +103,7 @@ const SCatalogueRow g_kestrova[] = {
     {T, 37, "@BRANDMARK", 0x0, "", 0, Details, 1, 5, 0, 0},
     {T, 85, "Additional Titles", 0x1, "", 3, DetailsOnly, 1, 6, 0, 0},
     {T, 5, "Notes", 0x101, "", 10, DetailsOnly, 1, 7, 0, 0},
-    {T, 2, "User Field 1", 0x16, "", 0, Details, 2, 1, 0, 0},
-    {T, 3, "User Field 2", 0x16, "", 0, Details, 2, 2, 0, 0},
-    {T, 4, "User Field 3", 0x16, "", 0, Details, 2, 3, 0, 0},
-    {T, 376, "User Field 4", 0x16, "", 0, Details, 2, 4, 0, 0},
-    {T, 377, "User Field 5", 0x16, "", 0, Details, 2, 5, 0, 0},
+    UserFields(UserKind_Text, 2),
     {T, 66, "Breed", 0x16, "", 0, Details, 3, 1, Placed, 0},
     {T, 72, "@COLOUR", 0x16, "", 0, TitleAncestor, 3, 2, Selected | Placed, 93},
     {T, 93, "Variety", 0x14, "", 0, TitleAncestor, 3, 3, 0, 0},
@@ -128,26 +166,10 @@ const SCatalogueRow g_kestrova[] = {
     {B, 18, "Status", 0x0, "", 0, Details, 12, 7, 0, 0},
     {B, 426, "For Breeding?", 0x0, "", 0, Details, 12, 8, 0, 0},
     {B, 420, "Active?", 0x0, "", 0, Details, 12, 9, 0, 0},
-    {B, 383, "User Flag 1", 0x0, "", 0, NoContext, 13, 1, 0, 0},
-    {B, 384, "User Flag 2", 0x0, "", 0, NoContext, 13, 2, 0, 0},
-    {B, 385, "User Flag 3", 0x0, "", 0, NoContext, 13, 3, 0, 0},
-    {B, 386, "User Flag 4", 0x0, "", 0, NoContext, 13, 4, 0, 0},
-    {B, 387, "User Flag 5", 0x0, "", 0, NoContext, 13, 5, 0, 0},
-    {C, 388, "User Currency 1", 0x0, "", 0, NoContext, 14, 1, 0, 0},
-    {C, 389, "User Currency 2", 0x0, "", 0, NoContext, 14, 2, 0, 0},
-    {C, 390, "User Currency 3", 0x0, "", 0, NoContext, 14, 3, 0, 0},
-    {C, 391, "User Currency 4", 0x0, "", 0, NoContext, 14, 4, 0, 0},
-    {C, 392, "User Currency 5", 0x0, "", 0, NoContext, 14, 5, 0, 0},
-    {D, 378, "User Date 1", 0x0, "", 0, NoContext, 15, 1, 0, 0},
-    {D, 379, "User Date 2", 0x0, "", 0, NoContext, 15, 2, 0, 0},
-    {D, 380, "User Date 3", 0x0, "", 0, NoContext, 15, 3, 0, 0},
-    {D, 381, "User Date 4", 0x0, "", 0, NoContext, 15, 4, 0, 0},
-    {D, 382, "User Date 5", 0x0, "", 0, NoContext, 15, 5, 0, 0},
-    {I, 393, "User Count 1", 0x0, "", 0, NoContext, 16, 1, 0, 0},
-    {I, 394, "User Count 2", 0x0, "", 0, NoContext, 16, 2, 0, 0},
-    {I, 395, "User Count 3", 0x0, "", 0, NoContext, 16, 3, 0, 0},
-    {I, 396, "User Count 4", 0x0, "", 0, NoContext, 16, 4, 0, 0},
-    {I, 397, "User Count 5", 0x0, "", 0, NoContext, 16, 5, 0, 0},
+    UserFields(UserKind_Flag, 13),
+    UserFields(UserKind_Currency, 14),
+    UserFields(UserKind_Date, 15),
+    UserFields(UserKind_Count, 16),
 };
 
 const SCatalogueRow g_lothmere[] = {
@@ -158,11 +180,7 @@ const SCatalogueRow g_lothmere[] = {
     {T, 37, "@COLOUR", 0x16, "", 0, Title, 1, 5, Selected | Placed, 0},
     {T, 38, "Breed No.", 0x2, "", 0, Title, 1, 6, Placed, 0},
     {T, 32, "Notes", 0x101, "", 10, DetailsOnly, 1, 7, 0, 0},
-    {T, 2, "User Field 1", 0x16, "", 0, Details, 2, 1, 0, 0},
-    {T, 3, "User Field 2", 0x16, "", 0, Details, 2, 2, 0, 0},
-    {T, 4, "User Field 3", 0x16, "", 0, Details, 2, 3, 0, 0},
-    {T, 5, "User Field 4", 0x16, "", 0, Details, 2, 4, 0, 0},
-    {T, 6, "User Field 5", 0x16, "", 0, Details, 2, 5, 0, 0},
+    UserFields(UserKind_Text, 2),
     {T, 48, "Microchip", 0x0, "", 0, Details, 3, 1, 0, 0},
     {T, 57, "CERF No.", 0x0, "", 0, Details, 3, 2, 0, 0},
     {T, 56, "OFA No.", 0x0, "", 0, Details, 3, 3, 0, 0},
@@ -178,26 +196,10 @@ const SCatalogueRow g_lothmere[] = {
     {T, 50, "Height", 0x0, "", 0, Details, 5, 4, 0, 0},
     {T, 51, "Length", 0x0, "", 0, Details, 5, 5, 0, 0},
     {T, 49, "Weight", 0x0, "", 0, Details, 5, 6, 0, 0},
-    {B, 12, "User Flag 1", 0x0, "", 0, NoContext, 6, 1, 0, 0},
-    {B, 13, "User Flag 2", 0x0, "", 0, NoContext, 6, 2, 0, 0},
-    {B, 14, "User Flag 3", 0x0, "", 0, NoContext, 6, 3, 0, 0},
-    {B, 15, "User Flag 4", 0x0, "", 0, NoContext, 6, 4, 0, 0},
-    {B, 16, "User Flag 5", 0x0, "", 0, NoContext, 6, 5, 0, 0},
-    {C, 17, "User Currency 1", 0x0, "", 0, NoContext, 7, 1, 0, 0},
-    {C, 18, "User Currency 2", 0x0, "", 0, NoContext, 7, 2, 0, 0},
-    {C, 19, "User Currency 3", 0x0, "", 0, NoContext, 7, 3, 0, 0},
-    {C, 20, "User Currency 4", 0x0, "", 0, NoContext, 7, 4, 0, 0},
-    {C, 21, "User Currency 5", 0x0, "", 0, NoContext, 7, 5, 0, 0},
-    {D, 7, "User Date 1", 0x0, "", 0, NoContext, 8, 1, 0, 0},
-    {D, 8, "User Date 2", 0x0, "", 0, NoContext, 8, 2, 0, 0},
-    {D, 9, "User Date 3", 0x0, "", 0, NoContext, 8, 3, 0, 0},
-    {D, 10, "User Date 4", 0x0, "", 0, NoContext, 8, 4, 0, 0},
-    {D, 11, "User Date 5", 0x0, "", 0, NoContext, 8, 5, 0, 0},
-    {I, 22, "User Count 1", 0x0, "", 0, NoContext, 9, 1, 0, 0},
-    {I, 23, "User Count 2", 0x0, "", 0, NoContext, 9, 2, 0, 0},
-    {I, 24, "User Count 3", 0x0, "", 0, NoContext, 9, 3, 0, 0},
-    {I, 25, "User Count 4", 0x0, "", 0, NoContext, 9, 4, 0, 0},
-    {I, 26, "User Count 5", 0x0, "", 0, NoContext, 9, 5, 0, 0},
+    UserFields(UserKind_Flag, 6),
+    UserFields(UserKind_Currency, 7),
+    UserFields(UserKind_Date, 8),
+    UserFields(UserKind_Count, 9),
 };
 
 QString TitleOf(const char* title)
@@ -248,22 +250,36 @@ QList<QPair<int, CBioLegacyDataImportTargetField>> BioLegacyImportCatalogue(bool
                                                                             const CCmnRegFieldContexts& ancestorContexts)
 {
     QList<QPair<int, CBioLegacyDataImportTargetField>> candidates;
+    const auto append = [&](const SCatalogueRow& row, const QString& title) {
+        CBioLegacyDataImportTargetField candidate;
+        candidate.m_field = row.field;
+        candidate.m_spec.strName = title;
+        candidate.m_spec.nFlags = row.flags;
+        candidate.m_spec.nMultilineLines = row.lines;
+        candidate.m_spec.strSharedLookupList = QString::fromLatin1(row.sharedList);
+        candidate.m_contexts = Contexts(row.usage, titleContexts, detailsContexts, ancestorContexts);
+        candidate.m_excludedField = row.excludes;
+        candidate.m_group = row.group;
+        candidate.m_order = row.order;
+        candidate.m_flags = row.defaultFlags;
+        candidates.append(qMakePair(row.list, candidate));
+    };
     const SCatalogueRow* begin = kestrova ? std::begin(g_kestrova) : std::begin(g_lothmere);
     const SCatalogueRow* end = kestrova ? std::end(g_kestrova) : std::end(g_lothmere);
     for (const SCatalogueRow* row = begin; row != end; ++row)
     {
-        CBioLegacyDataImportTargetField candidate;
-        candidate.m_field = row->field;
-        candidate.m_spec.strName = TitleOf(row->title);
-        candidate.m_spec.nFlags = row->flags;
-        candidate.m_spec.nMultilineLines = row->lines;
-        candidate.m_spec.strSharedLookupList = QString::fromLatin1(row->sharedList);
-        candidate.m_contexts = Contexts(row->usage, titleContexts, detailsContexts, ancestorContexts);
-        candidate.m_excludedField = row->excludes;
-        candidate.m_group = row->group;
-        candidate.m_order = row->order;
-        candidate.m_flags = row->defaultFlags;
-        candidates.append(qMakePair(row->list, candidate));
+        if (row->list != UserFieldsRow)
+        {
+            append(*row, TitleOf(row->title));
+            continue;
+        }
+        const SUserKind& kind = g_userKinds[row->field];
+        const int* fields = kestrova ? kind.kestrovaFields : kind.lothmereFields;
+        for (int i = 0; i < UserFieldsPerKind; ++i)
+        {
+            const SCatalogueRow user{kind.list, fields[i], kind.title, kind.flags, "", 0, kind.usage, row->group, i + 1, 0, 0};
+            append(user, QStringLiteral("%1 %2").arg(QLatin1String(kind.title)).arg(i + 1));
+        }
     }
     return candidates;
 }
@@ -272,14 +288,10 @@ int BioLegacyUserFieldOfKey(bool kestrova, const QString& key)
 {
     static const QHash<QString, QPair<int, int>> map = [] {
         QHash<QString, QPair<int, int>> keys;
-        const char* const kinds[] = {"str", "flag", "currency", "date", "int"};
-        const int kestrovaFirst[] = {0, 383, 388, 378, 393};
-        const int lothmereFirst[] = {2, 12, 17, 7, 22};
-        const int kestrovaText[] = {2, 3, 4, 376, 377};
-        for (int k = 0; k < 5; ++k)
-            for (int i = 0; i < 5; ++i)
-                keys.insert(QStringLiteral("g_%1_u%2").arg(QLatin1String(kinds[k])).arg(i + 1),
-                            qMakePair(k == 0 ? kestrovaText[i] : kestrovaFirst[k] + i, lothmereFirst[k] + i));
+        for (const SUserKind& kind : g_userKinds)
+            for (int i = 0; i < UserFieldsPerKind; ++i)
+                keys.insert(QStringLiteral("g_%1_u%2").arg(QLatin1String(kind.key)).arg(i + 1),
+                            qMakePair(kind.kestrovaFields[i], kind.lothmereFields[i]));
         return keys;
     }();
     const auto it = map.constFind(key);
