@@ -14,6 +14,16 @@ QString Tr(const char* text)
 }
 }
 
+QString CmnExportOpenErrorText(const QString& fileName, const QString& cause)
+{
+    return Tr("Cannot open file '%1' for writing: %2").arg(fileName, cause);
+}
+
+QString CmnExportWriteErrorText(const QString& fileName, const QString& cause)
+{
+    return Tr("Cannot write file '%1': %2").arg(fileName, cause);
+}
+
 CCmnExportTableController::CCmnExportTableController(const QString& caption, QWidget* parent)
     : m_parent(parent)
     , m_caption(caption)
@@ -84,7 +94,7 @@ bool CCmnExportTableController_TextFile::Open(const QString& fileName,
     m_file = new QSaveFile(fileName);
     if (!m_file->open(QIODevice::WriteOnly))
     {
-        SetError(Tr("Cannot open file '%1' for writing: %2").arg(fileName, m_file->errorString()));
+        SetError(CmnExportOpenErrorText(fileName, m_file->errorString()));
         return false;
     }
     m_fOpened = true;
@@ -116,7 +126,7 @@ void CCmnExportTableController_TextFile::Flush()
 
 QString CCmnExportTableController_TextFile::WriteErrorText(const QString& cause) const
 {
-    return Tr("Cannot write file '%1': %2").arg(m_fileName, cause);
+    return CmnExportWriteErrorText(m_fileName, cause);
 }
 
 void CCmnExportTableController_TextFile::Close()

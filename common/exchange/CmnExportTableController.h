@@ -11,6 +11,12 @@
 class QSaveFile;
 class QWidget;
 
+// The two texts of an export file that cannot be written, the same for every kind of
+// export: the file could not be opened for writing, or writing to it failed. The
+// cause is the system's or the writer's own text.
+QString CmnExportOpenErrorText(const QString& fileName, const QString& cause);
+QString CmnExportWriteErrorText(const QString& fileName, const QString& cause);
+
 // Turns a table (one header row, then data rows, each cell with the description of
 // its column) into one output format. The driver calls, in this order:
 // WantsColumnStyles; AddColumnStyle per column when it answered true;

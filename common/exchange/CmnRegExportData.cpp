@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTextDocumentWriter>
 
+#include "common/exchange/CmnExportTableController.h"
 #include "common/exchange/CmnExportTableController_CSV.h"
 #include "common/exchange/CmnExportTableController_HTML.h"
 #include "common/exchange/CmnExportTableController_TextDocument.h"
@@ -54,7 +55,7 @@ QString WritePdf(QTextDocument* document, const QString& fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return Tr("Cannot open file '%1' for writing: %2").arg(fileName, file.errorString());
+        return CmnExportOpenErrorText(fileName, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setCreator(AppName());
@@ -62,7 +63,7 @@ QString WritePdf(QTextDocument* document, const QString& fileName)
         document->print(&writer);
     }
     if (!file.commit())
-        return Tr("Cannot write file '%1': %2").arg(fileName, file.errorString());
+        return CmnExportWriteErrorText(fileName, file.errorString());
     return QString();
 }
 
