@@ -190,11 +190,14 @@ private slots:
         CTestDialogDriver driver;
         const int commands[] = {I::BoxCommand_FormDefaults, I::BoxCommand_Root, I::BoxCommand_Header,
                                 I::BoxCommand_LeftHeaderOrnament};
+        // Each window is titled as the button that opened it.
+        QStringList titles;
         for (const int command : commands)
         {
             driver.Then(
-                [](QDialog& dialog)
+                [&titles](QDialog& dialog)
                 {
+                    titles << dialog.windowTitle();
                     if (CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, CCmnFormBoxPropertiesPanel::Prop_Fillcolor))
                     {
                         panel->FillcolorCtrl()->AutomaticButton()->click();
@@ -208,6 +211,7 @@ private slots:
                  (QStringList{"CCmnThemedFormDefaultBoxPropertiesDialog", "CCmnThemedFormRootBoxPropertiesDialog",
                               "CCmnThemedFormHeaderBoxPropertiesDialog",
                               "CCmnThemedFormHeaderOrnamentBoxPropertiesDialog"}));
+        QCOMPARE(titles, buttons);
         QVERIFY(!window.DocumentWidget()->IsSettingsModified());
         QVERIFY(!window.Document()->IsModified());
         QVERIFY(window.SaveToFile(m_path, true));
