@@ -446,6 +446,10 @@ void CCmnMainWindowEx::ClearMessages()
 {
     if (m_messagesList)
         m_messagesList->clear();
+    // An empty panel has nothing to say: it goes away until messages come again, so
+    // that a file opened after one with messages does not show a blank panel.
+    if (m_messagesDock)
+        m_messagesDock->hide();
 }
 
 void CCmnMainWindowEx::AddMessages(const QStringList& lines, bool show)

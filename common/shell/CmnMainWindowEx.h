@@ -110,6 +110,7 @@ public:
     // The remembered geometry and state, or maximised on the first run.
     void RestoreWindowState();
     void CreateMessagesDock();
+    // Empties the messages list and hides its panel.
     void ClearMessages();
     void AddMessages(const QStringList& lines, bool show);
     void AddMessage(const QString& line, bool show);

@@ -394,6 +394,12 @@ void CLegacyImportUiTest::importSaveAndReadBack()
     QVERIFY(!window.Document()->IsModified());
     QCOMPARE(SavedAnimals(saved, program.fieldNames), program.animals);
     QCOMPARE(FileBytes(path), original);
+
+    // The next file's load has nothing to say: the messages of the import are gone,
+    // and so is their panel.
+    QVERIFY(window.LoadDocument(saved, 0));
+    QCOMPARE(window.MessagesList()->count(), 0);
+    QVERIFY(window.MessagesDock()->isHidden());
 }
 
 void CLegacyImportUiTest::choicesRememberedPerFile()

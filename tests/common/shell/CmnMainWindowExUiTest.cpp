@@ -450,6 +450,7 @@ void CCmnMainWindowExUiTest::messages()
     QCOMPARE(window.MessagesList()->count(), 3);
     window.ClearMessages();
     QCOMPARE(window.MessagesList()->count(), 0);
+    QVERIFY(dock->isHidden());
 
     // Shown or not, the panel starts hidden in the next window.
     window.close();
