@@ -1,14 +1,44 @@
 #include "common/forms/boxprops/CmnFormBoxPropertiesDialog.h"
 
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/widgets/CmnGridLayoutEx.h"
+#include "common/widgets/CmnScreen.h"
+
+namespace
+{
+// Asks for the whole of its contents, so that the dialog is laid out as if there were
+// no scroll area; only a smaller window than that brings the scroll bars.
+class CContentsScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
+} // namespace
 
 CCmnFormBoxPropertiesDialog::CCmnFormBoxPropertiesDialog(QWidget* parent)
     : CCmnDialogEx(parent, CmnDefaultDialogFlags)
     , m_panel(new CCmnFormBoxPropertiesPanel(this, this))
 {
-    MainLayout()->addLayout(m_panel->GridLayout(), 0);
+    auto* contents = new QWidget;
+    m_contentsLayout = new QVBoxLayout(contents);
+    m_contentsLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentsLayout->addLayout(m_panel->GridLayout(), 0);
+    m_scrollArea = new CContentsScrollArea(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setWidget(contents);
+    MainLayout()->addWidget(m_scrollArea, 1);
 }
 
 void CCmnFormBoxPropertiesDialog::AddPictureCtrl(const QString& title, const CCmnGridCell& cell)
@@ -29,9 +59,59 @@ int CCmnFormBoxPropertiesDialog::exec()
     m_panel->SetReady();
     // Spare height goes below the editors, unless a text or picture can use it.
     if (!m_fStretchAdded && !m_panel->HasGrowingRow())
-        MainLayout()->addStretch(1);
+        m_contentsLayout->addStretch(1);
     m_fStretchAdded = true;
     return CCmnDialogEx::exec();
+}
+
+void CCmnFormBoxPropertiesDialog::setVisible(bool fVisible)
+{
+    const bool fFirstShow = fVisible && !isVisible() && !m_fFitted;
+    if (fVisible && !isVisible())
+        FitInsideScreen();
+    CCmnDialogEx::setVisible(fVisible);
+    if (!fFirstShow)
+        return;
+    // The toolkit centres a dialog with a guess at its frame, which can push one as
+    // large as the screen a few pixels past its edge.
+    const QRect frame = frameGeometry();
+    const QRect inside = CmnMoveRectInside(frame, CmnAvailableScreenRect());
+    if (inside.topLeft() != frame.topLeft())
+        move(inside.topLeft());
+}
+
+void CCmnFormBoxPropertiesDialog::FitInsideScreen()
+{
+    if (m_fFitted)
+        return;
+    m_fFitted = true;
+    // The scroll area does not pass on that its rows changed: its size hint is asked
+    // for afresh.
+    m_contentsLayout->activate();
+    m_scrollArea->updateGeometry();
+    if (layout())
+    {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    QSize wanted = sizeHint();
+    // The window frame is known once the dialog was shown; before, room is left for a
+    // usual title bar and border.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = CmnAvailableScreenSize() - (frame.isEmpty() ? QSize(16, 48) : frame);
+    if (!room.isValid() || room.isEmpty())
+        return;
+    // A scroll bar along one side takes room from the other.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
+    const bool fTooHigh = wanted.height() > room.height();
+    const bool fTooWide = wanted.width() > room.width();
+    if (fTooHigh)
+        wanted.rwidth() += bar;
+    if (fTooWide)
+        wanted.rheight() += bar;
+    // Always sized here: the window system's own first size keeps a window within two
+    // thirds of the screen, which would bring scroll bars where there is room.
+    resize(wanted.boundedTo(room));
 }
 
 bool CCmnFormBoxPropertiesDialog::DataExchange(CCmnDataExchange& context)

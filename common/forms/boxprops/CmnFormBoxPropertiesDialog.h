@@ -5,10 +5,17 @@
 #include "common/forms/boxprops/CmnFormBoxPropertiesPanel.h"
 #include "common/widgets/CmnDialogEx.h"
 
+class QScrollArea;
+class QVBoxLayout;
+
 // A box-properties dialog of one page: the properties panel above the buttons.
 // Its owner (a subclass) fills the panel through the add operations in its own
 // exec, runs this exec and, when it returns 1, reads the panel's results. A value
 // the panel refuses keeps the dialog open on the refusing editor.
+//
+// The panel lies in a scroll area: the dialog opens as large as its rows need, and
+// on a screen too small for that it opens as large as the screen allows, with
+// scroll bars, so that no row and no button is ever out of reach.
 class CCmnFormBoxPropertiesDialog : public CCmnDialogEx
 {
     Q_OBJECT
@@ -16,6 +23,7 @@ public:
     explicit CCmnFormBoxPropertiesDialog(QWidget* parent = nullptr);
 
     CCmnFormBoxPropertiesPanel* Panel() const { return m_panel.data(); }
+    QScrollArea* ScrollArea() const { return m_scrollArea; }
     void AddPictureCtrl(const QString& title, const CCmnGridCell& cell = CCmnGridCell());
     void AddTextCtrl(const QString& title, int minimumLines, bool fHtmlCheckBox,
                      const CCmnGridCell& cell = CCmnGridCell());
@@ -25,7 +33,17 @@ public:
     // The panel's exchange, then the page's own.
     bool DataExchange(CCmnDataExchange& context) override;
 
+    // Sizes the dialog before it is first shown, so that the window system and the
+    // placement centre it at the size it opens with.
+    void setVisible(bool fVisible) override;
+
 private:
+    // Once: the size the rows need, within the available screen.
+    void FitInsideScreen();
+
+    bool m_fFitted = false;
     QSharedPointer<CCmnFormBoxPropertiesPanel> m_panel;
+    QScrollArea* m_scrollArea = nullptr;
+    QVBoxLayout* m_contentsLayout = nullptr;
     bool m_fStretchAdded = false;
 };

@@ -3,6 +3,7 @@
 // clicks; what each shows (rows, places, automatic values along the cells' chains);
 // what OK changes on the chart and in the theme, and that Cancel changes nothing.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestBoxDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +56,7 @@
 #include "common/widgets/CmnAutoOrManualCtrl.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnDialogButtonBox.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnTabWidget.h"
@@ -368,6 +370,21 @@ private slots:
                         seen << row->AutomaticButton();
                 if (panel->TextEdit())
                     seen << panel->TextEdit() << panel->HtmlCheckBox();
+                if (auto* page = dynamic_cast<CCmnThemedFormBoxPropertiesDialog*>(&dialog))
+                {
+                    // A one-page dialog opens at its rows' size within the screen, with
+                    // its buttons; a row out of view on the small test screen is
+                    // scrolled to, as the user scrolls to it.
+                    QStringList reasons = TestOnePageDialogSizeReasons(*page);
+                    reasons << TestUnseenReasons(&dialog, {page->ButtonBox()});
+                    for (QWidget* row : seen)
+                    {
+                        page->ScrollArea()->ensureWidgetVisible(row);
+                        reasons << TestUnseenReasons(&dialog, {row});
+                    }
+                    [&] { QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral("; ")))); }();
+                    continue;
+                }
                 const QStringList reasons = SeenReasons(&dialog, seen);
                 if (!reasons.isEmpty())
                     qWarning("%s", qPrintable(reasons.join(QStringLiteral("; "))));

@@ -3,11 +3,13 @@
 // theme and what Cancel leaves alone, the picture and text pages, and that every
 // dialog is seen whole.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestBoxDialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <functional>
@@ -28,6 +30,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnAutoOrManualCtrl.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnDialogButtonBox.h"
 #include "common/widgets/CmnTabWidget.h"
 #include "common/widgets/CmnTextEdit.h"
 
@@ -284,6 +287,22 @@ private slots:
                         if (CCmnAutoOrManualCtrl* row = d.Row(EProp(prop)))
                             if (!page || page->isAncestorOf(row->AutomaticButton()))
                                 seen << row->AutomaticButton();
+                    if (d.page)
+                    {
+                        const QStringList sizeReasons = TestOnePageDialogSizeReasons(*d.page);
+                        QVERIFY2(sizeReasons.isEmpty(), qPrintable(sizeReasons.join(QStringLiteral("; "))));
+                        // A one-page dialog fits even the small test screen with its
+                        // buttons; a row out of view is scrolled to, as the user scrolls to it.
+                        const QStringList buttonReasons = TestUnseenReasons(&dialog, {d.page->ButtonBox()});
+                        QVERIFY2(buttonReasons.isEmpty(), qPrintable(buttonReasons.join(QStringLiteral("; "))));
+                        for (QWidget* row : seen)
+                        {
+                            d.page->ScrollArea()->ensureWidgetVisible(row);
+                            const QStringList reasons = TestUnseenReasons(&dialog, {row});
+                            QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral("; "))));
+                        }
+                        continue;
+                    }
                     const QStringList reasons = SeenReasons(&dialog, seen);
                     QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral("; "))));
                 }

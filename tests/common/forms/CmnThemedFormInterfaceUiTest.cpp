@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -519,7 +520,12 @@ private slots:
                 tabs->SetCurrentTab(tabs->m_layoutTab);
             }
             else if (auto* page = dynamic_cast<CCmnThemedFormBoxPropertiesDialog*>(&dialog))
+            {
                 panel = page->Panel();
+                // The user scrolls to the row where the screen is too small for all of them.
+                if (panel->FillcolorCtrl())
+                    page->ScrollArea()->ensureWidgetVisible(panel->FillcolorCtrl()->ColorButton());
+            }
             if (!frame || !panel || !panel->FillcolorCtrl())
                 return CTestDialogDriver::Reject(dialog);
             [&] { VORLIN_VERIFY_SEEN_OR_LARGER(&dialog, panel->FillcolorCtrl()->ColorButton()); }();

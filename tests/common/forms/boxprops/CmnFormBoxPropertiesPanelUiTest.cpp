@@ -3,6 +3,7 @@
 // open, the picture and text editors, the tab page of a tabbed dialog, and what
 // the user sees of a dialog and a page.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestBoxDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -448,6 +449,9 @@ void CCmnFormBoxPropertiesPanelUiTest::textEditor()
                 const QStringList unseen = TestUnseenReasons(
                     &d, {edit, panel.HtmlCheckBox() ? static_cast<QWidget*>(panel.HtmlCheckBox()) : edit});
                 QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join("; ")));
+                // Rows added just before the dialog runs are in its opening size.
+                const QStringList size = TestOnePageDialogSizeReasons(dialog);
+                QVERIFY2(size.isEmpty(), qPrintable(size.join("; ")));
                 QCOMPARE(edit->toPlainText(), QStringLiteral("<b>Champion</b> line"));
                 if (panel.HtmlCheckBox())
                     QVERIFY(panel.HtmlCheckBox()->isChecked());
