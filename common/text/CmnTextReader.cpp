@@ -113,17 +113,6 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
         int i = m_position;
         switch (m_lineEndingCode)
         {
-        case 0:
-            while (i < stop && chars[i] != QLatin1Char('\r'))
-                ++i;
-            line->append(chars + m_position, i - m_position);
-            if (i < stop)
-            {
-                m_position = i + 1;
-                return;
-            }
-            m_position = i;
-            break;
         case 2:
             // A CR is never kept: it ends the line together with a following LF and
             // disappears otherwise. It adds nothing to the line, so the limit is on
@@ -150,7 +139,10 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
             m_position = i;
             break;
         default:
-            while (i < stop && chars[i] != QLatin1Char('\n'))
+        {
+            // One character ends the line: CR where lines end in CR alone, LF otherwise.
+            const QChar ender = m_lineEndingCode == 0 ? QLatin1Char('\r') : QLatin1Char('\n');
+            while (i < stop && chars[i] != ender)
                 ++i;
             line->append(chars + m_position, i - m_position);
             if (i < stop)
@@ -160,6 +152,7 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
             }
             m_position = i;
             break;
+        }
         }
     }
 }
