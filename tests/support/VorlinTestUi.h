@@ -3,6 +3,9 @@
 #include "support/VorlinTest.h"
 
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QQueue>
 #include <QStringList>
@@ -83,6 +86,29 @@ public:
 private:
     QQueue<Handler> m_handlers;
 };
+
+// A file dialog handler that chooses the path (or cancels for an empty one) and
+// records the dialog's caption and filters.
+inline CTestDialogDriver::Handler ChooseFile(const QString& path, QStringList* seen = nullptr)
+{
+    return [path, seen](QDialog& dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
+        if (!fileDialog)
+            return int(QDialog::Rejected);
+        if (seen)
+            *seen << fileDialog->windowTitle() << fileDialog->nameFilters().join(QStringLiteral(";;"));
+        if (path.isEmpty())
+            return int(QDialog::Rejected);
+        // Typed, as a user would: selectFile leaves a focused name box alone.
+        const QFileInfo info(path);
+        fileDialog->setDirectory(info.absolutePath());
+        auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameEdit)
+            return int(QDialog::Rejected);
+        nameEdit->setText(info.fileName());
+        return int(QDialog::Accepted);
+    };
+}
 
 // Reads the next popup menu that opens and chooses the entry of that text (or
 // dismisses it): its entries, separators as "-", disabled ones after a "~".

@@ -105,18 +105,6 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-CTestDialogDriver::Handler ChooseFile(const QString& path)
-{
-    return [path](QDialog& dialog) {
-        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
-        if (!fileDialog)
-            return int(QDialog::Rejected);
-        const QFileInfo info(path);
-        fileDialog->setDirectory(info.absolutePath());
-        fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(info.fileName());
-        return int(QDialog::Accepted);
-    };
-}
 
 // The import options as they come up: their title and the captions of the ticked
 // fields; the fields named in untick are unticked before OK (or Cancel).

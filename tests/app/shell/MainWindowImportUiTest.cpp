@@ -130,18 +130,6 @@ QString WriteFile(const QString& path, const QByteArray& bytes)
     return path;
 }
 
-CTestDialogDriver::Handler ChooseFile(const QString& path)
-{
-    return [path](QDialog& dialog) {
-        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
-        if (!fileDialog)
-            return int(QDialog::Rejected);
-        const QFileInfo info(path);
-        fileDialog->setDirectory(info.absolutePath());
-        fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(info.fileName());
-        return int(QDialog::Accepted);
-    };
-}
 
 // The wizard as the user goes through it: each page seen, Next, Next, Finish.
 CTestDialogDriver::Handler FinishWizard(QStringList* pages)

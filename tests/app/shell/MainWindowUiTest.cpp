@@ -50,19 +50,6 @@
 
 namespace
 {
-CTestDialogDriver::Handler ChooseFile(const QString& path)
-{
-    return [path](QDialog& dialog) {
-        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
-        if (!fileDialog || path.isEmpty())
-            return int(QDialog::Rejected);
-        const QFileInfo info(path);
-        fileDialog->setDirectory(info.absolutePath());
-        fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(info.fileName());
-        return int(QDialog::Accepted);
-    };
-}
-
 QStringList MenuTexts(QMenu* menu)
 {
     QStringList texts;

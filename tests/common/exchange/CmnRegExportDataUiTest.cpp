@@ -83,18 +83,6 @@ void Store(const QString& key, QString value)
     CCmnPreferenceHiddenSettings::Get()->ExchangeString(false, key, value, QString());
 }
 
-CTestDialogDriver::Handler ChooseFile(const QString& path)
-{
-    return [path](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
-        if (!files || path.isEmpty())
-            return int(QDialog::Rejected);
-        const QFileInfo info(path);
-        files->setDirectory(info.absolutePath());
-        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(info.fileName());
-        return int(QDialog::Accepted);
-    };
-}
 
 QByteArray ReadAll(const QString& path)
 {

@@ -131,25 +131,3 @@ inline void PublishShellTestDescriptor(bool fWelcome = true, bool fReopen = true
     CmnAppStartup(descriptor);
 }
 
-// A file dialog handler that chooses the path (or cancels for an empty one) and
-// records the dialog's caption and filters.
-inline CTestDialogDriver::Handler ChooseFile(const QString& path, QStringList* seen = nullptr)
-{
-    return [path, seen](QDialog& dialog) {
-        auto* fileDialog = qobject_cast<QFileDialog*>(&dialog);
-        if (!fileDialog)
-            return int(QDialog::Rejected);
-        if (seen)
-            *seen << fileDialog->windowTitle() << fileDialog->nameFilters().join(QStringLiteral(";;"));
-        if (path.isEmpty())
-            return int(QDialog::Rejected);
-        // Typed, as a user would: selectFile leaves a focused name box alone.
-        const QFileInfo info(path);
-        fileDialog->setDirectory(info.absolutePath());
-        auto* nameEdit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!nameEdit)
-            return int(QDialog::Rejected);
-        nameEdit->setText(info.fileName());
-        return int(QDialog::Accepted);
-    };
-}
