@@ -63,6 +63,9 @@ private:
     };
 
     void BuildContents();
+    // Widens a dialog whose tab bar scrolls so that every caption shows, as far
+    // as the screen allows.
+    void WidenForAllTabs();
 
     CCmnTabWidget* m_tabWidget;
     CCmnDialogButtonBox* m_buttonBox = nullptr;

@@ -4,6 +4,7 @@
 // the layout tabs' automatic choice, and "Use Defaults" only with a file open.
 #include "support/VorlinTestUi.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/document/Document.h"
@@ -27,6 +28,7 @@
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTabWidget.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/register/CmnRegFieldsSettings.h"
@@ -113,10 +115,24 @@ void CDocumentSettingsDialogUiTest::tabsAsSeen()
     QStringList unseen;
     QStringList systemRows;
     bool fResetShown = false;
+    QString hiddenCaptions;
     CTestDialogDriver driver;
     driver.Then([&](QDialog& d) {
         CDocumentSettingsDialog& dialog = Settings(d);
         fResetShown = dialog.ResetButton() && dialog.ResetButton()->isVisible();
+        // Every caption shows, none waiting behind the tab bar's arrows, or, on a
+        // screen too narrow for them all (the test screen), the dialog is as wide as
+        // the screen allows (a window border's worth less).
+        QTabBar* bar = dialog.TabWidget()->tabBar();
+        QStringList hidden;
+        for (int i = 0; i < bar->count(); ++i)
+        {
+            if (!bar->rect().contains(bar->tabRect(i)))
+                hidden << bar->tabText(i);
+        }
+        if (!hidden.isEmpty() && dialog.frameGeometry().width() < CmnAvailableScreenSize().width() - 16)
+            hiddenCaptions = hidden.join(QStringLiteral(", ")) + QStringLiteral(" hidden in a window %1 wide")
+                                                                   .arg(dialog.frameGeometry().width());
         for (int i = 0; i < dialog.PageCount(); ++i)
         {
             dialog.TabWidget()->setCurrentIndex(i);
@@ -133,6 +149,7 @@ void CDocumentSettingsDialogUiTest::tabsAsSeen()
                                              "Details Window Layout", "Select Window Layout"}));
     dialog.exec();
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
+    QVERIFY2(hiddenCaptions.isEmpty(), qPrintable(hiddenCaptions));
     QCOMPARE(fResetShown, withDocument);
     // Relation and detail fields in one list by name; Name is not configurable.
     QCOMPARE(systemRows, (QStringList{"Dam", "Date of Birth", "Date of Death", "Sex", "Sire", "Suffix", "Title"}));
