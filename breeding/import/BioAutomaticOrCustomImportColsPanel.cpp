@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include "common/widgets/CmnWizard.h"
 
 #include "breeding/import/BioImportColRoleControls.h"
@@ -79,6 +80,16 @@ void CBioAutomaticOrCustomImportColsPanelItemDelegate::setModelData(QWidget* edi
                                                                     const QModelIndex& index) const
 {
     m_panel->SetModelData(editor, model, index);
+}
+
+bool CBioAutomaticOrCustomImportColsPanelItemDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // The role and type boxes stay open all the time, so Escape in one of them ends
+    // no edit: it goes on to the wizard, which it cancels as on every other page.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && qobject_cast<QComboBox*>(object))
+        return false;
+    return CCmnStyledItemDelegate::eventFilter(object, event);
 }
 
 void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData()

@@ -34,6 +34,9 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 public slots:
     void SlotEmitCommitData();
     void SlotEmitCommitDataAndCloseEditor();

@@ -163,6 +163,8 @@ private slots:
     void finishRefusesInvalidColumns();
     void backToAutomaticWarnsButSwitches();
     void returnEndsLabelEdit();
+    void escapeClosesTheWizard_data();
+    void escapeClosesTheWizard();
     void rememberedCustomColumns();
     void backAndOtherSeparator();
     void backingOutRestores();
@@ -616,6 +618,51 @@ void CBioAutomaticOrCustomImportColsPageUiTest::returnEndsLabelEdit()
     QVERIFY(stillOpen);
     QCOMPARE(shownLabel, QStringLiteral("Coat"));
     QCOMPARE(ColumnsText(settings.Custom.Columns), QStringLiteral("1,3,N/A;2,3,N/A;3,3,N/A;12,1,Coat"));
+}
+
+void CBioAutomaticOrCustomImportColsPageUiTest::escapeClosesTheWizard_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("the table") << -1;
+    QTest::newRow("a role box") << int(CBioAutomaticOrCustomImportColsPanel::Row_Role);
+    QTest::newRow("a type box") << int(CBioAutomaticOrCustomImportColsPanel::Row_Type);
+}
+
+// Escape cancels the wizard wherever the keyboard is on the Columns page, as on
+// every other page; only a label being typed takes it back first.
+void CBioAutomaticOrCustomImportColsPageUiTest::escapeClosesTheWizard()
+{
+    QFETCH(int, row);
+    const QByteArray bytes("ID,SIRE,DAM,COLOUR\n101,102,103,black\n");
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, bytes);
+    CBioImportColsSettings settings;
+    CImport import(path, bytes, &settings);
+    CTestDialogDriver driver;
+    QString focus;
+    bool stillOpen = true;
+    driver.Then([&](QDialog&) {
+        import.ToColumns();
+        CBioAutomaticOrCustomImportColsPanel* panel = import.panel();
+        panel->CheckBox()->setChecked(true);
+        // Boxes replaced when Customize was ticked are deleted first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTableWidget* table = panel->Table();
+        QWidget* target = table;
+        if (row >= 0)
+            target = Editor(panel, row, 3); // the colour, a field of the user's own
+        if (!target)
+            return int(QDialog::Accepted);
+        target->setFocus();
+        QCoreApplication::processEvents();
+        focus = QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : QString();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        stillOpen = import.wizard.isVisible();
+        return stillOpen ? int(QDialog::Accepted) : import.wizard.result();
+    });
+    QCOMPARE(import.wizard.exec(), int(QDialog::Rejected));
+    QVERIFY2(!stillOpen, qPrintable(focus));
 }
 
 void CBioAutomaticOrCustomImportColsPageUiTest::rememberedCustomColumns()
