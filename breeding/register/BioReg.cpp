@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "breeding/register/BioTerminology.h"
 #include "common/register/CmnRegFieldConf.h"
@@ -196,15 +197,13 @@ bool CBioReg::Read(CCmnDataReader& stream)
 int CBioReg::ClearMissingParentLinks()
 {
     int cleared = 0;
-    const QVector<int> recNos = UsedRecNos();
-    for (int recNo : recNos) {
-        CBioRegRecord* animal = Animal(recNo);
-        if (!animal)
-            continue;
+    const CCmnRegRecordStore& records = RecordStore();
+    records.ForEach([this, &records, &cleared](int recNo, CCmnRegRecord* record) {
+        CBioRegRecord* animal = const_cast<CBioRegRecord*>(AsAnimal(record));
         bool fCleared = false;
         for (int side = 1; side <= 2; ++side) {
             const int parent = animal->Parent(side);
-            if (parent != 0 && !GetRecord(parent)) {
+            if (parent != 0 && !records.Contains(parent)) {
                 // A file that names a parent it does not hold: the link can only lead
                 // nowhere, and the user is told how many were dropped and where.
                 animal->SetParent(side, 0);
@@ -214,7 +213,7 @@ int CBioReg::ClearMissingParentLinks()
         }
         if (fCleared)
             m_missingParentAnimals.append(recNo);
-    }
+    });
     if (cleared)
         m_childrenIndexValid = false;
     return cleared;
@@ -222,78 +221,160 @@ int CBioReg::ClearMissingParentLinks()
 
 QVector<int> CBioReg::FindAncestorLoops() const
 {
-    // The strongly connected parts of the parent links (Tarjan's walk, without
-    // recursion): an animal is its own ancestor exactly when it shares such a part
-    // with another animal, or is its own sire or dam. Animals are addressed by their
-    // place among the ascending record numbers, so that a file with sparse numbers
-    // costs no more memory than one with dense ones.
-    const QVector<int> recNos = UsedRecNos();
-    const int count = recNos.size();
-    const auto placeOf = [&recNos](int recNo) {
-        const auto it = std::lower_bound(recNos.constBegin(), recNos.constEnd(), recNo);
-        return it != recNos.constEnd() && *it == recNo ? int(it - recNos.constBegin()) : -1;
-    };
-    QVector<int> order(count, -1);
-    QVector<int> low(count, 0);
-    QVector<bool> onStack(count, false);
-    QVector<bool> inLoop(count, false);
-    QVector<int> stack;
+    // The walks below jump from animal to parent across the whole register, so one
+    // pass over the records first turns every link into the parent's node: a walk
+    // then touches a few arrays of numbers only. Nodes are the record numbers
+    // themselves when they lie close together, as numbers handed out from 1 up do;
+    // the numbers of a damaged file that lie far apart are put in ascending order
+    // and an animal is the node of its place among them.
+    const int count = RecordCount();
+    if (count <= 0)
+        return {};
+    std::vector<int> parents; // per node the sire's node, then the dam's; -1 for none
+    std::vector<int> recNos;  // the record number of each node, when nodes are places
+    int nodes = 0;
+    const CCmnRegRecordStore& records = RecordStore();
+    int lowest = 0;
+    int highest = 0;
+    records.ForEach([&lowest, &highest](int recNo, const CCmnRegRecord*) {
+        lowest = qMin(lowest, recNo);
+        highest = qMax(highest, recNo);
+    });
+    if (lowest >= 0 && highest <= 4 * qint64(count) + 4096) {
+        nodes = highest + 1;
+        parents.assign(2 * size_t(nodes), -1);
+        records.ForEach([&parents, nodes](int recNo, const CCmnRegRecord* record) {
+            const CBioRegRecord* animal = AsAnimal(record);
+            for (int side = 0; side < 2; ++side) {
+                const int parent = animal->Parent(side + 1);
+                // A link to a number that holds no record (a link left to a missing
+                // parent) leads to a node without parents: no loop runs through it.
+                if (parent >= 0 && parent < nodes)
+                    parents[2 * size_t(recNo) + size_t(side)] = parent;
+            }
+        });
+    } else {
+        recNos.reserve(size_t(count));
+        parents.reserve(2 * size_t(count));
+        records.ForEach([&recNos, &parents](int recNo, const CCmnRegRecord* record) {
+            const CBioRegRecord* animal = AsAnimal(record);
+            recNos.push_back(recNo);
+            parents.push_back(animal->Sire());
+            parents.push_back(animal->Dam());
+        });
+        nodes = int(recNos.size());
+        for (int& parent : parents) {
+            const auto it = std::lower_bound(recNos.cbegin(), recNos.cend(), parent);
+            parent = it != recNos.cend() && *it == parent ? int(it - recNos.cbegin()) : -1;
+        }
+    }
+    const auto parentOf = [&parents](int node, int side) { return parents[2 * size_t(node) + size_t(side)]; };
     struct Frame
     {
-        int place;
+        int node;
         int side;
     };
-    QVector<Frame> frames;
+    std::vector<Frame> frames;
+
+    // Nearly every register holds no loop: a first walk tells whether one exists,
+    // with one byte per node (depth first, a link back to a node on the path is a loop).
+    {
+        enum : char
+        {
+            Unseen,
+            OnPath,
+            Done
+        };
+        std::vector<char> state(size_t(nodes), Unseen);
+        bool fLoop = false;
+        for (int start = 0; start < nodes && !fLoop; ++start) {
+            if (state[size_t(start)] != Unseen)
+                continue;
+            state[size_t(start)] = OnPath;
+            frames.push_back({start, 0});
+            while (!frames.empty() && !fLoop) {
+                Frame& frame = frames.back();
+                if (frame.side < 2) {
+                    const int w = parentOf(frame.node, frame.side++);
+                    if (w < 0)
+                        continue;
+                    if (state[size_t(w)] == OnPath)
+                        fLoop = true;
+                    else if (state[size_t(w)] == Unseen) {
+                        state[size_t(w)] = OnPath;
+                        frames.push_back({w, 0}); // frame is not used after this
+                    }
+                    continue;
+                }
+                state[size_t(frame.node)] = Done;
+                frames.pop_back();
+            }
+        }
+        if (!fLoop)
+            return {};
+        frames.clear();
+    }
+
+    // The strongly connected parts of the links (Tarjan's walk, without recursion): an
+    // animal is its own ancestor exactly when it shares such a part with another
+    // animal, or is its own sire or dam.
+    std::vector<int> order(size_t(nodes), -1);
+    std::vector<int> low(size_t(nodes), 0);
+    std::vector<char> onStack(size_t(nodes), 0);
+    std::vector<char> inLoop(size_t(nodes), 0);
+    std::vector<int> stack;
     int counter = 0;
-    for (int start = 0; start < count; ++start) {
-        if (order[start] >= 0)
+    for (int start = 0; start < nodes; ++start) {
+        if (order[size_t(start)] >= 0)
             continue;
-        order[start] = low[start] = counter++;
-        stack.append(start);
-        onStack[start] = true;
-        frames.append({start, 1});
-        while (!frames.isEmpty()) {
-            Frame& frame = frames.last();
-            const int v = frame.place;
-            if (frame.side <= 2) {
-                const int side = frame.side++;
-                const CBioRegRecord* animal = Animal(recNos.at(v));
-                const int w = animal ? placeOf(animal->Parent(side)) : -1;
+        order[size_t(start)] = low[size_t(start)] = counter++;
+        stack.push_back(start);
+        onStack[size_t(start)] = 1;
+        frames.push_back({start, 0});
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            const int v = frame.node;
+            if (frame.side < 2) {
+                const int w = parentOf(v, frame.side++);
                 if (w < 0)
                     continue;
                 if (w == v) {
-                    inLoop[v] = true;
-                } else if (order[w] < 0) {
-                    order[w] = low[w] = counter++;
-                    stack.append(w);
-                    onStack[w] = true;
-                    frames.append({w, 1}); // frame is not used after this
-                } else if (onStack[w]) {
-                    low[v] = qMin(low[v], order[w]);
+                    inLoop[size_t(v)] = 1;
+                } else if (order[size_t(w)] < 0) {
+                    order[size_t(w)] = low[size_t(w)] = counter++;
+                    stack.push_back(w);
+                    onStack[size_t(w)] = 1;
+                    frames.push_back({w, 0}); // frame is not used after this
+                } else if (onStack[size_t(w)]) {
+                    low[size_t(v)] = qMin(low[size_t(v)], order[size_t(w)]);
                 }
                 continue;
             }
-            frames.removeLast();
-            if (!frames.isEmpty()) {
-                const int u = frames.last().place;
-                low[u] = qMin(low[u], low[v]);
+            frames.pop_back();
+            if (!frames.empty()) {
+                const int u = frames.back().node;
+                low[size_t(u)] = qMin(low[size_t(u)], low[size_t(v)]);
             }
-            if (low[v] != order[v])
+            if (low[size_t(v)] != order[size_t(v)])
                 continue;
-            const int first = stack.lastIndexOf(v);
+            // v and everything above it on the stack make one strongly connected part.
+            size_t first = stack.size() - 1;
+            while (stack[first] != v)
+                --first;
             const bool fLoop = stack.size() - first > 1;
-            for (int i = first; i < stack.size(); ++i) {
-                onStack[stack.at(i)] = false;
+            for (size_t i = first; i < stack.size(); ++i) {
+                onStack[size_t(stack[i])] = 0;
                 if (fLoop)
-                    inLoop[stack.at(i)] = true;
+                    inLoop[size_t(stack[i])] = 1;
             }
             stack.resize(first);
         }
     }
     QVector<int> result;
-    for (int i = 0; i < count; ++i)
-        if (inLoop.at(i))
-            result.append(recNos.at(i));
+    for (int node = 0; node < nodes; ++node) {
+        if (inLoop[size_t(node)])
+            result.append(recNos.empty() ? node : recNos[size_t(node)]);
+    }
     return result;
 }
 

@@ -273,7 +273,8 @@ private:
     // animals that lost one.
     int ClearMissingParentLinks();
     // The animals that are their own ancestors in the links as they stand: one walk
-    // over every link, each animal visited once.
+    // over every link, each animal visited once, and a second that names them only
+    // when the first found a loop.
     QVector<int> FindAncestorLoops() const;
     // "Ace, Luna and Rex", escaped; after the first few, "and 12 more".
     QString AnimalNamesHtml(const QVector<int>& recNos) const;

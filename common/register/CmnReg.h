@@ -267,6 +267,9 @@ signals:
     void RegRecordNotification(CCmnReg* pReg, int nRecNo, int nNotification);
 
 protected:
+    // The stored records, for a subclass's walks over all of them in ascending order
+    // of numbers (CCmnRegRecordStore::ForEach), which need no list of numbers first.
+    const CCmnRegRecordStore& RecordStore() const { return m_records; }
     // The tag-8 block of ReadRecord, from a reader.
     bool ReadRecordValues(int recNo, CCmnDataReader& reader);
     // The empty record a load reads a stored one into: NewRecord's, in a shared

@@ -335,6 +335,30 @@ private slots:
         QVERIFY(loaded.LoadRepairsMessage().contains(QLatin1String("G1, G2, G3, G4, G5, G6, G7, G8, G9, G10 and 49990 more")));
     }
 
+    // A damaged file that stores an animal under a number far beyond the others: the
+    // loop through it is found and named as among close numbers.
+    void ancestorLoopThroughAFarNumber()
+    {
+        CBioReg reg(CCmnRegFieldsSettings{});
+        AddAnimals(reg, {{"Max", 1, 2, 0}, {"Rex", 1, 1, 0}, {"Ace", 1, 2, 0}});
+        QByteArray bytes = WriteRegister(reg);
+        // Rex's number (before his value block, tag 8) and the sire links to him
+        // (tag 98, version 0, then the sire) become 1,000,000.
+        const QByteArray far = QByteArray::fromHex("000f4240");
+        const int at = bytes.indexOf(QByteArray::fromHex("000000020800"));
+        QVERIFY(at > 0);
+        bytes.replace(at, 4, far);
+        QCOMPARE(bytes.count(QByteArray::fromHex("620000000002")), 2);
+        bytes.replace(QByteArray::fromHex("620000000002"), QByteArray::fromHex("6200") + far);
+        CBioReg loaded(CCmnRegFieldsSettings{});
+        QScopedPointer<QDataStream> in(ReadStream(bytes));
+        QVERIFY(loaded.Read(*in));
+        QCOMPARE(loaded.Animal(1000000)->Name(), QStringLiteral("Rex"));
+        QCOMPARE(loaded.MissingParentLinksCleared(), 0);
+        QCOMPARE(loaded.AncestorLoopAnimals(), (QVector<int>{1, 1000000}));
+        QVERIFY2(loaded.LoadRepairsMessage().contains(QLatin1String("Max and Rex")), qPrintable(loaded.LoadRepairsMessage()));
+    }
+
     // Two animals stored under one number and a stored list of numbers in use that
     // does not match: both put right and told, with the names the user knows.
     void numberingRepairsAreTold()
