@@ -1072,6 +1072,12 @@ void CBioReg::DropSexIndexes()
     m_sexIndexesBuilt = false;
 }
 
+void CBioReg::DeferListsUntilAsked()
+{
+    DropSexIndexes();
+    DeferMetadataRebuild();
+}
+
 CCmnRegIndex* CBioReg::IndexForFilter(int filter) const
 {
     return Index(filter);

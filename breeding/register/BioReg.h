@@ -99,6 +99,12 @@ public:
     // The first animal of the male index (sex 1), the female index (sex 2) or the
     // all-animals index (any other value); 0 when that index is empty.
     int FirstRecordNo(int sex) const;
+    // For a register filled in bulk (records added with update off, as an import
+    // does): the lists by sex are made when first asked for and the drop-down lists
+    // of entered texts when first needed, as after a file is read, so that only the
+    // list of all animals is to be filled now. A list by sex that a view shows stays
+    // in AllIndexes() and is filled with the others.
+    void DeferListsUntilAsked();
     bool FoldAccents() const { return m_allIndex.FoldAccents(); }
 
     // ---- Parent links and change notification ----

@@ -179,6 +179,43 @@ private slots:
         males.SetIndex(nullptr);
     }
 
+    // A register filled in bulk (as an import fills it) fills only its list of all
+    // animals; the lists by sex and the drop-down lists are made when first asked for
+    // and then hold what those of a register filled one animal at a time hold. A list
+    // by sex that a view shows is filled with the list of all animals.
+    void listsDeferredAfterABulkFill()
+    {
+        CBioReg eager(BioDefaultRegFieldsSettings());
+        AddFamily(eager);
+        QSharedPointer<CBioRegRecord> titled = QSharedPointer<CBioRegRecord>::create(*eager.Animal(3));
+        titled->SetValue(BioRegField_Title, CmnDataType_String, QStringLiteral("CH"));
+        eager.ReplaceRecord(3, titled, true);
+
+        CBioReg bulk(BioDefaultRegFieldsSettings());
+        const auto fill = [&bulk, &eager] {
+            bulk.ClearRecords();
+            bulk.ResetIndexes();
+            for (int recNo : eager.UsedRecNos())
+                bulk.AddRecord(QSharedPointer<CBioRegRecord>::create(*eager.Animal(recNo)), false);
+            bulk.DeferListsUntilAsked();
+        };
+        fill();
+        QCOMPARE(bulk.AllIndexes(), (QList<CCmnRegIndex*>{bulk.Index(0)}));
+        bulk.RebuildIndexes();
+        QVERIFY(bulk.Metadata() == eager.Metadata());
+        for (int filter = 0; filter <= 3; ++filter)
+            QCOMPARE(IndexRecNos(bulk.Index(filter)), IndexRecNos(eager.Index(filter)));
+
+        CCmnRegIndexListModel males;
+        males.SetIndex(bulk.Index(1));
+        fill();
+        QCOMPARE(bulk.AllIndexes().size(), 4);
+        bulk.RebuildIndexes();
+        QCOMPARE(males.rowCount(), 3);
+        QCOMPARE(IndexRecNos(bulk.Index(1)), IndexRecNos(eager.Index(1)));
+        males.SetIndex(nullptr);
+    }
+
     void savingWritesRecordsInAscendingOrder()
     {
         // The same records, stored through different histories, give the same bytes.
