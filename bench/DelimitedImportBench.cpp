@@ -2,9 +2,12 @@
 // sire and dam IDs, sex, date of birth, title and three user fields) in shuffled
 // order, so that many sires and dams are linked before their own lines come, and a
 // tenth of the parents is not listed at all. The whole import (reading, checking every
-// link against loops, names, one index rebuild) is compared, in the same run, with
-// Python's csv module doing nothing but splitting the same file into fields; the
-// program's own reader splitting the file alone is timed beside them.
+// link against loops, names, the list of all animals the document opens on) is
+// compared, in the same run, with Python's csv module doing nothing but splitting the
+// same file into fields; the program's own reader splitting the file alone is timed
+// beside them. The lists the import leaves until they are first asked for, as a file
+// open does (the lists by sex, the drop-down lists of entered texts), are timed on
+// their own.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include "breeding/register/BioRegFieldContexts.h"
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/dates/CmnDate.h"
+#include "common/forms/boxprops/CmnHighlight.h"
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
 #include "common/text/CmnAppStartup.h"
@@ -112,8 +116,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int count = smoke ? 2000 : 200000;
-    // Dates are stored as the program's own date values.
+    // The value types that travel in variants, registered as the program's start-up
+    // registers them.
     CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
     CCmnApplicationDescriptor descriptor;
     descriptor.SetApplicationName(QStringLiteral("Vorlin"));
     descriptor.SetShortName(QStringLiteral("Vor"));
@@ -139,7 +145,11 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     double best = -1;
     double bestCpu = -1;
+    double bestSexLists = -1;
+    double bestDropDownLists = -1;
     int animals = 0;
+    int males = 0;
+    int fields = 0;
     for (int run = 0; run < (smoke ? 1 : 3); ++run)
     {
         CBioReg reg(BioDefaultRegFieldsSettings());
@@ -161,6 +171,15 @@ int main(int argc, char** argv)
         animals = reg.RecordCount();
         best = best < 0 ? ms : qMin(best, ms);
         bestCpu = bestCpu < 0 ? cpuMs : qMin(bestCpu, cpuMs);
+        // What the first list by sex and the first record window then cost.
+        timer.restart();
+        males = reg.Index(1)->Count();
+        const double sexMs = BenchMs(timer);
+        timer.restart();
+        fields = reg.Metadata().fields.size();
+        const double dropDownMs = BenchMs(timer);
+        bestSexLists = bestSexLists < 0 ? sexMs : qMin(bestSexLists, sexMs);
+        bestDropDownLists = bestDropDownLists < 0 ? dropDownMs : qMin(bestDropDownLists, dropDownMs);
     }
     // The reader alone, as Python's side does it: every field of every record.
     double splitMs = -1;
@@ -190,6 +209,8 @@ int main(int argc, char** argv)
     const SPythonFigures python = PythonSplit(path);
     out << "delimited import, " << count << " lines of 10 columns, " << animals << " animals: " << best
         << " ms, processor " << bestCpu << " ms (best of " << (smoke ? 1 : 3) << ")\n";
+    out << "first asked for afterwards: the lists by sex (" << males << " males) " << bestSexLists
+        << " ms, the drop-down lists (" << fields << " fields) " << bestDropDownLists << " ms\n";
     out << "the program's reader, splitting the file only: " << splitMs << " ms, processor " << splitCpuMs
         << " ms (" << fieldCount << " fields not empty)\n";
     if (python.ms >= 0)

@@ -2,7 +2,8 @@
 // the file as the wizard does, or one of a few fixed column choices, then every line
 // read into a fresh register. Whatever the file, the import either refuses it with a
 // message and leaves no animal behind, or gives a register whose every parent link
-// names an animal of the register and where no animal is its own ancestor.
+// names an animal of the register, where no animal is its own ancestor, and whose list
+// of all animals is the one the register makes of its records itself.
 #include "FuzzSupport.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
+#include "common/register/CmnRegIndex.h"
 #include "common/text/CmnTextEncoding.h"
 
 namespace
@@ -54,6 +56,15 @@ bool LinksSound(const CBioReg& reg)
         }
     }
     return true;
+}
+
+QVector<int> Listed(const CBioReg& reg)
+{
+    const CCmnRegIndex* all = reg.Index(0);
+    QVector<int> recNos;
+    for (int row = 0; row < all->Count(); ++row)
+        recNos.append(all->EntryAt(row).nRecNo);
+    return recNos;
 }
 }
 
@@ -96,6 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!error.isEmpty())
         FUZZ_CHECK(reg.RecordCount() == 0);
     else
+    {
         FUZZ_CHECK(LinksSound(reg));
+        const QVector<int> listed = Listed(reg);
+        FUZZ_CHECK(listed.size() == reg.RecordCount());
+        reg.RebuildIndexes();
+        FUZZ_CHECK(Listed(reg) == listed);
+    }
     return 0;
 }

@@ -8,6 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -18,9 +23,11 @@
 #include "common/dates/CmnDate.h"
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
+#include "common/register/CmnRegIndex.h"
 #include "common/register/CmnRegNewFieldPlacement.h"
 #include "common/register/CmnRegUserField.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnParallel.h"
 #include "common/text/CmnTextReader.h"
 #include "common/widgets/CmnDataType.h"
 
@@ -30,6 +37,10 @@ namespace
 // passes less.
 constexpr int kReadProgressEvery = 500;
 constexpr int kIdProgressEvery = 2000;
+// The reading thread hands lines on to be converted in chunks of this many, or of
+// fewer lines when their text is this long.
+constexpr int kChunkLines = 2048;
+constexpr int kChunkCharacters = 1 << 20;
 // Integer IDs no further apart than this are remembered in a bit array (12.5 MB at
 // most); wider ones in a hash set.
 constexpr quint64 kMaxBitArraySpan = 99999999;
@@ -207,538 +218,6 @@ private:
     QSet<QString> m_hash;
 };
 
-// ---- Pending lines and the ID table ---------------------------------------
-
-template <typename Id>
-struct TBioImportLine
-{
-    int LineNumber = 0;
-    // The record until the register takes it; fKept says whether the line is imported.
-    QSharedPointer<CBioRegRecord> Record;
-    bool fKept = false;
-    Id ID;
-    QString Name;
-    Id SireID;
-    QString SireName;
-    Id DamID;
-    QString DamName;
-    // Positions in the sorted ID table, -1 for no ID; set once the table is sorted.
-    int Self = -1;
-    int Sire = -1;
-    int Dam = -1;
-};
-
-template <typename Id>
-struct TBioImportIdEntry
-{
-    Id ID;
-    int RecordNumber = 0;
-    QString Name;
-    // The line that lists the animal itself; 0 for a parent the file does not list.
-    int OwnLine = 0;
-    // The first use as a parent: side (1 sire, 2 dam) and line; the first line that
-    // uses it on the other side is reported once.
-    int ParentSide = 0;
-    int ParentLine = 0;
-    bool fSidesReported = false;
-};
-
-// Everything that differs between the variants, and the steps after reading.
-template <typename Ids>
-class TBioImportBuilder
-{
-public:
-    using Id = typename Ids::Id;
-    using Line = TBioImportLine<Id>;
-    using Entry = TBioImportIdEntry<Id>;
-
-    TBioImportBuilder(const Ids& ids, CBioReg& reg, CBioImportProgress* progress, QStringList& messages)
-        : m_ids(ids)
-        , m_reg(reg)
-        , m_progress(progress)
-        , m_messages(messages)
-    {
-    }
-
-    // Moved, never copied, as the vector grows.
-    std::vector<Line> lines;
-
-    // False when the user cancelled.
-    bool Build(bool hasNameColumn);
-
-private:
-    bool Tick(int position)
-    {
-        return !m_progress || m_progress->SetPhaseValue(position);
-    }
-    void Phase(const QString& text, qint64 maximum)
-    {
-        if (!m_progress)
-            return;
-        m_progress->NextPhase(text);
-        if (maximum >= 0)
-            m_progress->SetPhaseMaximum(maximum);
-    }
-    int PositionOf(const Id& key) const
-    {
-        const auto it = std::lower_bound(m_table.begin(), m_table.end(), key,
-                                         [](const Entry& entry, const Id& id) { return entry.ID < id; });
-        Q_ASSERT(it != m_table.end() && it->ID == key);
-        return int(it - m_table.begin());
-    }
-    // Each line's IDs become positions in the table once, so that the steps after
-    // need no search. Integer IDs in a narrow span are looked up directly.
-    void ResolvePositions()
-    {
-        std::vector<int> direct;
-        if constexpr (std::is_same<Id, qint64>::value)
-        {
-            // A span a few times the number of IDs: the table of positions stays
-            // small beside the records.
-            const quint64 span = quint64(m_largest) - quint64(m_smallest);
-            if (!m_table.isEmpty() && span <= 8 * quint64(m_table.size()) + 1024)
-            {
-                direct.assign(size_t(span) + 1, -1);
-                for (int i = 0; i < m_table.size(); ++i)
-                    direct[size_t(quint64(m_table[i].ID) - quint64(m_smallest))] = i;
-            }
-        }
-        const auto position = [&](const Id& key) {
-            if (m_ids.Missing(key))
-                return -1;
-            if constexpr (std::is_same<Id, qint64>::value)
-            {
-                if (!direct.empty())
-                    return direct[size_t(quint64(key) - quint64(m_smallest))];
-            }
-            return PositionOf(key);
-        };
-        for (Line& line : lines)
-        {
-            if (!line.fKept)
-                continue;
-            line.Self = position(line.ID);
-            line.Sire = position(line.SireID);
-            line.Dam = position(line.DamID);
-        }
-    }
-    // The seen set of a fresh pass.
-    auto NewSeenSet() const
-    {
-        if constexpr (std::is_same<Id, qint64>::value)
-            return CIntegerSeenSet(m_smallest, m_largest, int(lines.size()));
-        else
-            return CTextSeenSet(int(lines.size()));
-    }
-    void ScanRange();
-    void LinkParents();
-
-    const Ids& m_ids;
-    CBioReg& m_reg;
-    CBioImportProgress* m_progress;
-    QStringList& m_messages;
-    QVector<Entry> m_table;
-    qint64 m_smallest = 0;
-    qint64 m_largest = 0;
-};
-
-// The integer variant remembers keys by their distance from the smallest one.
-template <typename Ids>
-void TBioImportBuilder<Ids>::ScanRange()
-{
-    if constexpr (std::is_same<Id, qint64>::value)
-    {
-        bool fFirst = true;
-        auto take = [&](qint64 key) {
-            if (m_ids.Missing(key))
-                return;
-            if (fFirst)
-            {
-                m_smallest = m_largest = key;
-                fFirst = false;
-            }
-            m_smallest = qMin(m_smallest, key);
-            m_largest = qMax(m_largest, key);
-        };
-        for (const Line& line : qAsConst(lines))
-        {
-            if (!line.fKept)
-                continue;
-            take(line.ID);
-            take(line.SireID);
-            take(line.DamID);
-        }
-    }
-}
-
-template <typename Ids>
-bool TBioImportBuilder<Ids>::Build(bool hasNameColumn)
-{
-    const QString animal = AnimalWord();
-
-    // Lines without an ID.
-    for (Line& line : lines)
-    {
-        if (m_ids.Missing(line.ID))
-        {
-            m_messages.append(Message(QStringLiteral("Line %1, %2 with no ID, ignored"), line.LineNumber, {animal}));
-            line.fKept = false;
-            line.Record.reset();
-        }
-    }
-    ScanRange();
-
-    // Duplicates: the first line with an ID wins.
-    Phase(QStringLiteral("Detecting duplicate IDs..."), int(lines.size()));
-    {
-        auto seen = NewSeenSet();
-        for (int i = 0; i < int(lines.size()); ++i)
-        {
-            Line& line = lines[i];
-            if (!line.fKept)
-                continue;
-            if (!seen.Insert(line.ID))
-            {
-                m_messages.append(Message(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored"), line.LineNumber,
-                                          {animal, Ids::Text(line.ID)}));
-                line.fKept = false;
-                line.Record.reset();
-                continue;
-            }
-            if (i % kIdProgressEvery == 0 && !Tick(i))
-                return false;
-        }
-        if (!Tick(int(lines.size())))
-            return false;
-    }
-
-    // The table of every ID a kept line mentions, counted first so that it is
-    // allocated once.
-    Phase(QStringLiteral("Building ID list..."), -1);
-    {
-        int count = 0;
-        auto seen = NewSeenSet();
-        for (const Line& line : qAsConst(lines))
-        {
-            if (!line.fKept)
-                continue;
-            for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
-            {
-                if (!m_ids.Missing(*key) && seen.Insert(*key))
-                    ++count;
-            }
-        }
-        m_table.reserve(count);
-    }
-    if (m_progress)
-        m_progress->SetPhaseMaximum(int(lines.size()));
-    {
-        auto seen = NewSeenSet();
-        for (int i = 0; i < int(lines.size()); ++i)
-        {
-            const Line& line = lines[i];
-            if (!line.fKept)
-                continue;
-            for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
-            {
-                if (!m_ids.Missing(*key) && seen.Insert(*key))
-                {
-                    Entry entry;
-                    entry.ID = *key;
-                    m_table.append(entry);
-                }
-            }
-            if (i % kIdProgressEvery == 0 && !Tick(i))
-                return false;
-        }
-        if (!Tick(int(lines.size())))
-            return false;
-    }
-
-    Phase(QStringLiteral("Sorting IDs..."), -1);
-    std::sort(m_table.begin(), m_table.end(), [](const Entry& a, const Entry& b) { return a.ID < b.ID; });
-    // From here on the import runs to its end.
-    ResolvePositions();
-
-    // The file's animals first, in file order.
-    for (Line& line : lines)
-    {
-        if (!line.fKept)
-            continue;
-        Entry& entry = m_table[line.Self];
-        entry.RecordNumber = m_reg.AddRecord(line.Record, false);
-        // Given up while its count is at hand, not in a later pass over cold memory.
-        line.Record.reset();
-        entry.OwnLine = line.LineNumber;
-    }
-
-    // Then the parents the file names but does not list, in order of first mention,
-    // with the sex of that mention. An ID given as a sire and as a dam is reported.
-    for (const Line& line : qAsConst(lines))
-    {
-        if (!line.fKept)
-            continue;
-        for (int side = 1; side <= 2; ++side)
-        {
-            const Id& key = side == 1 ? line.SireID : line.DamID;
-            const int position = side == 1 ? line.Sire : line.Dam;
-            if (position < 0)
-                continue;
-            Entry& entry = m_table[position];
-            if (entry.ParentSide == 0)
-            {
-                entry.ParentSide = side;
-                entry.ParentLine = line.LineNumber;
-            }
-            else if (entry.ParentSide != side && !entry.fSidesReported)
-            {
-                entry.fSidesReported = true;
-                m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is also a %4 ID on line %5"),
-                                          line.LineNumber,
-                                          {ParentWord(side), Ids::Text(key), ParentWord(entry.ParentSide),
-                                           QString::number(entry.ParentLine)}));
-            }
-            if (entry.RecordNumber == 0)
-            {
-                const auto parent = QSharedPointer<CBioRegRecord>::create(&m_reg);
-                parent->SetSex(side);
-                entry.RecordNumber = m_reg.AddRecord(parent, false);
-            }
-        }
-    }
-
-    // Names.
-    if (!hasNameColumn)
-    {
-        for (Entry& entry : m_table)
-            entry.Name = Ids::Text(entry.ID);
-    }
-    else
-    {
-        for (const Line& line : qAsConst(lines))
-        {
-            if (line.fKept && !line.Name.isEmpty())
-                m_table[line.Self].Name = line.Name;
-        }
-        for (int side = 1; side <= 2; ++side)
-        {
-            for (const Line& line : qAsConst(lines))
-            {
-                if (!line.fKept)
-                    continue;
-                const int position = side == 1 ? line.Sire : line.Dam;
-                const QString& name = side == 1 ? line.SireName : line.DamName;
-                if (position < 0 || name.isEmpty())
-                    continue;
-                Entry& entry = m_table[position];
-                if (entry.Name.isEmpty())
-                    entry.Name = name;
-            }
-        }
-        int unknown = 0;
-        for (Entry& entry : m_table)
-        {
-            if (entry.Name.isEmpty())
-                entry.Name = QStringLiteral("Unknown-%1").arg(++unknown);
-        }
-    }
-    for (const Entry& entry : qAsConst(m_table))
-    {
-        if (CBioRegRecord* record = m_reg.Animal(entry.RecordNumber))
-            record->SetName(entry.Name);
-    }
-
-    LinkParents();
-    return true;
-}
-
-// Links, in line order. A link that would make an animal its own ancestor is left
-// out and reported, as the register's own check does when the user sets a parent.
-// Checking each link against the register would walk the descendants anew for every
-// link; instead the loops are found on the graph of all links at once: a link can
-// only close a loop when its animal and its parent lie in one strongly connected part
-// of that graph, so only such links are checked one by one, in line order, against
-// the links kept before them. A file without loops is linked in linear time.
-template <typename Ids>
-void TBioImportBuilder<Ids>::LinkParents()
-{
-    struct Link
-    {
-        const Line* line;
-        int side;
-        int child;
-        int parent;
-        enum { Kept, OwnId, Loop } outcome;
-    };
-    std::vector<Link> links;
-    links.reserve(lines.size() * 2);
-    int largest = 0;
-    for (const Line& line : qAsConst(lines))
-    {
-        if (!line.fKept)
-            continue;
-        for (int side = 1; side <= 2; ++side)
-        {
-            const int position = side == 1 ? line.Sire : line.Dam;
-            if (position < 0)
-                continue;
-            const int child = m_table[line.Self].RecordNumber;
-            const int parent = m_table[position].RecordNumber;
-            links.push_back({&line, side, child, parent, child == parent ? Link::OwnId : Link::Kept});
-            largest = qMax(largest, qMax(child, parent));
-        }
-    }
-
-    // Every animal has at most two links of its own (one line each), so the graph is
-    // held as two parent numbers per record number.
-    const size_t nodes = size_t(largest) + 1;
-    std::vector<std::array<int, 2>> out(nodes, {0, 0});
-    for (const Link& link : links)
-    {
-        if (link.outcome == Link::Kept)
-            out[size_t(link.child)][size_t(link.side - 1)] = link.parent;
-    }
-
-    // Strongly connected parts (Tarjan's method without recursion: a pedigree can be
-    // as deep as the file is long).
-    std::vector<int> part(nodes, -1);
-    {
-        std::vector<int> index(nodes, -1);
-        std::vector<int> low(nodes, 0);
-        std::vector<char> onStack(nodes, 0);
-        std::vector<int> stack;
-        std::vector<std::pair<int, int>> frames; // node, next of its two links
-        int counter = 0;
-        int parts = 0;
-        for (size_t start = 1; start < nodes; ++start)
-        {
-            if (index[start] >= 0)
-                continue;
-            frames.push_back({int(start), 0});
-            while (!frames.empty())
-            {
-                auto& frame = frames.back();
-                const size_t v = size_t(frame.first);
-                if (frame.second == 0)
-                {
-                    index[v] = low[v] = counter++;
-                    stack.push_back(int(v));
-                    onStack[v] = 1;
-                }
-                bool fDescended = false;
-                while (frame.second < 2)
-                {
-                    const int w = out[v][size_t(frame.second)];
-                    ++frame.second;
-                    if (w == 0)
-                        continue;
-                    if (index[size_t(w)] < 0)
-                    {
-                        // frame.second is past 0 now, so the node is not set up twice.
-                        frames.push_back({w, 0});
-                        fDescended = true;
-                        break;
-                    }
-                    if (onStack[size_t(w)])
-                        low[v] = qMin(low[v], index[size_t(w)]);
-                }
-                if (fDescended)
-                    continue;
-                if (low[v] == index[v])
-                {
-                    int w = 0;
-                    do
-                    {
-                        w = stack.back();
-                        stack.pop_back();
-                        onStack[size_t(w)] = 0;
-                        part[size_t(w)] = parts;
-                    } while (size_t(w) != v);
-                    ++parts;
-                }
-                frames.pop_back();
-                if (!frames.empty())
-                {
-                    const size_t u = size_t(frames.back().first);
-                    low[u] = qMin(low[u], low[v]);
-                }
-            }
-        }
-    }
-
-    // Links inside one part, in line order: kept unless the parent already descends,
-    // through links kept so far, from the animal (the walk goes up from the parent and
-    // stays inside the part, where any such path lies).
-    std::vector<std::array<int, 2>> kept(nodes, {0, 0});
-    std::vector<int> seenStamp(nodes, 0);
-    std::vector<int> walk;
-    int stamp = 0;
-    for (Link& link : links)
-    {
-        if (link.outcome != Link::Kept)
-            continue;
-        const size_t child = size_t(link.child);
-        const size_t parent = size_t(link.parent);
-        if (part[child] == part[parent])
-        {
-            ++stamp;
-            walk.assign(1, link.parent);
-            seenStamp[parent] = stamp;
-            bool fLoop = false;
-            while (!walk.empty() && !fLoop)
-            {
-                const size_t v = size_t(walk.back());
-                walk.pop_back();
-                for (const int w : kept[v])
-                {
-                    if (w == 0 || part[size_t(w)] != part[child] || seenStamp[size_t(w)] == stamp)
-                        continue;
-                    if (size_t(w) == child)
-                    {
-                        fLoop = true;
-                        break;
-                    }
-                    seenStamp[size_t(w)] = stamp;
-                    walk.push_back(w);
-                }
-            }
-            if (fLoop)
-            {
-                link.outcome = Link::Loop;
-                continue;
-            }
-        }
-        kept[child][size_t(link.side - 1)] = link.parent;
-    }
-
-    // The records are not shown to anyone yet: the links go straight into them, and
-    // the children index is rebuilt with the other indexes at the end.
-    for (const Link& link : links)
-    {
-        if (link.outcome == Link::Kept)
-        {
-            if (CBioRegRecord* record = m_reg.Animal(link.child))
-                record->SetParent(link.side, link.parent);
-            continue;
-        }
-        const Line& line = *link.line;
-        const Id& key = link.side == 1 ? line.SireID : line.DamID;
-        if (link.outcome == Link::OwnId)
-        {
-            m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
-                                      line.LineNumber, {ParentWord(link.side), Ids::Text(key), AnimalWord()}));
-        }
-        else
-        {
-            m_messages.append(
-                Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
-                        line.LineNumber,
-                        {ParentWord(link.side), Ids::Text(key), AnimalWord(), QString::number(m_table[link.side == 1 ? line.Sire : line.Dam].OwnLine)}));
-        }
-    }
-    m_reg.MarkChildrenIndexStale();
-}
-
 // ---- Preparing the fields ----------------------------------------------------
 
 struct CPreparedFields
@@ -856,6 +335,8 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& layout
 
 // ---- Reading the lines -------------------------------------------------------
 
+// What every line's conversion needs; read only while lines are converted, so that
+// several threads can share it.
 struct CReadContext
 {
     const CBioImportColumnLayout* layout = nullptr;
@@ -863,6 +344,16 @@ struct CReadContext
     QStringList maleWords;
     QStringList femaleWords;
     int selfIdType = BioImportColType_Text;
+    // The words of the messages, in the terminology in force.
+    QString animalWord;
+    QString sireWord;
+    QString damWord;
+    bool hasNameColumn = false;
+    bool hasParentNameColumns = false;
+    // The list of all animals, whose keys the converted names get.
+    const CCmnRegIndex* allIndex = nullptr;
+
+    const QString& ParentWord(int side) const { return side == 1 ? sireWord : damWord; }
 };
 
 // The values of one line as they are read: a later column of the same field replaces
@@ -973,9 +464,109 @@ bool IsOneOf(QStringView cell, const QStringList& words)
     return false;
 }
 
+
+// Lines as the reading thread hands them on to be converted: the values of their
+// fields one after another in one text, with the start and length of each.
+struct CRawLines
+{
+    struct SLine
+    {
+        int number;
+        int firstField;
+        int fieldCount;
+    };
+
+    QString text;
+    std::vector<std::pair<int, int>> fields;
+    std::vector<SLine> lines;
+
+    void Add(int number, const CCmnCSVRecordReader& records)
+    {
+        const int count = records.FieldCount();
+        lines.push_back({number, int(fields.size()), count});
+        if (count == 0)
+            return;
+        // The reader keeps a record's values one after another in one text: they are
+        // copied at once.
+        const QChar* first = records.Field(0).data();
+        const QStringView last = records.Field(count - 1);
+        const qint64 span = last.data() + last.size() - first;
+        const int base = text.size();
+        for (int i = 0; i < count; ++i)
+        {
+            const QStringView field = records.Field(i);
+            const qint64 offset = field.data() - first;
+            if (offset < 0 || offset + field.size() > span)
+            {
+                // Not so after all: each value on its own.
+                fields.resize(size_t(lines.back().firstField));
+                for (int j = 0; j < count; ++j)
+                {
+                    const QStringView value = records.Field(j);
+                    fields.emplace_back(text.size(), int(value.size()));
+                    text.append(value.data(), int(value.size()));
+                }
+                return;
+            }
+            fields.emplace_back(base + int(offset), int(field.size()));
+        }
+        text.append(first, int(span));
+    }
+    void Release()
+    {
+        QString().swap(text);
+        std::vector<std::pair<int, int>>().swap(fields);
+        std::vector<SLine>().swap(lines);
+    }
+};
+
+// The fields of one of the raw lines.
+class CLineCells
+{
+public:
+    CLineCells(const CRawLines& raw, const CRawLines::SLine& line)
+        : m_raw(raw)
+        , m_line(line)
+    {
+    }
+    int FieldCount() const { return m_line.fieldCount; }
+    QStringView Field(int i) const
+    {
+        const std::pair<int, int>& field = m_raw.fields[size_t(m_line.firstField + i)];
+        return QStringView(m_raw.text.constData() + field.first, field.second);
+    }
+
+private:
+    const CRawLines& m_raw;
+    const CRawLines::SLine& m_line;
+};
+
+template <typename Id>
+struct TBioImportLine
+{
+    int LineNumber = 0;
+    // The record until the register takes it; fKept says whether the line is imported.
+    QSharedPointer<CBioRegRecord> Record;
+    bool fKept = false;
+    Id ID;
+    QString Name;
+    Id SireID;
+    QString SireName;
+    Id DamID;
+    QString DamName;
+    // Positions in the sorted ID table, -1 for no ID; set once the table is sorted.
+    int Self = -1;
+    int Sire = -1;
+    int Dam = -1;
+    // The line's place among the data lines read, and the record's number once the
+    // register holds it.
+    int Raw = 0;
+    int RecNo = 0;
+};
+
 // The IDs, names, sex, dates and values of one data line.
 template <typename Ids>
-bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const CCmnCSVRecordReader& fields,
+bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const CLineCells& fields,
                     int lineNumber, TBioImportLine<typename Ids::Id>& line, CLineValues& values,
                     QStringList& messages)
 {
@@ -1006,7 +597,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             if (fBad)
             {
                 messages.append(Message(QStringLiteral("Line %1, %2 ID \"%3\" is not a number, ignored"), lineNumber,
-                                        {AnimalWord(), v.toString()}));
+                                        {context.animalWord, v.toString()}));
                 fKeep = false;
             }
             else if (prepared.inputIdField && !ids.Missing(line.ID))
@@ -1025,7 +616,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             if (fBad)
             {
                 messages.append(Message(QStringLiteral("Line %1, %2 ID \"%3\" is not a number, ignored"), lineNumber,
-                                        {ParentWord(side), v.toString()}));
+                                        {context.ParentWord(side), v.toString()}));
             }
             break;
         }
@@ -1076,12 +667,1124 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     return fKeep;
 }
 
+// A chunk of data lines: read by the reading thread, converted by another one.
+template <typename Id>
+struct TBioImportChunk
+{
+    // The place of the chunk's first line among the data lines read, and how many
+    // were read.
+    int firstLine = 0;
+    int readCount = 0;
+    CRawLines raw;
+    // The lines with an ID, in file order; a line whose own ID is not a number or
+    // missing is left out with its message.
+    std::vector<TBioImportLine<Id>> lines;
+    // The messages of reading the lines, in line order; the messages about lines
+    // without an ID are given after those of every line.
+    QStringList messages;
+    QStringList noIdMessages;
+    // The list entries of the lines that have a name, sorted; each entry's record
+    // number stands for the line's place (Raw) until the register numbers it.
+    std::vector<CCmnRegIndexEntry> entries;
+    // The smallest and largest integer ID the lines name (own, sire, dam).
+    bool fHasKey = false;
+    qint64 smallest = 0;
+    qint64 largest = 0;
+};
+
+template <typename Ids>
+void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, TBioImportChunk<typename Ids::Id>& chunk)
+{
+    using Line = TBioImportLine<typename Ids::Id>;
+    CLineValues values;
+    chunk.lines.reserve(chunk.raw.lines.size());
+    int place = chunk.firstLine;
+    for (const CRawLines::SLine& raw : chunk.raw.lines)
+    {
+        Line line;
+        line.Raw = place++;
+        if (!ReadLineFields(ids, context, reg, CLineCells(chunk.raw, raw), raw.number, line, values, chunk.messages))
+            continue;
+        if (ids.Missing(line.ID))
+        {
+            chunk.noIdMessages.append(
+                Message(QStringLiteral("Line %1, %2 with no ID, ignored"), line.LineNumber, {context.animalWord}));
+            continue;
+        }
+        if (context.hasNameColumn && !line.Name.isEmpty())
+        {
+            line.Record->SetName(line.Name);
+            chunk.entries.push_back(context.allIndex->EntryOf(line.Name, line.Raw));
+        }
+        if constexpr (std::is_same<typename Ids::Id, qint64>::value)
+        {
+            for (const qint64 key : {line.ID, line.SireID, line.DamID})
+            {
+                if (ids.Missing(key))
+                    continue;
+                if (!chunk.fHasKey)
+                {
+                    chunk.smallest = chunk.largest = key;
+                    chunk.fHasKey = true;
+                }
+                chunk.smallest = qMin(chunk.smallest, key);
+                chunk.largest = qMax(chunk.largest, key);
+            }
+        }
+        chunk.lines.push_back(std::move(line));
+    }
+    chunk.readCount = int(chunk.raw.lines.size());
+    chunk.raw.Release();
+    std::sort(chunk.entries.begin(), chunk.entries.end());
+}
+
+// Converts chunks of lines on other cores while the calling thread reads the file:
+// the lines of a chunk are independent of all others, and only the reading has to go
+// in file order. The chunks keep their order whatever order they are converted in.
+// A small file (one chunk) is converted on the calling thread alone.
+template <typename Chunk>
+class TChunkConverter
+{
+public:
+    using Convert = std::function<void(Chunk&)>;
+
+    explicit TChunkConverter(Convert convert)
+        : m_convert(std::move(convert))
+    {
+    }
+    ~TChunkConverter() { Stop(); }
+    TChunkConverter(const TChunkConverter&) = delete;
+    TChunkConverter& operator=(const TChunkConverter&) = delete;
+
+    // Hands a full chunk on; waits while the converting threads are behind by more
+    // than a few chunks, so that the text read and not yet converted stays small.
+    void Submit(std::unique_ptr<Chunk> chunk)
+    {
+        if (m_threads.empty() && !m_fInline)
+            Start();
+        if (m_fInline)
+        {
+            m_convert(*chunk);
+            m_chunks.push_back(std::move(chunk));
+            ++m_next;
+            ++m_done;
+            return;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_room.wait(lock, [this] { return m_chunks.size() - m_done < m_backlog; });
+        m_chunks.push_back(std::move(chunk));
+        m_work.notify_one();
+    }
+    // Adds the last chunk (which may be null), helps converting what is left and
+    // gives every chunk in file order.
+    std::vector<std::unique_ptr<Chunk>> Finish(std::unique_ptr<Chunk> last)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (last)
+                m_chunks.push_back(std::move(last));
+            m_fNoMore = true;
+        }
+        m_work.notify_all();
+        Work();
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_room.wait(lock, [this] { return m_done == m_chunks.size(); });
+        }
+        Join();
+        return std::move(m_chunks);
+    }
+    // Gives up: the threads end after the chunk they are converting.
+    void Stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fStop = true;
+        }
+        m_work.notify_all();
+        Join();
+    }
+
+private:
+    void Start()
+    {
+        const int count = qMax(1, CmnParallelThreads() - 1);
+        m_backlog = size_t(count + 1);
+        for (int i = 0; i < count; ++i)
+        {
+            try
+            {
+                m_threads.emplace_back([this] { Work(); });
+            }
+            catch (...)
+            {
+                break;
+            }
+        }
+        // Without a thread of its own, the reading thread converts each chunk.
+        m_fInline = m_threads.empty();
+    }
+    void Work()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (true)
+        {
+            m_work.wait(lock, [this] { return m_fStop || m_next < m_chunks.size() || m_fNoMore; });
+            if (m_fStop || m_next >= m_chunks.size())
+                return;
+            Chunk* chunk = m_chunks[m_next++].get();
+            lock.unlock();
+            m_convert(*chunk);
+            lock.lock();
+            ++m_done;
+            m_room.notify_all();
+        }
+    }
+    void Join()
+    {
+        for (std::thread& thread : m_threads)
+            thread.join();
+        m_threads.clear();
+    }
+
+    Convert m_convert;
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_room;
+    std::vector<std::unique_ptr<Chunk>> m_chunks;
+    size_t m_next = 0;
+    size_t m_done = 0;
+    size_t m_backlog = 1;
+    bool m_fNoMore = false;
+    bool m_fStop = false;
+    bool m_fInline = false;
+    std::vector<std::thread> m_threads;
+};
+
+// ---- The ID table and the register -------------------------------------------
+
+template <typename Id>
+struct TBioImportIdEntry
+{
+    Id ID;
+    int RecordNumber = 0;
+    // The name the animal gets here; empty for an animal whose own line gave it its
+    // name already (fNamed).
+    QString Name;
+    bool fNamed = false;
+    // Whether a line of the file lists the animal itself.
+    bool fListed = false;
+    // The line that lists the animal itself; 0 for a parent the file does not list.
+    int OwnLine = 0;
+    // The first use as a parent: side (1 sire, 2 dam) and line; the first line that
+    // uses it on the other side is reported once.
+    int ParentSide = 0;
+    int ParentLine = 0;
+    bool fSidesReported = false;
+};
+
+// Sorted runs of list entries merged into one sorted sequence, on several cores: the
+// entries are cut into parts at keys drawn from the runs, and every part takes the
+// entries between two such keys from every run and merges them on a core of its own.
+// The runs are emptied; the parts follow each other in entry order.
+std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vector<CCmnRegIndexEntry>*>& runs)
+{
+    size_t total = 0;
+    for (const std::vector<CCmnRegIndexEntry>* run : runs)
+        total += run->size();
+    const int parts = qBound(1, int(total / 16384), CmnParallelThreads());
+    // Every 64th entry of every run, sorted, gives keys that cut the entries into
+    // parts of about the same size.
+    std::vector<const CCmnRegIndexEntry*> samples;
+    for (const std::vector<CCmnRegIndexEntry>* run : runs)
+    {
+        for (size_t i = 32; i < run->size(); i += 64)
+            samples.push_back(&(*run)[i]);
+    }
+    std::sort(samples.begin(), samples.end(),
+              [](const CCmnRegIndexEntry* a, const CCmnRegIndexEntry* b) { return *a < *b; });
+    // bounds[part][run]: where the part begins in the run.
+    std::vector<std::vector<size_t>> bounds(static_cast<size_t>(parts) + 1, std::vector<size_t>(runs.size(), 0));
+    for (size_t r = 0; r < runs.size(); ++r)
+        bounds[size_t(parts)][r] = runs[r]->size();
+    for (int part = 1; part < parts; ++part)
+    {
+        if (samples.empty())
+            break;
+        const CCmnRegIndexEntry& cut = *samples[samples.size() * size_t(part) / size_t(parts)];
+        for (size_t r = 0; r < runs.size(); ++r)
+            bounds[size_t(part)][r] = size_t(std::lower_bound(runs[r]->begin(), runs[r]->end(), cut) - runs[r]->begin());
+    }
+
+    std::vector<std::vector<CCmnRegIndexEntry>> merged(static_cast<size_t>(parts));
+    CmnParallelFor(parts, 1, [&](int first, int end) {
+        for (int part = first; part < end; ++part)
+        {
+            struct SCursor
+            {
+                CCmnRegIndexEntry* next;
+                CCmnRegIndexEntry* end;
+            };
+            std::vector<SCursor> heap;
+            size_t count = 0;
+            for (size_t r = 0; r < runs.size(); ++r)
+            {
+                const size_t from = bounds[size_t(part)][r];
+                const size_t to = qMax(from, bounds[size_t(part) + 1][r]);
+                if (from < to)
+                    heap.push_back({runs[r]->data() + from, runs[r]->data() + to});
+                count += to - from;
+            }
+            // A heap of the runs by their next entry, the smallest on top.
+            const auto later = [](const SCursor& a, const SCursor& b) { return *b.next < *a.next; };
+            std::make_heap(heap.begin(), heap.end(), later);
+            std::vector<CCmnRegIndexEntry>& out = merged[size_t(part)];
+            out.reserve(count);
+            while (!heap.empty())
+            {
+                SCursor& top = heap.front();
+                out.push_back(std::move(*top.next));
+                if (++top.next == top.end)
+                {
+                    std::pop_heap(heap.begin(), heap.end(), later);
+                    heap.pop_back();
+                    continue;
+                }
+                // The top run's next entry sinks to its place.
+                size_t at = 0;
+                const size_t size = heap.size();
+                while (true)
+                {
+                    const size_t left = 2 * at + 1;
+                    if (left >= size)
+                        break;
+                    size_t smaller = left;
+                    if (left + 1 < size && *heap[left + 1].next < *heap[left].next)
+                        smaller = left + 1;
+                    if (!(*heap[smaller].next < *heap[at].next))
+                        break;
+                    std::swap(heap[at], heap[smaller]);
+                    at = smaller;
+                }
+            }
+        }
+    });
+    for (std::vector<CCmnRegIndexEntry>* run : runs)
+        std::vector<CCmnRegIndexEntry>().swap(*run);
+    return merged;
+}
+
+// The list of all animals from the entries the converting threads made: their runs
+// are merged on other cores while the calling thread makes the records and links;
+// then each entry gets its record number (the entries of lines left out go) and the
+// entries of animals named later are merged in as the list takes them.
+class CAllAnimalsList
+{
+public:
+    CAllAnimalsList() = default;
+    ~CAllAnimalsList() { Wait(); }
+    CAllAnimalsList(const CAllAnimalsList&) = delete;
+    CAllAnimalsList& operator=(const CAllAnimalsList&) = delete;
+
+    void StartMerging(std::vector<std::vector<CCmnRegIndexEntry>*> runs)
+    {
+        const auto merge = [this, runs] { m_parts = MergeRuns(runs); };
+        try
+        {
+            m_thread = std::thread(merge);
+        }
+        catch (...)
+        {
+            merge();
+        }
+    }
+    // recNos: the record number of each line by its place, 0 for a line left out;
+    // fInLineOrder: whether they rise with the places (else the list is sorted anew).
+    void FillList(CCmnRegIndex& list, const std::vector<int>& recNos, bool fInLineOrder,
+                  std::vector<CCmnRegIndexEntry>& late)
+    {
+        Wait();
+        std::sort(late.begin(), late.end());
+        if (!fInLineOrder)
+        {
+            for (std::vector<CCmnRegIndexEntry>& part : m_parts)
+            {
+                for (CCmnRegIndexEntry& entry : part)
+                {
+                    entry.nRecNo = recNos[size_t(entry.nRecNo)];
+                    if (entry.nRecNo)
+                        late.push_back(std::move(entry));
+                }
+                std::vector<CCmnRegIndexEntry>().swap(part);
+            }
+            std::sort(late.begin(), late.end());
+        }
+        auto next = late.begin();
+        for (std::vector<CCmnRegIndexEntry>& part : m_parts)
+        {
+            for (CCmnRegIndexEntry& entry : part)
+            {
+                entry.nRecNo = recNos[size_t(entry.nRecNo)];
+                if (entry.nRecNo == 0)
+                    continue;
+                while (next != late.end() && *next < entry)
+                    list.AppendSorted(std::move(*next++));
+                list.AppendSorted(std::move(entry));
+            }
+            std::vector<CCmnRegIndexEntry>().swap(part);
+        }
+        while (next != late.end())
+            list.AppendSorted(std::move(*next++));
+        std::vector<CCmnRegIndexEntry>().swap(late);
+    }
+    // Waits for the merge (whose result may go unused).
+    void Wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+    std::vector<std::vector<CCmnRegIndexEntry>> m_parts;
+};
+
+// The steps after reading: IDs, records, parents, names, links and the list of all
+// animals.
+template <typename Ids>
+class TBioImportBuilder
+{
+public:
+    using Id = typename Ids::Id;
+    using Line = TBioImportLine<Id>;
+    using Entry = TBioImportIdEntry<Id>;
+    using Chunk = TBioImportChunk<Id>;
+
+    TBioImportBuilder(const Ids& ids, const CReadContext& context, CBioReg& reg, CBioImportProgress* progress,
+                      QStringList& messages)
+        : m_ids(ids)
+        , m_context(context)
+        , m_reg(reg)
+        , m_progress(progress)
+        , m_messages(messages)
+    {
+    }
+
+    // The converted lines in file order.
+    std::vector<std::unique_ptr<Chunk>> chunks;
+
+    // False when the user cancelled.
+    bool Build();
+
+private:
+    bool Tick(int position)
+    {
+        return !m_progress || m_progress->SetPhaseValue(position);
+    }
+    void Phase(const QString& text, qint64 maximum)
+    {
+        if (!m_progress)
+            return;
+        m_progress->NextPhase(text);
+        if (maximum >= 0)
+            m_progress->SetPhaseMaximum(maximum);
+    }
+    int PositionOf(const Id& key) const
+    {
+        const auto it = std::lower_bound(m_table.begin(), m_table.end(), key,
+                                         [](const Entry& entry, const Id& id) { return entry.ID < id; });
+        Q_ASSERT(it != m_table.end() && it->ID == key);
+        return int(it - m_table.begin());
+    }
+    // The seen set of a fresh pass.
+    auto NewSeenSet() const
+    {
+        if constexpr (std::is_same<Id, qint64>::value)
+            return CIntegerSeenSet(m_smallest, m_largest, m_lineCount);
+        else
+            return CTextSeenSet(m_lineCount);
+    }
+    bool MakeTable();
+    bool MakeTableDirect();
+    void ResolvePositions();
+    void AddRecords();
+    void NameAnimals();
+    void LinkParents();
+
+    const Ids& m_ids;
+    const CReadContext& m_context;
+    CBioReg& m_reg;
+    CBioImportProgress* m_progress;
+    QStringList& m_messages;
+    QVector<Entry> m_table;
+    int m_lineCount = 0;
+    // The data lines read, and the record number of each by its place (0 for a line
+    // left out).
+    int m_placeCount = 0;
+    std::vector<int> m_recNos;
+    bool m_fHasKey = false;
+    qint64 m_smallest = 0;
+    qint64 m_largest = 0;
+    // The list entries of the animals named after reading.
+    std::vector<CCmnRegIndexEntry> m_lateEntries;
+    // Whether the records' numbers rise with their lines (as in a register emptied
+    // for the import).
+    bool m_fNumbersInLineOrder = true;
+};
+
+template <typename Ids>
+bool TBioImportBuilder<Ids>::Build()
+{
+    // The messages of reading, then those of lines without an ID, each in line order.
+    for (const auto& chunk : chunks)
+        m_messages.append(chunk->messages);
+    for (const auto& chunk : chunks)
+        m_messages.append(chunk->noIdMessages);
+    for (const auto& chunk : chunks)
+    {
+        m_lineCount += int(chunk->lines.size());
+        m_placeCount += chunk->readCount;
+        if (!chunk->fHasKey)
+            continue;
+        m_smallest = m_fHasKey ? qMin(m_smallest, chunk->smallest) : chunk->smallest;
+        m_largest = m_fHasKey ? qMax(m_largest, chunk->largest) : chunk->largest;
+        m_fHasKey = true;
+    }
+
+    // Integer IDs in a narrow span (the usual numbering) are counted out in a direct
+    // table; any others are found through sets and sorted.
+    bool fDirect = false;
+    if constexpr (std::is_same<Id, qint64>::value)
+        fDirect = m_fHasKey && quint64(m_largest) - quint64(m_smallest) <= 8 * quint64(m_lineCount) + 1024;
+
+    // The lists by sex and the drop-down lists are made when first asked for, as
+    // after a file is read. The list of all animals is merged on other cores from the
+    // entries made while reading, while the records and links are made here, unless
+    // a list by sex is on show: then every list is refilled from the records.
+    m_reg.DeferListsUntilAsked();
+    const QList<CCmnRegIndex*> lists = m_reg.AllIndexes();
+    CCmnRegIndex* all = m_reg.Index(0);
+    const bool fMerge = lists.size() == 1 && lists.first() == all;
+    CAllAnimalsList allAnimals;
+    std::vector<std::vector<CCmnRegIndexEntry>*> runs;
+    for (const auto& chunk : chunks)
+        runs.push_back(&chunk->entries);
+    if (fMerge)
+        allAnimals.StartMerging(runs);
+    else
+        for (std::vector<CCmnRegIndexEntry>* run : runs)
+            std::vector<CCmnRegIndexEntry>().swap(*run);
+
+    if (!(fDirect ? MakeTableDirect() : MakeTable()))
+        return false;
+
+    // From here on the import runs to its end.
+    AddRecords();
+    // The links are checked on another core while the animals are named here; the
+    // two change different parts of the records.
+    std::thread linking;
+    try
+    {
+        linking = std::thread([this] { LinkParents(); });
+    }
+    catch (...)
+    {
+        LinkParents();
+    }
+    NameAnimals();
+    if (fMerge)
+    {
+        all->BeginRebuild();
+        allAnimals.FillList(*all, m_recNos, m_fNumbersInLineOrder, m_lateEntries);
+    }
+    if (linking.joinable())
+        linking.join();
+    // The records' links were set in place: the children's look-up is made anew when
+    // first asked for.
+    m_reg.MarkChildrenIndexStale();
+    if (fMerge)
+        all->EndRebuild();
+    else
+        m_reg.RebuildIndexes();
+    return true;
+}
+
+template <typename Ids>
+bool TBioImportBuilder<Ids>::MakeTable()
+{
+    // Duplicates: the first line with an ID wins.
+    Phase(QStringLiteral("Detecting duplicate IDs..."), m_lineCount);
+    {
+        auto seen = NewSeenSet();
+        int i = 0;
+        for (const auto& chunk : chunks)
+        {
+            for (Line& line : chunk->lines)
+            {
+                if (!seen.Insert(line.ID))
+                {
+                    m_messages.append(Message(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored"),
+                                              line.LineNumber, {m_context.animalWord, Ids::Text(line.ID)}));
+                    line.fKept = false;
+                    line.Record.reset();
+                }
+                if (++i % kIdProgressEvery == 0 && !Tick(i))
+                    return false;
+            }
+        }
+        if (!Tick(m_lineCount))
+            return false;
+    }
+
+    // The table of every ID a kept line mentions, counted first so that it is
+    // allocated once.
+    Phase(QStringLiteral("Building ID list..."), -1);
+    {
+        int count = 0;
+        auto seen = NewSeenSet();
+        for (const auto& chunk : chunks)
+        {
+            for (const Line& line : chunk->lines)
+            {
+                if (!line.fKept)
+                    continue;
+                for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
+                {
+                    if (!m_ids.Missing(*key) && seen.Insert(*key))
+                        ++count;
+                }
+            }
+        }
+        m_table.reserve(count);
+    }
+    if (m_progress)
+        m_progress->SetPhaseMaximum(m_lineCount);
+    {
+        auto seen = NewSeenSet();
+        int i = 0;
+        for (const auto& chunk : chunks)
+        {
+            for (const Line& line : chunk->lines)
+            {
+                if (line.fKept)
+                {
+                    for (const Id* key : {&line.ID, &line.SireID, &line.DamID})
+                    {
+                        if (!m_ids.Missing(*key) && seen.Insert(*key))
+                        {
+                            Entry entry;
+                            entry.ID = *key;
+                            m_table.append(entry);
+                        }
+                    }
+                }
+                if (++i % kIdProgressEvery == 0 && !Tick(i))
+                    return false;
+            }
+        }
+        if (!Tick(m_lineCount))
+            return false;
+    }
+
+    Phase(QStringLiteral("Sorting IDs..."), -1);
+    std::sort(m_table.begin(), m_table.end(), [](const Entry& a, const Entry& b) { return a.ID < b.ID; });
+    ResolvePositions();
+    return true;
+}
+
+// The same for integer IDs in a narrow span: one slot per number of the span says
+// whether a line lists it, a line names it as a parent, or neither, and the table
+// is made by walking the marks in ascending order.
+template <typename Ids>
+bool TBioImportBuilder<Ids>::MakeTableDirect()
+{
+    if constexpr (std::is_same<Id, qint64>::value)
+    {
+        constexpr int Unseen = -1;
+        constexpr int Parent = -2;
+        constexpr int Own = -3;
+        std::vector<int> marks(size_t(quint64(m_largest) - quint64(m_smallest)) + 1, Unseen);
+        const auto slot = [&](qint64 key) -> int& { return marks[size_t(quint64(key) - quint64(m_smallest))]; };
+
+        Phase(QStringLiteral("Detecting duplicate IDs..."), m_lineCount);
+        int i = 0;
+        for (const auto& chunk : chunks)
+        {
+            for (Line& line : chunk->lines)
+            {
+                int& own = slot(line.ID);
+                if (own == Own)
+                {
+                    m_messages.append(Message(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored"),
+                                              line.LineNumber, {m_context.animalWord, Ids::Text(line.ID)}));
+                    line.fKept = false;
+                    line.Record.reset();
+                }
+                own = Own;
+                if (++i % kIdProgressEvery == 0 && !Tick(i))
+                    return false;
+            }
+        }
+        if (!Tick(m_lineCount))
+            return false;
+
+        Phase(QStringLiteral("Building ID list..."), -1);
+        if (m_progress)
+            m_progress->SetPhaseMaximum(m_lineCount);
+        int count = 0;
+        i = 0;
+        for (const auto& chunk : chunks)
+        {
+            for (const Line& line : chunk->lines)
+            {
+                if (line.fKept)
+                {
+                    for (const qint64 key : {line.SireID, line.DamID})
+                    {
+                        if (!m_ids.Missing(key) && slot(key) == Unseen)
+                            slot(key) = Parent;
+                    }
+                }
+                if (++i % kIdProgressEvery == 0 && !Tick(i))
+                    return false;
+            }
+        }
+        if (!Tick(m_lineCount))
+            return false;
+        for (const int s : marks)
+            count += s != Unseen ? 1 : 0;
+
+        Phase(QStringLiteral("Sorting IDs..."), -1);
+        m_table.reserve(count);
+        for (size_t v = 0; v < marks.size(); ++v)
+        {
+            if (marks[v] == Unseen)
+                continue;
+            Entry entry;
+            entry.ID = qint64(quint64(m_smallest) + v);
+            entry.fListed = marks[v] == Own;
+            marks[v] = m_table.size();
+            m_table.append(entry);
+        }
+        for (const auto& chunk : chunks)
+        {
+            for (Line& line : chunk->lines)
+            {
+                if (!line.fKept)
+                    continue;
+                line.Self = slot(line.ID);
+                line.Sire = m_ids.Missing(line.SireID) ? -1 : slot(line.SireID);
+                line.Dam = m_ids.Missing(line.DamID) ? -1 : slot(line.DamID);
+            }
+        }
+    }
+    return true;
+}
+
+// Each line's IDs become positions in the table once, so that the steps after need
+// no search. Integer IDs in a narrow span are looked up directly.
+template <typename Ids>
+void TBioImportBuilder<Ids>::ResolvePositions()
+{
+    std::vector<int> direct;
+    if constexpr (std::is_same<Id, qint64>::value)
+    {
+        // A span a few times the number of IDs: the table of positions stays small
+        // beside the records.
+        const quint64 span = quint64(m_largest) - quint64(m_smallest);
+        if (!m_table.isEmpty() && span <= 8 * quint64(m_table.size()) + 1024)
+        {
+            direct.assign(size_t(span) + 1, -1);
+            for (int i = 0; i < m_table.size(); ++i)
+                direct[size_t(quint64(m_table[i].ID) - quint64(m_smallest))] = i;
+        }
+    }
+    const auto position = [&](const Id& key) {
+        if (m_ids.Missing(key))
+            return -1;
+        if constexpr (std::is_same<Id, qint64>::value)
+        {
+            if (!direct.empty())
+                return direct[size_t(quint64(key) - quint64(m_smallest))];
+        }
+        return PositionOf(key);
+    };
+    for (const auto& chunk : chunks)
+    {
+        for (Line& line : chunk->lines)
+        {
+            if (!line.fKept)
+                continue;
+            line.Self = position(line.ID);
+            line.Sire = position(line.SireID);
+            line.Dam = position(line.DamID);
+            m_table[line.Self].fListed = true;
+        }
+    }
+}
+
+template <typename Ids>
+void TBioImportBuilder<Ids>::AddRecords()
+{
+    // The file's animals first, in file order; then the parents the file names but
+    // does not list, in order of first mention, with the sex of that mention. An ID
+    // given as a sire and as a dam is reported. One pass over the lines does both.
+    m_recNos.assign(size_t(m_placeCount), 0);
+    std::vector<int> unlisted;
+    int previous = 0;
+    for (const auto& chunk : chunks)
+    {
+        for (Line& line : chunk->lines)
+        {
+            if (!line.fKept)
+                continue;
+            Entry& entry = m_table[line.Self];
+            line.RecNo = m_reg.AddRecord(line.Record, false);
+            m_fNumbersInLineOrder = m_fNumbersInLineOrder && line.RecNo > previous;
+            previous = line.RecNo;
+            m_recNos[size_t(line.Raw)] = line.RecNo;
+            entry.RecordNumber = line.RecNo;
+            // Given up while its count is at hand, not in a later pass over cold memory.
+            line.Record.reset();
+            entry.OwnLine = line.LineNumber;
+            entry.fNamed = !line.Name.isEmpty();
+
+            for (int side = 1; side <= 2; ++side)
+            {
+                const int position = side == 1 ? line.Sire : line.Dam;
+                if (position < 0)
+                    continue;
+                Entry& parent = m_table[position];
+                if (parent.ParentSide == 0)
+                {
+                    parent.ParentSide = side;
+                    parent.ParentLine = line.LineNumber;
+                    if (!parent.fListed)
+                        unlisted.push_back(position);
+                }
+                else if (parent.ParentSide != side && !parent.fSidesReported)
+                {
+                    parent.fSidesReported = true;
+                    const Id& key = side == 1 ? line.SireID : line.DamID;
+                    m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is also a %4 ID on line %5"),
+                                              line.LineNumber,
+                                              {m_context.ParentWord(side), Ids::Text(key),
+                                               m_context.ParentWord(parent.ParentSide),
+                                               QString::number(parent.ParentLine)}));
+                }
+            }
+        }
+    }
+    for (const int position : unlisted)
+    {
+        Entry& entry = m_table[position];
+        const auto parent = QSharedPointer<CBioRegRecord>::create(&m_reg);
+        parent->SetSex(entry.ParentSide);
+        entry.RecordNumber = m_reg.AddRecord(parent, false);
+    }
+}
+
+// The animals without a name of their own line: the name a line gives them as a
+// sire or dam, else "Unknown-N" in ID order; without a name column, every animal is
+// named by its ID.
+template <typename Ids>
+void TBioImportBuilder<Ids>::NameAnimals()
+{
+    if (!m_context.hasNameColumn)
+    {
+        for (Entry& entry : m_table)
+            entry.Name = Ids::Text(entry.ID);
+    }
+    else
+    {
+        for (int side = 1; side <= 2 && m_context.hasParentNameColumns; ++side)
+        {
+            for (const auto& chunk : chunks)
+            {
+                for (const Line& line : chunk->lines)
+                {
+                    if (!line.fKept)
+                        continue;
+                    const int position = side == 1 ? line.Sire : line.Dam;
+                    const QString& name = side == 1 ? line.SireName : line.DamName;
+                    if (position < 0 || name.isEmpty())
+                        continue;
+                    Entry& entry = m_table[position];
+                    if (!entry.fNamed && entry.Name.isEmpty())
+                        entry.Name = name;
+                }
+            }
+        }
+        int unknown = 0;
+        for (Entry& entry : m_table)
+        {
+            if (!entry.fNamed && entry.Name.isEmpty())
+                entry.Name = QStringLiteral("Unknown-%1").arg(++unknown);
+        }
+    }
+    const CCmnRegIndex& all = *m_reg.Index(0);
+    for (const Entry& entry : qAsConst(m_table))
+    {
+        if (entry.fNamed)
+            continue;
+        if (CBioRegRecord* record = m_reg.Animal(entry.RecordNumber))
+        {
+            record->SetName(entry.Name);
+            m_lateEntries.push_back(all.EntryOf(entry.Name, entry.RecordNumber));
+        }
+    }
+}
+
+// Whether the links (two parent numbers per record number, 0 for none) hold a
+// loop: a walk up from every animal not yet seen, which meets an animal on its own
+// path only on a loop.
+bool HasLoop(const std::vector<std::array<int, 2>>& out)
+{
+    // 0 not seen, 1 on the path being walked, 2 done.
+    std::vector<char> state(out.size(), 0);
+    std::vector<std::pair<int, int>> path; // animal, next of its two links
+    for (size_t start = 1; start < out.size(); ++start)
+    {
+        if (state[start])
+            continue;
+        state[start] = 1;
+        path.push_back({int(start), 0});
+        while (!path.empty())
+        {
+            const int v = path.back().first;
+            const int next = path.back().second;
+            if (next == 2)
+            {
+                state[size_t(v)] = 2;
+                path.pop_back();
+                continue;
+            }
+            ++path.back().second;
+            const int w = out[size_t(v)][size_t(next)];
+            if (w == 0 || state[size_t(w)] == 2)
+                continue;
+            if (state[size_t(w)] == 1)
+                return true;
+            state[size_t(w)] = 1;
+            path.push_back({w, 0});
+        }
+    }
+    return false;
+}
+
+// Links, in line order. A link that would make an animal its own ancestor is left
+// out and reported, as the register's own check does when the user sets a parent.
+// Checking each link against the register would walk the descendants anew for every
+// link; instead the loops are found on the graph of all links at once: a link can
+// only close a loop when its animal and its parent lie in one strongly connected part
+// of that graph, so only such links are checked one by one, in line order, against
+// the links kept before them. A file without loops is linked in linear time, and
+// most files have none: one walk over the graph tells, before the finer search runs.
+//
+// This runs beside the naming of the animals: it reads the lines and the table,
+// sets only the records' links and gives only the links' messages.
+template <typename Ids>
+void TBioImportBuilder<Ids>::LinkParents()
+{
+    struct Link
+    {
+        const Line* line;
+        int side;
+        int child;
+        int parent;
+        enum { Kept, OwnId, Loop } outcome;
+    };
+    const QVector<Entry>& table = m_table;
+    std::vector<Link> links;
+    links.reserve(size_t(m_lineCount) * 2);
+    int largest = 0;
+    for (const auto& chunk : chunks)
+    {
+        for (const Line& line : chunk->lines)
+        {
+            if (!line.fKept)
+                continue;
+            for (int side = 1; side <= 2; ++side)
+            {
+                const int position = side == 1 ? line.Sire : line.Dam;
+                if (position < 0)
+                    continue;
+                const int child = line.RecNo;
+                const int parent = table[position].RecordNumber;
+                links.push_back({&line, side, child, parent, child == parent ? Link::OwnId : Link::Kept});
+                largest = qMax(largest, qMax(child, parent));
+            }
+        }
+    }
+
+    // Every animal has at most two links of its own (one line each), so the graph is
+    // held as two parent numbers per record number.
+    const size_t nodes = size_t(largest) + 1;
+    std::vector<std::array<int, 2>> out(nodes, {0, 0});
+    for (const Link& link : links)
+    {
+        if (link.outcome == Link::Kept)
+            out[size_t(link.child)][size_t(link.side - 1)] = link.parent;
+    }
+
+    // Strongly connected parts (Tarjan's method without recursion: a pedigree can be
+    // as deep as the file is long), when there is a loop at all.
+    std::vector<int> part;
+    if (HasLoop(out))
+    {
+        part.assign(nodes, -1);
+        std::vector<int> index(nodes, -1);
+        std::vector<int> low(nodes, 0);
+        std::vector<char> onStack(nodes, 0);
+        std::vector<int> stack;
+        std::vector<std::pair<int, int>> frames; // node, next of its two links
+        int counter = 0;
+        int parts = 0;
+        for (size_t start = 1; start < nodes; ++start)
+        {
+            if (index[start] >= 0)
+                continue;
+            frames.push_back({int(start), 0});
+            while (!frames.empty())
+            {
+                auto& frame = frames.back();
+                const size_t v = size_t(frame.first);
+                if (frame.second == 0)
+                {
+                    index[v] = low[v] = counter++;
+                    stack.push_back(int(v));
+                    onStack[v] = 1;
+                }
+                bool fDescended = false;
+                while (frame.second < 2)
+                {
+                    const int w = out[v][size_t(frame.second)];
+                    ++frame.second;
+                    if (w == 0)
+                        continue;
+                    if (index[size_t(w)] < 0)
+                    {
+                        // frame.second is past 0 now, so the node is not set up twice.
+                        frames.push_back({w, 0});
+                        fDescended = true;
+                        break;
+                    }
+                    if (onStack[size_t(w)])
+                        low[v] = qMin(low[v], index[size_t(w)]);
+                }
+                if (fDescended)
+                    continue;
+                if (low[v] == index[v])
+                {
+                    int w = 0;
+                    do
+                    {
+                        w = stack.back();
+                        stack.pop_back();
+                        onStack[size_t(w)] = 0;
+                        part[size_t(w)] = parts;
+                    } while (size_t(w) != v);
+                    ++parts;
+                }
+                frames.pop_back();
+                if (!frames.empty())
+                {
+                    const size_t u = size_t(frames.back().first);
+                    low[u] = qMin(low[u], low[v]);
+                }
+            }
+        }
+    }
+
+    // Links inside one part, in line order: kept unless the parent already descends,
+    // through links kept so far, from the animal (the walk goes up from the parent and
+    // stays inside the part, where any such path lies).
+    std::vector<std::array<int, 2>> kept(part.empty() ? 0 : nodes, {0, 0});
+    std::vector<int> seenStamp(part.empty() ? 0 : nodes, 0);
+    std::vector<int> walk;
+    int stamp = 0;
+    for (Link& link : links)
+    {
+        if (part.empty())
+            break;
+        if (link.outcome != Link::Kept)
+            continue;
+        const size_t child = size_t(link.child);
+        const size_t parent = size_t(link.parent);
+        if (part[child] == part[parent])
+        {
+            ++stamp;
+            walk.assign(1, link.parent);
+            seenStamp[parent] = stamp;
+            bool fLoop = false;
+            while (!walk.empty() && !fLoop)
+            {
+                const size_t v = size_t(walk.back());
+                walk.pop_back();
+                for (const int w : kept[v])
+                {
+                    if (w == 0 || part[size_t(w)] != part[child] || seenStamp[size_t(w)] == stamp)
+                        continue;
+                    if (size_t(w) == child)
+                    {
+                        fLoop = true;
+                        break;
+                    }
+                    seenStamp[size_t(w)] = stamp;
+                    walk.push_back(w);
+                }
+            }
+            if (fLoop)
+            {
+                link.outcome = Link::Loop;
+                continue;
+            }
+        }
+        kept[child][size_t(link.side - 1)] = link.parent;
+    }
+
+    // The records are not shown to anyone yet: the links go straight into them, on
+    // several cores (each record takes only its own two links), and the children's
+    // look-up is made anew when first asked for.
+    CmnParallelFor(int(links.size()), 32768, [this, &links](int first, int end) {
+        for (int i = first; i < end; ++i)
+        {
+            const Link& link = links[size_t(i)];
+            if (link.outcome != Link::Kept)
+                continue;
+            if (CBioRegRecord* record = m_reg.Animal(link.child))
+                record->SetParent(link.side, link.parent);
+        }
+    });
+    for (const Link& link : links)
+    {
+        if (link.outcome == Link::Kept)
+            continue;
+        const Line& line = *link.line;
+        const Id& key = link.side == 1 ? line.SireID : line.DamID;
+        if (link.outcome == Link::OwnId)
+        {
+            m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
+                                      line.LineNumber, {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord}));
+        }
+        else
+        {
+            m_messages.append(
+                Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
+                        line.LineNumber,
+                        {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord,
+                         QString::number(table[link.side == 1 ? line.Sire : line.Dam].OwnLine)}));
+        }
+    }
+}
+
 template <typename Ids>
 QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, CBioImportProgress* progress,
                      QStringList& messages, const CCmnCSVFormat& format, CCmnTextReader& textReader,
                      QIODevice* device)
 {
-    TBioImportBuilder<Ids> builder(ids, reg, progress, messages);
+    using Chunk = TBioImportChunk<typename Ids::Id>;
+    TBioImportBuilder<Ids> builder(ids, context, reg, progress, messages);
     if (progress)
     {
         progress->NextPhase(QStringLiteral("Scanning file..."));
@@ -1089,8 +1792,10 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
     }
     bool fHeader = format.fHeaderLine;
     CCmnCSVRecordReader records(format, &textReader);
-    CLineValues values;
+    TChunkConverter<Chunk> converter([&ids, &context, &reg](Chunk& chunk) { ConvertChunk(ids, context, reg, chunk); });
+    auto chunk = std::make_unique<Chunk>();
     int read = 0;
+    int handedOn = 0;
     while (records.NextRecord())
     {
         if (records.FieldCount() == 0 || (records.FieldCount() == 1 && records.Field(0).isEmpty()))
@@ -1100,19 +1805,22 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
             fHeader = false;
             continue;
         }
-        TBioImportLine<typename Ids::Id> line;
-        if (ReadLineFields(ids, context, reg, records, records.LineNumber(), line, values, messages))
-            builder.lines.push_back(std::move(line));
+        chunk->raw.Add(records.LineNumber(), records);
+        if (int(chunk->raw.lines.size()) >= kChunkLines || chunk->raw.text.size() >= kChunkCharacters)
+        {
+            handedOn += int(chunk->raw.lines.size());
+            converter.Submit(std::move(chunk));
+            chunk = std::make_unique<Chunk>();
+            chunk->firstLine = handedOn;
+        }
         if (++read % kReadProgressEvery == 0 && progress && !progress->SetPhaseValue(device->pos()))
             return QStringLiteral("Cancelled");
     }
     if (!records.Error().isEmpty())
         return records.Error();
+    builder.chunks = converter.Finish(std::move(chunk));
 
-    bool hasName = false;
-    for (const CBioImportColumnLayout::CColumn& column : context.layout->Columns)
-        hasName = hasName || column.Role == BioImportColRole_Name;
-    if (!builder.Build(hasName))
+    if (!builder.Build())
         return QStringLiteral("Cancelled");
     return QString();
 }
@@ -1142,13 +1850,21 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     context.fields = &prepared;
     context.maleWords = layout.MaleWordList();
     context.femaleWords = layout.FemaleWordList();
+    context.animalWord = AnimalWord();
+    context.sireWord = ParentWord(1);
+    context.damWord = ParentWord(2);
+    context.allIndex = reg.Index(0);
+    bool fSelfSeen = false;
     for (const CBioImportColumnLayout::CColumn& column : layout.Columns)
     {
-        if (column.Role == BioImportColRole_SelfID)
+        if (column.Role == BioImportColRole_SelfID && !fSelfSeen)
         {
             context.selfIdType = column.Type;
-            break;
+            fSelfSeen = true;
         }
+        context.hasNameColumn = context.hasNameColumn || column.Role == BioImportColRole_Name;
+        context.hasParentNameColumns = context.hasParentNameColumns || column.Role == BioImportColRole_SireName ||
+                                       column.Role == BioImportColRole_DamName;
     }
 
     const QString result =
@@ -1163,7 +1879,5 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
         return result;
     }
     reg.ClearChildrenIndex();
-    reg.RebuildIndexes();
-    reg.RebuildMetadata();
     return QString();
 }

@@ -94,6 +94,15 @@ QString Animals(const CBioReg& reg)
     return parts.join(QLatin1Char(' '));
 }
 
+// The record numbers of a list, in its order.
+QVector<int> ListedRecNos(const CCmnRegIndex* index)
+{
+    QVector<int> recNos;
+    for (int row = 0; row < index->Count(); ++row)
+        recNos.append(index->EntryAt(row).nRecNo);
+    return recNos;
+}
+
 int UserFieldId(const CBioReg& reg, const QString& name)
 {
     return reg.UserFieldIdByName(name);
@@ -122,6 +131,8 @@ private slots:
     void notDelimitedText();
     void cancel_data();
     void cancel();
+    void largeFile_data();
+    void largeFile();
 
 private:
     QScopedPointer<CBioReg> m_reg;
@@ -414,26 +425,116 @@ void CBioImportDelimitedTextTest::notDelimitedText()
 // Cancel while reading or resolving IDs: "Cancelled", and no animal made.
 void CBioImportDelimitedTextTest::cancel_data()
 {
+    QTest::addColumn<QString>("columns");
     QTest::addColumn<int>("phase");
     QTest::addColumn<QString>("lastPhase");
-    QTest::newRow("reading") << 1 << "Scanning file...";
-    QTest::newRow("duplicates") << 2 << "Detecting duplicate IDs...";
-    QTest::newRow("ID list") << 3 << "Building ID list...";
+    for (const QString& columns : {kIntegerColumns, kTextColumns})
+    {
+        const char* ids = columns == kIntegerColumns ? "integer IDs" : "text IDs";
+        QTest::addRow("%s, reading", ids) << columns << 1 << "Scanning file...";
+        QTest::addRow("%s, duplicates", ids) << columns << 2 << "Detecting duplicate IDs...";
+        QTest::addRow("%s, ID list", ids) << columns << 3 << "Building ID list...";
+    }
 }
 
 void CBioImportDelimitedTextTest::cancel()
 {
+    QFETCH(QString, columns);
     QFETCH(int, phase);
     QFETCH(QString, lastPhase);
     QByteArray file = "ID,NAME,SIRE,DAM\n";
-    for (int i = 1; i <= 3000; ++i)
-        file += QByteArray::number(i) + ",A" + QByteArray::number(i) + "," + QByteArray::number(i + 5000) + ",\n";
+    for (int i = 1; i <= 9000; ++i)
+        file += QByteArray::number(i) + ",A" + QByteArray::number(i) + "," + QByteArray::number(i + 10000) + ",\n";
     CCancellingProgress progress;
     progress.cancelInPhase = phase;
-    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns), true, 100, &progress);
+    const CImport import = Import(*m_reg, file, Spec(columns), true, 100, &progress);
     QCOMPARE(import.result, QStringLiteral("Cancelled"));
     QCOMPARE(progress.phases.constLast(), lastPhase);
     QCOMPARE(m_reg->RecordCount(), 0);
+}
+
+// A file far longer than the import reads at once, with lines left out and links
+// refused all through it: the animals, their order, their list and the messages (in
+// line order, each kind after the kinds found earlier) are those of a reading line
+// by line. IDs i of a narrow numbering are looked up directly, those of a wide one
+// (i times a large factor) through sets.
+void CBioImportDelimitedTextTest::largeFile_data()
+{
+    QTest::addColumn<qint64>("factor");
+    QTest::newRow("narrow numbering") << qint64(1);
+    QTest::newRow("wide numbering") << qint64(1000003);
+}
+
+void CBioImportDelimitedTextTest::largeFile()
+{
+    QFETCH(qint64, factor);
+    const auto id = [factor](int i) { return QByteArray::number(qint64(i) * factor); };
+    const int count = 9000;
+    // Each data line i (line i + 1 of the file) is animal i, the sire of i + 2; the
+    // lines of 1000, 3000 and 5000 are left out, so those three are parents the file
+    // does not list.
+    QByteArray file = "ID,NAME,SIRE,DAM\n";
+    for (int i = 1; i <= count; ++i)
+    {
+        QByteArray self = id(i);
+        QByteArray sire = i > 2 ? id(i - 2) : QByteArray();
+        QByteArray dam;
+        if (i == 1000)
+            self = "x" + self;
+        else if (i == 3000)
+            self.clear();
+        else if (i == 5000)
+            self = id(4999);
+        else if (i == 2100)
+            sire = id(2104); // 2104 -> 2102 -> 2100 -> 2104 would be a loop
+        else if (i == 4100)
+            dam = id(4097); // the sire of 4099
+        else if (i == 8500)
+            sire = self;
+        file += self + ",N" + QByteArray::number(i) + "," + sire + "," + dam + "\n";
+    }
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
+    QCOMPARE(import.result, QString());
+    const QString text = QString::fromLatin1(id(1000));
+    QCOMPARE(import.messages,
+             (QStringList{QStringLiteral("Line 1001, dog ID \"x%1\" is not a number, ignored").arg(text),
+                          QStringLiteral("Line 3001, dog with no ID, ignored"),
+                          QStringLiteral("Line 5001, dog with duplicate ID (%1), ignored").arg(QString(id(4999))),
+                          QStringLiteral("Line 4101, dam ID (%1) is also a sire ID on line 4100").arg(QString(id(4097))),
+                          QStringLiteral("Line 2105, sire ID (%1) would make the dog its own ancestor (see line 2103), "
+                                         "ignored")
+                              .arg(QString(id(2102))),
+                          QStringLiteral("Line 8501, sire ID (%1) is the dog's own ID, ignored").arg(QString(id(8500)))}));
+
+    QStringList animals;
+    const auto name = [](int i) {
+        return i == 1000 ? QStringLiteral("Unknown-1")
+                         : i == 3000 ? QStringLiteral("Unknown-2")
+                                     : i == 5000 ? QStringLiteral("Unknown-3") : QStringLiteral("N%1").arg(i);
+    };
+    for (int i = 1; i <= count; ++i)
+    {
+        if (i == 1000 || i == 3000 || i == 5000)
+            continue;
+        int sire = i > 2 ? i - 2 : 0;
+        if (i == 2100)
+            sire = 2104;
+        else if (i == 2104 || i == 8500)
+            sire = 0;
+        animals.append(QStringLiteral("%1<%2,%3>0").arg(name(i), sire ? name(sire) : QStringLiteral("-"),
+                                                         i == 4100 ? name(4097) : QStringLiteral("-")));
+    }
+    animals << QStringLiteral("Unknown-1<-,->1") << QStringLiteral("Unknown-2<-,->1")
+            << QStringLiteral("Unknown-3<-,->1");
+    QCOMPARE(Animals(*m_reg), animals.join(QLatin1Char(' ')));
+
+    // The list of all animals is the one the register makes of these records itself,
+    // and the lists by sex follow from it.
+    const QVector<int> listed = ListedRecNos(m_reg->Index(0));
+    QCOMPARE(listed.size(), count);
+    QCOMPARE(m_reg->Index(1)->Count(), 3);
+    m_reg->RebuildIndexes();
+    QCOMPARE(ListedRecNos(m_reg->Index(0)), listed);
 }
 
 QTEST_GUILESS_MAIN(CBioImportDelimitedTextTest)
