@@ -45,6 +45,16 @@ constexpr int kChunkCharacters = 1 << 20;
 // most); wider ones in a hash set.
 constexpr quint64 kMaxBitArraySpan = 99999999;
 
+// Asks the processor to fetch memory that is about to be changed.
+inline void PrefetchForWriting(const void* address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address, 1);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
 QString AnimalWord()
 {
     return BioTermText(BioTerm_Animal, BioTermFlag_Lower);
@@ -512,12 +522,39 @@ struct CRawLines
         }
         text.append(first, int(span));
     }
-    void Release()
+    // Empty, with the storage kept.
+    void Clear()
     {
-        QString().swap(text);
-        std::vector<std::pair<int, int>>().swap(fields);
-        std::vector<SLine>().swap(lines);
+        text.resize(0);
+        fields.clear();
+        lines.clear();
     }
+};
+
+// The raw lines' storage, handed back once their chunk is converted, so that the
+// reading thread fills storage it has had before instead of new memory each time.
+class CRawLinesPool
+{
+public:
+    std::unique_ptr<CRawLines> Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free.empty())
+            return std::make_unique<CRawLines>();
+        std::unique_ptr<CRawLines> raw = std::move(m_free.back());
+        m_free.pop_back();
+        return raw;
+    }
+    void GiveBack(std::unique_ptr<CRawLines> raw)
+    {
+        raw->Clear();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_free.push_back(std::move(raw));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<CRawLines>> m_free;
 };
 
 // The fields of one of the raw lines.
@@ -546,7 +583,8 @@ struct TBioImportLine
 {
     int LineNumber = 0;
     // The record until the register takes it; fKept says whether the line is imported.
-    QSharedPointer<CBioRegRecord> Record;
+    // Held as the register holds it, so that handing it over costs no conversion.
+    QSharedPointer<CCmnRegRecord> Record;
     bool fKept = false;
     Id ID;
     QString Name;
@@ -573,12 +611,13 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     const CBioImportColumnLayout& layout = *context.layout;
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
-    line.Record = QSharedPointer<CBioRegRecord>::create(&reg);
+    const QSharedPointer<CBioRegRecord> made = QSharedPointer<CBioRegRecord>::create(&reg);
+    CBioRegRecord& record = *made;
+    line.Record = made;
     line.fKept = true;
     line.ID = ids.Initial();
     line.SireID = ids.Initial();
     line.DamID = ids.Initial();
-    CBioRegRecord& record = *line.Record;
     values.Clear();
     if (prepared.inputLineField)
         values.Set(prepared.inputLineField, CmnDataType_Integer, lineNumber);
@@ -675,7 +714,7 @@ struct TBioImportChunk
     // were read.
     int firstLine = 0;
     int readCount = 0;
-    CRawLines raw;
+    std::unique_ptr<CRawLines> raw;
     // The lines with an ID, in file order; a line whose own ID is not a number or
     // missing is left out with its message.
     std::vector<TBioImportLine<Id>> lines;
@@ -693,17 +732,18 @@ struct TBioImportChunk
 };
 
 template <typename Ids>
-void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, TBioImportChunk<typename Ids::Id>& chunk)
+void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, CRawLinesPool& pool,
+                  TBioImportChunk<typename Ids::Id>& chunk)
 {
     using Line = TBioImportLine<typename Ids::Id>;
     CLineValues values;
-    chunk.lines.reserve(chunk.raw.lines.size());
+    chunk.lines.reserve(chunk.raw->lines.size());
     int place = chunk.firstLine;
-    for (const CRawLines::SLine& raw : chunk.raw.lines)
+    for (const CRawLines::SLine& raw : chunk.raw->lines)
     {
         Line line;
         line.Raw = place++;
-        if (!ReadLineFields(ids, context, reg, CLineCells(chunk.raw, raw), raw.number, line, values, chunk.messages))
+        if (!ReadLineFields(ids, context, reg, CLineCells(*chunk.raw, raw), raw.number, line, values, chunk.messages))
             continue;
         if (ids.Missing(line.ID))
         {
@@ -713,7 +753,7 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, TBi
         }
         if (context.hasNameColumn && !line.Name.isEmpty())
         {
-            line.Record->SetName(line.Name);
+            static_cast<CBioRegRecord*>(line.Record.data())->SetName(line.Name);
             chunk.entries.push_back(context.allIndex->EntryOf(line.Name, line.Raw));
         }
         if constexpr (std::is_same<typename Ids::Id, qint64>::value)
@@ -733,8 +773,8 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, TBi
         }
         chunk.lines.push_back(std::move(line));
     }
-    chunk.readCount = int(chunk.raw.lines.size());
-    chunk.raw.Release();
+    chunk.readCount = int(chunk.raw->lines.size());
+    pool.GiveBack(std::move(chunk.raw));
     std::sort(chunk.entries.begin(), chunk.entries.end());
 }
 
@@ -892,7 +932,8 @@ std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vec
     size_t total = 0;
     for (const std::vector<CCmnRegIndexEntry>* run : runs)
         total += run->size();
-    const int parts = qBound(1, int(total / 16384), CmnParallelThreads());
+    // Half the cores: the records are made and the loops found on others meanwhile.
+    const int parts = qBound(1, int(total / 16384), qMax(1, CmnParallelThreads() / 2));
     // Every 64th entry of every run, sorted, gives keys that cut the entries into
     // parts of about the same size.
     std::vector<const CCmnRegIndexEntry*> samples;
@@ -986,9 +1027,15 @@ public:
     CAllAnimalsList(const CAllAnimalsList&) = delete;
     CAllAnimalsList& operator=(const CAllAnimalsList&) = delete;
 
-    void StartMerging(std::vector<std::vector<CCmnRegIndexEntry>*> runs)
+    // fBeside: on a thread of its own (else at once, on this one).
+    void StartMerging(std::vector<std::vector<CCmnRegIndexEntry>*> runs, bool fBeside)
     {
         const auto merge = [this, runs] { m_parts = MergeRuns(runs); };
+        if (!fBeside)
+        {
+            merge();
+            return;
+        }
         try
         {
             m_thread = std::thread(merge);
@@ -1109,7 +1156,18 @@ private:
     void ResolvePositions();
     void AddRecords();
     void NameAnimals();
-    void LinkParents();
+    void FindLoops();
+    void SetLinks();
+
+    struct Link
+    {
+        const Line* line;
+        int side;
+        // The animal and its parent by their place in the table, from 1.
+        int child;
+        int parent;
+        enum { Kept, OwnId, Loop } outcome;
+    };
 
     const Ids& m_ids;
     const CReadContext& m_context;
@@ -1130,6 +1188,8 @@ private:
     // Whether the records' numbers rise with their lines (as in a register emptied
     // for the import).
     bool m_fNumbersInLineOrder = true;
+    // Every link of the lines kept, in line order (sire before dam).
+    std::vector<Link> m_links;
 };
 
 template <typename Ids>
@@ -1170,7 +1230,7 @@ bool TBioImportBuilder<Ids>::Build()
     for (const auto& chunk : chunks)
         runs.push_back(&chunk->entries);
     if (fMerge)
-        allAnimals.StartMerging(runs);
+        allAnimals.StartMerging(runs, m_lineCount >= kChunkLines);
     else
         for (std::vector<CCmnRegIndexEntry>* run : runs)
             std::vector<CCmnRegIndexEntry>().swap(*run);
@@ -1178,19 +1238,32 @@ bool TBioImportBuilder<Ids>::Build()
     if (!(fDirect ? MakeTableDirect() : MakeTable()))
         return false;
 
-    // From here on the import runs to its end.
-    AddRecords();
-    // The links are checked on another core while the animals are named here; the
-    // two change different parts of the records.
+    // From here on the import runs to its end. The loops are found on another core
+    // while the records are made here, and the links are set there while the animals
+    // are named here: each pair reads or changes different things. A small file is
+    // done on this thread alone.
+    const bool fLarge = m_lineCount >= kChunkLines;
+    const auto beside = [fLarge](std::thread& thread, const std::function<void()>& work) {
+        if (!fLarge)
+        {
+            work();
+            return;
+        }
+        try
+        {
+            thread = std::thread(work);
+        }
+        catch (...)
+        {
+            work();
+        }
+    };
     std::thread linking;
-    try
-    {
-        linking = std::thread([this] { LinkParents(); });
-    }
-    catch (...)
-    {
-        LinkParents();
-    }
+    beside(linking, [this] { FindLoops(); });
+    AddRecords();
+    if (linking.joinable())
+        linking.join();
+    beside(linking, [this] { SetLinks(); });
     NameAnimals();
     if (fMerge)
     {
@@ -1432,13 +1505,27 @@ void TBioImportBuilder<Ids>::AddRecords()
     m_recNos.assign(size_t(m_placeCount), 0);
     std::vector<int> unlisted;
     int previous = 0;
+    Entry* const table = m_table.data();
     for (const auto& chunk : chunks)
     {
-        for (Line& line : chunk->lines)
+        const size_t count = chunk->lines.size();
+        for (size_t i = 0; i < count; ++i)
         {
+            // The table is read and written in the file's order of IDs: the entries a
+            // few lines ahead are fetched while this one is done.
+            if (i + 8 < count)
+            {
+                const Line& ahead = chunk->lines[i + 8];
+                for (const int position : {ahead.Self, ahead.Sire, ahead.Dam})
+                {
+                    if (position >= 0)
+                        PrefetchForWriting(table + position);
+                }
+            }
+            Line& line = chunk->lines[i];
             if (!line.fKept)
                 continue;
-            Entry& entry = m_table[line.Self];
+            Entry& entry = table[line.Self];
             line.RecNo = m_reg.AddRecord(line.Record, false);
             m_fNumbersInLineOrder = m_fNumbersInLineOrder && line.RecNo > previous;
             previous = line.RecNo;
@@ -1454,7 +1541,7 @@ void TBioImportBuilder<Ids>::AddRecords()
                 const int position = side == 1 ? line.Sire : line.Dam;
                 if (position < 0)
                     continue;
-                Entry& parent = m_table[position];
+                Entry& parent = table[position];
                 if (parent.ParentSide == 0)
                 {
                     parent.ParentSide = side;
@@ -1581,23 +1668,16 @@ bool HasLoop(const std::vector<std::array<int, 2>>& out)
 // the links kept before them. A file without loops is linked in linear time, and
 // most files have none: one walk over the graph tells, before the finer search runs.
 //
-// This runs beside the naming of the animals: it reads the lines and the table,
-// sets only the records' links and gives only the links' messages.
+// The loops are found beside the making of the records (only the lines are read),
+// and the links set beside the naming of the animals (only the records' links are
+// changed, and only the links' messages given).
 template <typename Ids>
-void TBioImportBuilder<Ids>::LinkParents()
+void TBioImportBuilder<Ids>::FindLoops()
 {
-    struct Link
-    {
-        const Line* line;
-        int side;
-        int child;
-        int parent;
-        enum { Kept, OwnId, Loop } outcome;
-    };
-    const QVector<Entry>& table = m_table;
-    std::vector<Link> links;
+    // The animals are the graph's nodes by their place in the table, from 1 (0 is no
+    // parent), so that the loops can be found before the records are numbered.
+    std::vector<Link>& links = m_links;
     links.reserve(size_t(m_lineCount) * 2);
-    int largest = 0;
     for (const auto& chunk : chunks)
     {
         for (const Line& line : chunk->lines)
@@ -1609,17 +1689,15 @@ void TBioImportBuilder<Ids>::LinkParents()
                 const int position = side == 1 ? line.Sire : line.Dam;
                 if (position < 0)
                     continue;
-                const int child = line.RecNo;
-                const int parent = table[position].RecordNumber;
-                links.push_back({&line, side, child, parent, child == parent ? Link::OwnId : Link::Kept});
-                largest = qMax(largest, qMax(child, parent));
+                links.push_back({&line, side, line.Self + 1, position + 1,
+                                 line.Self == position ? Link::OwnId : Link::Kept});
             }
         }
     }
 
     // Every animal has at most two links of its own (one line each), so the graph is
-    // held as two parent numbers per record number.
-    const size_t nodes = size_t(largest) + 1;
+    // held as two parent numbers per animal.
+    const size_t nodes = size_t(m_table.size()) + 1;
     std::vector<std::array<int, 2>> out(nodes, {0, 0});
     for (const Link& link : links)
     {
@@ -1743,17 +1821,24 @@ void TBioImportBuilder<Ids>::LinkParents()
         kept[child][size_t(link.side - 1)] = link.parent;
     }
 
-    // The records are not shown to anyone yet: the links go straight into them, on
-    // several cores (each record takes only its own two links), and the children's
-    // look-up is made anew when first asked for.
-    CmnParallelFor(int(links.size()), 32768, [this, &links](int first, int end) {
+}
+
+// The records are not shown to anyone yet: the links kept go straight into them, on
+// several cores (each record takes only its own two links), and the children's
+// look-up is made anew when first asked for. Then the messages of those left out.
+template <typename Ids>
+void TBioImportBuilder<Ids>::SetLinks()
+{
+    const QVector<Entry>& table = m_table;
+    const std::vector<Link>& links = m_links;
+    CmnParallelFor(int(links.size()), 32768, [this, &links, &table](int first, int end) {
         for (int i = first; i < end; ++i)
         {
             const Link& link = links[size_t(i)];
             if (link.outcome != Link::Kept)
                 continue;
-            if (CBioRegRecord* record = m_reg.Animal(link.child))
-                record->SetParent(link.side, link.parent);
+            if (CBioRegRecord* record = m_reg.Animal(link.line->RecNo))
+                record->SetParent(link.side, table[link.parent - 1].RecordNumber);
         }
     });
     for (const Link& link : links)
@@ -1792,8 +1877,11 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
     }
     bool fHeader = format.fHeaderLine;
     CCmnCSVRecordReader records(format, &textReader);
-    TChunkConverter<Chunk> converter([&ids, &context, &reg](Chunk& chunk) { ConvertChunk(ids, context, reg, chunk); });
+    CRawLinesPool pool;
+    TChunkConverter<Chunk> converter(
+        [&ids, &context, &reg, &pool](Chunk& chunk) { ConvertChunk(ids, context, reg, pool, chunk); });
     auto chunk = std::make_unique<Chunk>();
+    chunk->raw = pool.Take();
     int read = 0;
     int handedOn = 0;
     while (records.NextRecord())
@@ -1805,13 +1893,14 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
             fHeader = false;
             continue;
         }
-        chunk->raw.Add(records.LineNumber(), records);
-        if (int(chunk->raw.lines.size()) >= kChunkLines || chunk->raw.text.size() >= kChunkCharacters)
+        chunk->raw->Add(records.LineNumber(), records);
+        if (int(chunk->raw->lines.size()) >= kChunkLines || chunk->raw->text.size() >= kChunkCharacters)
         {
-            handedOn += int(chunk->raw.lines.size());
+            handedOn += int(chunk->raw->lines.size());
             converter.Submit(std::move(chunk));
             chunk = std::make_unique<Chunk>();
             chunk->firstLine = handedOn;
+            chunk->raw = pool.Take();
         }
         if (++read % kReadProgressEvery == 0 && progress && !progress->SetPhaseValue(device->pos()))
             return QStringLiteral("Cancelled");
