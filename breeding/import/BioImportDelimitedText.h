@@ -34,6 +34,10 @@ public:
 // a number in a file of numeric IDs, a link that would make a loop) are left out with
 // a message in messages that names the line; the import goes on.
 //
+// The lines are converted on several cores while the file is read, and the
+// register's list of all animals is filled; its lists by sex and its drop-down lists
+// are made when first asked for (CBioReg::DeferListsUntilAsked), as after a file open.
+//
 // Returns an empty text on success, otherwise the text to show: the column
 // layout's problem, the reader's error (nothing is imported from a file that
 // turns out not to be delimited text), or "Cancelled". After an error or a cancel the
