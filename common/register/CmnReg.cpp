@@ -4,6 +4,7 @@
 #include <QSet>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "common/register/CmnRegIndex.h"
 #include "common/register/CmnRegIndexBuilder.h"
@@ -44,6 +45,83 @@ private:
     int m_recNo;
     bool m_made[2] = {false, false};
     CCmnRegIndexEntry m_entries[2];
+};
+
+// Fills a register's name indexes from its records at once: the records are added in
+// any order (a load adds them as it reads them), and Finish hands each index its
+// entries in order. The indexes that make their keys alike are filled from one
+// builder: each name's key is made once, and each index takes its entries in order.
+class CIndexFill
+{
+public:
+    // expected: the number of records about to be added one by one, 0 when they are
+    // all there already.
+    CIndexFill(const CCmnReg& reg, int expected)
+        : m_reg(reg)
+        , m_all(reg.AllIndexes())
+    {
+        for (int position = 0; position < m_all.size() && position < 32; ++position)
+            m_groups[m_all.at(position)->FoldAccents() ? 0 : 1] |= 1u << position;
+        for (int group = 0; group < 2; ++group) {
+            if (m_groups[group])
+                m_builders[group].reset(new CCmnRegIndexBuilder(group == 0, expected));
+        }
+    }
+
+    void Add(int recNo, const CCmnRegRecord* record)
+    {
+        const quint32 bits = m_reg.IndexBitsOfRecord(record);
+        for (int group = 0; group < 2; ++group) {
+            if (bits & m_groups[group]) {
+                m_builders[group]->Add(record->Name(), recNo);
+                m_used[group] |= bits & m_groups[group];
+            }
+        }
+    }
+
+    void Finish()
+    {
+        for (CCmnRegIndex* index : qAsConst(m_all))
+            index->BeginRebuild();
+        for (int group = 0; group < 2; ++group) {
+            if (!m_builders[group])
+                continue;
+            CCmnRegIndexBuilder& builder = *m_builders[group];
+            builder.Sort();
+            if (!m_used[group])
+                continue;
+            const quint32 bitsOfGroup = m_used[group];
+            if (!(bitsOfGroup & (bitsOfGroup - 1))) {
+                // Every entry goes to one index (a register read from a file lists its
+                // animals in one until the others are asked for): no look at the
+                // records, and the merge spread over the cores.
+                builder.DrainInto(*m_all.at(qCountTrailingZeroBits(bitsOfGroup)));
+                continue;
+            }
+            builder.Drain([this, bitsOfGroup](CCmnRegIndexEntry&& entry) {
+                quint32 bits = m_reg.IndexBitsOfRecord(m_reg.GetRecord(entry.nRecNo)) & bitsOfGroup;
+                while (bits) {
+                    const int position = qCountTrailingZeroBits(bits);
+                    bits &= bits - 1;
+                    if (bits)
+                        m_all.at(position)->AppendSorted(CCmnRegIndexEntry(entry));
+                    else
+                        m_all.at(position)->AppendSorted(std::move(entry));
+                }
+            });
+        }
+        for (CCmnRegIndex* index : qAsConst(m_all))
+            index->EndRebuild();
+    }
+
+private:
+    const CCmnReg& m_reg;
+    const QList<CCmnRegIndex*> m_all;
+    // Bits of the indexes that fold accents, and of those that do not.
+    quint32 m_groups[2] = {0, 0};
+    // Of those, the indexes that take entries of the records added.
+    quint32 m_used[2] = {0, 0};
+    std::unique_ptr<CCmnRegIndexBuilder> m_builders[2];
 };
 } // namespace
 
@@ -375,39 +453,9 @@ void CCmnReg::ResetIndexes()
 
 void CCmnReg::RebuildIndexes()
 {
-    const QList<CCmnRegIndex*> all = AllIndexes();
-    for (CCmnRegIndex* index : all)
-        index->BeginRebuild();
-    // The indexes that make their keys alike are filled from one sorted list: each
-    // name's key is made once, and each index takes its entries in order.
-    for (const bool fold : {true, false}) {
-        quint32 group = 0;
-        for (int position = 0; position < all.size() && position < 32; ++position) {
-            if (all.at(position)->FoldAccents() == fold)
-                group |= 1u << position;
-        }
-        if (!group)
-            continue;
-        CCmnRegIndexBuilder builder(fold);
-        m_records.ForEach([this, group, &builder](int recNo, const CCmnRegRecord* record) {
-            if (IndexBitsOfRecord(record) & group)
-                builder.Add(record->Name(), recNo);
-        });
-        builder.Sort();
-        builder.Drain([this, group, &all](CCmnRegIndexEntry&& entry) {
-            quint32 bits = IndexBitsOfRecord(GetRecord(entry.nRecNo)) & group;
-            while (bits) {
-                const int position = qCountTrailingZeroBits(bits);
-                bits &= bits - 1;
-                if (bits)
-                    all.at(position)->AppendSorted(CCmnRegIndexEntry(entry));
-                else
-                    all.at(position)->AppendSorted(std::move(entry));
-            }
-        });
-    }
-    for (CCmnRegIndex* index : all)
-        index->EndRebuild();
+    CIndexFill fill(*this, 0);
+    m_records.ForEach([&fill](int recNo, const CCmnRegRecord* record) { fill.Add(recNo, record); });
+    fill.Finish();
 }
 
 // The field metadata (drop-down lists of the values already entered) is derived from
@@ -586,6 +634,9 @@ bool CCmnReg::Load(CCmnDataReader& stream)
     // open, all of it new to the process.
     CCmnLargeHeapScope heap(m_allocator.UsedCount());
     int sincePoll = 0;
+    // The name indexes are filled as the records come, each name's key made and its
+    // part of the index sorted on another core meanwhile.
+    CIndexFill indexes(*this, m_allocator.UsedCount());
 
     // A file's allocator and records are stored apart; whatever happens below, they
     // are made to agree before the register is used, so that a later addition can
@@ -602,9 +653,10 @@ bool CCmnReg::Load(CCmnDataReader& stream)
                 const int newRecNo = m_allocator.Alloc();
                 m_records.Insert(newRecNo, record);
                 m_loadRepairs.renumbered.append(newRecNo);
+                indexes.Add(newRecNo, record.data());
             }
             heap.Poll();
-            RebuildIndexes();
+            indexes.Finish();
             // The drop-down lists are first needed in a record window, which is not
             // what a file opens on.
             DeferMetadataRebuild();
@@ -636,6 +688,8 @@ bool CCmnReg::Load(CCmnDataReader& stream)
             m_records.Insert(recNo, earlier);
             if (fRead)
                 sharedNumbers.append(record);
+        } else if (fRead) {
+            indexes.Add(recNo, record.data());
         }
         if (!fRead) {
             if (!earlier)

@@ -208,6 +208,19 @@ void CCmnRegIndex::AppendSorted(CCmnRegIndexEntry&& entry)
     ++m_count;
 }
 
+void CCmnRegIndex::AppendSortedBlock(Block&& block)
+{
+    if (!m_rebuilding) {
+        for (const CCmnRegIndexEntry& entry : block)
+            Insert(entry);
+        return;
+    }
+    if (block.empty())
+        return;
+    m_count += int(block.size());
+    m_blocks.push_back(std::move(block));
+}
+
 void CCmnRegIndex::FillBlocks(std::vector<CCmnRegIndexEntry>& sorted)
 {
     m_blocks.clear();

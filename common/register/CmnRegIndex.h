@@ -107,6 +107,9 @@ public:
     void BeginRebuild();
     void Append(const CCmnRegIndexEntry& entry);
     void AppendSorted(CCmnRegIndexEntry&& entry);
+    // A block of entries in entry order that come after every entry appended so far;
+    // an empty block is dropped.
+    void AppendSortedBlock(Block&& block);
     void EndRebuild();
 
     // The record numbers of the entries with this normalised text, in entry order.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <thread>
 #include <vector>
 
 #include "common/register/CmnRegIndex.h"
@@ -15,8 +16,16 @@ class CCmnRegIndexBuilder
 {
 public:
     explicit CCmnRegIndexBuilder(bool foldAccents);
+    // For a large register whose records come one by one (a load, as it reads them):
+    // with expected the number about to be added, the keys and order of each part of
+    // the entries are made on another core while later ones are still being added.
+    CCmnRegIndexBuilder(bool foldAccents, int expected);
+    // Waits for the parts still being sorted.
+    ~CCmnRegIndexBuilder();
+    CCmnRegIndexBuilder(const CCmnRegIndexBuilder&) = delete;
+    CCmnRegIndexBuilder& operator=(const CCmnRegIndexBuilder&) = delete;
 
-    // Adds a record; its key is made by Sort.
+    // Adds a record; its key is made by Sort, or meanwhile on another core.
     void Add(const QString& name, int recNo);
     int Count() const { return m_count; }
 
@@ -34,7 +43,13 @@ public:
         m_tree.clear();
         m_count = 0;
         m_taken = 0;
+        m_earlyBlocks = 0;
     }
+
+    // The same for a builder whose entries all go to one index, in a rebuild: the
+    // merge of a large register's sorted parts is spread over the cores, each core
+    // taking the entries of one range of keys, and the index takes their blocks.
+    void DrainInto(CCmnRegIndex& index);
 
 private:
     using Block = CCmnRegIndex::Block;
@@ -46,7 +61,13 @@ private:
         int end;
     };
 
-    void MakeKeys(int firstBlock, int endBlock);
+    // Makes the keys of the entries of blocks [firstBlock, endBlock) and sorts the
+    // entries before endEntry as one part; touches nothing else, so that it can run
+    // on another core while entries are added to later blocks.
+    static void SortPart(Block* blocks, int firstBlock, int endBlock, int endEntry, bool foldAccents);
+    // Starts SortPart on another core for the next full part, when one is complete.
+    void StartEarlyPart();
+    void JoinEarlyParts();
     bool AtEnd() const { return m_taken == m_count; }
     CCmnRegIndexEntry TakeNext();
     bool Exhausted(int part) const
@@ -69,4 +90,11 @@ private:
     int m_leaves = 1;
     std::vector<int> m_tree;
     int m_taken = 0;
+    // Parts sorted while entries are still added: blocks per part (0 for none), the
+    // blocks handed out so far, and the threads at work on them. The list of blocks
+    // keeps its place in memory while they work (room is made for every block
+    // expected; should more come, the threads are waited for first).
+    int m_partBlocks = 0;
+    int m_earlyBlocks = 0;
+    std::vector<std::thread> m_workers;
 };

@@ -138,6 +138,27 @@ private slots:
         QCOMPARE(WriteRegister(loaded), bytes);
     }
 
+    // A register large enough that its list of names is sorted in parts while it is
+    // read, with names that differ only in case and accents and a number left free:
+    // its lists are those of the register it was written from.
+    void largeRegisterReadListsAsTheWrittenOne()
+    {
+        const QStringList stems = {"Rex", "rex", "Émile", "Emile", "STRASSE", "Straße", "  Ann  Lee", "Zoé"};
+        CBioReg reg(BioDefaultRegFieldsSettings());
+        QList<SAnimal> animals;
+        for (int i = 0; i < 40000; ++i)
+            animals.append({stems.at(i % stems.size()) + QString::number(i % 997), i % 3, 0, 0});
+        AddAnimals(reg, animals, false);
+        reg.RebuildIndexes();
+        QVERIFY(reg.DeleteRecord(20000, true));
+        CBioReg loaded(BioDefaultRegFieldsSettings());
+        QScopedPointer<QDataStream> in(ReadStream(WriteRegister(reg)));
+        QVERIFY(loaded.Read(*in));
+        QCOMPARE(loaded.Index(0)->Count(), 39999);
+        for (int filter = 0; filter <= 3; ++filter)
+            QCOMPARE(IndexRecNos(loaded.Index(filter)), IndexRecNos(reg.Index(filter)));
+    }
+
     // A register read from a file makes its lists by sex when they are first asked
     // for: what was added, changed or deleted before then is in them as in the lists
     // of a register that had them all along.
@@ -413,6 +434,7 @@ private slots:
         QCOMPARE(loaded.RecordCount(), 2);
         QCOMPARE(loaded.LoadRepairs().renumbered, QVector<int>{2});
         QCOMPARE(loaded.Animal(2)->Name(), QStringLiteral("Rex"));
+        QCOMPARE(IndexRecNos(loaded.Index(0)), (QVector<int>{1, 2})); // Max, Rex
         QCOMPARE(loaded.Animal(2)->Sire(), 1);
         QVERIFY(loaded.LoadChangedData());
         const QString message = loaded.LoadRepairsMessage();

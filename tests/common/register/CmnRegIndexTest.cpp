@@ -91,25 +91,37 @@ private slots:
     }
 
     // A whole register's names put in order at once, on one core or several, against
-    // the entries the index makes one by one in a plain sort.
+    // the entries the index makes one by one in a plain sort: handed out one by one,
+    // or as blocks into an index; with the number of names told beforehand (parts
+    // sorted as names come), also when more or fewer names come than told.
     void builderSortsAsTheIndex_data()
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<bool>("fold");
-        QTest::newRow("none") << 0 << true;
-        QTest::newRow("one") << 1 << true;
-        QTest::newRow("one block and a bit") << 300 << false;
-        QTest::newRow("parts on several cores") << 70000 << true;
-        QTest::newRow("several cores, no folding") << 40000 << false;
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("intoIndex");
+        QTest::newRow("none") << 0 << true << 0 << false;
+        QTest::newRow("one") << 1 << true << 0 << false;
+        QTest::newRow("one block and a bit") << 300 << false << 0 << false;
+        QTest::newRow("parts on several cores") << 70000 << true << 0 << false;
+        QTest::newRow("several cores, no folding") << 40000 << false << 0 << false;
+        QTest::newRow("into an index, one part") << 300 << true << 0 << true;
+        QTest::newRow("into an index, several cores") << 70000 << true << 0 << true;
+        QTest::newRow("parts sorted as names come") << 70000 << true << 70000 << true;
+        QTest::newRow("as names come, handed out one by one") << 70000 << false << 70000 << false;
+        QTest::newRow("as names come, more than told") << 90000 << true << 40000 << true;
+        QTest::newRow("as names come, fewer than told") << 20000 << true << 70000 << true;
     }
     void builderSortsAsTheIndex()
     {
         QFETCH(int, n);
         QFETCH(bool, fold);
+        QFETCH(int, expected);
+        QFETCH(bool, intoIndex);
         const QStringList stems = {"Rex", "rex", "REX", "Émile", "Emile", "Straße", "STRASSE", "  Ann\tLee ",
                                    "ann lee", "Łucja", "Σίσυφος", "", "Ch. Willow", "zz"};
         QRandomGenerator random(11);
-        CCmnRegIndexBuilder builder(fold);
+        CCmnRegIndexBuilder builder(fold, expected);
         std::vector<CCmnRegIndexEntry> reference;
         for (int i = 0; i < n; ++i) {
             QString name = stems.at(int(random.bounded(stems.size())));
@@ -123,7 +135,25 @@ private slots:
         std::sort(reference.begin(), reference.end());
         builder.Sort();
         std::vector<CCmnRegIndexEntry> sorted;
-        builder.Drain([&sorted](CCmnRegIndexEntry&& entry) { sorted.push_back(std::move(entry)); });
+        if (intoIndex) {
+            CCmnRegIndex index(fold);
+            index.BeginRebuild();
+            builder.DrainInto(index);
+            index.EndRebuild();
+            QCOMPARE(index.Count(), n);
+            for (int row = 0; row < n; ++row)
+                sorted.push_back(index.EntryAt(row));
+            // The index finds what it holds, and keeps its order as it changes.
+            if (n > 0) {
+                QCOMPARE(index.RowOfEntry(reference[size_t(n / 2)]), n / 2);
+                index.Insert(CCmnRegIndex::MakeEntry(QStringLiteral("Rex"), 0));
+                index.Remove(reference.front());
+                for (int row = 1; row < index.Count(); ++row)
+                    QVERIFY(index.EntryAt(row - 1) < index.EntryAt(row));
+            }
+        } else {
+            builder.Drain([&sorted](CCmnRegIndexEntry&& entry) { sorted.push_back(std::move(entry)); });
+        }
         QCOMPARE(int(sorted.size()), n);
         QCOMPARE(builder.Count(), 0);
         for (int i = 0; i < n; ++i) {
