@@ -101,10 +101,8 @@ CCmnRegIndexBuilder::CCmnRegIndexBuilder(bool foldAccents, int expected)
 {
     if (expected < 2 * MinEntriesPerThread || CmnParallelThreads() < 2)
         return;
-    // Parts small enough that the last one, sorted when the last entry has come, is
-    // short work, and few enough that the merge compares each entry a few times only.
-    const int part = qBound(MinEntriesPerThread / 2, expected / 16, 4 * MinEntriesPerThread);
-    m_partBlocks = (part + BlockSize - 1) / BlockSize;
+    m_expected = expected;
+    m_partBlocks = PartBlocks();
     // The number comes from the file: room for no more than a register plausibly
     // holds is made up front.
     m_blocks.reserve(size_t(qMin(expected, 1 << 24) / BlockSize + 2));
@@ -134,6 +132,15 @@ void CCmnRegIndexBuilder::Add(const QString& name, int recNo)
         StartEarlyPart();
 }
 
+int CCmnRegIndexBuilder::PartBlocks() const
+{
+    // Parts few enough that the merge compares each entry a few times only, and
+    // shorter towards the end: the last part is sorted after the last entry has come,
+    // and the merge waits for it.
+    const int part = qBound(MinEntriesPerThread / 8, (m_expected - m_count) / 4, 4 * MinEntriesPerThread);
+    return qMax(1, part / BlockSize);
+}
+
 void CCmnRegIndexBuilder::StartEarlyPart()
 {
     const int full = int(m_blocks.size());
@@ -141,6 +148,7 @@ void CCmnRegIndexBuilder::StartEarlyPart()
         return;
     const int first = m_earlyBlocks;
     const int end = first + m_partBlocks;
+    m_partBlocks = PartBlocks();
     Block* blocks = m_blocks.data();
     const bool fold = m_foldAccents;
     try {
@@ -255,19 +263,29 @@ void CCmnRegIndexBuilder::DrainInto(CCmnRegIndex& index)
         }
     }
 
-    // Each range merged on a core of its own into blocks of its own. A block of the
-    // parts that lies wholly in one range is given up by that range's core as soon
-    // as it has taken its entries; the few that two ranges share are given up after.
-    std::vector<std::vector<Block>> merged(static_cast<size_t>(segments));
+    // The index's blocks, made here (the cores below would each take memory of their
+    // own, new to the process), full but for the last; range s fills them from the
+    // position where the ranges before it end.
+    std::vector<Block> merged(size_t((m_count + BlockSize - 1) / BlockSize));
+    for (size_t b = 0; b < merged.size(); ++b)
+        merged[b].resize(size_t(qMin(BlockSize, m_count - int(b) * BlockSize)));
+    std::vector<int> starts(size_t(segments + 1), 0);
+    for (int s = 0; s < segments; ++s) {
+        int total = 0;
+        for (int p = 0; p < parts; ++p)
+            total += cuts[size_t((s + 1) * parts + p)] - cuts[size_t(s * parts + p)];
+        starts[size_t(s + 1)] = starts[size_t(s)] + total;
+    }
+
+    // Each range merged on a core of its own. A block of the parts that lies wholly
+    // in one range is given up by that range's core as soon as it has taken its
+    // entries; the few that two ranges share are given up after.
     const std::vector<SPart> partRanges = m_parts;
     CmnParallelFor(segments, 1, [&](int firstSegment, int endSegment) {
         for (int s = firstSegment; s < endSegment; ++s) {
             std::vector<SPart> ranges(static_cast<size_t>(parts));
-            int total = 0;
-            for (int p = 0; p < parts; ++p) {
+            for (int p = 0; p < parts; ++p)
                 ranges[size_t(p)] = SPart{cuts[size_t(s * parts + p)], cuts[size_t((s + 1) * parts + p)]};
-                total += ranges[size_t(p)].end - ranges[size_t(p)].next;
-            }
             const auto exhausted = [&ranges](int p) {
                 return p >= int(ranges.size()) || ranges[size_t(p)].next >= ranges[size_t(p)].end;
             };
@@ -286,16 +304,10 @@ void CCmnRegIndexBuilder::DrainInto(CCmnRegIndex& index)
                 tree[size_t(leaves + leaf)] = leaf;
             for (int node = leaves - 1; node >= 1; --node)
                 tree[size_t(node)] = winner(tree[size_t(2 * node)], tree[size_t(2 * node + 1)]);
-            std::vector<Block>& out = merged[size_t(s)];
-            out.reserve(size_t(total / BlockSize + 1));
-            for (int taken = 0; taken < total; ++taken) {
+            for (int position = starts[size_t(s)]; position < starts[size_t(s + 1)]; ++position) {
                 const int p = tree[1];
                 SPart& range = ranges[size_t(p)];
-                if (out.empty() || out.back().size() >= size_t(BlockSize)) {
-                    out.emplace_back();
-                    out.back().reserve(size_t(BlockSize));
-                }
-                out.back().push_back(std::move(at(range.next)));
+                merged[size_t(position / BlockSize)][size_t(position % BlockSize)] = std::move(at(range.next));
                 ++range.next;
                 const int block = (range.next - 1) / BlockSize;
                 const bool blockDone = range.next % BlockSize == 0 || range.next == partRanges[size_t(p)].end;
@@ -306,10 +318,8 @@ void CCmnRegIndexBuilder::DrainInto(CCmnRegIndex& index)
             }
         }
     });
-    for (std::vector<Block>& segment : merged) {
-        for (Block& block : segment)
-            index.AppendSortedBlock(std::move(block));
-    }
+    for (Block& block : merged)
+        index.AppendSortedBlock(std::move(block));
     m_blocks.clear();
     m_parts.clear();
     m_tree.clear();

@@ -65,6 +65,8 @@ private:
     // entries before endEntry as one part; touches nothing else, so that it can run
     // on another core while entries are added to later blocks.
     static void SortPart(Block* blocks, int firstBlock, int endBlock, int endEntry, bool foldAccents);
+    // The size in blocks of the next part sorted while entries are added.
+    int PartBlocks() const;
     // Starts SortPart on another core for the next full part, when one is complete.
     void StartEarlyPart();
     void JoinEarlyParts();
@@ -94,6 +96,7 @@ private:
     // blocks handed out so far, and the threads at work on them. The list of blocks
     // keeps its place in memory while they work (room is made for every block
     // expected; should more come, the threads are waited for first).
+    int m_expected = 0;
     int m_partBlocks = 0;
     int m_earlyBlocks = 0;
     std::vector<std::thread> m_workers;
