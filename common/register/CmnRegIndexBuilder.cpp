@@ -12,6 +12,8 @@ constexpr int BlockSize = CCmnRegIndex::BlockSize;
 // A part of a sort or of the key making is worth a thread of its own from this
 // many entries on.
 constexpr int MinEntriesPerThread = 16384;
+// Up to this many entries (8 MB of them) the merge is spread over the cores.
+constexpr int MaxEntriesMergedOnCores = 262144;
 
 // A position in entries held in blocks of BlockSize, as the random-access iterator
 // the standard sort needs.
@@ -225,7 +227,11 @@ void CCmnRegIndexBuilder::DrainInto(CCmnRegIndex& index)
 {
     const int parts = int(m_parts.size());
     const int segments = qBound(1, m_count / MinEntriesPerThread, CmnParallelThreads());
-    if (parts <= 1 || segments <= 1) {
+    // The merge over the cores holds the entries twice for a moment (the index's new
+    // blocks are made first); the entries of a very large register are merged on one
+    // core instead, each block given up as soon as it has been taken, so that the
+    // open of a million animals needs no more memory at its peak.
+    if (parts <= 1 || segments <= 1 || m_count > MaxEntriesMergedOnCores) {
         Drain([&index](CCmnRegIndexEntry&& entry) { index.AppendSorted(std::move(entry)); });
         return;
     }
