@@ -1188,8 +1188,10 @@ private:
     // Whether the records' numbers rise with their lines (as in a register emptied
     // for the import).
     bool m_fNumbersInLineOrder = true;
-    // Every link of the lines kept, in line order (sire before dam).
+    // The links that are left out, in line order (sire before dam); every link of
+    // the lines kept when the links hold a loop.
     std::vector<Link> m_links;
+    bool m_fEveryLinkListed = false;
 };
 
 template <typename Ids>
@@ -1675,9 +1677,13 @@ template <typename Ids>
 void TBioImportBuilder<Ids>::FindLoops()
 {
     // The animals are the graph's nodes by their place in the table, from 1 (0 is no
-    // parent), so that the loops can be found before the records are numbered.
+    // parent), so that the loops can be found before the records are numbered. Every
+    // animal has at most two links of its own (one line each), so the graph is held
+    // as two parent numbers per animal. Without a loop only the links to an animal's
+    // own ID are listed.
     std::vector<Link>& links = m_links;
-    links.reserve(size_t(m_lineCount) * 2);
+    const size_t nodes = size_t(m_table.size()) + 1;
+    std::vector<std::array<int, 2>> out(nodes, {0, 0});
     for (const auto& chunk : chunks)
     {
         for (const Line& line : chunk->lines)
@@ -1689,27 +1695,40 @@ void TBioImportBuilder<Ids>::FindLoops()
                 const int position = side == 1 ? line.Sire : line.Dam;
                 if (position < 0)
                     continue;
-                links.push_back({&line, side, line.Self + 1, position + 1,
-                                 line.Self == position ? Link::OwnId : Link::Kept});
+                if (line.Self == position)
+                    links.push_back({&line, side, line.Self + 1, position + 1, Link::OwnId});
+                else
+                    out[size_t(line.Self) + 1][size_t(side - 1)] = position + 1;
             }
         }
     }
 
-    // Every animal has at most two links of its own (one line each), so the graph is
-    // held as two parent numbers per animal.
-    const size_t nodes = size_t(m_table.size()) + 1;
-    std::vector<std::array<int, 2>> out(nodes, {0, 0});
-    for (const Link& link : links)
-    {
-        if (link.outcome == Link::Kept)
-            out[size_t(link.child)][size_t(link.side - 1)] = link.parent;
-    }
-
     // Strongly connected parts (Tarjan's method without recursion: a pedigree can be
-    // as deep as the file is long), when there is a loop at all.
+    // as deep as the file is long), when there is a loop at all; then every link is
+    // listed.
     std::vector<int> part;
     if (HasLoop(out))
     {
+        m_fEveryLinkListed = true;
+        links.clear();
+        links.reserve(size_t(m_lineCount) * 2);
+        for (const auto& chunk : chunks)
+        {
+            for (const Line& line : chunk->lines)
+            {
+                if (!line.fKept)
+                    continue;
+                for (int side = 1; side <= 2; ++side)
+                {
+                    const int position = side == 1 ? line.Sire : line.Dam;
+                    if (position >= 0)
+                    {
+                        links.push_back({&line, side, line.Self + 1, position + 1,
+                                         line.Self == position ? Link::OwnId : Link::Kept});
+                    }
+                }
+            }
+        }
         part.assign(nodes, -1);
         std::vector<int> index(nodes, -1);
         std::vector<int> low(nodes, 0);
@@ -1831,16 +1850,40 @@ void TBioImportBuilder<Ids>::SetLinks()
 {
     const QVector<Entry>& table = m_table;
     const std::vector<Link>& links = m_links;
-    CmnParallelFor(int(links.size()), 32768, [this, &links, &table](int first, int end) {
-        for (int i = first; i < end; ++i)
-        {
-            const Link& link = links[size_t(i)];
-            if (link.outcome != Link::Kept)
-                continue;
-            if (CBioRegRecord* record = m_reg.Animal(link.line->RecNo))
-                record->SetParent(link.side, table[link.parent - 1].RecordNumber);
-        }
-    });
+    if (m_fEveryLinkListed)
+    {
+        CmnParallelFor(int(links.size()), 32768, [this, &links, &table](int first, int end) {
+            for (int i = first; i < end; ++i)
+            {
+                const Link& link = links[size_t(i)];
+                if (link.outcome != Link::Kept)
+                    continue;
+                if (CBioRegRecord* record = m_reg.Animal(link.line->RecNo))
+                    record->SetParent(link.side, table[link.parent - 1].RecordNumber);
+            }
+        });
+    }
+    else
+    {
+        // No loop: every link is kept but those to an animal's own ID.
+        CmnParallelFor(int(chunks.size()), 8, [this, &table](int first, int end) {
+            for (int c = first; c < end; ++c)
+            {
+                for (const Line& line : chunks[size_t(c)]->lines)
+                {
+                    if (!line.fKept)
+                        continue;
+                    CBioRegRecord* record = m_reg.Animal(line.RecNo);
+                    for (int side = 1; side <= 2 && record; ++side)
+                    {
+                        const int position = side == 1 ? line.Sire : line.Dam;
+                        if (position >= 0 && position != line.Self)
+                            record->SetParent(side, table[position].RecordNumber);
+                    }
+                }
+            }
+        });
+    }
     for (const Link& link : links)
     {
         if (link.outcome == Link::Kept)

@@ -461,13 +461,16 @@ void CBioImportDelimitedTextTest::cancel()
 void CBioImportDelimitedTextTest::largeFile_data()
 {
     QTest::addColumn<qint64>("factor");
-    QTest::newRow("narrow numbering") << qint64(1);
-    QTest::newRow("wide numbering") << qint64(1000003);
+    QTest::addColumn<bool>("loop");
+    QTest::newRow("narrow numbering") << qint64(1) << true;
+    QTest::newRow("wide numbering") << qint64(1000003) << true;
+    QTest::newRow("no loop") << qint64(1) << false;
 }
 
 void CBioImportDelimitedTextTest::largeFile()
 {
     QFETCH(qint64, factor);
+    QFETCH(bool, loop);
     const auto id = [factor](int i) { return QByteArray::number(qint64(i) * factor); };
     const int count = 9000;
     // Each data line i (line i + 1 of the file) is animal i, the sire of i + 2; the
@@ -485,7 +488,7 @@ void CBioImportDelimitedTextTest::largeFile()
             self.clear();
         else if (i == 5000)
             self = id(4999);
-        else if (i == 2100)
+        else if (i == 2100 && loop)
             sire = id(2104); // 2104 -> 2102 -> 2100 -> 2104 would be a loop
         else if (i == 4100)
             dam = id(4097); // the sire of 4099
@@ -496,15 +499,17 @@ void CBioImportDelimitedTextTest::largeFile()
     const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
     QCOMPARE(import.result, QString());
     const QString text = QString::fromLatin1(id(1000));
-    QCOMPARE(import.messages,
-             (QStringList{QStringLiteral("Line 1001, dog ID \"x%1\" is not a number, ignored").arg(text),
+    QStringList expected{QStringLiteral("Line 1001, dog ID \"x%1\" is not a number, ignored").arg(text),
                           QStringLiteral("Line 3001, dog with no ID, ignored"),
                           QStringLiteral("Line 5001, dog with duplicate ID (%1), ignored").arg(QString(id(4999))),
                           QStringLiteral("Line 4101, dam ID (%1) is also a sire ID on line 4100").arg(QString(id(4097))),
                           QStringLiteral("Line 2105, sire ID (%1) would make the dog its own ancestor (see line 2103), "
                                          "ignored")
                               .arg(QString(id(2102))),
-                          QStringLiteral("Line 8501, sire ID (%1) is the dog's own ID, ignored").arg(QString(id(8500)))}));
+                          QStringLiteral("Line 8501, sire ID (%1) is the dog's own ID, ignored").arg(QString(id(8500)))};
+    if (!loop)
+        expected.removeAt(4);
+    QCOMPARE(import.messages, expected);
 
     QStringList animals;
     const auto name = [](int i) {
@@ -517,9 +522,9 @@ void CBioImportDelimitedTextTest::largeFile()
         if (i == 1000 || i == 3000 || i == 5000)
             continue;
         int sire = i > 2 ? i - 2 : 0;
-        if (i == 2100)
+        if (i == 2100 && loop)
             sire = 2104;
-        else if (i == 2104 || i == 8500)
+        else if ((i == 2104 && loop) || i == 8500)
             sire = 0;
         animals.append(QStringLiteral("%1<%2,%3>0").arg(name(i), sire ? name(sire) : QStringLiteral("-"),
                                                          i == 4100 ? name(4097) : QStringLiteral("-")));
