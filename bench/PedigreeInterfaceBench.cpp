@@ -105,8 +105,20 @@ int main(int argc, char** argv)
         Report(out, QStringLiteral("typing a whole name into the Find box"), times);
 
         // As the user types: every key finds the first matching name, selects it and
-        // shows its chart, painted before the next key comes.
+        // shows its chart, painted before the next key comes. The keys that bring a new
+        // animal are timed apart, in their two halves: finding the animal and laying its
+        // chart out, then painting the window.
         times.clear();
+        QVector<double> newAnimal;
+        QVector<double> layOut;
+        QVector<double> paint;
+        struct SKey
+        {
+            double ms;
+            QString typed;
+            double layOutMs;
+        };
+        QVector<SKey> worst;
         for (int i = 0; i < steps / 5; ++i)
         {
             const QString name = BenchHerdName(int(random.bounded(count)));
@@ -114,13 +126,31 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             for (int typed = 1; typed <= name.size(); ++typed)
             {
+                const int before = iface.Subject();
                 timer.restart();
                 find->setText(name.left(typed));
+                const double found = BenchMs(timer);
                 QCoreApplication::processEvents();
-                times.append(BenchMs(timer));
+                const double ms = BenchMs(timer);
+                times.append(ms);
+                worst.append({ms, name.left(typed), found});
+                if (iface.Subject() != before)
+                {
+                    newAnimal.append(ms);
+                    layOut.append(found);
+                    paint.append(ms - found);
+                }
             }
         }
         Report(out, QStringLiteral("typing names into the Find box key by key, each key"), times);
+        Report(out, QStringLiteral("  the keys that bring a new animal"), newAnimal);
+        Report(out, QStringLiteral("    finding it and laying its chart out"), layOut);
+        Report(out, QStringLiteral("    painting the window"), paint);
+        std::sort(worst.begin(), worst.end(), [](const SKey& a, const SKey& b) { return a.ms > b.ms; });
+        out << "  the worst keys:";
+        for (int i = 0; i < std::min(5, int(worst.size())); ++i)
+            out << " \"" << worst[i].typed << "\" " << worst[i].ms << " ms (" << worst[i].layOutMs << " before painting)"
+                << (i < 4 ? "," : "\n");
         out << "last subject shown: " << reg->RecordDisplayName(iface.Subject()) << "\n";
     }
     return 0;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -27,7 +28,8 @@ const QString& Ellipsis()
 
 void LayOut(QTextDocument& document, double textWidth)
 {
-    if (document.textWidth() != textWidth)
+    // A document given its text unlaid out (CmnSetBoxTextHtml) has a null page size.
+    if (document.textWidth() != textWidth || document.pageSize().isNull())
         document.setTextWidth(textWidth);
     document.documentLayout()->documentSize(); // lays out every block now
 }
@@ -65,14 +67,6 @@ bool FindOverfullLine(const QTextDocument& document, QTextBlock* pBlock, int* pL
     return false;
 }
 
-bool Fits(QTextDocument& document, const QSizeF& area, double scale)
-{
-    LayOut(document, area.width() / scale);
-    QTextBlock block;
-    int line = 0;
-    return !FindOverfullLine(document, &block, &line) && document.size().height() * scale <= area.height() + g_slack;
-}
-
 // The document position after the line's last character that is not a space.
 int LineEnd(const QTextDocument& document, const QTextBlock& block, const QTextLine& line)
 {
@@ -82,6 +76,100 @@ int LineEnd(const QTextDocument& document, const QTextBlock& block, const QTextL
         --end;
     return end;
 }
+
+// Whether the document holds text alone, in the blocks of its root frame: no table
+// and no image, whose layout could depend on the text width.
+bool HoldsTextAlone(const QTextDocument& document)
+{
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().objectType() != QTextFormat::NoObject)
+                return false;
+    return true;
+}
+
+// Laying the document out again and again is most of the time a box's text takes to
+// fit. A layout in which every block of text took one line that is not too wide
+// holds for every wider layout: no line breaks there either, the lines are as wide
+// and the document as high. Such a layout answers for every wider text width, and
+// the document is laid out only where one is needed to see its lines.
+class CFitter
+{
+public:
+    CFitter(QTextDocument& document, const QSizeF& area)
+        : m_document(document)
+        , m_area(area)
+        , m_fTextAlone(HoldsTextAlone(document))
+    {
+    }
+
+    // Lays the document out at the text width for the scale.
+    void LayOut(double scale)
+    {
+        const double width = m_area.width() / scale;
+        ::LayOut(m_document, width);
+        if (width >= m_rigidWidth || !m_fTextAlone)
+            return;
+        QTextBlock overfull;
+        int line = 0;
+        if (FindOverfullLine(m_document, &overfull, &line))
+            return;
+        int lines = 0;
+        for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next())
+        {
+            const QTextLayout* layout = block.layout();
+            if (!layout || layout->lineCount() != 1)
+                return;
+            ++lines;
+        }
+        m_rigidWidth = width;
+        m_rigidHeight = m_document.size().height();
+        m_rigidLines = lines;
+    }
+
+    // Whether a rigid layout answers for the scale's text width.
+    bool Known(double scale) const { return m_area.width() / scale >= m_rigidWidth; }
+
+    bool Fits(double scale)
+    {
+        if (Known(scale))
+            return m_rigidHeight * scale <= m_area.height() + g_slack;
+        LayOut(scale);
+        QTextBlock block;
+        int line = 0;
+        return !FindOverfullLine(m_document, &block, &line)
+               && m_document.size().height() * scale <= m_area.height() + g_slack;
+    }
+
+    // The document's height at the scale's text width.
+    double Height(double scale)
+    {
+        if (Known(scale))
+            return m_rigidHeight;
+        LayOut(scale);
+        return m_document.size().height();
+    }
+
+    // Whether eliding at the scale would change nothing: a rigid layout has no line
+    // too wide, and either fits the height or has a single line, which stays.
+    bool NothingToElide(double scale) const
+    {
+        return Known(scale) && (m_rigidHeight * scale <= m_area.height() + g_slack || m_rigidLines == 1);
+    }
+
+    // After an edit the text is another.
+    void Forget() { m_rigidWidth = std::numeric_limits<double>::infinity(); }
+
+private:
+    QTextDocument& m_document;
+    const QSizeF m_area;
+    const bool m_fTextAlone;
+    double m_rigidWidth = std::numeric_limits<double>::infinity();
+    double m_rigidHeight = 0.0;
+    int m_rigidLines = 0;
+};
 
 // Replaces the text from position to end with the ellipsis; false when that would
 // change nothing.
@@ -151,6 +239,18 @@ bool ElideBelow(QTextDocument& document, double height)
 }
 }
 
+void CmnSetBoxTextHtml(QTextDocument& document, const QString& html)
+{
+    // A null page size keeps the document from being laid out at its old text width
+    // while the new text goes in; the fitting lays it out at the width it needs.
+    document.setPageSize(QSizeF(0.0, 0.0));
+    document.setHtml(html);
+    // A block's layout throws its shaped glyphs away once laid out, and drawing would
+    // shape every line again; a box's text is drawn right after it was fitted.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight)
 {
     QTextOption option = document.defaultTextOption();
@@ -166,29 +266,30 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     }
     minScale = std::clamp(minScale, 0.01, 1.0);
 
+    CFitter fitter(document, area);
     double scale = 1.0;
-    if (!Fits(document, area, 1.0))
+    if (!fitter.Fits(1.0))
     {
         scale = minScale;
-        if (minScale < 1.0 && Fits(document, area, minScale))
+        if (minScale < 1.0 && fitter.Fits(minScale))
         {
             double tooLarge = 1.0;
             for (int step = 0; step < g_searchSteps; ++step)
             {
                 const double middle = (scale + tooLarge) / 2;
-                if (Fits(document, area, middle))
+                if (fitter.Fits(middle))
                     scale = middle;
                 else
                     tooLarge = middle;
             }
         }
     }
-    LayOut(document, area.width() / scale);
 
     // Elide what still does not fit: first every word too wide for its line, then
     // the lines below the area.
-    for (int edits = 0; edits < g_maxEdits; ++edits)
+    for (int edits = 0; edits < g_maxEdits && !fitter.NothingToElide(scale); ++edits)
     {
+        fitter.LayOut(scale);
         QTextBlock block;
         int line = 0;
         bool fEdited = false;
@@ -198,18 +299,16 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
             fEdited = ElideBelow(document, area.height() / scale - document.documentMargin());
         if (!fEdited)
             break;
-        LayOut(document, area.width() / scale);
+        fitter.Forget();
     }
 
     // A box lower than one line at the smallest scale shows its first line in the
     // room around the area, and only where that is too low as well, smaller again,
     // rather than a line cut through or spilling over its neighbours.
-    const double height = document.size().height();
+    const double height = fitter.Height(scale);
     const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
     if (height * scale > room + g_slack && height > 0.0)
-    {
         scale = room / height;
-        LayOut(document, area.width() / scale);
-    }
+    LayOut(document, area.width() / scale);
     return scale;
 }

@@ -2,7 +2,12 @@
 
 #include <QSizeF>
 
+class QString;
 class QTextDocument;
+
+// Gives the document a box's HTML without laying it out at its old text width: the
+// fitting lays it out at the width it needs.
+void CmnSetBoxTextHtml(QTextDocument& document, const QString& html);
 
 // Makes a box's laid-out text fit its area the way a reader needs it: lines break
 // only between words; a text that is wider or taller than the area is drawn

@@ -585,14 +585,15 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         if (fLayOut)
         {
             // Fitting may have elided the text shown before: it starts from the whole text.
-            m_pText->setHtml(html);
+            CmnSetBoxTextHtml(*m_pText->document(), html);
             m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h),
                                             MinimumTextScale(pixels, uy), oneLineHeight));
             m_shownHtml = html;
             m_shownTextArea = QSizeF(textArea.w, textArea.h);
             m_shownOneLineHeight = oneLineHeight;
         }
-        m_pText->setDefaultTextColor(textColor);
+        if (m_pText->defaultTextColor() != textColor)
+            m_pText->setDefaultTextColor(textColor);
         const double th = m_pText->boundingRect().height() * m_pText->scale();
         double top = textArea.y;
         switch (align.vertical)

@@ -2,6 +2,8 @@
 // generations, who sits where, placeholders, the header boxes and register changes.
 #include "support/VorlinTest.h"
 
+#include <functional>
+
 #include <QBuffer>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -560,6 +562,79 @@ private slots:
             for (int x = cell.left(); x < cell.right() && !fInk; ++x)
                 fInk = image.pixel(x, y) != qRgb(255, 255, 255);
         QVERIFY(fInk);
+    }
+
+    // Moving from subject to subject leaves nothing of the charts before: a chart that
+    // has shown other animals draws, pixel for pixel, as one drawn fresh for its
+    // subject, and so after an ancestor's new name and after a new theme. The names run
+    // from one short word to more than a cell holds, so that texts are drawn at full
+    // size, smaller, wrapped and cut.
+    void chartDrawnAfterOthersEqualsOneDrawnFresh()
+    {
+        const QStringList words{QStringLiteral("Amber"),      QStringLiteral("Brightwater"), QStringLiteral("of"),
+                                QStringLiteral("Thornbury"), QStringLiteral("INT. CH."),    QStringLiteral("Dawn"),
+                                QStringLiteral("Stormcrest"), QStringLiteral("Glenmore")};
+        auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
+        int named = 0;
+        std::function<int(int)> add = [&](int depth) {
+            QStringList name;
+            for (int w = 0; w <= (named * 7) % 11; ++w)
+                name << words[(named + w * 3) % words.size()];
+            name << QString::number(++named);
+            const int recNo = reg->AddNewRecord(name.join(QLatin1Char(' ')), true);
+            for (int side = 1; side <= 2 && depth > 0; ++side)
+                reg->SetParent(recNo, side, add(depth - 1));
+            return recNo;
+        };
+        const int subjects[3] = {add(6), add(6), add(6)};
+        const auto draw = [](SChart& chart) {
+            QImage image(1100, 850, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            chart.scene.render(&painter);
+            return image;
+        };
+        const auto drawnFresh = [&](const CCmnTheme& theme) {
+            SChart fresh;
+            fresh.Build(reg, subjects[0], 6, false, CmnSceneContext_Screen, &theme);
+            return draw(fresh);
+        };
+        const auto moveTo = [&](SChart& chart, int subject) {
+            chart.state->nSubjectRecNo = subject;
+            chart.form->RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
+            chart.form->UpdateLayout();
+            return draw(chart);
+        };
+
+        CCmnTheme theme = BioDefaultPedigreeTheme();
+        SChart chart;
+        chart.Build(reg, subjects[1], 6, false, CmnSceneContext_Screen, &theme);
+        draw(chart);
+        QVERIFY(moveTo(chart, subjects[2]) != drawnFresh(theme));
+        QVERIFY(moveTo(chart, subjects[0]) == drawnFresh(theme));
+
+        // An ancestor of the last generation takes a name longer than its cell holds.
+        const int ancestor = chart.Node(5, 9)->recNo;
+        QVERIFY(ancestor > 0);
+        reg->Animal(ancestor)->SetName(QStringLiteral("Brightwater Amber Dawn of Thornbury and Glenmore Stormcrest"));
+        chart.form->OnRegRecordNotification(ancestor, CmnRegNotification_Changed);
+        QVERIFY(chart.form->UpdateLayout() > 0);
+        QVERIFY(draw(chart) == drawnFresh(theme));
+
+        // Every generation's cells show their animal's sire as well.
+        auto* pCells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellDataElt>(
+            QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA"), nullptr);
+        QVERIFY(pCells);
+        for (int g = 0; g < 6; ++g)
+            pCells->content.Entry(6, g).text.text = QStringLiteral("[#Name] by [#Sire]");
+        QVERIFY(!chart.form->ApplyTheme(QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA"), theme,
+                                        BioDefaultPedigreeTheme(), nullptr, QVariant()));
+        chart.form->ApplyBoxData();
+        chart.form->UpdateLayout();
+        QVERIFY(chart.Cell(5, 9)->Text().contains(QLatin1String(" by ")));
+        QVERIFY(draw(chart) == drawnFresh(theme));
+        QVERIFY(moveTo(chart, subjects[1]) != drawnFresh(theme));
+        QVERIFY(moveTo(chart, subjects[0]) == drawnFresh(theme));
     }
 
     // The first empty cell of a missing line invites the user to set that ancestor on

@@ -45,6 +45,55 @@ QSizeF DrawnSize(const QTextDocument& document, double scale)
             widest = qMax(widest, block.layout()->lineAt(i).naturalTextWidth());
     return QSizeF((widest + 2 * document.documentMargin()) * scale, height * scale);
 }
+
+// A fresh document holding the HTML in the font, laid out at the text width.
+void LayOutFresh(QTextDocument& document, const QString& html, const QFont& font, double textWidth)
+{
+    document.setDefaultFont(font);
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(option);
+    document.setHtml(html);
+    document.setTextWidth(textWidth);
+    document.size();
+}
+
+// The scale of a text that fits without eliding, found the long way: a fresh document
+// laid out at every scale tried, halving the range eight times from the smallest scale,
+// and a single line lower than the area drawn within the room around it.
+double ScaleTheLongWay(const QString& html, const QFont& font, const QSizeF& area, double minScale, double room)
+{
+    const auto fits = [&](double scale) {
+        QTextDocument document;
+        LayOutFresh(document, html, font, area.width() / scale);
+        const double lineRoom = document.textWidth() - 2 * document.documentMargin();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                if (block.layout()->lineAt(i).naturalTextWidth() > lineRoom + 0.5)
+                    return false;
+        return document.size().height() * scale <= area.height() + 0.5;
+    };
+    double scale = 1.0;
+    if (!fits(1.0))
+    {
+        scale = minScale;
+        if (fits(minScale))
+        {
+            double tooLarge = 1.0;
+            for (int step = 0; step < 8; ++step)
+            {
+                const double middle = (scale + tooLarge) / 2;
+                (fits(middle) ? scale : tooLarge) = middle;
+            }
+        }
+    }
+    QTextDocument document;
+    LayOutFresh(document, html, font, area.width() / scale);
+    const double height = document.size().height();
+    if (height * scale > std::max(area.height(), room) + 0.5)
+        scale = std::max(area.height(), room) / height;
+    return scale;
+}
 }
 
 class CCmnBoxTextFitTest : public QObject
@@ -54,6 +103,8 @@ private slots:
     void fits_data();
     void fits();
     void lineBreaksOnlyBetweenWords();
+    void sameAsLayingOutEveryScale_data();
+    void sameAsLayingOutEveryScale();
 };
 
 void CCmnBoxTextFitTest::fits_data()
@@ -176,6 +227,76 @@ void CCmnBoxTextFitTest::lineBreaksOnlyBetweenWords()
     for (const QString& line : lines)
         for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             QVERIFY2(words.contains(word), qPrintable(lines.join(QLatin1Char('|'))));
+}
+
+// The fitting lays a document out only where it must see its lines; the scale it finds
+// and the layout it leaves are exactly those of laying the text out afresh at every
+// scale tried, whether the text was set in one go or over a text fitted before.
+void CCmnBoxTextFitTest::sameAsLayingOutEveryScale_data()
+{
+    // The area's width and height in lines of the font (width: of the word).
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("lines");
+    QTest::addColumn<double>("minScale");
+    QTest::addColumn<double>("roomLines");
+
+    const QString cell = QStringLiteral("<center><p style='font-size:40px;'>Animal 61191 of Elm </p> </center>");
+    QTest::newRow("fits as it is") << cell << "Animal 61191 of Elm" << 1.5 << 2.0 << 0.5 << 0.0;
+    QTest::newRow("one line too high") << cell << "Animal 61191 of Elm" << 3.0 << 0.7 << 0.3 << 0.0;
+    QTest::newRow("one line too high, just") << cell << "Animal 61191 of Elm" << 1.02 << 0.97 << 0.5 << 0.0;
+    QTest::newRow("one line lower than a line at the smallest scale")
+        << cell << "Animal 61191 of Elm" << 3.0 << 0.2 << 0.7 << 0.4;
+    QTest::newRow("one line too wide and too high") << cell << "Animal 61191 of Elm" << 0.7 << 0.8 << 0.3 << 0.0;
+    QTest::newRow("one line per paragraph, too high")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 2.0 << 2.0 << 0.3
+        << 0.0;
+    QTest::newRow("wraps at full size, one line smaller")
+        << "Brightwater Amber Dawn" << "Brightwater Amber Dawn" << 0.6 << 1.0 << 0.3 << 0.0;
+    QTest::newRow("wraps at every scale")
+        << "INT. CH. Brightwater Amber Dawn of Thornbury" << "Brightwater" << 1.3 << 6.0 << 0.5 << 0.0;
+    QTest::newRow("a table") << "<table><tr><td>Sire</td><td>Thornbury Stormcrest</td></tr></table>"
+                             << "Sire Thornbury Stormcrest" << 1.5 << 0.8 << 0.3 << 0.0;
+}
+
+void CCmnBoxTextFitTest::sameAsLayingOutEveryScale()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, word);
+    QFETCH(double, share);
+    QFETCH(double, lines);
+    QFETCH(double, minScale);
+    QFETCH(double, roomLines);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    const QFontMetricsF metrics(font);
+    const double margin = QTextDocument().documentMargin();
+    const QSizeF area(share * metrics.horizontalAdvance(word) + 2 * margin, lines * metrics.lineSpacing() + 2 * margin);
+    const double room = roomLines > 0.0 ? roomLines * metrics.lineSpacing() + 2 * margin : 0.0;
+    const double expected = ScaleTheLongWay(html, font, area, minScale, room);
+    QTextDocument fresh;
+    LayOutFresh(fresh, html, font, area.width() / expected);
+
+    // Set in one go, and over another text fitted in a narrower area before.
+    for (const bool fOver : {false, true})
+    {
+        QTextDocument document;
+        document.setDefaultFont(font);
+        if (fOver)
+        {
+            CmnSetBoxTextHtml(document, QStringLiteral("Wide Meadow Lark of Glenmore Hill and Dale"));
+            CmnFitBoxText(document, QSizeF(area.width() / 3, area.height()), 0.2, room);
+        }
+        CmnSetBoxTextHtml(document, html);
+        const double scale = CmnFitBoxText(document, area, minScale, room);
+        QVERIFY2(scale == expected, qPrintable(QStringLiteral("%1, the long way %2").arg(scale).arg(expected)));
+        QCOMPARE(document.toPlainText(), fresh.toPlainText());
+        QCOMPARE(document.textWidth(), fresh.textWidth());
+        QCOMPARE(document.size(), fresh.size());
+        QCOMPARE(Lines(document), Lines(fresh));
+    }
 }
 
 VORLIN_TEST_MAIN(CCmnBoxTextFitTest)
