@@ -38,9 +38,11 @@ namespace
 constexpr int kReadProgressEvery = 500;
 constexpr int kIdProgressEvery = 2000;
 // The reading thread hands lines on to be converted in chunks of this many, or of
-// fewer lines when their text is this long.
+// fewer lines when their text is this long or they have this many values: empty
+// values take no text, but each takes a place in the chunk.
 constexpr int kChunkLines = 2048;
 constexpr int kChunkCharacters = 1 << 20;
+constexpr size_t kChunkFields = 1 << 17;
 // Integer IDs no further apart than this are remembered in a bit array (12.5 MB at
 // most); wider ones in a hash set.
 constexpr quint64 kMaxBitArraySpan = 99999999;
@@ -1937,7 +1939,8 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
             continue;
         }
         chunk->raw->Add(records.LineNumber(), records);
-        if (int(chunk->raw->lines.size()) >= kChunkLines || chunk->raw->text.size() >= kChunkCharacters)
+        if (int(chunk->raw->lines.size()) >= kChunkLines || chunk->raw->text.size() >= kChunkCharacters ||
+            chunk->raw->fields.size() >= kChunkFields)
         {
             handedOn += int(chunk->raw->lines.size());
             converter.Submit(std::move(chunk));

@@ -5,6 +5,22 @@
 // loop); the user-field limit; wide integer IDs; and files that are not delimited text.
 #include <QBuffer>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer counts the guard bytes around every block as handed out and never
+// as given back, so its count only grows: the heap in use cannot be read.
+#elif defined(__SANITIZE_THREAD__)
+// ThreadSanitizer's allocator counts what it hands out (its runtime has it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#define VORLIN_TEST_SANITIZER_HEAP 1
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "support/VorlinTest.h"
 
 #include "../register/BioRegFixture.h"
@@ -44,12 +60,19 @@ const QString kTextColumns = QStringLiteral("1:1,1,ID;2:6,1,NAME;3:2,1,SIRE;4:3,
 class CCancellingProgress : public CBioImportProgress
 {
 public:
-    void NextPhase(const QString& text) override { phases.append(text); }
+    void NextPhase(const QString& text) override
+    {
+        phases.append(text);
+        values = 0;
+    }
     void SetPhaseMaximum(qint64) override {}
-    bool SetPhaseValue(qint64) override { return phases.size() < cancelInPhase; }
+    bool SetPhaseValue(qint64) override { return phases.size() < cancelInPhase || ++values <= valuesBeforeCancel; }
 
     QStringList phases;
     int cancelInPhase = 1000;
+    // The progress values that phase takes before the user cancels.
+    int valuesBeforeCancel = 0;
+    int values = 0;
 };
 
 struct CImport
@@ -58,8 +81,42 @@ struct CImport
     QStringList messages;
 };
 
+// The bytes the program holds on the heap as the allocator counts them; -1 where
+// it cannot tell.
+qint64 HeapInUse()
+{
+#if defined(VORLIN_TEST_SANITIZER_HEAP)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && __GLIBC_PREREQ(2, 33)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// How far the heap grows at most while work runs, watched from another thread.
+qint64 HeapGrowthDuring(const std::function<void()>& work)
+{
+    const qint64 before = HeapInUse();
+    std::atomic<bool> fDone{false};
+    std::atomic<qint64> peak{before};
+    std::thread watcher([&] {
+        while (!fDone.load())
+        {
+            peak.store(qMax(peak.load(), HeapInUse()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    work();
+    fDone.store(true);
+    watcher.join();
+    return qMax(peak.load(), HeapInUse()) - before;
+}
+
+// heapGrowth, when given, is how far the heap grew while the engine ran.
 CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec, bool header = true,
-               int maxUserFields = 100, CBioImportProgress* progress = nullptr)
+               int maxUserFields = 100, CBioImportProgress* progress = nullptr, qint64* heapGrowth = nullptr)
 {
     QByteArray data = text;
     QBuffer buffer(&data);
@@ -70,9 +127,15 @@ CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayou
     format.SetCommaSeparated(true);
     format.fHeaderLine = header;
     CImport import;
-    import.result = BioImportDelimitedText(reg, progress, import.messages, BioDefaultFieldContexts(0), encoding,
-                                           format, spec, &buffer, maxUserFields,
-                                           QStringLiteral("Vorlin has a maximum of 100 user fields."));
+    const auto run = [&] {
+        import.result = BioImportDelimitedText(reg, progress, import.messages, BioDefaultFieldContexts(0), encoding,
+                                               format, spec, &buffer, maxUserFields,
+                                               QStringLiteral("Vorlin has a maximum of 100 user fields."));
+    };
+    if (heapGrowth)
+        *heapGrowth = HeapGrowthDuring(run);
+    else
+        run();
     return import;
 }
 
@@ -129,6 +192,7 @@ private slots:
     void refusedBeforeTouching();
     void notDelimitedText_data();
     void notDelimitedText();
+    void emptyColumnsTakeLittleMemory();
     void cancel_data();
     void cancel();
     void largeFile_data();
@@ -411,6 +475,12 @@ void CBioImportDelimitedTextTest::notDelimitedText_data()
                                        << "Line 3";
     QTest::newRow("a quote that never closes")
         << QByteArray("ID,NAME,SIRE,DAM\n1,\"A,,\n") + QByteArray(2000, '\n') << "line 2";
+    // Lines handed on to be converted before the reading fails.
+    QByteArray lines = "ID,NAME,SIRE,DAM\n";
+    for (int i = 1; i <= 7000; ++i)
+        lines += QByteArray::number(i) + ",A,,\n";
+    QTest::newRow("a huge line after thousands") << lines + QByteArray(3 << 20, 'x') << "Line 7,002";
+    QTest::newRow("binary data after thousands") << lines + binary << "NUL";
 }
 
 void CBioImportDelimitedTextTest::notDelimitedText()
@@ -422,18 +492,42 @@ void CBioImportDelimitedTextTest::notDelimitedText()
     QCOMPARE(m_reg->RecordCount(), 0);
 }
 
+// Lines of nothing but separators hold no text, yet every empty column is one value
+// to convert: a file of such lines is imported without holding a multiple of its
+// own size while its lines wait to be converted.
+void CBioImportDelimitedTextTest::emptyColumnsTakeLittleMemory()
+{
+    if (HeapInUse() < 0)
+        QSKIP("The heap in use cannot be read here");
+    const QByteArray empties(CCmnCSVFormat::kMaxFields - 5, ',');
+    QByteArray file = "ID,NAME,SIRE,DAM\n";
+    for (int i = 1; i <= 2100; ++i)
+        file += QByteArray::number(i) + ",A,," + empties + "\n";
+    qint64 growth = 0;
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns), true, 100, nullptr, &growth);
+    QCOMPARE(import.result, QString());
+    QCOMPARE(m_reg->RecordCount(), 2100);
+    // The file is 34 MB; one chunk's empty values once took 268 MB.
+    QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB").arg(growth >> 20)));
+}
+
 // Cancel while reading or resolving IDs: "Cancelled", and no animal made.
 void CBioImportDelimitedTextTest::cancel_data()
 {
     QTest::addColumn<QString>("columns");
     QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("values");
     QTest::addColumn<QString>("lastPhase");
     for (const QString& columns : {kIntegerColumns, kTextColumns})
     {
+        // The reading tells its progress every 500 lines and hands lines on to be
+        // converted in thousands: a cancel at the first, the tenth and the last.
         const char* ids = columns == kIntegerColumns ? "integer IDs" : "text IDs";
-        QTest::addRow("%s, reading", ids) << columns << 1 << "Scanning file...";
-        QTest::addRow("%s, duplicates", ids) << columns << 2 << "Detecting duplicate IDs...";
-        QTest::addRow("%s, ID list", ids) << columns << 3 << "Building ID list...";
+        QTest::addRow("%s, reading", ids) << columns << 1 << 0 << "Scanning file...";
+        QTest::addRow("%s, reading, lines being converted", ids) << columns << 1 << 9 << "Scanning file...";
+        QTest::addRow("%s, reading's last lines", ids) << columns << 1 << 17 << "Scanning file...";
+        QTest::addRow("%s, duplicates", ids) << columns << 2 << 0 << "Detecting duplicate IDs...";
+        QTest::addRow("%s, ID list", ids) << columns << 3 << 0 << "Building ID list...";
     }
 }
 
@@ -441,15 +535,18 @@ void CBioImportDelimitedTextTest::cancel()
 {
     QFETCH(QString, columns);
     QFETCH(int, phase);
+    QFETCH(int, values);
     QFETCH(QString, lastPhase);
     QByteArray file = "ID,NAME,SIRE,DAM\n";
     for (int i = 1; i <= 9000; ++i)
         file += QByteArray::number(i) + ",A" + QByteArray::number(i) + "," + QByteArray::number(i + 10000) + ",\n";
     CCancellingProgress progress;
     progress.cancelInPhase = phase;
+    progress.valuesBeforeCancel = values;
     const CImport import = Import(*m_reg, file, Spec(columns), true, 100, &progress);
     QCOMPARE(import.result, QStringLiteral("Cancelled"));
     QCOMPARE(progress.phases.constLast(), lastPhase);
+    QCOMPARE(progress.values, values + 1);
     QCOMPARE(m_reg->RecordCount(), 0);
 }
 
