@@ -47,6 +47,24 @@ constexpr size_t kChunkFields = 1 << 17;
 // most); wider ones in a hash set.
 constexpr quint64 kMaxBitArraySpan = 99999999;
 
+// Runs work on a thread of its own when fBeside, else (or when no thread can be had)
+// at once on this one.
+void RunBeside(std::thread& thread, bool fBeside, const std::function<void()>& work)
+{
+    if (fBeside)
+    {
+        try
+        {
+            thread = std::thread(work);
+            return;
+        }
+        catch (...)
+        {
+        }
+    }
+    work();
+}
+
 // Asks the processor to fetch memory that is about to be changed.
 inline void PrefetchForWriting(const void* address)
 {
@@ -1032,20 +1050,7 @@ public:
     // fBeside: on a thread of its own (else at once, on this one).
     void StartMerging(std::vector<std::vector<CCmnRegIndexEntry>*> runs, bool fBeside)
     {
-        const auto merge = [this, runs] { m_parts = MergeRuns(runs); };
-        if (!fBeside)
-        {
-            merge();
-            return;
-        }
-        try
-        {
-            m_thread = std::thread(merge);
-        }
-        catch (...)
-        {
-            merge();
-        }
+        RunBeside(m_thread, fBeside, [this, runs] { m_parts = MergeRuns(runs); });
     }
     // recNos: the record number of each line by its place, 0 for a line left out;
     // fInLineOrder: whether they rise with the places (else the list is sorted anew).
@@ -1247,27 +1252,12 @@ bool TBioImportBuilder<Ids>::Build()
     // are named here: each pair reads or changes different things. A small file is
     // done on this thread alone.
     const bool fLarge = m_lineCount >= kChunkLines;
-    const auto beside = [fLarge](std::thread& thread, const std::function<void()>& work) {
-        if (!fLarge)
-        {
-            work();
-            return;
-        }
-        try
-        {
-            thread = std::thread(work);
-        }
-        catch (...)
-        {
-            work();
-        }
-    };
     std::thread linking;
-    beside(linking, [this] { FindLoops(); });
+    RunBeside(linking, fLarge, [this] { FindLoops(); });
     AddRecords();
     if (linking.joinable())
         linking.join();
-    beside(linking, [this] { SetLinks(); });
+    RunBeside(linking, fLarge, [this] { SetLinks(); });
     NameAnimals();
     if (fMerge)
     {
