@@ -326,6 +326,11 @@ void CCmnRegIndexBuilder::DrainInto(CCmnRegIndex& index)
     });
     for (Block& block : merged)
         index.AppendSortedBlock(std::move(block));
+    Empty();
+}
+
+void CCmnRegIndexBuilder::Empty()
+{
     m_blocks.clear();
     m_parts.clear();
     m_tree.clear();

@@ -38,12 +38,7 @@ public:
     {
         while (!AtEnd())
             take(TakeNext());
-        m_blocks.clear();
-        m_parts.clear();
-        m_tree.clear();
-        m_count = 0;
-        m_taken = 0;
-        m_earlyBlocks = 0;
+        Empty();
     }
 
     // The same for a builder whose entries all go to one index, in a rebuild: the
@@ -53,6 +48,9 @@ public:
 
 private:
     using Block = CCmnRegIndex::Block;
+
+    // Forgets every entry once they were handed on.
+    void Empty();
 
     // One sorted part: the entries of blocks [first, end) from position next on.
     struct SPart
