@@ -1676,34 +1676,8 @@ void TBioImportBuilder<Ids>::FindLoops()
     std::vector<Link>& links = m_links;
     const size_t nodes = size_t(m_table.size()) + 1;
     std::vector<std::array<int, 2>> out(nodes, {0, 0});
-    for (const auto& chunk : chunks)
-    {
-        for (const Line& line : chunk->lines)
-        {
-            if (!line.fKept)
-                continue;
-            for (int side = 1; side <= 2; ++side)
-            {
-                const int position = side == 1 ? line.Sire : line.Dam;
-                if (position < 0)
-                    continue;
-                if (line.Self == position)
-                    links.push_back({&line, side, line.Self + 1, position + 1, Link::OwnId});
-                else
-                    out[size_t(line.Self) + 1][size_t(side - 1)] = position + 1;
-            }
-        }
-    }
-
-    // Strongly connected parts (Tarjan's method without recursion: a pedigree can be
-    // as deep as the file is long), when there is a loop at all; then every link is
-    // listed.
-    std::vector<int> part;
-    if (HasLoop(out))
-    {
-        m_fEveryLinkListed = true;
-        links.clear();
-        links.reserve(size_t(m_lineCount) * 2);
+    // Every link of a kept line, in line order: the line, its side, the parent's place.
+    const auto forEachLink = [this](const auto& visit) {
         for (const auto& chunk : chunks)
         {
             for (const Line& line : chunk->lines)
@@ -1714,13 +1688,31 @@ void TBioImportBuilder<Ids>::FindLoops()
                 {
                     const int position = side == 1 ? line.Sire : line.Dam;
                     if (position >= 0)
-                    {
-                        links.push_back({&line, side, line.Self + 1, position + 1,
-                                         line.Self == position ? Link::OwnId : Link::Kept});
-                    }
+                        visit(line, side, position);
                 }
             }
         }
+    };
+    forEachLink([&links, &out](const Line& line, int side, int position) {
+        if (line.Self == position)
+            links.push_back({&line, side, line.Self + 1, position + 1, Link::OwnId});
+        else
+            out[size_t(line.Self) + 1][size_t(side - 1)] = position + 1;
+    });
+
+    // Strongly connected parts (Tarjan's method without recursion: a pedigree can be
+    // as deep as the file is long), when there is a loop at all; then every link is
+    // listed.
+    std::vector<int> part;
+    if (HasLoop(out))
+    {
+        m_fEveryLinkListed = true;
+        links.clear();
+        links.reserve(size_t(m_lineCount) * 2);
+        forEachLink([&links](const Line& line, int side, int position) {
+            links.push_back({&line, side, line.Self + 1, position + 1,
+                             line.Self == position ? Link::OwnId : Link::Kept});
+        });
         part.assign(nodes, -1);
         std::vector<int> index(nodes, -1);
         std::vector<int> low(nodes, 0);
