@@ -11,6 +11,7 @@
 
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
+#include "common/exchange/CmnCSVRecordSplitter.h"
 #include "common/text/CmnTextEncoding.h"
 #include "common/text/CmnTextReader.h"
 
@@ -214,6 +215,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         FUZZ_CHECK(!fields.isEmpty() && fields.size() <= CCmnCSVFormat::kMaxFields);
         records.append(fields);
+    }
+
+    // Read as the import's reading thread reads: each record as its lines, split
+    // afterwards. The same records, and the same error where reading stopped.
+    {
+        QBuffer again;
+        again.setData(bytes);
+        again.open(QIODevice::ReadOnly);
+        CCmnTextReader lineText;
+        FUZZ_CHECK(lineText.Open(encoding, &again, nullptr).isEmpty());
+        CCmnCSVRecordReader lineReader(format, &lineText);
+        CCmnCSVRecordSplitter splitter(format);
+        QStringList recordLines;
+        QList<QStringList> split;
+        while (lineReader.NextRecordLines([&recordLines](QStringView line) { recordLines.append(line.toString()); }))
+        {
+            for (int i = 0; i < recordLines.size(); ++i)
+            {
+                if (i > 0)
+                    splitter.LineBreak();
+                splitter.Feed(recordLines.at(i));
+            }
+            split.append(splitter.Finish());
+            FUZZ_CHECK(lineReader.RecordFieldCount() == split.last().size());
+            recordLines.clear();
+        }
+        FUZZ_CHECK(split == records);
+        FUZZ_CHECK(lineReader.Error() == reader.Error());
     }
     if (!reader.Error().isEmpty())
         return 0;

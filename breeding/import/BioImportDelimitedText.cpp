@@ -23,6 +23,7 @@
 #include "common/dates/CmnDate.h"
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
+#include "common/exchange/CmnCSVRecordSplitter.h"
 #include "common/register/CmnRegIndex.h"
 #include "common/register/CmnRegNewFieldPlacement.h"
 #include "common/register/CmnRegUserField.h"
@@ -37,12 +38,10 @@ namespace
 // passes less.
 constexpr int kReadProgressEvery = 500;
 constexpr int kIdProgressEvery = 2000;
-// The reading thread hands lines on to be converted in chunks of this many, or of
-// fewer lines when their text is this long or they have this many values: empty
-// values take no text, but each takes a place in the chunk.
+// The reading thread hands lines on to be split and converted in chunks of this
+// many, or of fewer lines when their text is this long.
 constexpr int kChunkLines = 2048;
 constexpr int kChunkCharacters = 1 << 20;
-constexpr size_t kChunkFields = 1 << 17;
 // Integer IDs no further apart than this are remembered in a bit array (12.5 MB at
 // most); wider ones in a hash set.
 constexpr quint64 kMaxBitArraySpan = 99999999;
@@ -371,6 +370,7 @@ struct CReadContext
 {
     const CBioImportColumnLayout* layout = nullptr;
     const CPreparedFields* fields = nullptr;
+    const CCmnCSVFormat* format = nullptr;
     QStringList maleWords;
     QStringList femaleWords;
     int selfIdType = BioImportColType_Text;
@@ -495,58 +495,53 @@ bool IsOneOf(QStringView cell, const QStringList& words)
 }
 
 
-// Lines as the reading thread hands them on to be converted: the values of their
-// fields one after another in one text, with the start and length of each.
+// Lines as the reading thread hands them on to be split and converted: the text of
+// each record's lines one after another in one text, with the start and length of
+// each line.
 struct CRawLines
 {
     struct SLine
     {
         int number;
-        int firstField;
-        int fieldCount;
+        int firstSpan;
+        int spanCount;
     };
 
     QString text;
-    std::vector<std::pair<int, int>> fields;
+    std::vector<std::pair<int, int>> spans;
     std::vector<SLine> lines;
 
-    void Add(int number, const CCmnCSVRecordReader& records)
+    void AddSpan(QStringView line)
     {
-        const int count = records.FieldCount();
-        lines.push_back({number, int(fields.size()), count});
-        if (count == 0)
-            return;
-        // The reader keeps a record's values one after another in one text: they are
-        // copied at once.
-        const QChar* first = records.Field(0).data();
-        const QStringView last = records.Field(count - 1);
-        const qint64 span = last.data() + last.size() - first;
-        const int base = text.size();
-        for (int i = 0; i < count; ++i)
+        spans.emplace_back(text.size(), int(line.size()));
+        text.append(line.data(), int(line.size()));
+    }
+    // The spans from firstSpan on become the record of the line numbered number.
+    void AddRecord(int number, int firstSpan) { lines.push_back({number, firstSpan, int(spans.size()) - firstSpan}); }
+    // Drops the spans from firstSpan on.
+    void DropSpans(int firstSpan)
+    {
+        if (size_t(firstSpan) < spans.size())
+            text.truncate(spans[size_t(firstSpan)].first);
+        spans.resize(size_t(firstSpan));
+    }
+    // Splits the record's lines with splitter, as the record reader would have.
+    void Split(const SLine& line, CCmnCSVRecordSplitter& splitter) const
+    {
+        for (int i = 0; i < line.spanCount; ++i)
         {
-            const QStringView field = records.Field(i);
-            const qint64 offset = field.data() - first;
-            if (offset < 0 || offset + field.size() > span)
-            {
-                // Not so after all: each value on its own.
-                fields.resize(size_t(lines.back().firstField));
-                for (int j = 0; j < count; ++j)
-                {
-                    const QStringView value = records.Field(j);
-                    fields.emplace_back(text.size(), int(value.size()));
-                    text.append(value.data(), int(value.size()));
-                }
-                return;
-            }
-            fields.emplace_back(base + int(offset), int(field.size()));
+            const std::pair<int, int>& span = spans[size_t(line.firstSpan + i)];
+            if (i > 0)
+                splitter.LineBreak();
+            splitter.Feed(text.constData() + span.first, span.second);
         }
-        text.append(first, int(span));
+        splitter.FinishRecord();
     }
     // Empty, with the storage kept.
     void Clear()
     {
         text.resize(0);
-        fields.clear();
+        spans.clear();
         lines.clear();
     }
 };
@@ -577,27 +572,6 @@ private:
     std::vector<std::unique_ptr<CRawLines>> m_free;
 };
 
-// The fields of one of the raw lines.
-class CLineCells
-{
-public:
-    CLineCells(const CRawLines& raw, const CRawLines::SLine& line)
-        : m_raw(raw)
-        , m_line(line)
-    {
-    }
-    int FieldCount() const { return m_line.fieldCount; }
-    QStringView Field(int i) const
-    {
-        const std::pair<int, int>& field = m_raw.fields[size_t(m_line.firstField + i)];
-        return QStringView(m_raw.text.constData() + field.first, field.second);
-    }
-
-private:
-    const CRawLines& m_raw;
-    const CRawLines::SLine& m_line;
-};
-
 template <typename Id>
 struct TBioImportLine
 {
@@ -624,7 +598,7 @@ struct TBioImportLine
 
 // The IDs, names, sex, dates and values of one data line.
 template <typename Ids>
-bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const CLineCells& fields,
+bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const CCmnCSVRecordSplitter& fields,
                     int lineNumber, TBioImportLine<typename Ids::Id>& line, CLineValues& values,
                     QStringList& messages)
 {
@@ -757,13 +731,15 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, CRa
 {
     using Line = TBioImportLine<typename Ids::Id>;
     CLineValues values;
+    CCmnCSVRecordSplitter splitter(*context.format);
     chunk.lines.reserve(chunk.raw->lines.size());
     int place = chunk.firstLine;
     for (const CRawLines::SLine& raw : chunk.raw->lines)
     {
         Line line;
         line.Raw = place++;
-        if (!ReadLineFields(ids, context, reg, CLineCells(*chunk.raw, raw), raw.number, line, values, chunk.messages))
+        chunk.raw->Split(raw, splitter);
+        if (!ReadLineFields(ids, context, reg, splitter, raw.number, line, values, chunk.messages))
             continue;
         if (ids.Missing(line.ID))
         {
@@ -1911,20 +1887,39 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
     chunk->raw = pool.Take();
     int read = 0;
     int handedOn = 0;
-    while (records.NextRecord())
+    // The reading thread only finds where each record ends and keeps its lines; the
+    // records are split where they are converted, on the other cores.
+    int firstSpan = 0;
+    const std::function<void(QStringView)> keepLine = [&chunk](QStringView line) { chunk->raw->AddSpan(line); };
+    CCmnCSVRecordSplitter blankCheck(format);
+    while (true)
     {
-        if (records.FieldCount() == 0 || (records.FieldCount() == 1 && records.Field(0).isEmpty()))
-            continue;
-        if (fHeader)
+        firstSpan = int(chunk->raw->spans.size());
+        if (!records.NextRecordLines(keepLine))
+            break;
+        CRawLines& raw = *chunk->raw;
+        raw.AddRecord(records.LineNumber(), firstSpan);
+        bool fSkip = false;
+        if (records.RecordFieldCount() <= 1)
+        {
+            // Only a record of one field can be blank.
+            raw.Split(raw.lines.back(), blankCheck);
+            fSkip = blankCheck.FieldCount() == 0 || (blankCheck.FieldCount() == 1 && blankCheck.Field(0).isEmpty());
+        }
+        if (!fSkip && fHeader)
         {
             fHeader = false;
+            fSkip = true;
+        }
+        if (fSkip)
+        {
+            raw.lines.pop_back();
+            raw.DropSpans(firstSpan);
             continue;
         }
-        chunk->raw->Add(records.LineNumber(), records);
-        if (int(chunk->raw->lines.size()) >= kChunkLines || chunk->raw->text.size() >= kChunkCharacters ||
-            chunk->raw->fields.size() >= kChunkFields)
+        if (int(raw.lines.size()) >= kChunkLines || raw.text.size() >= kChunkCharacters)
         {
-            handedOn += int(chunk->raw->lines.size());
+            handedOn += int(raw.lines.size());
             converter.Submit(std::move(chunk));
             chunk = std::make_unique<Chunk>();
             chunk->firstLine = handedOn;
@@ -1965,6 +1960,7 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     context.layout = &layout;
     const CPreparedFields prepared = PrepareFields(reg, layout, userFieldContexts, maxUserFields, limitNote, messages);
     context.fields = &prepared;
+    context.format = &format;
     context.maleWords = layout.MaleWordList();
     context.femaleWords = layout.FemaleWordList();
     context.animalWord = AnimalWord();

@@ -28,6 +28,8 @@ CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextRe
     : m_format(format)
     , m_reader(reader)
     , m_splitter(format)
+    , m_scanner(format)
+    , m_fScannerReads(CCmnCSVRecordScanner::Supports(format))
 {
 }
 
@@ -42,13 +44,13 @@ bool CCmnCSVRecordReader::NextLine()
     if (!m_error.isEmpty() || !m_reader || !m_reader->HasMore())
         return false;
     bool fTooLong = false;
-    m_reader->ReadLine(&m_line, CCmnCSVFormat::kMaxRecordLength, &fTooLong);
+    m_view = m_reader->ReadLineView(&m_line, CCmnCSVFormat::kMaxRecordLength, &fTooLong);
     ++m_lineNumber;
     if (fTooLong)
         return Fail(Tr("Line %1 is longer than %2 characters. This does not look like a delimited text file, "
                        "or its line endings are not the ones chosen.")
                         .arg(Number(m_lineNumber), Number(CCmnCSVFormat::kMaxRecordLength)));
-    if (m_line.contains(QChar(0)))
+    if (m_view.indexOf(QChar(0)) >= 0)
         return Fail(Tr("Line %1 holds a NUL character. This does not look like a text file in the character "
                        "set chosen.")
                         .arg(Number(m_lineNumber)));
@@ -68,19 +70,37 @@ bool CCmnCSVRecordReader::ReadRecord(QStringList* fields)
 
 bool CCmnCSVRecordReader::NextRecord()
 {
+    return ReadRecordLines(nullptr, true);
+}
+
+bool CCmnCSVRecordReader::NextRecordLines(const std::function<void(QStringView)>& lineRead)
+{
+    return ReadRecordLines(&lineRead, !m_fScannerReads);
+}
+
+bool CCmnCSVRecordReader::ReadRecordLines(const std::function<void(QStringView)>* lineRead, bool fSplit)
+{
     for (;;)
     {
         if (!NextLine())
             return false;
         const QChar comment = m_format.chComment;
-        if (!comment.isNull() && !m_line.isEmpty() && m_line.at(0) == comment)
+        if (!comment.isNull() && !m_view.isEmpty() && m_view.at(0) == comment)
             continue;
         break;
     }
     m_recordLine = m_lineNumber;
-    m_splitter.Feed(m_line);
-    qint64 length = m_line.size();
-    while (m_splitter.IsOpen())
+    if (fSplit)
+        m_splitter.Feed(m_view.data(), int(m_view.size()));
+    else
+    {
+        m_scanner.Begin();
+        m_scanner.Feed(m_view);
+    }
+    if (lineRead)
+        (*lineRead)(m_view);
+    qint64 length = m_view.size();
+    while (fSplit ? m_splitter.IsOpen() : m_scanner.IsOpen())
     {
         if (!NextLine())
         {
@@ -93,18 +113,36 @@ bool CCmnCSVRecordReader::NextRecord()
                                 .arg(Number(m_recordLine)));
             break; // a stray quote on the last line is data
         }
-        length += m_line.size() + 1;
+        length += m_view.size() + 1;
         if (length > CCmnCSVFormat::kMaxRecordLength)
             return Fail(Tr("The quoted value that begins on line %1 goes on for more than %2 characters. "
                            "Check the quote character, or look for a quote that is not closed on that line.")
                             .arg(Number(m_recordLine), Number(CCmnCSVFormat::kMaxRecordLength)));
-        m_splitter.LineBreak();
-        m_splitter.Feed(m_line);
+        if (fSplit)
+        {
+            m_splitter.LineBreak();
+            m_splitter.Feed(m_view.data(), int(m_view.size()));
+        }
+        else
+            m_scanner.Feed(m_view);
+        if (lineRead)
+            (*lineRead)(m_view);
     }
     // Asked after the last field is in, so that a record one field over the limit is
     // refused too instead of losing that field.
-    m_splitter.FinishRecord();
-    if (m_splitter.HasTooManyFields())
+    bool fTooMany = false;
+    if (fSplit)
+    {
+        m_splitter.FinishRecord();
+        fTooMany = m_splitter.HasTooManyFields();
+        m_fieldCount = m_splitter.FieldCount();
+    }
+    else
+    {
+        m_fieldCount = m_scanner.Finish();
+        fTooMany = m_fieldCount > CCmnCSVFormat::kMaxFields;
+    }
+    if (fTooMany)
         return Fail(Tr("Line %1 has more than %2 columns. Check the separator character.")
                         .arg(Number(m_recordLine), Number(CCmnCSVFormat::kMaxFields)));
     return true;

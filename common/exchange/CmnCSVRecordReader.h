@@ -5,7 +5,10 @@
 #include <QStringList>
 
 #include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnCSVRecordScanner.h"
 #include "common/exchange/CmnCSVRecordSplitter.h"
+
+#include <functional>
 
 class CCmnTextReader;
 
@@ -37,6 +40,13 @@ public:
     // The same without copying the fields: they are FieldCount() and Field(i), valid
     // until the next record is read.
     bool NextRecord();
+    // The next record as the lines it takes, not split: each line is handed to
+    // lineRead as soon as it is read (a view valid during that call only), and
+    // RecordFieldCount() then tells how many fields the record has. It ends and fails
+    // as NextRecord does. Lets a reader hand records on to be split elsewhere; the
+    // formats that only the splitter reads correctly are split here as well.
+    bool NextRecordLines(const std::function<void(QStringView)>& lineRead);
+    qint64 RecordFieldCount() const { return m_fieldCount; }
     int FieldCount() const { return m_splitter.FieldCount(); }
     QStringView Field(int i) const { return m_splitter.Field(i); }
     // Empty while all is well: "Line 12 ...".
@@ -47,13 +57,22 @@ public:
 private:
     // The next physical line; false at the end or after an error.
     bool NextLine();
+    // Reads a record, split (fSplit) or only followed by the scanner, handing each of
+    // its lines to lineRead when given.
+    bool ReadRecordLines(const std::function<void(QStringView)>* lineRead, bool fSplit);
     bool Fail(const QString& error);
 
     CCmnCSVFormat m_format;
     CCmnTextReader* m_reader;
     // Kept from record to record, with their storage.
     CCmnCSVRecordSplitter m_splitter;
+    CCmnCSVRecordScanner m_scanner;
+    bool m_fScannerReads = false;
+    // The line just read: a view of the text reader's text, or of m_line where it was
+    // gathered.
     QString m_line;
+    QStringView m_view;
+    qint64 m_fieldCount = 0;
     QString m_error;
     int m_lineNumber = 0;
     int m_recordLine = 0;

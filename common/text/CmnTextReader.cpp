@@ -84,6 +84,49 @@ QString CCmnTextReader::ReadLine(int maxLength, bool* pfTooLong)
     return line;
 }
 
+QStringView CCmnTextReader::ReadLineView(QString* storage, int maxLength, bool* pfTooLong)
+{
+    if (m_position < m_buffer.size())
+    {
+        // The line's end within the decoded text and within the limit; anything else
+        // (a line going on into the next piece of the file, one too long, a CR that
+        // does not end a line where lines end in CR LF) is left to ReadLine.
+        const QChar* chars = m_buffer.constData();
+        const int start = m_position;
+        const int stop = maxLength >= 0 ? int(qMin(qint64(m_buffer.size()), qint64(start) + maxLength + 1))
+                                        : m_buffer.size();
+        int i = start;
+        if (m_lineEndingCode == 2)
+        {
+            while (i < stop && chars[i] != QLatin1Char('\r') && chars[i] != QLatin1Char('\n'))
+                ++i;
+            if (i + 1 < m_buffer.size() && chars[i] == QLatin1Char('\r') && chars[i + 1] == QLatin1Char('\n') &&
+                (maxLength < 0 || i - start <= maxLength))
+            {
+                m_position = i + 2;
+                if (pfTooLong)
+                    *pfTooLong = false;
+                return QStringView(chars + start, i - start);
+            }
+        }
+        else
+        {
+            const QChar ender = m_lineEndingCode == 0 ? QLatin1Char('\r') : QLatin1Char('\n');
+            while (i < stop && chars[i] != ender)
+                ++i;
+            if (i < stop)
+            {
+                m_position = i + 1;
+                if (pfTooLong)
+                    *pfTooLong = false;
+                return QStringView(chars + start, i - start);
+            }
+        }
+    }
+    ReadLine(storage, maxLength, pfTooLong);
+    return QStringView(*storage);
+}
+
 void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
 {
     if (pfTooLong)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringView>
 
 class CCmnTextEncoding;
 class QIODevice;
@@ -36,6 +37,10 @@ public:
     QString ReadLine(int maxLength, bool* pfTooLong);
     // The same into *line, whose storage is kept for the next line.
     void ReadLine(QString* line, int maxLength, bool* pfTooLong);
+    // The same as a view: of the decoded text where the line lies whole in it, else of
+    // *storage, where it is gathered. Valid until the next read. Reading a large file
+    // so copies no line.
+    QStringView ReadLineView(QString* storage, int maxLength, bool* pfTooLong);
 
     // Replaces the buffer by the next decoded chunk of the device.
     void FillBuffer();

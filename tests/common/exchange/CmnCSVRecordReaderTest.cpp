@@ -9,10 +9,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
+#include "common/exchange/CmnCSVRecordScanner.h"
+#include "common/exchange/CmnCSVRecordSplitter.h"
 #include "common/text/CmnTextEncoding.h"
 #include "common/text/CmnTextFile.h"
 #include "common/text/CmnTextReader.h"
@@ -22,8 +25,10 @@ namespace
 using Records = QList<QStringList>;
 
 // Reads bytes as the import does: encoding and format deduced from the head (or
-// the format given), then every record of the whole text.
-Records ReadAll(const QByteArray& bytes, QString* error, const CCmnCSVFormat* given = nullptr)
+// the format given), then every record of the whole text. fLines: each record is
+// read as its lines, which are split afterwards, as the import splits them on other
+// cores.
+Records ReadAll(const QByteArray& bytes, QString* error, const CCmnCSVFormat* given = nullptr, bool fLines = false)
 {
     CCmnTextEncoding encoding;
     encoding.DetectFromBytes(bytes.left(10000));
@@ -41,8 +46,29 @@ Records ReadAll(const QByteArray& bytes, QString* error, const CCmnCSVFormat* gi
     CCmnCSVRecordReader reader(format, &text);
     Records records;
     QStringList fields;
-    while (reader.ReadRecord(&fields))
-        records.append(fields);
+    if (fLines)
+    {
+        QStringList lines;
+        CCmnCSVRecordSplitter splitter(format);
+        while (reader.NextRecordLines([&lines](QStringView line) { lines.append(line.toString()); }))
+        {
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                if (i > 0)
+                    splitter.LineBreak();
+                splitter.Feed(lines.at(i));
+            }
+            records.append(splitter.Finish());
+            if (reader.RecordFieldCount() != records.last().size())
+                return Records{{QStringLiteral("field count %1").arg(reader.RecordFieldCount())}};
+            lines.clear();
+        }
+    }
+    else
+    {
+        while (reader.ReadRecord(&fields))
+            records.append(fields);
+    }
     if (error)
         *error = reader.Error();
     return records;
@@ -116,6 +142,8 @@ private slots:
     void sampleIsText();
     void readsRecords_data();
     void readsRecords();
+    void scannerFollowsSplitter_data();
+    void scannerFollowsSplitter();
     void refusesWhatIsNotText_data();
     void refusesWhatIsNotText();
     void pythonDialectsReadAlike_data();
@@ -215,9 +243,70 @@ void CCmnCSVRecordReaderTest::readsRecords()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Records, records);
-    QString error;
-    QCOMPARE(ReadAll(bytes, &error), records);
-    QCOMPARE(error, QString());
+    for (const bool fLines : {false, true})
+    {
+        QString error;
+        QCOMPARE(ReadAll(bytes, &error, nullptr, fLines), records);
+        QCOMPARE(error, QString());
+    }
+}
+
+// Records of random lines made of the characters that matter (separators, quotes,
+// backslashes, blanks, carriage returns): after each line the scanner says the
+// record is open exactly when the splitter does, and it counts the splitter's fields.
+void CCmnCSVRecordReaderTest::scannerFollowsSplitter_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("quote");
+    QTest::addColumn<bool>("backslash");
+    QTest::addColumn<bool>("strip");
+    for (const char separator : {',', '\t', ' ', ';'})
+        for (const char quote : {'"', '\'', '\0'})
+            for (const bool backslash : {false, true})
+                for (const bool strip : {false, true})
+                    QTest::addRow("'%c' '%c' backslash %d strip %d", separator == '\t' ? 'T' : separator,
+                                  quote ? quote : '0', int(backslash), int(strip))
+                        << QChar(separator) << QChar(quote) << backslash << strip;
+}
+
+void CCmnCSVRecordReaderTest::scannerFollowsSplitter()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QChar, quote);
+    QFETCH(bool, backslash);
+    QFETCH(bool, strip);
+    CCmnCSVFormat format;
+    format.chSeparator = separator;
+    format.chQuote = quote;
+    format.fBackslashEscapes = backslash;
+    format.fStripSpaces = strip;
+    QVERIFY(CCmnCSVRecordScanner::Supports(format));
+    const QString alphabet = QString(separator) + QString(separator) + QStringLiteral("\"'\\ \tab\r");
+    QRandomGenerator random(3001);
+    CCmnCSVRecordSplitter splitter(format);
+    CCmnCSVRecordScanner scanner(format);
+    for (int record = 0; record < 3000; ++record)
+    {
+        scanner.Begin();
+        QStringList lines;
+        for (int line = 0; line < 4; ++line)
+        {
+            QString text;
+            const int length = int(random.bounded(12));
+            for (int i = 0; i < length; ++i)
+                text += alphabet.at(int(random.bounded(alphabet.size())));
+            lines.append(text);
+            if (line > 0)
+                splitter.LineBreak();
+            splitter.Feed(text);
+            scanner.Feed(text);
+            QVERIFY2(scanner.IsOpen() == splitter.IsOpen(), qPrintable(lines.join(QStringLiteral("<LF>"))));
+            if (!splitter.IsOpen())
+                break;
+        }
+        splitter.FinishRecord();
+        QVERIFY2(scanner.Finish() == splitter.FieldCount(), qPrintable(lines.join(QStringLiteral("<LF>"))));
+    }
 }
 
 void CCmnCSVRecordReaderTest::refusesWhatIsNotText_data()
@@ -251,9 +340,12 @@ void CCmnCSVRecordReaderTest::refusesWhatIsNotText()
     QFETCH(int, recordsBefore);
     CCmnCSVFormat format;
     format.SetCommaSeparated(true);
-    QString shown;
-    QCOMPARE(ReadAll(bytes, &shown, &format).size(), recordsBefore);
-    QVERIFY2(shown.startsWith(error), qPrintable(shown));
+    for (const bool fLines : {false, true})
+    {
+        QString shown;
+        QCOMPARE(ReadAll(bytes, &shown, &format, fLines).size(), recordsBefore);
+        QVERIFY2(shown.startsWith(error), qPrintable(shown));
+    }
 }
 
 void CCmnCSVRecordReaderTest::pythonDialectsReadAlike_data()
@@ -285,11 +377,14 @@ print('written')
         QSKIP("python3 cannot be run");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
     QString error;
-    const Records read = ReadAll(file.readAll(), &error);
+    const Records read = ReadAll(bytes, &error);
     QCOMPARE(error, QString());
     QCOMPARE(read, WithLfBreaks(FromJson(RunPython(QString::fromLatin1(kPythonReader), {path, dialect}))));
     QCOMPARE(read, WithLfBreaks(NastyRecords()));
+    QCOMPARE(ReadAll(bytes, &error, nullptr, true), read);
+    QCOMPARE(error, QString());
 }
 
 void CCmnCSVRecordReaderTest::spreadsheetExportReadAlike_data()

@@ -21,7 +21,9 @@ CCmnTextEncoding Encoding(const QString& text)
     return encoding;
 }
 
-QStringList ReadAll(const QByteArray& bytes, const CCmnTextEncoding& encoding, QString* error = nullptr)
+// fViews: the lines read as views, which copy only lines that run over a chunk's end.
+QStringList ReadAll(const QByteArray& bytes, const CCmnTextEncoding& encoding, QString* error = nullptr,
+                    bool fViews = false)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -31,8 +33,9 @@ QStringList ReadAll(const QByteArray& bytes, const CCmnTextEncoding& encoding, Q
     if (error)
         *error = message;
     QStringList lines;
+    QString storage;
     while (message.isEmpty() && reader.HasMore())
-        lines.append(reader.ReadLine());
+        lines.append(fViews ? reader.ReadLineView(&storage, -1, nullptr).toString() : reader.ReadLine());
     return lines;
 }
 
@@ -198,6 +201,7 @@ void CCmnTextFileTest::readerLines()
     QString error;
     QCOMPARE(ReadAll(bytes, Encoding(encoding), &error), lines);
     QCOMPARE(error, QString());
+    QCOMPARE(ReadAll(bytes, Encoding(encoding), nullptr, true), lines);
 }
 
 void CCmnTextFileTest::readerAcrossChunks_data()
@@ -232,6 +236,7 @@ void CCmnTextFileTest::readerAcrossChunks()
     QFETCH(QString, encoding);
     QFETCH(QStringList, lines);
     QCOMPARE(ReadAll(bytes, Encoding(encoding)), lines);
+    QCOMPARE(ReadAll(bytes, Encoding(encoding), nullptr, true), lines);
 }
 
 // A reader of outside files reads lines of at most a few characters here: a longer
@@ -261,22 +266,26 @@ void CCmnTextFileTest::readerLineLimit()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, encoding);
     QFETCH(QStringList, lines);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CCmnTextReader reader;
-    QCOMPARE(reader.Open(Encoding(encoding), &buffer, nullptr), QString());
-    QStringList read;
-    QString line = QStringLiteral("left from before");
-    while (reader.HasMore())
+    for (const bool fViews : {false, true})
     {
-        bool fTooLong = true;
-        reader.ReadLine(&line, 4, &fTooLong);
-        read.append(fTooLong ? line + QLatin1Char('!') : line);
-        if (fTooLong)
-            break;
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnTextReader reader;
+        QCOMPARE(reader.Open(Encoding(encoding), &buffer, nullptr), QString());
+        QStringList read;
+        QString line = QStringLiteral("left from before");
+        while (reader.HasMore())
+        {
+            bool fTooLong = true;
+            const QString text =
+                fViews ? reader.ReadLineView(&line, 4, &fTooLong).toString() : (reader.ReadLine(&line, 4, &fTooLong), line);
+            read.append(fTooLong ? text + QLatin1Char('!') : text);
+            if (fTooLong)
+                break;
+        }
+        QCOMPARE(read, lines);
     }
-    QCOMPARE(read, lines);
 }
 
 void CCmnTextFileTest::readerUnknownCodec()
@@ -304,7 +313,8 @@ void CCmnTextFileTest::readerOnString()
 void CCmnTextFileTest::readerSurvivesDamagedBytes()
 {
     // Random bytes in every charset and line-ending mode: lines come out, nothing
-    // breaks, and every byte is accounted for within a sane number of characters.
+    // breaks, every byte is accounted for within a sane number of characters, and
+    // the lines read as views are the lines read as copies.
     QRandomGenerator random(20170116);
     const QStringList charsets{"UTF-8", "UTF-16", "UTF16-BE", "UTF-16BE", "LOCALE", "ISO-8859-1", "Shift_JIS"};
     for (int round = 0; round < 40; ++round)
@@ -320,9 +330,11 @@ void CCmnTextFileTest::readerSurvivesDamagedBytes()
                 encoding.lineEndings = QLatin1String(endings);
                 encoding.fBom = round % 2 == 0;
                 int characters = 0;
-                for (const QString& line : ReadAll(bytes, encoding))
+                const QStringList lines = ReadAll(bytes, encoding);
+                for (const QString& line : lines)
                     characters += line.size();
                 QVERIFY(characters <= bytes.size() * 2);
+                QCOMPARE(ReadAll(bytes, encoding, nullptr, true), lines);
             }
         CCmnTextEncoding detected;
         detected.DetectFromBytes(bytes);
