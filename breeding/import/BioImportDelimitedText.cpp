@@ -605,9 +605,9 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     const CBioImportColumnLayout& layout = *context.layout;
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
-    const QSharedPointer<CBioRegRecord> made = QSharedPointer<CBioRegRecord>::create(&reg);
+    QSharedPointer<CBioRegRecord> made = QSharedPointer<CBioRegRecord>::create(&reg);
     CBioRegRecord& record = *made;
-    line.Record = made;
+    line.Record = std::move(made);
     line.fKept = true;
     line.ID = ids.Initial();
     line.SireID = ids.Initial();
@@ -1050,10 +1050,34 @@ public:
             std::sort(late.begin(), late.end());
         }
         auto next = late.begin();
+        // An entry of a part takes its record's number, and is left out without one.
+        const auto append = [&list, &recNos](CCmnRegIndexEntry& entry) {
+            entry.nRecNo = recNos[size_t(entry.nRecNo)];
+            if (entry.nRecNo != 0)
+                list.AppendSorted(std::move(entry));
+        };
         for (std::vector<CCmnRegIndexEntry>& part : m_parts)
         {
-            for (CCmnRegIndexEntry& entry : part)
+            const size_t count = part.size();
+            size_t i = 0;
+            while (i < count)
             {
+                if (next == late.end())
+                {
+                    for (; i < count; ++i)
+                        append(part[i]);
+                    break;
+                }
+                // The entries whose names sort before the next late one's go before it,
+                // whatever their numbers: they are found by a search that reads few
+                // names, not by comparing each.
+                const size_t before = SortsBefore(part, i, *next);
+                for (; i < before; ++i)
+                    append(part[i]);
+                if (i == count)
+                    break;
+                // A name equal or after: compared in full, numbers and all.
+                CCmnRegIndexEntry& entry = part[i++];
                 entry.nRecNo = recNos[size_t(entry.nRecNo)];
                 if (entry.nRecNo == 0)
                     continue;
@@ -1075,6 +1099,45 @@ public:
     }
 
 private:
+    // Where, from i on, the entries of the sorted part stop having names that sort
+    // before the name of entry: one look when the first does not, else a search that
+    // gallops ahead and halves back.
+    static size_t SortsBefore(const std::vector<CCmnRegIndexEntry>& part, size_t i, const CCmnRegIndexEntry& entry)
+    {
+        const size_t count = part.size();
+        if (i >= count || NameCompare(part[i], entry) >= 0)
+            return i;
+        size_t low = i; // sorts before
+        size_t step = 1;
+        size_t high = i + 1;
+        while (high < count && NameCompare(part[high], entry) < 0)
+        {
+            low = high;
+            step *= 2;
+            high = low + step;
+        }
+        high = qMin(high, count);
+        // part[low] sorts before, part[high] (if any) does not.
+        while (high - low > 1)
+        {
+            const size_t middle = low + (high - low) / 2;
+            if (NameCompare(part[middle], entry) < 0)
+                low = middle;
+            else
+                high = middle;
+        }
+        return high;
+    }
+    static int NameCompare(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
+    {
+        int c = CmnCompareTexts(a.key.normalised, b.key.normalised);
+        if (c == 0)
+            c = CmnCompareTexts(a.key.upper, b.key.upper);
+        if (c == 0)
+            c = CmnCompareTexts(a.key.text, b.key.text);
+        return c;
+    }
+
     std::thread m_thread;
     std::vector<std::vector<CCmnRegIndexEntry>> m_parts;
 };
@@ -1496,13 +1559,13 @@ void TBioImportBuilder<Ids>::AddRecords()
             if (!line.fKept)
                 continue;
             Entry& entry = table[line.Self];
-            line.RecNo = m_reg.AddRecord(line.Record, false);
+            // Handed over, not shared: the record's memory, made on another core, is not
+            // touched here.
+            line.RecNo = m_reg.AddRecord(std::move(line.Record), false);
             m_fNumbersInLineOrder = m_fNumbersInLineOrder && line.RecNo > previous;
             previous = line.RecNo;
             m_recNos[size_t(line.Raw)] = line.RecNo;
             entry.RecordNumber = line.RecNo;
-            // Given up while its count is at hand, not in a later pass over cold memory.
-            line.Record.reset();
             entry.OwnLine = line.LineNumber;
             entry.fNamed = !line.Name.isEmpty();
 
@@ -1535,9 +1598,9 @@ void TBioImportBuilder<Ids>::AddRecords()
     for (const int position : unlisted)
     {
         Entry& entry = m_table[position];
-        const auto parent = QSharedPointer<CBioRegRecord>::create(&m_reg);
+        auto parent = QSharedPointer<CBioRegRecord>::create(&m_reg);
         parent->SetSex(entry.ParentSide);
-        entry.RecordNumber = m_reg.AddRecord(parent, false);
+        entry.RecordNumber = m_reg.AddRecord(std::move(parent), false);
     }
 }
 

@@ -322,6 +322,11 @@ CCmnRegRecord* CCmnReg::GetRecord(int recNo) const
 
 int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
 {
+    return AddRecordQuietly(QSharedPointer<CCmnRegRecord>(record));
+}
+
+int CCmnReg::AddRecordQuietly(QSharedPointer<CCmnRegRecord>&& record)
+{
     if (!record)
         return 0;
     int recNo = m_allocator.Alloc();
@@ -329,8 +334,9 @@ int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
     // not, a number that already holds a record is never handed out again.
     while (m_records.Contains(recNo))
         recNo = m_allocator.Alloc();
-    m_records.Insert(recNo, record);
-    RecordStored(recNo, nullptr, record.data());
+    const CCmnRegRecord* stored = record.data();
+    m_records.Insert(recNo, std::move(record));
+    RecordStored(recNo, nullptr, stored);
     return recNo;
 }
 
@@ -346,10 +352,16 @@ bool CCmnReg::RemoveRecordQuietly(int recNo)
 
 int CCmnReg::AddRecord(const QSharedPointer<CCmnRegRecord>& record, bool update)
 {
-    const int recNo = AddRecordQuietly(record);
+    return AddRecord(QSharedPointer<CCmnRegRecord>(record), update);
+}
+
+int CCmnReg::AddRecord(QSharedPointer<CCmnRegRecord>&& record, bool update)
+{
+    const CCmnRegRecord* stored = record.data();
+    const int recNo = AddRecordQuietly(std::move(record));
     if (recNo && update) {
-        AddToIndexes(recNo, record.data());
-        MetadataRecordAdded(record.data());
+        AddToIndexes(recNo, stored);
+        MetadataRecordAdded(stored);
     }
     return recNo;
 }

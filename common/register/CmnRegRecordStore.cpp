@@ -27,6 +27,11 @@ void CCmnRegRecordStore::GrowTo(int size)
 
 void CCmnRegRecordStore::Insert(int recNo, const QSharedPointer<CCmnRegRecord>& record)
 {
+    Insert(recNo, QSharedPointer<CCmnRegRecord>(record));
+}
+
+void CCmnRegRecordStore::Insert(int recNo, QSharedPointer<CCmnRegRecord>&& record)
+{
     if (!record)
         return;
     if (recNo >= m_dense.size() && recNo >= 0 && recNo < DenseLimit(m_count + 1)) {
@@ -38,15 +43,15 @@ void CCmnRegRecordStore::Insert(int recNo, const QSharedPointer<CCmnRegRecord>& 
         QSharedPointer<CCmnRegRecord>& slot = m_dense[recNo];
         if (!slot)
             ++m_count;
-        slot = record;
+        slot = std::move(record);
         return;
     }
     auto it = m_sparse.find(recNo);
     if (it == m_sparse.end()) {
-        m_sparse.insert(recNo, record);
+        m_sparse.insert(recNo, std::move(record));
         ++m_count;
     } else {
-        it.value() = record;
+        it.value() = std::move(record);
     }
 }
 

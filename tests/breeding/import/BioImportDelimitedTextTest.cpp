@@ -559,15 +559,21 @@ void CBioImportDelimitedTextTest::largeFile_data()
 {
     QTest::addColumn<qint64>("factor");
     QTest::addColumn<bool>("loop");
-    QTest::newRow("narrow numbering") << qint64(1) << true;
-    QTest::newRow("wide numbering") << qint64(1000003) << true;
-    QTest::newRow("no loop") << qint64(1) << false;
+    // The first part of each animal's name.
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("narrow numbering") << qint64(1) << true << "N";
+    QTest::newRow("wide numbering") << qint64(1000003) << true << "N";
+    QTest::newRow("no loop") << qint64(1) << false << "N";
+    // The names the unlisted parents get sort among the file's names, and three are
+    // the same as names of the file.
+    QTest::newRow("names among the unknown parents'") << qint64(1) << true << "Unknown-";
 }
 
 void CBioImportDelimitedTextTest::largeFile()
 {
     QFETCH(qint64, factor);
     QFETCH(bool, loop);
+    QFETCH(QString, prefix);
     const auto id = [factor](int i) { return QByteArray::number(qint64(i) * factor); };
     const int count = 9000;
     // Each data line i (line i + 1 of the file) is animal i, the sire of i + 2; the
@@ -591,7 +597,7 @@ void CBioImportDelimitedTextTest::largeFile()
             dam = id(4097); // the sire of 4099
         else if (i == 8500)
             sire = self;
-        file += self + ",N" + QByteArray::number(i) + "," + sire + "," + dam + "\n";
+        file += self + "," + prefix.toLatin1() + QByteArray::number(i) + "," + sire + "," + dam + "\n";
     }
     const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
     QCOMPARE(import.result, QString());
@@ -609,10 +615,10 @@ void CBioImportDelimitedTextTest::largeFile()
     QCOMPARE(import.messages, expected);
 
     QStringList animals;
-    const auto name = [](int i) {
+    const auto name = [&prefix](int i) {
         return i == 1000 ? QStringLiteral("Unknown-1")
                          : i == 3000 ? QStringLiteral("Unknown-2")
-                                     : i == 5000 ? QStringLiteral("Unknown-3") : QStringLiteral("N%1").arg(i);
+                                     : i == 5000 ? QStringLiteral("Unknown-3") : prefix + QString::number(i);
     };
     for (int i = 1; i <= count; ++i)
     {
