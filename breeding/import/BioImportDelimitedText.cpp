@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "common/register/CmnRegUserField.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnParallel.h"
+#include "common/text/CmnString.h"
 #include "common/text/CmnTextReader.h"
 #include "common/widgets/CmnDataType.h"
 
@@ -432,6 +434,35 @@ QString Borrowed(QStringView v)
     return QString::fromRawData(v.data(), v.size());
 }
 
+// A number written as plain decimals ("27.5", "-3", "1500"), as most numbers in a
+// file are, read without the toolkit's general reading, which first copies the text:
+// the same value (both round correctly). Anything else is left to the toolkit.
+bool ReadPlainDecimal(QStringView v, double* value)
+{
+    const int n = int(v.size());
+    char digits[64];
+    if (n == 0 || n >= int(sizeof digits))
+        return false;
+    int i = 0;
+    if (v[0] == QLatin1Char('-'))
+        digits[i++] = '-';
+    const int first = i;
+    int point = -1;
+    for (; i < n; ++i)
+    {
+        const char16_t c = v[i].unicode();
+        if (c == u'.' && point < 0 && i > first)
+            point = i;
+        else if (c < u'0' || c > u'9')
+            return false;
+        digits[i] = char(c);
+    }
+    if (i == first || point == n - 1)
+        return false;
+    const std::from_chars_result read = std::from_chars(digits, digits + n, *value);
+    return read.ec == std::errc() && read.ptr == digits + n;
+}
+
 void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat)
 {
     switch (type)
@@ -453,8 +484,10 @@ void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, c
     }
     case BioImportColType_Number:
     {
-        bool ok = false;
-        const double value = v.toDouble(&ok);
+        double value = 0;
+        bool ok = ReadPlainDecimal(v, &value);
+        if (!ok)
+            value = v.toDouble(&ok);
         if (ok)
             values.Set(fieldId, CmnDataType_Number, value);
         break;
@@ -621,7 +654,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     for (int i = 0; i < count; ++i)
     {
         const CBioImportColumnLayout::CColumn& column = layout.Columns.at(i);
-        const QStringView v = fields.Field(i).trimmed();
+        const QStringView v = CmnTrimmedView(fields.Field(i));
         bool fBad = false;
         switch (column.Role)
         {

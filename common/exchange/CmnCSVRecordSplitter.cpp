@@ -1,6 +1,7 @@
 #include "common/exchange/CmnCSVRecordSplitter.h"
 
 #include "common/exchange/CmnCSVFormat.h"
+#include "common/text/CmnString.h"
 
 CCmnCSVRecordSplitter::CCmnCSVRecordSplitter(const CCmnCSVFormat& format)
     : m_quote(format.EffectiveQuote())
@@ -35,8 +36,9 @@ void CCmnCSVRecordSplitter::Feed(const QChar* chars, int n)
             if (c == m_separator)
             {
                 EndField();
+                break;
             }
-            else if (!m_quote.isNull() && c == m_quote)
+            if (!m_quote.isNull() && c == m_quote)
             {
                 // The blanks before the quote belong to the text as written; the value
                 // begins after the quote.
@@ -45,14 +47,16 @@ void CCmnCSVRecordSplitter::Feed(const QChar* chars, int n)
                 m_raw += c;
                 m_out.truncate(m_fieldStart);
                 m_state = State_Quoted;
+                break;
             }
-            else
+            if (m_fStrip && c.isSpace())
             {
                 m_out += c;
-                if (!(m_fStrip && c.isSpace()))
-                    m_state = State_Plain;
+                break;
             }
-            break;
+            // The field's first character begins the run the plain state takes.
+            m_state = State_Plain;
+            Q_FALLTHROUGH();
         case State_Plain:
         {
             // The rest of the field in one piece.
@@ -197,7 +201,7 @@ void CCmnCSVRecordSplitter::AppendField()
     }
     QStringView value(m_out.constData() + m_fieldStart, m_out.size() - m_fieldStart);
     if (m_fStrip)
-        value = value.trimmed();
+        value = CmnTrimmedView(value);
     m_bounds.emplace_back(int(value.data() - m_out.constData()), int(value.size()));
     m_fieldStart = m_out.size();
 }

@@ -3,12 +3,22 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // String, case and number helpers: the text forms of words and numbers that the
 // whole program shows. All are pure functions of their arguments (the US/UK
 // spelling choice apart, which reads the system locale once). Numbers are never
 // localised: digits "0" to "9", "." as decimal point and "," between thousands.
 // White space is what QChar::isSpace accepts; case mapping is per character.
+
+// The view without the white space at either end; a view with none there (most
+// values read from files) is given back without a call into the toolkit.
+inline QStringView CmnTrimmedView(QStringView text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
 
 // ---- Case conversion and words ------------------------------------------
 

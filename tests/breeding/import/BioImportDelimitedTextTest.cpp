@@ -5,6 +5,8 @@
 // loop); the user-field limit; wide integer IDs; and files that are not delimited text.
 #include <QBuffer>
 
+#include <cmath>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -181,6 +183,7 @@ private slots:
     void cleanupTestCase();
 
     void breedSocietyFile();
+    void numbersReadAsTheToolkitReadsThem();
     void linesAndMessages_data();
     void linesAndMessages();
     void names_data();
@@ -275,6 +278,40 @@ void CBioImportDelimitedTextTest::breedSocietyFile()
     QCOMPARE(m_reg->Index(0)->Count(), 5);
     QCOMPARE(m_reg->Index(1)->Count(), 3);
     QCOMPARE(m_reg->Children(recNos.at(1)), (QList<int>{recNos.at(0), recNos.at(2)}));
+}
+
+// A number column's cells, plain decimals or not, become the numbers the toolkit's
+// own reading of the text gives, and a cell it does not read gives no value.
+void CBioImportDelimitedTextTest::numbersReadAsTheToolkitReadsThem()
+{
+    const QStringList cells{"27.5", "-3", "007", "0.1", "0.30000000000000004", "-0", "1500", "2.50",
+                            "123456789012345678901234567890.5", "9007199254740993", "1e3", "+2", ".5", "5.",
+                            "\"1,5\"", "1.2.3", "--1", "-", "abc", "nan", "inf", "0x10", "12 kg", "\"4.25\""};
+    QByteArray file = "ID,NAME,SIRE,DAM,WEIGHT\n";
+    for (int i = 0; i < cells.size(); ++i)
+        file += QByteArray::number(i + 1) + ",N" + QByteArray::number(i + 1) + ",,," + cells.at(i).toUtf8() + "\n";
+    const CImport import =
+        Import(*m_reg, file, Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:12,4,Weight")));
+    QCOMPARE(import.result, QString());
+    const int weight = UserFieldId(*m_reg, QStringLiteral("Weight"));
+    QVERIFY(weight > 0);
+    const QVector<int> recNos = m_reg->UsedRecNos();
+    QCOMPARE(recNos.size(), cells.size());
+    for (int i = 0; i < cells.size(); ++i)
+    {
+        QString text = cells.at(i);
+        text.remove(QLatin1Char('"'));
+        bool ok = false;
+        const double expected = text.toDouble(&ok);
+        const QVariant stored = m_reg->Animal(recNos.at(i))->Value(weight, CmnDataType_Number);
+        QVERIFY2(stored.isValid() == ok, qPrintable(text));
+        if (ok)
+        {
+            QVERIFY2(stored.toDouble() == expected || (std::isnan(expected) && std::isnan(stored.toDouble())),
+                     qPrintable(text));
+            QCOMPARE(std::signbit(stored.toDouble()), std::signbit(expected));
+        }
+    }
 }
 
 // Lines left out and links refused, with their messages in line order.
