@@ -41,9 +41,12 @@ namespace
 constexpr int kReadProgressEvery = 500;
 constexpr int kIdProgressEvery = 2000;
 // The reading thread hands lines on to be split and converted in chunks of this
-// many, or of fewer lines when their text is this long.
+// many, or of fewer when their text is this long or they take this many lines of
+// the file: an empty line within a quoted value adds no text, but each line takes a
+// place in the chunk.
 constexpr int kChunkLines = 2048;
 constexpr int kChunkCharacters = 1 << 20;
+constexpr size_t kChunkFileLines = 1 << 17;
 // Integer IDs no further apart than this are remembered in a bit array (12.5 MB at
 // most); wider ones in a hash set.
 constexpr quint64 kMaxBitArraySpan = 99999999;
@@ -2013,7 +2016,8 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
             raw.DropSpans(firstSpan);
             continue;
         }
-        if (int(raw.lines.size()) >= kChunkLines || raw.text.size() >= kChunkCharacters)
+        if (int(raw.lines.size()) >= kChunkLines || raw.text.size() >= kChunkCharacters ||
+            raw.spans.size() >= kChunkFileLines)
         {
             handedOn += int(raw.lines.size());
             converter.Submit(std::move(chunk));

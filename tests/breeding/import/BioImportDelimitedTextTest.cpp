@@ -195,7 +195,8 @@ private slots:
     void refusedBeforeTouching();
     void notDelimitedText_data();
     void notDelimitedText();
-    void emptyColumnsTakeLittleMemory();
+    void emptyTextTakesLittleMemory_data();
+    void emptyTextTakesLittleMemory();
     void cancel_data();
     void cancel();
     void largeFile_data();
@@ -529,22 +530,32 @@ void CBioImportDelimitedTextTest::notDelimitedText()
     QCOMPARE(m_reg->RecordCount(), 0);
 }
 
-// Lines of nothing but separators hold no text, yet every empty column is one value
-// to convert: a file of such lines is imported without holding a multiple of its
-// own size while its lines wait to be converted.
-void CBioImportDelimitedTextTest::emptyColumnsTakeLittleMemory()
+// Separators and line breaks are no text once read, yet every empty column is one
+// value to convert and every line of a quoted value one line to hand on: a file of
+// them is imported without holding a multiple of its own size while its lines wait
+// to be converted.
+void CBioImportDelimitedTextTest::emptyTextTakesLittleMemory_data()
 {
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("lines of empty columns") << QByteArray(CCmnCSVFormat::kMaxFields - 5, ',');
+    // The values are in a column the import does not take.
+    QTest::newRow("quoted values of empty lines") << ",\"" + QByteArray(6000, '\n') + "\"";
+}
+
+void CBioImportDelimitedTextTest::emptyTextTakesLittleMemory()
+{
+    QFETCH(QByteArray, tail);
     if (HeapInUse() < 0)
         QSKIP("The heap in use cannot be read here");
-    const QByteArray empties(CCmnCSVFormat::kMaxFields - 5, ',');
     QByteArray file = "ID,NAME,SIRE,DAM\n";
     for (int i = 1; i <= 2100; ++i)
-        file += QByteArray::number(i) + ",A,," + empties + "\n";
+        file += QByteArray::number(i) + ",A,," + tail + "\n";
     qint64 growth = 0;
     const CImport import = Import(*m_reg, file, Spec(kIntegerColumns), true, 100, nullptr, &growth);
     QCOMPARE(import.result, QString());
     QCOMPARE(m_reg->RecordCount(), 2100);
-    // The file is 34 MB; one chunk's empty values once took 268 MB.
+    // The files are 34 MB and 13 MB; one chunk's empty values once took 268 MB, and
+    // its empty lines 192 MB.
     QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB").arg(growth >> 20)));
 }
 
