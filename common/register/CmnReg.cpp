@@ -320,12 +320,7 @@ CCmnRegRecord* CCmnReg::GetRecord(int recNo) const
     return m_records.Get(recNo);
 }
 
-int CCmnReg::AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record)
-{
-    return AddRecordQuietly(QSharedPointer<CCmnRegRecord>(record));
-}
-
-int CCmnReg::AddRecordQuietly(QSharedPointer<CCmnRegRecord>&& record)
+int CCmnReg::AddRecordQuietly(QSharedPointer<CCmnRegRecord> record)
 {
     if (!record)
         return 0;
@@ -350,12 +345,7 @@ bool CCmnReg::RemoveRecordQuietly(int recNo)
     return true;
 }
 
-int CCmnReg::AddRecord(const QSharedPointer<CCmnRegRecord>& record, bool update)
-{
-    return AddRecord(QSharedPointer<CCmnRegRecord>(record), update);
-}
-
-int CCmnReg::AddRecord(QSharedPointer<CCmnRegRecord>&& record, bool update)
+int CCmnReg::AddRecord(QSharedPointer<CCmnRegRecord> record, bool update)
 {
     const CCmnRegRecord* stored = record.data();
     const int recNo = AddRecordQuietly(std::move(record));

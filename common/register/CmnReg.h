@@ -129,11 +129,10 @@ public:
 
     // Stores the record under a new number and returns it (0 for a null record); with
     // update the indexes and the field metadata take it in.
-    int AddRecord(const QSharedPointer<CCmnRegRecord>& record, bool update);
-    // The same, taking the caller's pointer over: storing it then touches no count in
-    // the record's memory, which matters when a bulk add hands over records made on
-    // other cores.
-    int AddRecord(QSharedPointer<CCmnRegRecord>&& record, bool update);
+    // A caller that moves its pointer in hands it over: storing it then touches no
+    // count in the record's memory, which matters when a bulk add hands over records
+    // made on other cores.
+    int AddRecord(QSharedPointer<CCmnRegRecord> record, bool update);
     // Stores the record under recNo, which must hold a record (otherwise nothing
     // happens); with update the indexes and the metadata follow.
     void ReplaceRecord(int recNo, const QSharedPointer<CCmnRegRecord>& record, bool update);
@@ -141,8 +140,7 @@ public:
     // it; false when recNo holds no record.
     bool DeleteRecord(int recNo, bool update);
     // Storage and numbering only: no index, metadata or link work.
-    int AddRecordQuietly(const QSharedPointer<CCmnRegRecord>& record);
-    int AddRecordQuietly(QSharedPointer<CCmnRegRecord>&& record);
+    int AddRecordQuietly(QSharedPointer<CCmnRegRecord> record);
     bool RemoveRecordQuietly(int recNo);
     void AddToIndexes(int recNo, const CCmnRegRecord* record);
     // The record must be the one the entries were made from.

@@ -25,12 +25,7 @@ void CCmnRegRecordStore::GrowTo(int size)
     }
 }
 
-void CCmnRegRecordStore::Insert(int recNo, const QSharedPointer<CCmnRegRecord>& record)
-{
-    Insert(recNo, QSharedPointer<CCmnRegRecord>(record));
-}
-
-void CCmnRegRecordStore::Insert(int recNo, QSharedPointer<CCmnRegRecord>&& record)
+void CCmnRegRecordStore::Insert(int recNo, QSharedPointer<CCmnRegRecord> record)
 {
     if (!record)
         return;

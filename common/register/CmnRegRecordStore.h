@@ -30,8 +30,7 @@ public:
     int Count() const { return m_count; }
 
     // Stores a record (not null) under recNo, replacing the one there.
-    void Insert(int recNo, const QSharedPointer<CCmnRegRecord>& record);
-    void Insert(int recNo, QSharedPointer<CCmnRegRecord>&& record);
+    void Insert(int recNo, QSharedPointer<CCmnRegRecord> record);
     // Removes the record under recNo and hands it back (null when there was none).
     QSharedPointer<CCmnRegRecord> Take(int recNo);
     void Clear();
