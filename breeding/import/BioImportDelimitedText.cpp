@@ -626,6 +626,8 @@ struct TBioImportLine
     int Self = -1;
     int Sire = -1;
     int Dam = -1;
+    // The place of the sire (side 1) or dam (side 2).
+    int Parent(int side) const { return side == 1 ? Sire : Dam; }
     // The line's place among the data lines read, and the record's number once the
     // register holds it.
     int Raw = 0;
@@ -1140,13 +1142,16 @@ private:
     // gallops ahead and halves back.
     static size_t SortsBefore(const std::vector<CCmnRegIndexEntry>& part, size_t i, const CCmnRegIndexEntry& entry)
     {
+        const auto before = [&entry](const CCmnRegIndexEntry& e) {
+            return CCmnRegIndexEntry::CompareNames(e, entry) < 0;
+        };
         const size_t count = part.size();
-        if (i >= count || NameCompare(part[i], entry) >= 0)
+        if (i >= count || !before(part[i]))
             return i;
         size_t low = i; // sorts before
         size_t step = 1;
         size_t high = i + 1;
-        while (high < count && NameCompare(part[high], entry) < 0)
+        while (high < count && before(part[high]))
         {
             low = high;
             step *= 2;
@@ -1154,24 +1159,8 @@ private:
         }
         high = qMin(high, count);
         // part[low] sorts before, part[high] (if any) does not.
-        while (high - low > 1)
-        {
-            const size_t middle = low + (high - low) / 2;
-            if (NameCompare(part[middle], entry) < 0)
-                low = middle;
-            else
-                high = middle;
-        }
-        return high;
-    }
-    static int NameCompare(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
-    {
-        int c = CmnCompareTexts(a.key.normalised, b.key.normalised);
-        if (c == 0)
-            c = CmnCompareTexts(a.key.upper, b.key.upper);
-        if (c == 0)
-            c = CmnCompareTexts(a.key.text, b.key.text);
-        return c;
+        return size_t(std::partition_point(part.begin() + qint64(low) + 1, part.begin() + qint64(high), before) -
+                      part.begin());
     }
 
     std::thread m_thread;
@@ -1607,7 +1596,7 @@ void TBioImportBuilder<Ids>::AddRecords()
 
             for (int side = 1; side <= 2; ++side)
             {
-                const int position = side == 1 ? line.Sire : line.Dam;
+                const int position = line.Parent(side);
                 if (position < 0)
                     continue;
                 Entry& parent = table[position];
@@ -1661,7 +1650,7 @@ void TBioImportBuilder<Ids>::NameAnimals()
                 {
                     if (!line.fKept)
                         continue;
-                    const int position = side == 1 ? line.Sire : line.Dam;
+                    const int position = line.Parent(side);
                     const QString& name = side == 1 ? line.SireName : line.DamName;
                     if (position < 0 || name.isEmpty())
                         continue;
@@ -1761,7 +1750,7 @@ void TBioImportBuilder<Ids>::FindLoops()
                     continue;
                 for (int side = 1; side <= 2; ++side)
                 {
-                    const int position = side == 1 ? line.Sire : line.Dam;
+                    const int position = line.Parent(side);
                     if (position >= 0)
                         visit(line, side, position);
                 }
@@ -1935,7 +1924,7 @@ void TBioImportBuilder<Ids>::SetLinks()
                     CBioRegRecord* record = m_reg.Animal(line.RecNo);
                     for (int side = 1; side <= 2 && record; ++side)
                     {
-                        const int position = side == 1 ? line.Sire : line.Dam;
+                        const int position = line.Parent(side);
                         if (position >= 0 && position != line.Self)
                             record->SetParent(side, table[position].RecordNumber);
                     }
@@ -1960,7 +1949,7 @@ void TBioImportBuilder<Ids>::SetLinks()
                 Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
                         line.LineNumber,
                         {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord,
-                         QString::number(table[link.side == 1 ? line.Sire : line.Dam].OwnLine)}));
+                         QString::number(table[line.Parent(link.side)].OwnLine)}));
         }
     }
 }

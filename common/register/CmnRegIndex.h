@@ -32,7 +32,8 @@ struct CCmnRegIndexEntry
     CCmnRegIndexKey key;
     int nRecNo = 0;
 
-    static int Compare(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
+    // By the names' keys alone, record numbers left aside.
+    static int CompareNames(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
     {
         int c = CmnCompareTexts(a.key.normalised, b.key.normalised);
         if (c != 0)
@@ -40,7 +41,11 @@ struct CCmnRegIndexEntry
         c = CmnCompareTexts(a.key.upper, b.key.upper);
         if (c != 0)
             return c;
-        c = CmnCompareTexts(a.key.text, b.key.text);
+        return CmnCompareTexts(a.key.text, b.key.text);
+    }
+    static int Compare(const CCmnRegIndexEntry& a, const CCmnRegIndexEntry& b)
+    {
+        const int c = CompareNames(a, b);
         if (c != 0)
             return c;
         return a.nRecNo < b.nRecNo ? -1 : (a.nRecNo > b.nRecNo ? 1 : 0);
