@@ -16,11 +16,16 @@ if(VORLIN_SANITIZE)
     set(VORLIN_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_options(${VORLIN_SANITIZER_FLAGS})
     add_link_options(${VORLIN_SANITIZER_FLAGS})
-    # Every test executable links the libraries statically with full debug information,
-    # which made each one ~200 MB; compressed debug sections keep a whole test build folder
-    # small enough for a shared disk, and sanitizer reports still name files and lines. The
-    # sanitizers fill the data with pointers; packed relative relocations keep their table small.
-    add_link_options(-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs)
+endif()
+if(VORLIN_TSAN)
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()
+
+# Every test program links the libraries statically: lld links each in a fraction of
+# the default linker's time.
+if(VORLIN_LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 function(vorlin_apply_warnings target)

@@ -74,7 +74,7 @@ public:
         return *this;
     }
     friend CBlockIterator operator+(CBlockIterator it, difference_type n) { return it += n; }
-    friend CBlockIterator operator+(difference_type n, CBlockIterator it) { return it += n; }
+    [[maybe_unused]] friend CBlockIterator operator+(difference_type n, CBlockIterator it) { return it += n; }
     friend CBlockIterator operator-(CBlockIterator it, difference_type n) { return it -= n; }
     friend difference_type operator-(const CBlockIterator& a, const CBlockIterator& b)
     {
@@ -83,9 +83,9 @@ public:
     friend bool operator==(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position == b.m_position; }
     friend bool operator!=(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position != b.m_position; }
     friend bool operator<(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position < b.m_position; }
-    friend bool operator>(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position > b.m_position; }
-    friend bool operator<=(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position <= b.m_position; }
-    friend bool operator>=(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position >= b.m_position; }
+    [[maybe_unused]] friend bool operator>(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position > b.m_position; }
+    [[maybe_unused]] friend bool operator<=(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position <= b.m_position; }
+    [[maybe_unused]] friend bool operator>=(const CBlockIterator& a, const CBlockIterator& b) { return a.m_position >= b.m_position; }
 
 private:
     CCmnRegIndex::Block* m_blocks = nullptr;
