@@ -424,7 +424,6 @@ void CCmnColorButtonUiTest::popupPosition_data()
     QTest::addColumn<QPoint>("bottomLeft");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("expected");
-    const QRect desktop(0, 0, 1000, 800);
     QTest::newRow("fits") << QPoint(100, 200) << QSize(300, 300) << QPoint(100, 200);
     QTest::newRow("past the right edge") << QPoint(900, 200) << QSize(300, 300) << QPoint(700, 200);
     QTest::newRow("past the bottom") << QPoint(100, 700) << QSize(300, 300) << QPoint(100, 499);

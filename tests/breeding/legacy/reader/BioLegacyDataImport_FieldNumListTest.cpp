@@ -73,7 +73,8 @@ void CBioLegacyDataImport_FieldNumListTest::copiesAreNotIndexed()
     QCOMPARE(assigned.Numbers(), (QVector<int>{1, 2}));
     const CBioLegacyDataImport_FieldNumList copied(indexed);
     QVERIFY(!copied.IsIndexed());
-    assigned = assigned;
+    const CBioLegacyDataImport_FieldNumList& self = assigned;
+    assigned = self; // assignment to itself keeps the value
     QCOMPARE(assigned.Count(), 2);
 }
 

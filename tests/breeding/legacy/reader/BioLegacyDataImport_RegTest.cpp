@@ -203,7 +203,8 @@ void CBioLegacyDataImport_RegTest::mapUniteAndIntersect()
     QCOMPARE(both.PresentCount(), 1);
     QCOMPARE(both.NextPresent(0), 1);
     QCOMPARE(both.NextPresent(2), 0x100000);
-    united = united;
+    const CBioLegacyDataImport_RegMap& self = united;
+    united = self; // assignment to itself keeps the value
     QCOMPARE(united.PresentCount(), 4);
 }
 

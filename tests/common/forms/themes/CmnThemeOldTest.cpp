@@ -232,7 +232,8 @@ void CCmnThemeOldTest::copiesAndEquality()
     QVERIFY(copy != prototype);
     copy = prototype;
     QVERIFY(copy == prototype);
-    copy = copy;
+    const CCmnThemeOld& self = copy;
+    copy = self; // assignment to itself keeps the value
     QVERIFY(copy == prototype);
     copy.RenameElt("CMN-DEFAULT", "OTHER");
     QVERIFY(copy != prototype);

@@ -316,7 +316,8 @@ void CCmnThemeTest::copiesAreDeep()
     QVERIFY(copy != theme);
     CCmnTheme assigned;
     assigned = theme;
-    assigned = assigned;
+    const CCmnTheme& self = assigned;
+    assigned = self; // assignment to itself keeps the value
     QVERIFY(assigned == theme);
     QCOMPARE(assigned.PendingNames(), QStringList({"P"}));
 }
