@@ -112,6 +112,19 @@ function(vorlin_folder name dir)
     endif()
 endfunction()
 
+# What every test and benchmark smoke run is given: offscreen, in the C.UTF-8 locale,
+# and the sanitizers' settings. Leaks are looked for in every test; the stacks of
+# allocations are taken by the fast unwinder, which is what makes the test set fit a
+# small machine (a test that needs full stacks to find a leak's origin can be rerun
+# with ASAN_OPTIONS=fast_unwind_on_malloc=0).
+set(VORLIN_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC"
+    "VORLIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/support/tsan.supp")
+
 # vorlin_tests(<dir relative to tests/> LIBS <targets...>)
 # Every <Name>Test.cpp in the folder becomes one Qt Test executable test_<Name>,
 # registered with CTest. A <Name>UiTest.cpp also links the _ui variant of each of LIBS. Each test runs offscreen, in the C.UTF-8 locale, with a
@@ -124,6 +137,14 @@ function(vorlin_tests dir)
         string(REGEX REPLACE "Test$" "" _name ${_base})
         set(_exe test_${_name})
         add_executable(${_exe} ${_src} ${VT_SOURCES})
+        # Each test source includes its own moc output and nothing else needs moc: one
+        # moc run, instead of the toolkit's automatic scan of the target, which took
+        # seconds for each of the hundreds of test programs on every build.
+        set_target_properties(${_exe} PROPERTIES AUTOMOC OFF)
+        set(_mocdir ${CMAKE_CURRENT_BINARY_DIR}/${_exe}_moc)
+        qt5_generate_moc(${_src} ${_mocdir}/${_base}.moc TARGET ${_exe})
+        target_sources(${_exe} PRIVATE ${_mocdir}/${_base}.moc)
+        target_include_directories(${_exe} PRIVATE ${_mocdir})
         target_link_libraries(${_exe} PRIVATE vorlin_test_support ${VT_LIBS} Qt5::Test)
         # A test named ...UiTest drives widgets: it links the widget variant of its libraries.
         if(_name MATCHES "Ui$")
@@ -137,29 +158,30 @@ function(vorlin_tests dir)
         vorlin_apply_warnings(${_exe})
         set(_home ${CMAKE_BINARY_DIR}/testhome/${_name})
         add_test(NAME ${_name} COMMAND ${_exe} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
-        # A test function may take as long as the whole test is given (its own watchdog
-        # would stop a slow one at 300 s on a busy machine, with sanitizers on).
+        # A test function may take as long as the whole test is given (the toolkit's own
+        # watchdog would stop a slow one first, on a busy machine with sanitizers on).
         set_tests_properties(${_name} PROPERTIES
-            TIMEOUT 600
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;TZ=UTC;QTEST_FUNCTION_TIMEOUT=590000;HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache;XDG_RUNTIME_DIR=${_home}/.runtime;VORLIN_TEST_HOME=${_home};VORLIN_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+            TIMEOUT 300
+            ENVIRONMENT "${VORLIN_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=290000;HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache;XDG_RUNTIME_DIR=${_home}/.runtime;VORLIN_TEST_HOME=${_home}"
             FIXTURES_REQUIRED vorlin_testhome)
     endforeach()
 endfunction()
 
 # vorlin_bench(<name> <source> LIBS ...): a benchmark program. CTest runs it once
 # with a small size ("--smoke") so that it keeps building and working; the real
-# figures come from running it by hand (see bench/README.md).
+# figures come from running it by hand (see the README's speed figures).
 function(vorlin_bench name src)
     cmake_parse_arguments(VB "" "" "LIBS" ${ARGN})
     add_executable(bench_${name} ${src})
+    set_target_properties(bench_${name} PROPERTIES AUTOMOC OFF)
     target_link_libraries(bench_${name} PRIVATE ${VB_LIBS})
     vorlin_apply_warnings(bench_${name})
     if(VORLIN_BUILD_TESTS)
         set(_home ${CMAKE_BINARY_DIR}/testhome/bench_${name})
         add_test(NAME bench_${name} COMMAND bench_${name} --smoke)
         set_tests_properties(bench_${name} PROPERTIES
-            TIMEOUT 600
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_RUNTIME_DIR=${_home}/.runtime;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
+            TIMEOUT 300
+            ENVIRONMENT "${VORLIN_TEST_ENVIRONMENT};HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_RUNTIME_DIR=${_home}/.runtime"
             FIXTURES_REQUIRED vorlin_testhome)
     endif()
 endfunction()

@@ -1,5 +1,5 @@
 // Writes the seed corpus of the fuzz targets from values the program makes itself:
-//     fuzz_seeds <folder>      (the folder is fuzz/corpus; see fuzz/make-seeds)
+//     fuzz_seeds <folder>      (scripts/build-test fuzz_seeds, then build-test/fuzz/fuzz_seeds fuzz/corpus)
 // Each target's folder gets files named seed-*; hand-made edge cases (edge-*) are
 // kept in the repository beside them and not touched here.
 #include "FuzzDocument.h"
