@@ -5,8 +5,10 @@
 #include <QVector>
 #include <QtGlobal>
 
-// Which ancestors of a pedigree get a colour of their own.
-enum EBioAncestorHighlight
+// Which ancestors of a pedigree get a colour of their own. Stored as a number in the
+// data file: any int is a value of the type, so that an unknown one read from a file
+// is answered ("??"), not undefined.
+enum EBioAncestorHighlight : int
 {
     BioAncestorHighlight_None = 0,
     BioAncestorHighlight_Repeat = 1, // ancestors that occur more than once

@@ -225,6 +225,9 @@ void FillVariedRegister(CBioReg& reg)
                                   QStringLiteral("Northwind  Kennels"), QStringLiteral("Northwind Kennels"),
                                   QStringLiteral("")};
 
+    // Where one value is made of several random picks, the picks are made from the
+    // last to the first, the order the figures in open-save.sha256 were made with;
+    // written out one by one so that every compiler makes the same register.
     QVector<int> recNos;
     for (int i = 0; i < 17000; ++i)
     {
@@ -241,12 +244,20 @@ void FillVariedRegister(CBioReg& reg)
             name = Pick(random, stems); // duplicates
             break;
         case 3:
-            name = Pick(random, gaps) + Pick(random, stems) + Pick(random, gaps);
+        {
+            const QString after = Pick(random, gaps);
+            const QString stem = Pick(random, stems);
+            name = Pick(random, gaps) + stem + after;
             break;
+        }
         default:
-            name = Pick(random, stems) + Pick(random, gaps) + Pick(random, stems) + QLatin1Char(' ')
-                + QString::number(random.bounded(100000));
+        {
+            const QString number = QString::number(random.bounded(100000));
+            const QString second = Pick(random, stems);
+            const QString gap = Pick(random, gaps);
+            name = Pick(random, stems) + gap + second + QLatin1Char(' ') + number;
             break;
+        }
         }
         const int recNo = reg.AddNewRecord(name, false);
         recNos.append(recNo);
@@ -267,7 +278,10 @@ void FillVariedRegister(CBioReg& reg)
             animal->SetValue(BioRegField_Suffix, CmnDataType_String, QStringLiteral("Jr"));
 
         if (random.bounded(2))
-            animal->SetValue(Field_Text, CmnDataType_String, Pick(random, stems) + Pick(random, gaps));
+        {
+            const QString gap = Pick(random, gaps);
+            animal->SetValue(Field_Text, CmnDataType_String, Pick(random, stems) + gap);
+        }
         if (random.bounded(3) == 0)
             animal->SetValue(Field_Boolean, CmnDataType_Boolean, bool(random.bounded(2)));
         if (random.bounded(3) == 0)
@@ -281,8 +295,11 @@ void FillVariedRegister(CBioReg& reg)
         if (random.bounded(3) == 0)
             animal->SetValue(Field_Date, CmnDataType_Date, QVariant::fromValue(SomeDate(random)));
         if (random.bounded(6) == 0)
+        {
+            const QString second = Pick(random, stems);
             animal->SetValue(Field_Multiline, CmnDataType_String,
-                             Pick(random, stems) + QStringLiteral("\nsecond line\r\n") + Pick(random, stems));
+                             Pick(random, stems) + QStringLiteral("\nsecond line\r\n") + second);
+        }
         if (random.bounded(2))
             animal->SetValue(Field_Breeder, CmnDataType_String, Pick(random, breeders));
         if (random.bounded(2))
@@ -330,7 +347,10 @@ void FillVariedRegister(CBioReg& reg)
     {
         CBioRegRecord* animal = reg.Animal(recNos.at(int(random.bounded(recNos.size()))));
         if (animal)
-            animal->SetParent(1 + int(random.bounded(2)), deleted.at(int(random.bounded(deleted.size()))));
+        {
+            const int gone = deleted.at(int(random.bounded(deleted.size())));
+            animal->SetParent(1 + int(random.bounded(2)), gone);
+        }
     }
     reg.MarkChildrenIndexStale();
     reg.RebuildIndexes();
