@@ -16,6 +16,7 @@ QString Tr(const char* text)
 
 const QChar kTab(9);
 const QChar kComma(',');
+const QChar kSemicolon(';');
 const QChar kDoubleQuote('"');
 const QChar kApostrophe('\'');
 const QChar kBackslash('\\');
@@ -90,6 +91,33 @@ QStringList SplitForDeduction(const QString& line, QChar separator, QChar q)
         i = close;
     }
     return joined;
+}
+
+// The number of fields that every record of the sample has when it is split at the
+// separator (with fields enclosed in double quotes where they hold it), or 0 when
+// the records differ or have one field each. Blank lines do not count, and the last
+// record may have fewer fields: the sample may end in the middle of it.
+int SameFieldCount(const QStringList& lines, QChar separator, QChar comment)
+{
+    CCmnCSVFormat format;
+    format.chSeparator = separator;
+    format.chQuote = kDoubleQuote;
+    format.fBackslashEscapes = false;
+    format.chComment = comment;
+    format.fStripSpaces = false;
+    const QList<QStringList> records = format.Records(lines, 0, -1, nullptr);
+    int count = 0;
+    for (int i = 0; i < records.size(); ++i)
+    {
+        const QStringList& record = records.at(i);
+        if (record.size() == 1 && record.first().isEmpty())
+            continue;
+        if (count == 0)
+            count = record.size();
+        else if (record.size() != count && !(i == records.size() - 1 && record.size() < count))
+            return 0;
+    }
+    return count > 1 ? count : 0;
 }
 }
 
@@ -271,6 +299,13 @@ void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
             ++commaVotes;
     }
     chSeparator = tabVotes > commaVotes ? kTab : kComma;
+    // Where the decimal separator is a comma, spreadsheet programs write fields
+    // separated by semicolons. Such a file's records all split at the semicolon
+    // into the same number of fields, and at the comma (as in 27,5) mostly not.
+    const bool fSemicolon = chSeparator == kComma && SameFieldCount(lines, kSemicolon, chComment) > 0 &&
+                            SameFieldCount(lines, kComma, chComment) == 0;
+    if (fSemicolon)
+        chSeparator = kSemicolon;
 
     // Quote: lines of three fields or more vote for the enclosing character their
     // fields show more of.
@@ -302,13 +337,13 @@ void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
         chQuote = kApostrophe;
     else if (doubleVotes > singleVotes)
         chQuote = kDoubleQuote;
-    else if (chSeparator == kComma && commaVotes > 0)
-        // Comma-separated lines that show no enclosed field: the sample is only the
-        // head of the file, and a field further down that holds a comma comes
-        // enclosed in double quotes, which is how spreadsheet programs and Python's
-        // csv write it. Without a quote character its cells would shift. A field
-        // that merely holds a quote after its first character reads the same
-        // either way.
+    else if ((chSeparator == kComma && commaVotes > 0) || fSemicolon)
+        // Comma- (or semicolon-) separated lines that show no enclosed field: the
+        // sample is only the head of the file, and a field further down that holds
+        // the separator comes enclosed in double quotes, which is how spreadsheet
+        // programs and Python's csv write it. Without a quote character its cells
+        // would shift. A field that merely holds a quote after its first character
+        // reads the same either way.
         chQuote = kDoubleQuote;
     else
         chQuote = QChar();

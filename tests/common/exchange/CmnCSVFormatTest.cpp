@@ -316,6 +316,21 @@ void CCmnCSVFormatTest::deduce_data()
         << QStringList{"Name\tSire\tDam", "\"Rex\tthe Red\"\tMax\tBella"} << "\t" << "\"" << false << true;
     QTest::newRow("an enclosed field that never closes")
         << QStringList{"\"a,b,c", "d,e,f"} << "," << "\"" << false << true;
+    // What spreadsheet programs write where the decimal separator is a comma: every
+    // record splits at the semicolon into as many fields, and at the comma not.
+    QTest::newRow("semicolons") << QStringList{"ID;Name;Sire;Dam", "1;Ash;2;3", "2;Elm;;"} << ";" << "\"" << false
+                                << true;
+    QTest::newRow("semicolons and decimal commas")
+        << QStringList{"ID;Name;Weight;Height", "1;Ash;27,5;60,5", "2;Elm;30;61,25"} << ";" << "\"" << false << true;
+    QTest::newRow("an enclosed semicolon and blank lines")
+        << QStringList{"ID;Name;Sire", "", "1;\"Ash; the Tall\";2", "2;Elm;"} << ";" << "\"" << false << true;
+    QTest::newRow("semicolons, the sample cut in its last record")
+        << QStringList{"ID;Name;Sire;Dam", "1;Ash;2;3", "2;El"} << ";" << "\"" << false << true;
+    QTest::newRow("commas split as evenly: commas")
+        << QStringList{"Name,Notes;more", "Ash,a;b"} << "," << "" << true << true;
+    QTest::newRow("semicolons unevenly: commas")
+        << QStringList{"Name,Sire,Notes", "Ash,Elm,a;b", "Oak,Yew,c"} << "," << "\"" << false << true;
+    QTest::newRow("one field each: commas") << QStringList{"Name", "Ash"} << "," << "" << true << true;
 }
 
 // The sample is the head of a file: what is deduced from it must read the rest.
