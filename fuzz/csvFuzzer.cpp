@@ -255,6 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CCmnTextReader lineReader;
         if (lineReader.Open(encoding, &again, nullptr).isEmpty())
         {
+            lineReader.SetEveryLineFeedEnds(true);
             QStringList fileLines;
             while (lineReader.HasMore())
                 fileLines.append(lineReader.ReadLine());

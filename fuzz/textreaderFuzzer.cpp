@@ -16,8 +16,9 @@ namespace
 {
 // The lines of a decoded text up to a length limit, read one character at a time:
 // the reading the reader must agree with. A line too long is cut at the limit and
-// ends the reading, marked with a trailing "!".
-QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength)
+// ends the reading, marked with a trailing "!". fEvery: a lone LF ends a line where
+// lines end in CR LF, and a CR before the LF belongs to the break where they end in LF.
+QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength, bool fEvery)
 {
     QStringList lines;
     int position = 0;
@@ -30,6 +31,14 @@ QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength)
         {
             if (line.size() > maxLength)
             {
+                if (fEvery && lineEndingCode == 1 && line.size() == maxLength + 1 &&
+                    line.endsWith(QLatin1Char('\r')) && text.at(position) == QLatin1Char('\n'))
+                {
+                    line.chop(1);
+                    ++position;
+                    fEnded = true;
+                    break;
+                }
                 line.truncate(maxLength);
                 lines.append(line + QLatin1Char('!'));
                 return lines;
@@ -46,7 +55,7 @@ QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength)
             {
                 if (c == QLatin1Char('\r'))
                     afterCr = true;
-                else if (c == QLatin1Char('\n') && afterCr)
+                else if (c == QLatin1Char('\n') && (afterCr || fEvery))
                     fEnded = true;
                 else
                 {
@@ -55,7 +64,11 @@ QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength)
                 }
             }
             else if (c == QLatin1Char('\n'))
+            {
                 fEnded = true;
+                if (fEvery && line.endsWith(QLatin1Char('\r')))
+                    line.chop(1);
+            }
             else
                 line += c;
         }
@@ -64,10 +77,11 @@ QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength)
     return lines;
 }
 
-QStringList LimitedLines(const QString& text, int lineEndingCode, int maxLength)
+QStringList LimitedLines(const QString& text, int lineEndingCode, int maxLength, bool fEvery)
 {
     CCmnTextReader reader;
     reader.OpenString(lineEndingCode, text, nullptr);
+    reader.SetEveryLineFeedEnds(fEvery);
     QStringList lines;
     QString line;
     while (reader.HasMore())
@@ -135,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString text = QString::fromLatin1(bytes);
         const int maxLength = data[0] % 16;
         for (int code = 0; code < 3; ++code)
-            FUZZ_CHECK(LimitedLines(text, code, maxLength) == PlainLines(text, code, maxLength));
+            for (const bool fEvery : {false, true})
+                FUZZ_CHECK(LimitedLines(text, code, maxLength, fEvery) == PlainLines(text, code, maxLength, fEvery));
     }
 
     const QString charset = CmnResolveEncodingName(encoding.charset);

@@ -31,6 +31,8 @@ CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextRe
     , m_scanner(format)
     , m_fScannerReads(CCmnCSVRecordScanner::Supports(format))
 {
+    if (m_reader)
+        m_reader->SetEveryLineFeedEnds(true);
 }
 
 bool CCmnCSVRecordReader::Fail(const QString& error)
@@ -90,6 +92,7 @@ bool CCmnCSVRecordReader::ReadRecordLines(const std::function<void(QStringView)>
         break;
     }
     m_recordLine = m_lineNumber;
+    m_undecodableLine = m_reader->LastLineUndecodable() ? m_lineNumber : 0;
     if (fSplit)
         m_splitter.Feed(m_view.data(), int(m_view.size()));
     else
@@ -113,6 +116,8 @@ bool CCmnCSVRecordReader::ReadRecordLines(const std::function<void(QStringView)>
                                 .arg(Number(m_recordLine)));
             break; // a stray quote on the last line is data
         }
+        if (!m_undecodableLine && m_reader->LastLineUndecodable())
+            m_undecodableLine = m_lineNumber;
         length += m_view.size() + 1;
         if (length > CCmnCSVFormat::kMaxRecordLength)
             return Fail(Tr("The quoted value that begins on line %1 goes on for more than %2 characters. "
@@ -162,6 +167,8 @@ QStringList CmnDecodeSampleLines(const QByteArray& head, const CCmnTextEncoding&
     QStringList lines;
     CCmnTextReader reader;
     reader.OpenString(CmnLineEndingFromName(encoding.lineEndings), decoded, nullptr);
+    // Split as the import reads the file.
+    reader.SetEveryLineFeedEnds(true);
     while (reader.HasMore())
         lines.append(reader.ReadLine());
     return lines;

@@ -17,6 +17,11 @@ class CCmnTextReader;
 // (an enclosed field holding line breaks). Comment lines give no record; a blank
 // line gives a record of one empty field.
 //
+// A line ends at LF or CR LF alike where lines end in either (the text reader is
+// told so): a file whose lines end both ways is read as spreadsheet programs and
+// Python's csv read it, a lone LF in a file of CR LF lines ending its record unless
+// it is inside an enclosed value, where it is a line break of the value.
+//
 // A file that is not delimited text ends in an error instead of a reading that
 // takes all memory: a NUL character (not text in the character set chosen), a line
 // or record longer than CCmnCSVFormat::kMaxRecordLength characters, more fields than
@@ -53,6 +58,9 @@ public:
     const QString& Error() const { return m_error; }
     // The line of the file (from 1) on which the last record read began.
     int LineNumber() const { return m_recordLine; }
+    // The first line of the last record read that held bytes not valid in the
+    // character set (each was read as U+FFFD); 0 when there was none.
+    int UndecodableLine() const { return m_undecodableLine; }
 
 private:
     // The next physical line; false at the end or after an error.
@@ -76,10 +84,12 @@ private:
     QString m_error;
     int m_lineNumber = 0;
     int m_recordLine = 0;
+    int m_undecodableLine = 0;
 };
 
 // The lines of the head of a file, decoded with the encoding (a leading byte-order
-// mark dropped) and split at its line endings; the last line may be cut short.
+// mark dropped) and split at its line endings as CCmnCSVRecordReader splits them;
+// the last line may be cut short.
 // A charset without a codec gives no lines. *text (when given) gets the decoded text.
 class CCmnTextEncoding;
 QStringList CmnDecodeSampleLines(const QByteArray& head, const CCmnTextEncoding& encoding, QString* text = nullptr);

@@ -4,6 +4,7 @@
 
 #include "common/exchange/CmnCSVRecordReader.h"
 #include "common/text/CmnPerFileHiddenSettings.h"
+#include "common/text/CmnTextEncoding.h"
 
 namespace
 {
@@ -128,6 +129,18 @@ void CCmnImportCSVWizard::DeduceWithoutShowing()
     m_format.SetDeduced(format);
     m_headerLabels = m_format.Current().HeaderFields(m_sampleLines);
     m_dataRows = m_format.Current().DataRows(m_sampleLines);
+}
+
+QString CCmnImportCSVWizard::CharsetNote() const
+{
+    // Without a byte-order mark the detection names a charset of its own only when
+    // the locale's does not fit the bytes.
+    const CCmnTextEncoding& deduced = m_encoding.automatic;
+    if (!m_encoding.fAutomatic || deduced.fBom || deduced.charset == QLatin1String("LOCALE"))
+        return QString();
+    return Tr("The file is not %1 text, so it was read in the character set %2. If letters look wrong, import it "
+              "again and choose its character set under Customize on the Character Encoding page.")
+        .arg(CmnResolveEncodingName(QStringLiteral("LOCALE")), CmnResolveEncodingName(deduced.charset));
 }
 
 // ---- Export --------------------------------------------------------------------

@@ -62,6 +62,12 @@ public:
     // would be with it. Custom values fixed by the options file stay in force.
     void DeduceWithoutShowing();
 
+    // When the character set in force is the automatic one and the file's bytes were
+    // not valid in the locale's (an 8-bit file where the locale's is UTF-8), so that
+    // the locale's 8-bit charset was deduced instead: a note for the import's messages
+    // that says which one the file was read in. Empty otherwise.
+    QString CharsetNote() const;
+
     QByteArray& HeadBytes() { return m_headBytes; }
     TCmnAutomaticOrCustomTextEncoding& EncodingChoice() { return m_encoding; }
     TCmnAutomaticOrCustomCSVFormat& FormatChoice() { return m_format; }

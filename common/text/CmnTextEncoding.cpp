@@ -1,10 +1,8 @@
 #include "common/text/CmnTextEncoding.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTextCodec>
-#include <QTextDecoder>
-
-#include <memory>
 
 #include "common/text/CmnByteEncoding.h"
 #include "common/text/CmnLineEnding.h"
@@ -42,8 +40,21 @@ void CCmnTextEncoding::DetectFromBytes(const QByteArray& bytes)
     QTextCodec* codec = CmnTextCodecForEncodingName(charset);
     if (!codec)
         return;
-    std::unique_ptr<QTextDecoder> decoder(codec->makeDecoder());
-    const QString text = decoder->toUnicode(bytes);
+    // The state keeps a character cut short by the end of the bytes (the head of a
+    // file), which is not a fault, and counts the bytes that do not decode.
+    QTextCodec::ConverterState state;
+    QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (!fBom && state.invalidChars > 0)
+    {
+        // Read in the locale's charset they would become U+FFFD, losing the accented
+        // letters; in an 8-bit charset every byte is a character.
+        const QString eightBit = CmnLocaleEightBitCharset();
+        if (QTextCodec* eightBitCodec = CmnTextCodecForEncodingName(eightBit))
+        {
+            charset = eightBit;
+            text = eightBitCodec->toUnicode(bytes);
+        }
+    }
     int pairs = 0;
     int loneCr = 0;
     int loneLf = 0;
@@ -113,6 +124,54 @@ QString CmnResolveEncodingName(const QString& charset)
     if (charset == QLatin1String("UTF-16"))
         return QStringLiteral("UTF-16LE");
     return charset;
+}
+
+QString CmnLocaleEightBitCharset()
+{
+    QTextCodec* locale = QTextCodec::codecForLocale();
+    const int mib = locale ? locale->mibEnum() : 0;
+    // Not US-ASCII (3), UTF-8 (106), nor UTF-16 or UTF-32 (1013 to 1019).
+    if (locale && mib != 3 && mib != 106 && !(mib >= 1013 && mib <= 1019))
+        return QString::fromLatin1(locale->name());
+    switch (QLocale::system().language())
+    {
+    case QLocale::Albanian:
+    case QLocale::Bosnian:
+    case QLocale::Croatian:
+    case QLocale::Czech:
+    case QLocale::Hungarian:
+    case QLocale::Polish:
+    case QLocale::Romanian:
+    case QLocale::Slovak:
+    case QLocale::Slovenian:
+        return QStringLiteral("windows-1250");
+    case QLocale::Belarusian:
+    case QLocale::Bulgarian:
+    case QLocale::Kazakh:
+    case QLocale::Macedonian:
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+        return QStringLiteral("windows-1251");
+    case QLocale::Greek:
+        return QStringLiteral("windows-1253");
+    case QLocale::Turkish:
+    case QLocale::Azerbaijani:
+        return QStringLiteral("windows-1254");
+    case QLocale::Hebrew:
+        return QStringLiteral("windows-1255");
+    case QLocale::Arabic:
+    case QLocale::Persian:
+    case QLocale::Urdu:
+        return QStringLiteral("windows-1256");
+    case QLocale::Estonian:
+    case QLocale::Latvian:
+    case QLocale::Lithuanian:
+        return QStringLiteral("windows-1257");
+    case QLocale::Vietnamese:
+        return QStringLiteral("windows-1258");
+    default:
+        return QStringLiteral("windows-1252");
+    }
 }
 
 int CmnLineEndingFromName(const QString& name)

@@ -20,7 +20,10 @@ public:
     QString ToString() const;
     // Three comma-separated parts set the value; any other text changes nothing.
     bool FromString(const QString& text);
-    // Sets all three members from the whole content of a file.
+    // Sets all three members from the whole content of a file. Without a byte-order
+    // mark the charset is "LOCALE", unless the bytes are not valid in the locale's
+    // character set (a file written in an 8-bit charset where the locale's is UTF-8):
+    // then it is the locale's 8-bit charset, CmnLocaleEightBitCharset().
     void DetectFromBytes(const QByteArray& bytes);
     // "Charset: UTF-8 (with BOM), line endings: CR+LF".
     QString Description() const;
@@ -46,5 +49,10 @@ QTextCodec* CmnTextCodecForEncodingName(const QString& charset);
 QTextCodec* CmnTextCodecForName(const char* name);
 // The real codec name behind "LOCALE" and "UTF-16"; other names unchanged.
 QString CmnResolveEncodingName(const QString& charset);
+// The 8-bit charset that text in the locale's language is written in by programs
+// that do not write UTF-8: the locale's own charset when that is one, else the
+// Windows code page of the language ("windows-1252" for the western European ones
+// and any other language).
+QString CmnLocaleEightBitCharset();
 // "CR" 0, "LF" 1, "CRLF" 2 in any case; every other name 1.
 int CmnLineEndingFromName(const QString& name);

@@ -2,7 +2,6 @@
 
 #include <QIODevice>
 #include <QTextCodec>
-#include <QTextDecoder>
 
 #include "common/text/CmnTextEncoding.h"
 
@@ -13,11 +12,15 @@ QString CCmnTextReader::Open(const CCmnTextEncoding& encoding, QIODevice* device
     m_position = 0;
     m_buffer.clear();
     m_deviceDone = false;
+    m_fBufferFailed = false;
+    m_fLineTouchedFailure = false;
+    m_fLastLineUndecodable = false;
     if (!m_codec)
         m_codec = CmnTextCodecForEncodingName(encoding.charset);
     if (!m_codec)
         return QStringLiteral("unknown/invalid codec '%1'").arg(encoding.charset);
-    m_decoder.reset(m_codec->makeDecoder());
+    // The state a decoder of the codec with the default flags keeps.
+    m_decoder.reset(new QTextCodec::ConverterState());
     if (!m_decoder)
         return QStringLiteral("internal error, cannot create text decoder");
     m_lineEndingCode = CmnLineEndingFromName(encoding.lineEndings);
@@ -35,6 +38,9 @@ QString CCmnTextReader::OpenString(int lineEndingCode, const QString& text, QTex
     m_device = nullptr;
     m_buffer = text;
     m_position = 0;
+    m_fBufferFailed = false;
+    m_fLineTouchedFailure = false;
+    m_fLastLineUndecodable = false;
     return QString();
 }
 
@@ -53,10 +59,12 @@ void CCmnTextReader::FillBuffer()
         m_deviceDone = true;
         return;
     }
-    if (!m_expectedMark.isEmpty() && chunk.startsWith(m_expectedMark))
-        m_buffer = m_decoder->toUnicode(chunk.constData() + m_expectedMark.size(), chunk.size() - m_expectedMark.size());
-    else
-        m_buffer = m_decoder->toUnicode(chunk);
+    const int skip = !m_expectedMark.isEmpty() && chunk.startsWith(m_expectedMark) ? m_expectedMark.size() : 0;
+    const int invalidBefore = m_decoder->invalidChars;
+    m_buffer = m_codec->toUnicode(chunk.constData() + skip, chunk.size() - skip, m_decoder.data());
+    m_fBufferFailed = m_decoder->invalidChars != invalidBefore;
+    if (m_fBufferFailed)
+        m_fLineTouchedFailure = true;
 }
 
 bool CCmnTextReader::HasMore()
@@ -91,6 +99,7 @@ QStringView CCmnTextReader::ReadLineView(QString* storage, int maxLength, bool* 
         // The line's end within the decoded text and within the limit; anything else
         // (a line going on into the next piece of the file, one too long, a CR that
         // does not end a line where lines end in CR LF) is left to ReadLine.
+        m_fLineTouchedFailure = m_fBufferFailed;
         const QChar* chars = m_buffer.constData();
         const int start = m_position;
         const int stop = maxLength >= 0 ? int(qMin(qint64(m_buffer.size()), qint64(start) + maxLength + 1))
@@ -100,13 +109,16 @@ QStringView CCmnTextReader::ReadLineView(QString* storage, int maxLength, bool* 
         {
             while (i < stop && chars[i] != QLatin1Char('\r') && chars[i] != QLatin1Char('\n'))
                 ++i;
-            if (i + 1 < m_buffer.size() && chars[i] == QLatin1Char('\r') && chars[i + 1] == QLatin1Char('\n') &&
-                (maxLength < 0 || i - start <= maxLength))
+            const bool fLoneLf = m_fEveryLineFeedEnds && i < stop && chars[i] == QLatin1Char('\n');
+            if (fLoneLf || (i + 1 < m_buffer.size() && chars[i] == QLatin1Char('\r') &&
+                            chars[i + 1] == QLatin1Char('\n') && (maxLength < 0 || i - start <= maxLength)))
             {
-                m_position = i + 2;
+                m_position = fLoneLf ? i + 1 : i + 2;
                 if (pfTooLong)
                     *pfTooLong = false;
-                return QStringView(chars + start, i - start);
+                const QStringView line(chars + start, i - start);
+                EndLine(line);
+                return line;
             }
         }
         else
@@ -119,7 +131,12 @@ QStringView CCmnTextReader::ReadLineView(QString* storage, int maxLength, bool* 
                 m_position = i + 1;
                 if (pfTooLong)
                     *pfTooLong = false;
-                return QStringView(chars + start, i - start);
+                int end = i;
+                if (m_lineEndingCode == 1 && m_fEveryLineFeedEnds && end > start && chars[end - 1] == QLatin1Char('\r'))
+                    --end;
+                const QStringView line(chars + start, end - start);
+                EndLine(line);
+                return line;
             }
         }
     }
@@ -134,14 +151,27 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
     // Emptied without giving up its storage: a caller reading line after line into
     // one string allocates only for the longest line.
     line->resize(0);
+    m_fLineTouchedFailure = m_fBufferFailed;
     bool afterCr = false;
+    // Where a CR before an LF belongs to the break, it is in the line until the LF
+    // comes, one character more than the limit allows.
+    const bool fCrBeforeLfEnds = m_lineEndingCode == 1 && m_fEveryLineFeedEnds;
     while (HasMore())
     {
         if (maxLength >= 0 && line->size() > maxLength)
         {
+            if (fCrBeforeLfEnds && line->size() == maxLength + 1 && line->endsWith(QLatin1Char('\r')) &&
+                m_buffer.at(m_position) == QLatin1Char('\n'))
+            {
+                line->chop(1);
+                ++m_position;
+                EndLine(*line);
+                return;
+            }
             if (pfTooLong)
                 *pfTooLong = true;
             line->truncate(maxLength);
+            EndLine(*line);
             return;
         }
         const QChar* chars = m_buffer.constData();
@@ -170,9 +200,11 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
                     m_position = ++i;
                     continue;
                 }
-                if (c == QLatin1Char('\n') && afterCr)
+                if (c == QLatin1Char('\n') && (afterCr || m_fEveryLineFeedEnds))
                 {
+                    line->append(chars + m_position, i - m_position);
                     m_position = i + 1;
+                    EndLine(*line);
                     return;
                 }
                 afterCr = false;
@@ -191,6 +223,9 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
             if (i < stop)
             {
                 m_position = i + 1;
+                if (fCrBeforeLfEnds && line->endsWith(QLatin1Char('\r')))
+                    line->chop(1);
+                EndLine(*line);
                 return;
             }
             m_position = i;
@@ -198,4 +233,5 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
         }
         }
     }
+    EndLine(*line);
 }

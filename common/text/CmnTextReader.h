@@ -4,11 +4,10 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringView>
+#include <QTextCodec>
 
 class CCmnTextEncoding;
 class QIODevice;
-class QTextCodec;
-class QTextDecoder;
 
 // Reads a text device, or a text already decoded, line by line. The device is
 // decoded 10,000 bytes at a time, so a large file is never held decoded as a whole.
@@ -42,6 +41,16 @@ public:
     // so copies no line.
     QStringView ReadLineView(QString* storage, int maxLength, bool* pfTooLong);
 
+    // Where lines end in CR LF, a lone LF ends a line too; where they end in LF, a CR
+    // right before the LF belongs to the break. A file whose lines end both ways (one
+    // written on two systems) is so read line by line as spreadsheet programs and
+    // Python read it. Off by default: the lone LF is then kept in the line.
+    void SetEveryLineFeedEnds(bool fEvery) { m_fEveryLineFeedEnds = fEvery; }
+
+    // Whether the line read last holds characters that the decoder made of bytes
+    // that are not valid in the character set (each became U+FFFD).
+    bool LastLineUndecodable() const { return m_fLastLineUndecodable; }
+
     // Replaces the buffer by the next decoded chunk of the device.
     void FillBuffer();
 
@@ -49,9 +58,23 @@ public:
     static constexpr int kChunkSize = 10000;
 
 private:
+    // Notes whether the line just read came from bytes that did not decode.
+    void EndLine(QStringView line)
+    {
+        m_fLastLineUndecodable = m_fLineTouchedFailure && line.indexOf(QChar(QChar::ReplacementCharacter)) >= 0;
+    }
+
     QTextCodec* m_codec = nullptr;
-    QSharedPointer<QTextDecoder> m_decoder;
+    // The decoding state carried from chunk to chunk (a character split between two
+    // chunks is decoded whole); it also counts the bytes that did not decode.
+    QSharedPointer<QTextCodec::ConverterState> m_decoder;
     int m_lineEndingCode = 1;
+    bool m_fEveryLineFeedEnds = false;
+    // Whether the chunk in the buffer held bytes that did not decode, and whether
+    // the line being read began in or went through such a chunk.
+    bool m_fBufferFailed = false;
+    bool m_fLineTouchedFailure = false;
+    bool m_fLastLineUndecodable = false;
     QIODevice* m_device = nullptr;
     QString m_buffer;
     int m_position = 0;

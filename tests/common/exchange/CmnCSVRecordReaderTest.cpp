@@ -89,11 +89,14 @@ QByteArray RunPython(const QString& script, const QStringList& arguments)
 
 // What Python's csv reader makes of a file, blank records left out and line
 // breaks inside values written as LF (as the program keeps them).
+// Optional further arguments: the delimiter (empty: the dialect's) and the encoding.
 const char* kPythonReader = R"(
 import csv, json, sys
 dialect = sys.argv[2]
-with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
-    rows = [[v.replace('\r\n', '\n') for v in row] for row in csv.reader(f, dialect=dialect) if row]
+options = {'delimiter': sys.argv[3]} if len(sys.argv) > 3 and sys.argv[3] else {}
+encoding = sys.argv[4] if len(sys.argv) > 4 else 'utf-8-sig'
+with open(sys.argv[1], newline='', encoding=encoding) as f:
+    rows = [[v.replace('\r\n', '\n') for v in row] for row in csv.reader(f, dialect=dialect, **options) if row]
 print(json.dumps(rows))
 )";
 
@@ -150,6 +153,8 @@ private slots:
     void pythonDialectsReadAlike();
     void spreadsheetExportReadAlike_data();
     void spreadsheetExportReadAlike();
+    void editedFilesReadAlike_data();
+    void editedFilesReadAlike();
     void exportReadByPythonAndBack_data();
     void exportReadByPythonAndBack();
 };
@@ -169,13 +174,16 @@ void CCmnCSVRecordReaderTest::sampleDeduction_data()
     QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\0N\0a\0\r\0b", 10) << "UTF16-BE" << "CR" << true
                                    << QStringList{"Na", "b"};
     QTest::newRow("no mark, LF") << QByteArray("a\nb\nc") << "LOCALE" << "LF" << false << QStringList{"a", "b", "c"};
+    // A file whose lines end both ways is split at both, as its records are.
     QTest::newRow("tie keeps LOCALE") << QByteArray("a\r\nb\nc") << "LOCALE" << "LOCALE" << false
-                                      << QStringList{"a\r", "b", "c"};
+                                      << QStringList{"a", "b", "c"};
     QTest::newRow("last CR not counted") << QByteArray("a\nb\r") << "LOCALE" << "LF" << false
                                          << QStringList{"a", "b\r"};
     QTest::newRow("empty") << QByteArray() << "LOCALE" << "LOCALE" << false << QStringList();
-    QTest::newRow("CR LF keeps lone LF") << QByteArray("a\nb\r\nc\r\n") << "LOCALE" << "CRLF" << false
-                                         << QStringList{"a\nb", "c"};
+    QTest::newRow("CR LF, a lone LF ends a line too") << QByteArray("a\nb\r\nc\r\n") << "LOCALE" << "CRLF" << false
+                                                      << QStringList{"a", "b", "c"};
+    QTest::newRow("no mark, Latin-1") << QByteArray("Name\nK\xf6nig\n") << "windows-1252" << "LF" << false
+                                      << QStringList{"Name", "König"};
     QTest::newRow("cut in a character") << QByteArray("\xEF\xBB\xBFok\nR\xC3") << "UTF-8" << "LF" << true
                                         << QStringList{"ok", "R"};
 }
@@ -234,6 +242,14 @@ void CCmnCSVRecordReaderTest::readsRecords_data()
     QTest::newRow("stray quote on the last line")
         << QByteArray("\"a\",\"b\",\"c\"\n1,2,3\n4,\"5,6") << Records{{"a", "b", "c"}, {"1", "2", "3"}, {"4", "\"5", "6"}};
     QTest::newRow("empty file") << QByteArray() << Records();
+    // Lines of a file of CR LF lines that end in LF alone (pasted from elsewhere) are
+    // records of their own, while the LF inside a quoted value stays in it.
+    QTest::newRow("lone LF in a CR LF file")
+        << QByteArray("ID,Name,Sex\r\n1,Ash,M\n2,Elm,F\r\n3,\"Oak\nthe Tall\",M\r\n4,Yew,F\r\n")
+        << Records{{"ID", "Name", "Sex"}, {"1", "Ash", "M"}, {"2", "Elm", "F"}, {"3", "Oak\nthe Tall", "M"},
+                   {"4", "Yew", "F"}};
+    QTest::newRow("CR LF in a file of LF lines")
+        << QByteArray("ID,Name,Sex\n1,Ash,M\r\n2,Elm,F\n") << Records{{"ID", "Name", "Sex"}, {"1", "Ash", "M"}, {"2", "Elm", "F"}};
     QTest::newRow("as many columns as a record may have")
         << QByteArray(CCmnCSVFormat::kMaxFields - 1, ',') + "z\n1"
         << Records{QVector<QString>(CCmnCSVFormat::kMaxFields - 1).toList() + QStringList{"z"}, QStringList{"1"}};
@@ -424,6 +440,68 @@ void CCmnCSVRecordReaderTest::spreadsheetExportReadAlike()
     const Records read = ReadAll(bytes, &error);
     QCOMPARE(error, QString());
     QCOMPARE(read, FromJson(python));
+}
+
+// Files as a user has them after moving a register between programs: lines that
+// end both ways, an 8-bit file, a semicolon-separated one, padded cells. The
+// encoding and format are deduced from the head as the import deduces them (the
+// blanks kept where the user unticks Strip spaces), and every cell is the one
+// Python's csv reads.
+void CCmnCSVRecordReaderTest::editedFilesReadAlike_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("delimiter"); // for Python
+    QTest::addColumn<QString>("encoding");  // for Python
+    QTest::addColumn<bool>("fKeepBlanks");
+    QTest::addColumn<int>("records");
+
+    QTest::newRow("CR LF lines and a lone LF")
+        << QByteArray("ID,Name,Sire,Dam\r\n1,Ash,,\n2,Elm,1,\r\n3,\"Oak, \"\"the\"\"\nTall\",1,2\r\n4,Yew,3,2\r\n")
+        << "," << "utf-8-sig" << false << 5;
+    QTest::newRow("LF lines and a CR LF, blanks kept")
+        << QByteArray("ID,Name,Sire,Dam\n1,Ash ,,\r\n2, Elm,1,\n3,Oak,1,2\n") << "," << "utf-8-sig" << true << 4;
+    QTest::newRow("Latin-1 without a mark")
+        << QByteArray("ID,Name,Sire,Dam\r\n1,Ren\xe9" "e,,\r\n2,K\xf6nig \xc6r\xf8,1,\r\n") << "," << "cp1252" << false << 3;
+    QTest::newRow("semicolons and decimal commas")
+        << QByteArray("\xef\xbb\xbfID;Name;Sire;Dam;Weight\r\n1;Ash;;;27,5\r\n2;\"Elm; the Tall\";1;;30\r\n"
+                      "3;Oak;1;2;4,25\r\n")
+        << ";" << "utf-8-sig" << false << 4;
+    QTest::newRow("padded cells, blanks kept")
+        << QByteArray("ID,Name,Sire,Dam,Colour\n 1 ,  Ash  ,,, Red\n2,Elm , 1 ,,\tgrey\t\n")
+        << "," << "utf-8-sig" << true << 3;
+}
+
+void CCmnCSVRecordReaderTest::editedFilesReadAlike()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, delimiter);
+    QFETCH(QString, encoding);
+    QFETCH(bool, fKeepBlanks);
+    QFETCH(int, records);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("edited.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QByteArray python = RunPython(QString::fromLatin1(kPythonReader), {path, "excel", delimiter, encoding});
+    if (python.isNull())
+        QSKIP("python3 cannot be run");
+    const Records expected = FromJson(python);
+    QCOMPARE(expected.size(), records);
+
+    CCmnTextEncoding deducedEncoding;
+    deducedEncoding.DetectFromBytes(bytes);
+    CCmnCSVFormat format;
+    format.Deduce(CmnDecodeSampleLines(bytes, deducedEncoding), QChar('#'));
+    QCOMPARE(format.chSeparator, delimiter.at(0));
+    format.fStripSpaces = !fKeepBlanks;
+    for (const bool fLines : {false, true})
+    {
+        QString error;
+        QCOMPARE(ReadAll(bytes, &error, &format, fLines), expected);
+        QCOMPARE(error, QString());
+    }
 }
 
 void CCmnCSVRecordReaderTest::exportReadByPythonAndBack_data()

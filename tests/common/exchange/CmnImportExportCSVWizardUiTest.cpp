@@ -69,6 +69,8 @@ private slots:
     void uncheckingWithBadSeparator();
     void rememberedPerPath();
     void backAndOtherCharset();
+    void charsetNote_data();
+    void charsetNote();
     void notText();
     void optionsFile_data();
     void optionsFile();
@@ -325,7 +327,8 @@ void CCmnImportExportCSVWizardUiTest::rememberedPerPath()
 
 void CCmnImportExportCSVWizardUiTest::backAndOtherCharset()
 {
-    // Latin-1 bytes: going back, choosing ISO-8859-1 and coming forward again
+    // Latin-1 bytes, which are not UTF-8: the page deduces the locale's 8-bit
+    // charset. Going back, choosing the locale's (UTF-8) and coming forward again
     // decodes the sample anew and deduces the format from the new lines.
     QTemporaryDir dir;
     const QByteArray bytes("Name\tSire\tDam\nK\xF6nig\tMax\tBella\n");
@@ -333,23 +336,71 @@ void CCmnImportExportCSVWizardUiTest::backAndOtherCharset()
     CImport import(path, bytes);
     CTestDialogDriver driver;
     QString before;
+    QByteArray shownCharset;
     driver.Then([&](QDialog&) {
         CCmnImportCSVWizard& w = import.wizard;
+        shownCharset = CmnTextCodecForEncodingName(import.encoding()->CharsetCombo()->currentData().toString())->name();
         w.next();
         before = w.SampleLines().value(1);
         w.back();
         import.encoding()->CheckBox()->setChecked(true);
         import.encoding()->CharsetCombo()->setCurrentIndex(
-            import.encoding()->CharsetCombo()->findData(QStringLiteral("ISO-8859-1")));
+            import.encoding()->CharsetCombo()->findData(QStringLiteral("LOCALE")));
         w.next();
         return Finish(w);
     });
     QCOMPARE(import.wizard.exec(), int(QDialog::Accepted));
-    QVERIFY(before.contains(QChar(0xFFFD)));
-    QCOMPARE(import.wizard.DataRows(), (QList<QStringList>{{"König", "Max", "Bella"}}));
+    QCOMPARE(shownCharset, QByteArray("windows-1252"));
+    QCOMPARE(before, QStringLiteral("König\tMax\tBella"));
+    QCOMPARE(import.wizard.DataRows(), (QList<QStringList>{{"K\uFFFDnig", "Max", "Bella"}}));
     QCOMPARE(import.wizard.Format().chSeparator, QChar(9));
     QCOMPARE(CCmnFileSpecificHiddenSettings::Get()->Value(path, QStringLiteral("textencoding")).toString(),
-             QStringLiteral("ISO-8859-1,LF,0"));
+             QStringLiteral("LOCALE,LF,0"));
+    // The user chose the charset: no note about a deduced one.
+    QCOMPARE(import.wizard.CharsetNote(), QString());
+}
+
+// A file that is not text in the locale's charset is read in its 8-bit charset, and
+// the import's messages say so; a charset fixed by the options file gets no note.
+void CCmnImportExportCSVWizardUiTest::charsetNote_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<bool>("fNote");
+
+    const QByteArray latin1("Name,Sire,Dam\r\nRen\xE9" "e,K\xF6nig,\xC6r\xF8\r\n");
+    QTest::newRow("Latin-1") << latin1 << QByteArray() << "windows-1252" << QStringList{"Renée", "König", "Ærø"}
+                             << true;
+    QTest::newRow("UTF-8") << kCommaFile << QByteArray() << "UTF-8" << QStringList{"Smith, John", "Max", "Bel\"la"}
+                           << false;
+    QTest::newRow("charset fixed by the options file")
+        << latin1 << QByteArray("textencoding:ISO-8859-1,CRLF,0\n") << "ISO-8859-1"
+        << QStringList{"Renée", "König", "Ærø"} << false;
+}
+
+void CCmnImportExportCSVWizardUiTest::charsetNote()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, options);
+    QFETCH(QString, charset);
+    QFETCH(QStringList, firstRow);
+    QFETCH(bool, fNote);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("herd.csv"), bytes);
+    WriteFile(dir, QStringLiteral("herd-vor.txt"), "showwizard:0\n" + options);
+    CImport import(path, bytes);
+    QVERIFY(!import.wizard.ShowWizard());
+    import.wizard.DeduceWithoutShowing();
+    QCOMPARE(import.wizard.Encoding().charset, charset);
+    QCOMPARE(import.wizard.DataRows().value(0), firstRow);
+    const QString note = import.wizard.CharsetNote();
+    QCOMPARE(!note.isEmpty(), fNote);
+    if (fNote)
+        QCOMPARE(note, QStringLiteral("The file is not UTF-8 text, so it was read in the character set windows-1252. "
+                                      "If letters look wrong, import it again and choose its character set under "
+                                      "Customize on the Character Encoding page."));
 }
 
 void CCmnImportExportCSVWizardUiTest::notText()

@@ -168,7 +168,13 @@ void CCmnTextEncodingTest::detection_data()
     QTest::newRow("big-endian mark") << QByteArray::fromHex("feff0061000d") << "UTF16-BE,LOCALE,1";
     QTest::newRow("big-endian CRs") << QByteArray::fromHex("feff0061000d0062000d0063") << "UTF16-BE,CR,1";
     QTest::newRow("UTF-8 mark") << QByteArray::fromHex("efbbbf610a620a") << "UTF-8,LF,1";
-    QTest::newRow("half a mark") << QByteArray::fromHex("efbb61") << "LOCALE,LOCALE,0";
+    // Bytes that are not valid in the locale's character set (UTF-8 here) are an
+    // 8-bit file: read as UTF-8 its accents would become U+FFFD.
+    QTest::newRow("half a mark") << QByteArray::fromHex("efbb61") << "windows-1252,LOCALE,0";
+    QTest::newRow("Latin-1 accents") << QByteArray("Name\r\nRen\xe9" "e\r\nK\xf6nig\r\n") << "windows-1252,CRLF,0";
+    QTest::newRow("UTF-8 accents") << QByteArray("Name\nRen\xc3\xa9" "e\n") << "LOCALE,LF,0";
+    QTest::newRow("UTF-8 cut in a character") << QByteArray("Name\nR\xc3") << "LOCALE,LF,0";
+    QTest::newRow("marked UTF-8 keeps its charset") << QByteArray("\xef\xbb\xbfRen\xe9" "e\n") << "UTF-8,LF,1";
 }
 
 void CCmnTextEncodingTest::detection()

@@ -62,6 +62,10 @@ private slots:
     void readerAcrossChunks();
     void readerLineLimit_data();
     void readerLineLimit();
+    void readerEveryLineFeedEnds_data();
+    void readerEveryLineFeedEnds();
+    void readerMarksUndecodableLines_data();
+    void readerMarksUndecodableLines();
     void readerUnknownCodec();
     void readerOnString();
     void readerSurvivesDamagedBytes();
@@ -285,6 +289,117 @@ void CCmnTextFileTest::readerLineLimit()
                 break;
         }
         QCOMPARE(read, lines);
+    }
+}
+
+// A file whose lines end both ways (written on two systems): told so, the reader
+// ends a line at a lone LF where lines end in CR LF, and drops the CR of a CR LF
+// where they end in LF, in copies and views alike and at the line limit.
+void CCmnTextFileTest::readerEveryLineFeedEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<int>("limit"); // -1: none
+    // Each line read, with a "!" after it when it was too long.
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CRLF: lone LF ends a line") << QByteArray("a\nb\r\nc\n\nd") << "UTF-8,CRLF,0" << -1
+                                               << QStringList{"a", "b", "c", "", "d"};
+    QTest::newRow("CRLF: lone CR still disappears") << QByteArray("a\rb\nc\r\r\n") << "UTF-8,CRLF,0" << -1
+                                                    << QStringList{"ab", "c"};
+    QTest::newRow("LF: CR before LF belongs to the break") << QByteArray("a\r\nb\nc\rd\n\r") << "UTF-8,LF,0" << -1
+                                                          << QStringList{"a", "b", "c\rd", "\r"};
+    QTest::newRow("CR: unchanged") << QByteArray("a\nb\rc") << "UTF-8,CR,0" << -1 << QStringList{"a\nb", "c"};
+    const int chunk = CCmnTextReader::kChunkSize;
+    QTest::newRow("LF: CR and LF in two chunks") << QByteArray(chunk - 1, 'x') + "\r\ny" << "UTF-8,LF,0" << -1
+                                                 << QStringList{QString(chunk - 1, 'x'), "y"};
+    QTest::newRow("CRLF: lone LF after a chunk's end") << QByteArray(chunk, 'x') + "\ny" << "UTF-8,CRLF,0" << -1
+                                                       << QStringList{QString(chunk, 'x'), "y"};
+    // The CR of the break does not count against the limit.
+    QTest::newRow("LF: CR LF right after the limit") << QByteArray("abcd\r\nabcde\r\n") << "UTF-8,LF,0" << 4
+                                                     << QStringList{"abcd", "abcd!"};
+    QTest::newRow("CRLF: lone LF at the limit") << QByteArray("abcd\nabcde\n") << "UTF-8,CRLF,0" << 4
+                                                << QStringList{"abcd", "abcd!"};
+}
+
+void CCmnTextFileTest::readerEveryLineFeedEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(int, limit);
+    QFETCH(QStringList, lines);
+    for (const bool fViews : {false, true})
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnTextReader reader;
+        QCOMPARE(reader.Open(Encoding(encoding), &buffer, nullptr), QString());
+        reader.SetEveryLineFeedEnds(true);
+        QStringList read;
+        QString line;
+        while (reader.HasMore())
+        {
+            bool fTooLong = false;
+            const QString text = fViews ? reader.ReadLineView(&line, limit, &fTooLong).toString()
+                                        : (reader.ReadLine(&line, limit, &fTooLong), line);
+            read.append(fTooLong ? text + QLatin1Char('!') : text);
+            if (fTooLong)
+                break;
+        }
+        QCOMPARE(read, lines);
+    }
+}
+
+// The lines made of bytes that are not valid in the character set are told apart
+// from the others, in copies and views, where the bytes fall in a later chunk of
+// the file and where a line runs over a chunk's end; a U+FFFD written in the file
+// as a character is no fault.
+void CCmnTextFileTest::readerMarksUndecodableLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encoding");
+    // Per line read: whether it did not decode.
+    QTest::addColumn<QList<bool>>("undecodable");
+
+    QTest::newRow("Latin-1 line in UTF-8") << QByteArray("Name\nRen\xe9" "e\nMax\n") << "UTF-8,LF,0"
+                                           << QList<bool>{false, true, false};
+    QTest::newRow("U+FFFD written as UTF-8") << QByteArray("Name\nR\xef\xbf\xbdx\n") << "UTF-8,LF,0"
+                                             << QList<bool>{false, false};
+    const int chunk = CCmnTextReader::kChunkSize;
+    QByteArray late;
+    while (late.size() < chunk + 100)
+        late += "12345678\n";
+    QTest::newRow("bad byte in a later chunk") << late + "K\xf6nig\nok\n" << "UTF-8,LF,0"
+                                               << QVector<bool>(late.size() / 9, false).toList() + QList<bool>{true, false};
+    QTest::newRow("bad byte in a line over two chunks")
+        << QByteArray(chunk - 2, 'x') + "y\xe9z\nok\n" << "UTF-8,LF,0" << QList<bool>{true, false};
+    QTest::newRow("every byte is a character") << QByteArray("Ren\xe9" "e\n") << "ISO-8859-1,LF,0" << QList<bool>{false};
+}
+
+void CCmnTextFileTest::readerMarksUndecodableLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encoding);
+    QFETCH(QList<bool>, undecodable);
+    for (const bool fViews : {false, true})
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnTextReader reader;
+        QCOMPARE(reader.Open(Encoding(encoding), &buffer, nullptr), QString());
+        QList<bool> read;
+        QString line;
+        while (reader.HasMore())
+        {
+            if (fViews)
+                reader.ReadLineView(&line, -1, nullptr);
+            else
+                reader.ReadLine(&line, -1, nullptr);
+            read.append(reader.LastLineUndecodable());
+        }
+        QCOMPARE(read, undecodable);
     }
 }
 
