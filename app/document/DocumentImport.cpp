@@ -101,6 +101,9 @@ QString CDocument::ImportFile(CCmnProgressDialog* progress, QString* message, QS
     contexts.nSecondMask |= more.nSecondMask;
 
     QStringList lines;
+    const QString charsetNote = wizard.CharsetNote();
+    if (!charsetNote.isEmpty())
+        lines.append(charsetNote);
     QString error;
     {
         CBioImportProgressDialog progressAdapter(progress);

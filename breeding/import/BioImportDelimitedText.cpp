@@ -31,6 +31,7 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnParallel.h"
 #include "common/text/CmnString.h"
+#include "common/text/CmnTextEncoding.h"
 #include "common/text/CmnTextReader.h"
 #include "common/widgets/CmnDataType.h"
 
@@ -385,6 +386,12 @@ struct CReadContext
     QString damWord;
     bool hasNameColumn = false;
     bool hasParentNameColumns = false;
+    // Whether blanks around a text value are dropped (the format's choice; IDs,
+    // sexes, dates and numbers are read without them whatever it is).
+    bool fStripSpaces = true;
+    // The character set the file is read in, for the messages about bytes not
+    // valid in it.
+    QString charsetName;
     // The list of all animals, whose keys the converted names get.
     const CCmnRegIndex* allIndex = nullptr;
 
@@ -541,6 +548,9 @@ struct CRawLines
         int number;
         int firstSpan;
         int spanCount;
+        // The first line of the record that held bytes not valid in the character
+        // set; 0 for none.
+        int undecodableLine;
     };
 
     QString text;
@@ -553,7 +563,10 @@ struct CRawLines
         text.append(line.data(), int(line.size()));
     }
     // The spans from firstSpan on become the record of the line numbered number.
-    void AddRecord(int number, int firstSpan) { lines.push_back({number, firstSpan, int(spans.size()) - firstSpan}); }
+    void AddRecord(int number, int firstSpan, int undecodableLine)
+    {
+        lines.push_back({number, firstSpan, int(spans.size()) - firstSpan, undecodableLine});
+    }
     // Drops the spans from firstSpan on.
     void DropSpans(int firstSpan)
     {
@@ -659,7 +672,11 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     for (int i = 0; i < count; ++i)
     {
         const CBioImportColumnLayout::CColumn& column = layout.Columns.at(i);
-        const QStringView v = CmnTrimmedView(fields.Field(i));
+        const QStringView cell = fields.Field(i);
+        const QStringView v = CmnTrimmedView(cell);
+        // A text value keeps its blanks unless they are stripped; a cell of blanks
+        // alone is empty either way.
+        const QStringView text = context.fStripSpaces || v.isEmpty() ? v : cell;
         bool fBad = false;
         switch (column.Role)
         {
@@ -710,32 +727,53 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             break;
         }
         case BioImportColRole_Name:
-            line.Name = v.toString();
+            line.Name = text.toString();
             break;
         case BioImportColRole_SireName:
-            line.SireName = v.toString();
+            line.SireName = text.toString();
             break;
         case BioImportColRole_DamName:
-            line.DamName = v.toString();
+            line.DamName = text.toString();
             break;
         case BioImportColRole_UserField:
             if (prepared.columnFieldIds.at(i))
-                StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type, v, layout.DateFormat);
+                StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type,
+                               column.Type == BioImportColType_Text ? text : v, layout.DateFormat);
             break;
         case BioImportColRole_Title:
-            if (!v.isEmpty())
-                values.Set(BioRegField_Title, CmnDataType_String, v.toString());
+            if (!text.isEmpty())
+                values.Set(BioRegField_Title, CmnDataType_String, text.toString());
             break;
         case BioImportColRole_Suffix:
-            if (!v.isEmpty())
-                values.Set(BioRegField_Suffix, CmnDataType_String, v.toString());
+            if (!text.isEmpty())
+                values.Set(BioRegField_Suffix, CmnDataType_String, text.toString());
             break;
         default:
             break;
         }
     }
+    // A line with more fields than there are columns (a value holding the separator
+    // unquoted, lines run together) would lose what stands past the last column.
+    for (int i = count; i < fields.FieldCount(); ++i)
+    {
+        if (!CmnTrimmedView(fields.Field(i)).isEmpty())
+        {
+            messages.append(Message(QStringLiteral("Line %1 has %2 fields but there are %3 columns: the fields "
+                                                   "after column %3 were not imported"),
+                                    lineNumber,
+                                    {QString::number(fields.FieldCount()), QString::number(layout.Columns.size())}));
+            break;
+        }
+    }
     values.MoveInto(record);
     return fKeep;
+}
+
+QString UndecodableMessage(const CReadContext& context, int lineNumber)
+{
+    return Message(QStringLiteral("Line %1 holds bytes that are not valid in the character set %2: they were read "
+                                  "as \uFFFD"),
+                   lineNumber, {context.charsetName});
 }
 
 // A chunk of data lines: read by the reading thread, converted by another one.
@@ -776,6 +814,8 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, CRa
     {
         Line line;
         line.Raw = place++;
+        if (raw.undecodableLine)
+            chunk.messages.append(UndecodableMessage(context, raw.undecodableLine));
         chunk.raw->Split(raw, splitter);
         if (!ReadLineFields(ids, context, reg, splitter, raw.number, line, values, chunk.messages))
             continue;
@@ -1986,7 +2026,7 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
         if (!records.NextRecordLines(keepLine))
             break;
         CRawLines& raw = *chunk->raw;
-        raw.AddRecord(records.LineNumber(), firstSpan);
+        raw.AddRecord(records.LineNumber(), firstSpan, records.UndecodableLine());
         bool fSkip = false;
         if (records.RecordFieldCount() <= 1)
         {
@@ -1998,6 +2038,8 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
         {
             fHeader = false;
             fSkip = true;
+            if (records.UndecodableLine())
+                messages.append(UndecodableMessage(context, records.UndecodableLine()));
         }
         if (fSkip)
         {
@@ -2056,6 +2098,8 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     context.sireWord = ParentWord(1);
     context.damWord = ParentWord(2);
     context.allIndex = reg.Index(0);
+    context.fStripSpaces = format.fStripSpaces;
+    context.charsetName = CmnResolveEncodingName(encoding.charset);
     bool fSelfSeen = false;
     for (const CBioImportColumnLayout::CColumn& column : layout.Columns)
     {

@@ -117,17 +117,13 @@ qint64 HeapGrowthDuring(const std::function<void()>& work)
 }
 
 // heapGrowth, when given, is how far the heap grew while the engine ran.
-CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec, bool header = true,
-               int maxUserFields = 100, CBioImportProgress* progress = nullptr, qint64* heapGrowth = nullptr)
+CImport ImportAs(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec,
+                 const CCmnTextEncoding& encoding, const CCmnCSVFormat& format, int maxUserFields = 100,
+                 CBioImportProgress* progress = nullptr, qint64* heapGrowth = nullptr)
 {
     QByteArray data = text;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    CCmnTextEncoding encoding;
-    encoding.DetectFromBytes(text);
-    CCmnCSVFormat format;
-    format.SetCommaSeparated(true);
-    format.fHeaderLine = header;
     CImport import;
     const auto run = [&] {
         import.result = BioImportDelimitedText(reg, progress, import.messages, BioDefaultFieldContexts(0), encoding,
@@ -139,6 +135,27 @@ CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayou
     else
         run();
     return import;
+}
+
+// Comma-separated, in the encoding detected from the whole text.
+CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec, bool header = true,
+               int maxUserFields = 100, CBioImportProgress* progress = nullptr, qint64* heapGrowth = nullptr)
+{
+    CCmnTextEncoding encoding;
+    encoding.DetectFromBytes(text);
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    format.fHeaderLine = header;
+    return ImportAs(reg, text, spec, encoding, format, maxUserFields, progress, heapGrowth);
+}
+
+// The names of the animals in record-number order.
+QStringList Names(const CBioReg& reg)
+{
+    QStringList names;
+    for (int recNo : reg.UsedRecNos())
+        names.append(reg.Animal(recNo)->Name());
+    return names;
 }
 
 // "name<sire name,dam name>sex" for every animal in record-number order; a parent
@@ -190,6 +207,10 @@ private slots:
     void names();
     void wideIntegerIds_data();
     void wideIntegerIds();
+    void charsets_data();
+    void charsets();
+    void stripSpaces_data();
+    void stripSpaces();
     void inputFields();
     void userFieldLimit();
     void refusedBeforeTouching();
@@ -362,6 +383,17 @@ void CBioImportDelimitedTextTest::linesAndMessages_data()
         << kTextColumns + QStringLiteral(";nullid:none") << QByteArray("ID,NAME,SIRE,DAM\nA,Ash,NONE,none\n,Empty,,\nnone,X,,\n")
         << "Ash<-,->0"
         << QStringList{"Line 3, dog with no ID, ignored", "Line 4, dog with no ID, ignored"};
+    // A line that ends in LF alone in a file of CR LF lines is a line of its own,
+    // not the start of the next one.
+    QTest::newRow("a lone LF in a CR LF file")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\r\n1,A,,\n2,B,1,\r\n3,C,2,\r\n")
+        << "A<-,->0 B<A,->0 C<B,->0" << QStringList();
+    // What stands past the last column is not imported, and the line says so; empty
+    // fields past it lose nothing.
+    QTest::newRow("more fields than columns")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,,,Bold\n2,B,,, \n3,C,,\n")
+        << "A<-,->0 B<-,->0 C<-,->0"
+        << QStringList{"Line 2 has 5 fields but there are 4 columns: the fields after column 4 were not imported"};
     QTest::newRow("an ID in the text form of another") << kTextColumns + QStringLiteral(";cs:1")
                                                        << QByteArray("ID,NAME,SIRE,DAM\n%2,A,,\n%2,B,,\n")
                                                        << "A<-,->0"
@@ -444,6 +476,99 @@ void CBioImportDelimitedTextTest::wideIntegerIds()
     QVERIFY2(import.messages.constFirst().startsWith(QLatin1String("Line 4, dog with duplicate ID")),
              qPrintable(import.messages.constFirst()));
     QCOMPARE(Animals(*m_reg), animals);
+}
+
+// The character set: a file without a mark that is not valid in the locale's
+// (UTF-8 here) is read in the 8-bit charset, as the import deduces from the head
+// of the file; bytes not valid in the charset in force (chosen, or further down
+// than the head) are reported line by line.
+void CBioImportDelimitedTextTest::charsets_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("charset"); // empty: detected from the head
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("messages");
+
+    const QString bad = QStringLiteral("Line %1 holds bytes that are not valid in the character set UTF-8: they were "
+                                       "read as \uFFFD");
+    const QByteArray latin1("ID,NAME,SIRE,DAM\n1,Ren\xe9" "e,,\n2,K\xf6nig,1,\n");
+    QTest::newRow("Latin-1 without a mark") << latin1 << "" << QStringList{"Renée", "König"} << QStringList();
+    QTest::newRow("UTF-8 chosen for a Latin-1 file")
+        << latin1 << "UTF-8" << QStringList{"Ren\uFFFDe", "K\uFFFDnig"} << QStringList{bad.arg(2), bad.arg(3)};
+    QTest::newRow("a header that does not decode")
+        << QByteArray("ID,N\xc4ME,SIRE,DAM\n1,A,,\n") << "UTF-8" << QStringList{"A"} << QStringList{bad.arg(1)};
+    QTest::newRow("UTF-8 read as UTF-8") << QByteArray("ID,NAME,SIRE,DAM\n1,Ren\xc3\xa9" "e,,\n") << ""
+                                         << QStringList{"Renée"} << QStringList();
+    QByteArray late("ID,NAME,SIRE,DAM\n");
+    QStringList names;
+    for (int i = 1; i <= 1200; ++i)
+    {
+        late += QByteArray::number(i) + ",N" + QByteArray::number(i) + ",,\n";
+        names.append(QStringLiteral("N%1").arg(i));
+    }
+    QVERIFY(late.size() > 10000);
+    late += "9999,Ren\xe9" "e,,\n";
+    QTest::newRow("bytes not valid below the head")
+        << late << "" << names + QStringList{"Ren\uFFFDe"} << QStringList{bad.arg(1202)};
+}
+
+void CBioImportDelimitedTextTest::charsets()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, charset);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, messages);
+    CCmnTextEncoding encoding;
+    // The import deduces the encoding from the file's first 10,000 bytes.
+    encoding.DetectFromBytes(file.left(10000));
+    if (!charset.isEmpty())
+        encoding.charset = charset;
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    const CImport import = ImportAs(*m_reg, file, Spec(kIntegerColumns), encoding, format);
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages, messages);
+    QCOMPARE(Names(*m_reg), names);
+}
+
+// With Strip spaces unticked the blanks around a text value are kept, as the
+// preview shows them; IDs, sexes and numbers are read without them either way,
+// and a cell of blanks alone is empty.
+void CBioImportDelimitedTextTest::stripSpaces_data()
+{
+    QTest::addColumn<bool>("fStrip");
+    QTest::addColumn<QStringList>("texts"); // name, colour, title of the first animal
+    QTest::newRow("stripped") << true << QStringList{"Ash", "Red", "Ch"};
+    QTest::newRow("kept") << false << QStringList{"  Ash  ", " Red ", "\tCh "};
+}
+
+void CBioImportDelimitedTextTest::stripSpaces()
+{
+    QFETCH(bool, fStrip);
+    QFETCH(QStringList, texts);
+    const QByteArray file = "ID,NAME,SIRE,DAM,COLOUR,TITLE,SEX,WEIGHT\n"
+                            " 1 ,  Ash  , 2 ,, Red ,\tCh , m , 27.5 \n"
+                            "2,   ,,,  ,,,\n";
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    format.fStripSpaces = fStrip;
+    CCmnTextEncoding encoding;
+    encoding.DetectFromBytes(file);
+    const CImport import = ImportAs(
+        *m_reg, file,
+        Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:12,1,Colour;6:14,1,TITLE;7:4,1,SEX;"
+                            "8:12,4,Weight")),
+        encoding, format);
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages, QStringList());
+    QCOMPARE(Animals(*m_reg), QStringLiteral("%1<Unknown-1,->1 Unknown-1<-,->0").arg(texts.at(0)));
+    const QVector<int> recNos = m_reg->UsedRecNos();
+    const CBioRegRecord* ash = m_reg->Animal(recNos.at(0));
+    QCOMPARE(ash->Value(UserFieldId(*m_reg, QStringLiteral("Colour")), CmnDataType_String).toString(), texts.at(1));
+    QCOMPARE(ash->Title(), texts.at(2));
+    QCOMPARE(ash->Value(UserFieldId(*m_reg, QStringLiteral("Weight")), CmnDataType_Number).toDouble(), 27.5);
+    const CBioRegRecord* second = m_reg->Animal(recNos.at(1));
+    QVERIFY(!second->Value(UserFieldId(*m_reg, QStringLiteral("Colour")), CmnDataType_String).isValid());
 }
 
 // The input ID and line number kept in fields of their own.
