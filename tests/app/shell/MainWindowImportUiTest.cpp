@@ -2,15 +2,18 @@
 // few hundred animals, with sire and dam columns and names that hold commas, goes
 // through the import wizard into a new untitled data file; the chart shows five
 // generations; Save As writes a file that a reader of its own (read_datafile.py,
-// beside this test) finds every animal and link in. Cancel during the import leaves
-// the window as it was.
+// beside this test) finds every animal and link in. A Latin-1 file whose lines end
+// both ways comes in whole, and the Messages window says what the import had to
+// decide. Cancel during the import leaves the window as it was.
 #include "support/VorlinTestUi.h"
 
 #include <algorithm>
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -319,6 +322,58 @@ private slots:
             QCOMPARE(nameOf(fields.at(1)), expectedName(animal.sire));
             QCOMPARE(nameOf(fields.at(2)), expectedName(animal.dam));
         }
+    }
+
+    // A register kept in a spreadsheet on an older system: Latin-1 text, lines that
+    // end in CR LF but one in LF alone, and a note in a column of its own on one
+    // line. Every animal comes in with its accents, and the Messages window says
+    // which character set was used and which line lost a field.
+    void editedFileSaysWhatItChanged()
+    {
+        const QByteArray bytes = "ID,Name,Sire,Dam,Sex\r\n"
+                                 "1,Ren\xe9" "e,,,Bitch\r\n"
+                                 "2,K\xf6nig \xc6r\xf8,,,Dog\n"
+                                 "3,Se\xf1or,2,1,Dog,sold abroad\r\n";
+        const QString csv = WriteFile(m_dir->filePath(QStringLiteral("kennel.csv")), bytes);
+        QVERIFY(!csv.isEmpty());
+        CMainWindow window;
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList pages;
+        {
+            CTestDialogDriver driver;
+            CTestMessageBoxAnswerer answerer;
+            driver.Then(FinishWizard(&pages));
+            QVERIFY(window.LoadDocument(csv, CMainWindow::Load_NoSaveQuestion));
+            QCOMPARE(driver.unexpected, 0);
+            QCOMPARE(answerer.shown.size(), 0);
+        }
+        QCOMPARE(pages, (QStringList{"Character Encoding", "Column Formatting", "Columns"}));
+        const QSharedPointer<CBioReg> reg = window.Document()->Register();
+        QStringList names;
+        for (const int recNo : reg->UsedRecNos())
+            names.append(reg->Animal(recNo)->Name());
+        QCOMPARE(names, (QStringList{"Renée", "König Ærø", "Señor"}));
+
+        auto* dock = window.findChild<QDockWidget*>(QStringLiteral("dw-messages"));
+        QVERIFY(dock);
+        auto* list = qobject_cast<QListWidget*>(dock->widget());
+        QVERIFY(list);
+        // Shown in the window (which is larger than the test's screen), with its lines.
+        QCoreApplication::processEvents();
+        QVERIFY(dock->isVisibleTo(&window));
+        QVERIFY(list->isVisibleTo(&window));
+        QVERIFY(list->viewport()->width() > 0 && list->viewport()->height() > 0);
+        QVERIFY(!TestIsBlank(list->viewport()->grab().toImage()));
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown.append(list->item(i)->text());
+        QCOMPARE(shown, (QStringList{"The file is not UTF-8 text, so it was read in the character set windows-1252. If "
+                                     "letters look wrong, import it again and choose its character set under "
+                                     "Customize on the Character Encoding page.",
+                                     "Line 4 has 6 fields but there are 5 columns: the fields after column 5 were not "
+                                     "imported"}));
     }
 
     // Cancel in the progress window while the lines are read: the import ends with
