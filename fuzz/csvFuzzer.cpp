@@ -291,5 +291,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QStringList& record : records)
         written += writer.FormatLine(record).split(QLatin1Char('\n'));
     FUZZ_CHECK(writer.Records(written, 0, -1, nullptr) == records);
+
+    // Written without a quote character (as the tab-separated export writes), every
+    // value survives as well when it is read with double quotes, as the import
+    // reads such a file; a first value that begins with the comment character
+    // keeps its record.
+    CCmnCSVFormat bare = writer;
+    bare.chQuote = QChar();
+    bare.chComment = QChar('#');
+    CCmnCSVFormat reading = writer;
+    reading.chComment = QChar('#');
+    written.clear();
+    for (const QStringList& record : records)
+        written += bare.FormatLine(record).split(QLatin1Char('\n'));
+    FUZZ_CHECK(reading.Records(written, 0, -1, nullptr) == records);
     return 0;
 }

@@ -226,11 +226,14 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
     for (const QString& original : fields)
     {
         QString field = fStripSpaces ? original.trimmed() : original;
+        const bool fFirstField = fFirst;
         if (!fFirst)
             line += chSeparator;
         fFirst = false;
         // One look at the field tells whether it needs more than being copied.
         bool fQuoteInside = false;
+        bool fDoubleQuote = false;
+        bool fSeparator = false;
         bool fLineFeed = false;
         bool fReturn = false;
         for (const QChar c : qAsConst(field))
@@ -240,19 +243,34 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
                 fLineFeed = true;
             else if (u == '\r')
                 fReturn = true;
-            else if (c == chQuote)
+            else if (c == chSeparator)
+                fSeparator = true;
+            if (c == chQuote)
                 fQuoteInside = true;
+            if (c == kDoubleQuote)
+                fDoubleQuote = true;
         }
         QChar q = chQuote;
+        QChar escape = fBackslashEscapes ? kBackslash : q;
         if (q.isNull())
         {
-            if (!fLineFeed)
+            // Without a quote character of its own the format still encloses a field
+            // that would not read back bare: a separator or a line break would split
+            // it, a reader that knows double quotes (spreadsheet programs, Python's
+            // csv, this program's import) takes a leading one for an enclosing quote
+            // and a doubled one for an escape, and a first field that begins with
+            // the comment character would make its record a comment line. Such a
+            // field is written as they write it, in double quotes with each quote
+            // doubled; every other field is written bare.
+            const bool fComment = fFirstField && !chComment.isNull() && field.startsWith(chComment);
+            if (!fLineFeed && !fReturn && !fSeparator && !fDoubleQuote && !fComment)
             {
                 line += field;
                 continue;
             }
             q = kDoubleQuote;
-            fQuoteInside = field.contains(q);
+            escape = kDoubleQuote;
+            fQuoteInside = fDoubleQuote;
         }
         // The text writer turns each LF into the file's line ending; carriage returns
         // before it belong to the break and would be written twice.
@@ -266,7 +284,6 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
         }
         else
         {
-            const QChar escape = fBackslashEscapes ? kBackslash : q;
             for (const QChar c : qAsConst(field))
             {
                 if (c == q)
@@ -337,13 +354,14 @@ void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
         chQuote = kApostrophe;
     else if (doubleVotes > singleVotes)
         chQuote = kDoubleQuote;
-    else if ((chSeparator == kComma && commaVotes > 0) || fSemicolon)
-        // Comma- (or semicolon-) separated lines that show no enclosed field: the
-        // sample is only the head of the file, and a field further down that holds
-        // the separator comes enclosed in double quotes, which is how spreadsheet
-        // programs and Python's csv write it. Without a quote character its cells
-        // would shift. A field that merely holds a quote after its first character
-        // reads the same either way.
+    else if ((chSeparator == kComma && commaVotes > 0) || fSemicolon || (chSeparator == kTab && tabVotes > 0))
+        // Delimited lines that show no enclosed field: the sample is only the head
+        // of the file, and a field further down that holds the separator, a line
+        // break or a quote comes enclosed in double quotes, which is how
+        // spreadsheet programs, Python's csv and this program's own export write
+        // it. Without a quote character its cells would shift or keep their quotes.
+        // A field that merely holds a quote after its first character reads the
+        // same either way.
         chQuote = kDoubleQuote;
     else
         chQuote = QChar();

@@ -45,7 +45,10 @@ public:
     QList<QStringList> Records(const QStringList& lines, int first, int maxRecords, int* nextLine) const;
 
     // One output record without line terminator. A field holding a line feed keeps
-    // it; the text writer turns it into the file's line ending.
+    // it; the text writer turns it into the file's line ending. Without a quote
+    // character, a field holding the separator, a line break or a double quote, and
+    // a first field that begins with the comment character, are still enclosed, in
+    // double quotes with each quote doubled.
     QString FormatLine(const QStringList& fields) const;
 
     // Guesses separator, quote, escape style and header line from sample lines.

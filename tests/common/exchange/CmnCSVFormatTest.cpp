@@ -222,7 +222,20 @@ void CCmnCSVFormatTest::formatLine_data()
                                        << "\"say \\\"hi\\\"\"";
     QTest::newRow("blanks stripped") << tab << QStringList{" a ", "b "} << "a\tb";
     QTest::newRow("blanks kept") << Format("", true, "tab", false) << QStringList{" a "} << " a ";
-    QTest::newRow("line feed enclosed") << tab << QStringList{"a\n\"b\"", "c"} << "\"a\n\\\"b\\\"\"\tc";
+    // Without a quote character a field that would not read back bare is enclosed as
+    // spreadsheet programs and Python's csv enclose it: in double quotes, each one
+    // doubled whatever the escape style (which belongs to a quote character).
+    QTest::newRow("line feed enclosed") << tab << QStringList{"a\n\"b\"", "c"} << "\"a\n\"\"b\"\"\"\tc";
+    QTest::newRow("TAB enclosed") << tab << QStringList{"Tab\there", "x"} << "\"Tab\there\"\tx";
+    QTest::newRow("enclosing quotes kept") << tab << QStringList{"\"quoted\"", "x"} << "\"\"\"quoted\"\"\"\tx";
+    QTest::newRow("quote inside enclosed") << tab << QStringList{"Red, \"roan\""} << "\"Red, \"\"roan\"\"\"";
+    QTest::newRow("carriage return enclosed") << tab << QStringList{"a\rb", "c"} << "\"a\rb\"\tc";
+    QTest::newRow("other separator enclosed") << Format("", false, ";") << QStringList{"a;b", "c\td"}
+                                              << "\"a;b\";c\td";
+    QTest::newRow("comment character first enclosed") << tab << QStringList{"#1 Champion", "#2"}
+                                                      << "\"#1 Champion\"\t#2";
+    QTest::newRow("apostrophe and comma stay bare") << tab << QStringList{"O'Brien, John", "\\"}
+                                                    << "O'Brien, John\t\\";
     QTest::newRow("line feed kept in quotes") << comma << QStringList{"a\nb"} << "\"a\nb\"";
     QTest::newRow("CR LF in a value as LF") << comma << QStringList{"a\r\nb", "c\r\r\nd", "e\rf"}
                                             << "\"a\nb\",\"c\nd\",\"e\rf\"";
@@ -276,7 +289,9 @@ void CCmnCSVFormatTest::deduce_data()
 
     QTest::newRow("empty sample") << QStringList() << "," << "" << true << false;
     QTest::newRow("one TAB per line") << QStringList{"a\tb", "c\td"} << "," << "" << true << true;
-    QTest::newRow("tabs") << QStringList{"Name\tSire\tDam", "Rex\tMax\tBella"} << "\t" << "" << true << true;
+    // A field further down may come enclosed, as the program's own export and
+    // spreadsheet programs enclose a field holding a TAB or a quote.
+    QTest::newRow("tabs") << QStringList{"Name\tSire\tDam", "Rex\tMax\tBella"} << "\t" << "\"" << false << true;
     QTest::newRow("commas win a tie") << QStringList{"a\tb\tc", "a,b,c"} << "," << "\"" << false << true;
     QTest::newRow("comments do not vote")
         << QStringList{"#a\tb\tc", "#a\tb\tc", "Name,Sire,Dam"} << "," << "\"" << false << true;
@@ -336,25 +351,29 @@ void CCmnCSVFormatTest::deduce_data()
 // The sample is the head of a file: what is deduced from it must read the rest.
 void CCmnCSVFormatTest::deducedFromTheHeadReadsTheFile_data()
 {
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<int>("plainLines");
 
-    QTest::newRow("first enclosed name in the sample") << 3;
-    QTest::newRow("first enclosed name after the sample") << 40;
+    QTest::newRow("commas, first enclosed name in the sample") << "," << 3;
+    QTest::newRow("commas, first enclosed name after the sample") << "," << 40;
+    QTest::newRow("tabs, first enclosed name in the sample") << "\t" << 3;
+    QTest::newRow("tabs, first enclosed name after the sample") << "\t" << 40;
 }
 
 void CCmnCSVFormatTest::deducedFromTheHeadReadsTheFile()
 {
+    QFETCH(QString, separator);
     QFETCH(int, plainLines);
-    QStringList lines{QStringLiteral("ID,Name,Sire,Dam,Sex")};
+    QStringList lines{QStringList{"ID", "Name", "Sire", "Dam", "Sex"}.join(separator)};
     for (int i = 0; i < plainLines; ++i)
-        lines += QStringLiteral("%1,Fern %1,1,2,Bitch").arg(i + 10);
-    lines += QStringLiteral("99,\"Rowan of Wyndham, the \"\"Swift\"\"\",1,2,Dog");
+        lines += QStringList{QString::number(i + 10), QStringLiteral("Fern %1").arg(i + 10), "1", "2", "Bitch"}.join(separator);
+    lines += QStringList{"99", "\"Rowan of Wyndham" + separator + " the \"\"Swift\"\"\"", "1", "2", "Dog"}.join(separator);
 
     CCmnCSVFormat format;
     format.Deduce(lines.mid(0, 20), QChar('#'));
     const QList<QStringList> records = format.Records(lines, 0, -1, nullptr);
     QCOMPARE(records.size(), lines.size());
-    QCOMPARE(records.last(), (QStringList{"99", "Rowan of Wyndham, the \"Swift\"", "1", "2", "Dog"}));
+    QCOMPARE(records.last(), (QStringList{"99", "Rowan of Wyndham" + separator + " the \"Swift\"", "1", "2", "Dog"}));
 }
 
 void CCmnCSVFormatTest::deduce()

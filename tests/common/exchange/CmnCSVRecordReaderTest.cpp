@@ -508,22 +508,39 @@ void CCmnCSVRecordReaderTest::exportReadByPythonAndBack_data()
 {
     QTest::addColumn<QString>("lineEndings");
     QTest::addColumn<QString>("dialect");
-    QTest::addColumn<bool>("fComma");
-    QTest::newRow("comma, CR LF") << "CRLF" << "excel" << true;
-    QTest::newRow("comma, LF") << "LF" << "excel" << true;
-    QTest::newRow("tabs, quoted, CR LF") << "CRLF" << "excel-tab" << false;
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<Records>("records");
+    QTest::newRow("comma, CR LF") << "CRLF" << "excel" << "comma" << NastyRecords();
+    QTest::newRow("comma, LF") << "LF" << "excel" << "comma" << NastyRecords();
+    QTest::newRow("tabs, quoted, CR LF") << "CRLF" << "excel-tab" << "tabs quoted" << NastyRecords();
+    // The tab-separated preset has no quote character; it encloses only the fields
+    // that need it (a TAB, a quote, a line break, a carriage return, a comment
+    // character at the start of a line).
+    Records withReturn = NastyRecords();
+    withReturn.append({"lone\rreturn", "\"Bo\" of Wyn", "a\"\"b", "\"", "2005"});
+    withReturn.append({"#1 Champion", "a", "b", "c", "2006"});
+    QTest::newRow("tab preset, LF") << "LF" << "excel-tab" << "tab preset" << withReturn;
+    QTest::newRow("tab preset, CR LF") << "CRLF" << "excel-tab" << "tab preset" << NastyRecords();
+    // The import deduces the format from the head of the file: the first enclosed
+    // field may come long after it.
+    Records late{NastyRecords().first()};
+    for (int i = 0; i < 400; ++i)
+        late.append({QStringLiteral("Animal %1").arg(i), QStringLiteral("Sire %1").arg(i), "Dam", "", "2000"});
+    late += withReturn.mid(1);
+    QTest::newRow("tab preset, enclosed fields after the head") << "LF" << "excel-tab" << "tab preset" << late;
 }
 
 void CCmnCSVRecordReaderTest::exportReadByPythonAndBack()
 {
-    // The program writes the records with a quote character through its text
-    // writer; Python reads them as written, and so does the program's own import.
+    // The program writes the records through its text writer; Python reads them as
+    // written, and so does the program's own import.
     QFETCH(QString, lineEndings);
     QFETCH(QString, dialect);
-    QFETCH(bool, fComma);
+    QFETCH(QString, preset);
+    QFETCH(Records, records);
     CCmnCSVFormat format;
-    format.SetCommaSeparated(true);
-    if (!fComma)
+    format.SetCommaSeparated(preset != QLatin1String("tab preset"));
+    if (preset == QLatin1String("tabs quoted"))
         format.chSeparator = QChar(9);
     format.fStripSpaces = false;
     CCmnTextEncoding encoding;
@@ -531,7 +548,7 @@ void CCmnCSVRecordReaderTest::exportReadByPythonAndBack()
     encoding.lineEndings = lineEndings;
     encoding.fBom = true;
     QStringList lines;
-    for (const QStringList& record : NastyRecords())
+    for (const QStringList& record : records)
         lines.append(format.FormatLine(record));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.csv"));
@@ -540,12 +557,12 @@ void CCmnCSVRecordReaderTest::exportReadByPythonAndBack()
     const QByteArray python = RunPython(QString::fromLatin1(kPythonReader), {path, dialect});
     if (python.isNull())
         QSKIP("python3 cannot be run");
-    QCOMPARE(FromJson(python), WithLfBreaks(NastyRecords()));
+    QCOMPARE(FromJson(python), WithLfBreaks(records));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QString error;
-    QCOMPARE(ReadAll(file.readAll(), &error), WithLfBreaks(NastyRecords()));
+    QCOMPARE(ReadAll(file.readAll(), &error), WithLfBreaks(records));
     QCOMPARE(error, QString());
 }
 

@@ -95,7 +95,8 @@ private slots:
         QTest::addColumn<bool>("fHeaderLine");
         QTest::addColumn<QByteArray>("expected");
         // Booleans and texts as shown, integers and numbers in their plain form, dates in
-        // the export format; quotes doubled and values with a separator quoted.
+        // the export format; quotes doubled and values with a separator quoted. Without
+        // a quote character only the value that holds a quote is enclosed.
         QTest::newRow("comma, header") << true << true
                                        << QByteArray("\xEF\xBB\xBF"
                                                      "\"Name\",\"Registered\",\"Born\",\"Weight\",\"Share\"\r\n"
@@ -104,7 +105,7 @@ private slots:
                                                      "\"Rex, the 2nd\",\"No\",\"\",\"\",\"\"\r\n");
         QTest::newRow("tab, no header") << false << false
                                         << QByteArray("\xEF\xBB\xBF"
-                                                      "Bel \"Fleur\" <1> & Co\tYes\t17/05/1987\t412\t0.125\r\n"
+                                                      "\"Bel \"\"Fleur\"\" <1> & Co\"\tYes\t17/05/1987\t412\t0.125\r\n"
                                                       "Rex, the 2nd\tNo\t\t\t\r\n");
     }
     void csvFile()

@@ -47,7 +47,8 @@ CCmnRegFieldContexts UsedOnChart()
 class CExportReg : public CTestReg
 {
 public:
-    explicit CExportReg(int animals = 3)
+    // colours: the Colour of each animal in turn; the usual ones when empty.
+    explicit CExportReg(int animals = 3, const QStringList& colours = QStringList())
     {
         CCmnRegFieldsSettings s;
         s.AddDetailSystemField(CCmnRegDetailSystemField(Born, CCmnRegFieldConf(CmnRegFieldType_Date, 0), UsedOnChart()));
@@ -61,7 +62,9 @@ public:
         for (int i = 1; i <= animals; ++i)
         {
             CCmnRegRecord* record = GetRecord(Add(QString("Animal %1").arg(i)));
-            record->SetValue(Colour, CmnDataType_String, i == 1 ? QString("Red, \"roan\"") : QString("Black"));
+            const QString colour = i <= colours.size() ? colours.at(i - 1)
+                                                       : i == 1 ? QString("Red, \"roan\"") : QString("Black");
+            record->SetValue(Colour, CmnDataType_String, colour);
             if (i != 2)
                 record->SetValue(Weight, CmnDataType_Integer, 400 + i);
             record->SetValue(Born, CmnDataType_Date,
@@ -168,8 +171,10 @@ private slots:
             CmnRegExportTable(reg, controller, choice);
             QCOMPARE(controller.ErrorText(), QString());
         }
+        // Without a quote character only the value that holds the separator is
+        // enclosed, so that its row keeps its columns.
         QCOMPARE(ReadAll(path), QByteArray("ID,Weight,Born,Colour\n"
-                                           "1,401,2020,Red, \"roan\"\n"
+                                           "1,401,2020,\"Red, \"\"roan\"\"\"\n"
                                            "2,,2020,Black\n"
                                            "3,403,2020,Black\n"));
     }
@@ -254,27 +259,38 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("reader");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("colours");
         const QStringList shown{"ID | Weight | Born | Colour", "1 | 401 | 01/05/2020 | Red, \"roan\"",
                                 "2 |  | 02/05/2020 | Black", "3 | 403 | 03/05/2020 | Black"};
-        QTest::newRow("csv") << "herd.csv" << "csv" << shown;
-        QTest::newRow("text") << "herd.txt" << "tsv" << shown;
-        QTest::newRow("html") << "herd.html" << "html" << shown;
-        QTest::newRow("odf text") << "herd.odt" << "odt" << shown;
+        const QStringList usual;
+        QTest::newRow("csv") << "herd.csv" << "csv" << shown << usual;
+        QTest::newRow("text") << "herd.txt" << "tsv" << shown << usual;
+        QTest::newRow("html") << "herd.html" << "html" << shown << usual;
+        QTest::newRow("odf text") << "herd.odt" << "odt" << shown << usual;
         QTest::newRow("spreadsheet xml")
             << "herd.xml" << "xml"
             << QStringList{"String:ID | String:Weight | String:Born | String:Colour",
                            "Number:1 | Number:401 | DateTime:2020-05-01T00:00:00.000 | String:Red, \"roan\"",
                            "Number:2 | - | DateTime:2020-05-02T00:00:00.000 | String:Black",
-                           "Number:3 | Number:403 | DateTime:2020-05-03T00:00:00.000 | String:Black"};
-        QTest::newRow("pdf") << "herd.pdf" << "pdf" << QStringList{"Red, \"roan\"", "03/05/2020", "403"};
+                           "Number:3 | Number:403 | DateTime:2020-05-03T00:00:00.000 | String:Black"}
+            << usual;
+        QTest::newRow("pdf") << "herd.pdf" << "pdf" << QStringList{"Red, \"roan\"", "03/05/2020", "403"} << usual;
+        // Values that a bare field would not carry: a TAB, enclosing quotes, a
+        // carriage return.
+        const QStringList awkward{"Tab\there", "\"quoted\"", "a\rb"};
+        const QStringList awkwardRows{"ID | Weight | Born | Colour", "1 | 401 | 01/05/2020 | Tab\there",
+                                      "2 |  | 02/05/2020 | \"quoted\"", "3 | 403 | 03/05/2020 | a\rb"};
+        QTest::newRow("text, awkward values") << "herd.txt" << "tsv" << awkwardRows << awkward;
+        QTest::newRow("csv, awkward values") << "herd.csv" << "csv" << awkwardRows << awkward;
     }
     void outsideReaders()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, reader);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, colours);
         QTemporaryDir dir;
-        CExportReg reg;
+        CExportReg reg(3, colours);
         Store("exportdatacolumns_dateformat", "[[dd/]mm/]yyyy");
         CTestDialogDriver driver;
         CTestMessageBoxAnswerer boxes;

@@ -11,9 +11,9 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 
-def rows_csv(path, delimiter):
+def rows_csv(path, dialect):
     with open(path, encoding="utf-8-sig", newline="") as f:
-        return [row for row in csv.reader(f, delimiter=delimiter)]
+        return [row for row in csv.reader(f, dialect=dialect)]
 
 
 def rows_xml(path):
@@ -85,7 +85,7 @@ def rows_pdf(path):
 
 def main():
     kind, path = sys.argv[1], sys.argv[2]
-    readers = {"csv": lambda p: rows_csv(p, ","), "tsv": lambda p: rows_csv(p, "\t"), "xml": rows_xml,
+    readers = {"csv": lambda p: rows_csv(p, "excel"), "tsv": lambda p: rows_csv(p, "excel-tab"), "xml": rows_xml,
                "odt": rows_odt, "html": rows_html, "pdf": rows_pdf}
     for row in readers[kind](path):
         print(" | ".join(row))
