@@ -18,7 +18,9 @@ QString CCmnTextWriter::Open(const CCmnTextEncoding& encoding, QIODevice* device
     m_lineEnding = CmnLineEndingChars(m_lineEndingCode);
     if (encoding.fBom)
     {
-        const QByteArray mark = CmnByteOrderMark(encoding.charset);
+        // The mark belongs to the character set actually written: "LOCALE" is
+        // UTF-8 on most systems, and the encoding page shows it as such.
+        const QByteArray mark = CmnByteOrderMark(CmnResolveEncodingName(encoding.charset));
         if (!mark.isEmpty() && m_device->write(mark) < mark.size())
             return CmnFileErrorText(QFileDevice::WriteError);
     }

@@ -14,6 +14,8 @@ class CCmnTextWriter
 public:
     CCmnTextWriter() = default;
 
+    // Writes the byte-order mark when the encoding asks for one and the character
+    // set it stands for has one ("LOCALE" as the locale's character set).
     QString Open(const CCmnTextEncoding& encoding, QIODevice* device);
     // LF characters inside the text come out as the writer's line ending.
     QString WriteLine(const QString& text);

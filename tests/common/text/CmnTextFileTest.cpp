@@ -106,7 +106,11 @@ void CCmnTextFileTest::writerBytes_data()
     QTest::newRow("UTF16-BE writes no mark") << "UTF16-BE,LF,1" << QStringList{"a"} << QByteArray::fromHex("0061000a");
     QTest::newRow("Latin-1, mark flag") << "ISO-8859-1,LF,1" << QStringList{QString::fromUtf8("é")} << QByteArray::fromHex("e90a");
     QTest::newRow("Windows-1252") << "Windows-1252,CRLF,1" << QStringList{QString::fromUtf8("€")} << QByteArray::fromHex("800d0a");
-    QTest::newRow("LOCALE is LF, no mark") << "LOCALE,LOCALE,1" << QStringList{"a"} << QByteArray("a\n");
+    // The locale's character set (UTF-8 in the tests) with the mark flag: its mark,
+    // as the export's encoding page shows it.
+    QTest::newRow("LOCALE is LF, the locale's mark") << "LOCALE,LOCALE,1" << QStringList{"a"}
+                                                      << QByteArray::fromHex("efbbbf610a");
+    QTest::newRow("LOCALE without the mark flag") << "LOCALE,LOCALE,0" << QStringList{"a"} << QByteArray("a\n");
     QTest::newRow("SYSTEM is LF") << "UTF-8,SYSTEM,0" << QStringList{"a"} << QByteArray("a\n");
     QTest::newRow("unknown ending is LF") << "UTF-8,MAC,0" << QStringList{"a"} << QByteArray("a\n");
     QTest::newRow("LF at the end adds a line") << "UTF-8,CRLF,0" << QStringList{"a\n"} << QByteArray("a\r\n\r\n");
