@@ -1,10 +1,12 @@
 #include "common/exchange/CmnRegExportCols.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "common/register/CmnReg.h"
 #include "common/register/CmnRegFieldsSettings.h"
 #include "common/register/CmnRegUserField.h"
+#include "common/text/CmnByteEncoding.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 
 namespace
@@ -17,6 +19,18 @@ QString FieldsKey(const QString& prefix)
 QString DateFormatKey(const QString& prefix)
 {
     return prefix + QStringLiteral("_dateformat");
+}
+
+QString OfferedKey(const QString& prefix)
+{
+    return prefix + QStringLiteral("_offered");
+}
+
+// A field as the remembered choice knows it: user field ids are given out per file,
+// so the id alone would take one file's field for another's.
+QString FieldKey(const CCmnReg& reg, int id)
+{
+    return QString::number(id) + QLatin1Char(':') + CmnPercentEncode(reg.FieldName(id, false));
 }
 
 template <typename List>
@@ -79,6 +93,20 @@ void CCmnRegExportCols::LoadChoice(CCmnRegExportCols& choice, const QString& pre
             if (fOk && offered.contains(id))
                 choice.fieldIds.append(id);
         }
+        if (!choice.fieldIds.isEmpty())
+        {
+            // A choice remembered before the offered fields were kept with it knows
+            // only the fields it holds.
+            QString offeredText;
+            store->ExchangeString(true, OfferedKey(prefix), offeredText, QString());
+            const QStringList known = offeredText.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            const QSet<QString> seen(known.begin(), known.end());
+            for (int id : DefaultFieldIds(reg))
+            {
+                if (!choice.fieldIds.contains(id) && !seen.contains(FieldKey(reg, id)))
+                    choice.fieldIds.append(id);
+            }
+        }
     }
     else
     {
@@ -88,7 +116,7 @@ void CCmnRegExportCols::LoadChoice(CCmnRegExportCols& choice, const QString& pre
         choice.fieldIds = DefaultFieldIds(reg);
 }
 
-void CCmnRegExportCols::SaveChoice(const CCmnRegExportCols& choice, const QString& prefix)
+void CCmnRegExportCols::SaveChoice(const CCmnRegExportCols& choice, const QString& prefix, const CCmnReg& reg)
 {
     CCmnPreferenceHiddenSettings* store = CCmnPreferenceHiddenSettings::Get();
     if (prefix.isEmpty() || !store)
@@ -100,4 +128,9 @@ void CCmnRegExportCols::SaveChoice(const CCmnRegExportCols& choice, const QStrin
         parts.append(QString::number(id));
     QString fields = parts.join(QLatin1Char(','));
     store->ExchangeString(false, FieldsKey(prefix), fields, QString());
+    QStringList offered;
+    for (int id : OfferedFieldIds(reg))
+        offered.append(FieldKey(reg, id));
+    QString offeredText = offered.join(QLatin1Char(','));
+    store->ExchangeString(false, OfferedKey(prefix), offeredText, QString());
 }

@@ -115,7 +115,7 @@ bool ExportCSV(const CCmnReg& reg, const QString& fileName, CCmnRegExportCols& c
     wizard.AddPage(new CCmnRegExportColsPage(reg, &choice));
     if (wizard.ShowWizard() && wizard.exec() != QDialog::Accepted)
         return false;
-    CCmnRegExportCols::SaveChoice(choice, QStringLiteral("exportdatacolumns"));
+    CCmnRegExportCols::SaveChoice(choice, QStringLiteral("exportdatacolumns"), reg);
     CCmnExportTableController_CSV controller(Tr("Export"), parent);
     if (!controller.Open(fileName, wizard.EncodingChoice(), wizard.FormatChoice()))
         return false;
@@ -229,7 +229,7 @@ bool CmnRegExportData(const CCmnReg& reg, const QString& documentName, int forma
         dialog.setWindowTitle(Tr("Export"));
         if (dialog.exec() != QDialog::Accepted)
             return false;
-        CCmnRegExportCols::SaveChoice(choice, QStringLiteral("exportdatacolumns"));
+        CCmnRegExportCols::SaveChoice(choice, QStringLiteral("exportdatacolumns"), reg);
 
         if (fHtml)
         {
@@ -305,7 +305,7 @@ void CmnRegPrintData(const CCmnReg& reg, const QString& documentName, QWidget* p
     dialog.setWindowTitle(title + Tr(" - Select Columns"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    CCmnRegExportCols::SaveChoice(choice, QStringLiteral("printdatacolumns"));
+    CCmnRegExportCols::SaveChoice(choice, QStringLiteral("printdatacolumns"), reg);
     const QString docName = documentName.isEmpty() ? Tr("Data") : documentName;
 
     CCmnExportTableController_TextDocument controller(title, parent);

@@ -14,6 +14,7 @@
 
 #include "common/exchange/CmnExportTableController_CSV.h"
 #include "common/exchange/CmnImportExportCSVWizardBase.h"
+#include "common/exchange/CmnImportExportTextEncodingBasePanel.h"
 #include "common/exchange/CmnRegExportCols.h"
 #include "common/exchange/CmnRegExportColsPanel.h"
 #include "common/exchange/CmnRegExportData.h"
@@ -23,6 +24,7 @@
 #include "common/register/RegFixture.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/printing/CmnPrintPreviewWidget.h"
+#include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnListWidget.h"
@@ -109,22 +111,39 @@ private slots:
     void loadChoice_data()
     {
         QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("offered");
         QTest::addColumn<QList<int>>("expected");
         const QList<int> defaults{-1, Weight, Born, Colour}; // Notes is used nowhere
-        QTest::newRow("nothing stored") << QString("<none>") << defaults;
+        // The fields of this register as a choice saved from it remembers them.
+        const QString these("-1:ID,2:Weight,-103:Born,1:Colour,3:Notes");
+        QTest::newRow("nothing stored") << QString("<none>") << QString("<none>") << defaults;
         QTest::newRow("stored order, repeats kept, junk dropped")
-            << QString("2,x,-1,2") << QList<int>{Weight, -1, Weight};
-        QTest::newRow("a deleted field drops out") << QString("3,77,1") << QList<int>{Notes, Colour};
-        QTest::newRow("none left") << QString("77,78") << defaults;
-        QTest::newRow("cleared") << QString("") << defaults;
+            << QString("2,x,-1,2") << these << QList<int>{Weight, -1, Weight};
+        QTest::newRow("a deleted field drops out") << QString("3,77,1") << these << QList<int>{Notes, Colour};
+        QTest::newRow("none left") << QString("77,78") << these << defaults;
+        QTest::newRow("cleared") << QString("") << these << defaults;
+        // A choice made from another file, or from this one before fields were added:
+        // the fields it never offered are not ones the user left out, and come as the
+        // default choice has them, after the remembered ones.
+        QTest::newRow("fields left out stay out") << QString("1,-1") << these << QList<int>{Colour, -1};
+        QTest::newRow("another file's fields of the same ids")
+            << QString("1,-1") << QString("-1:ID,1:Reg,2:Breeder,3:Notes")
+            << QList<int>{Colour, -1, Weight, Born};
+        QTest::newRow("a field added since") << QString("-1") << QString("-1:ID,2:Weight,1:Colour,3:Notes")
+                                             << QList<int>{-1, Born};
+        QTest::newRow("remembered without its offered fields")
+            << QString("3,1") << QString("<none>") << QList<int>{Notes, Colour, -1, Weight, Born};
     }
     void loadChoice()
     {
         QFETCH(QString, stored);
+        QFETCH(QString, offered);
         QFETCH(QList<int>, expected);
         CExportReg reg;
         if (stored != "<none>")
             Store("exportdatacolumns_fields", stored);
+        if (offered != "<none>")
+            Store("exportdatacolumns_offered", offered);
         Store("exportdatacolumns_dateformat", "yyyy");
         CCmnRegExportCols choice;
         CCmnRegExportCols::LoadChoice(choice, "exportdatacolumns", reg);
@@ -138,14 +157,20 @@ private slots:
 
     void saveChoice()
     {
+        CExportReg reg;
         CCmnRegExportCols choice;
         choice.fieldIds = {Colour, -1};
         choice.dateFormat = "dd/mm/yyyy";
-        CCmnRegExportCols::SaveChoice(choice, "printdatacolumns");
-        CCmnRegExportCols::SaveChoice(choice, QString()); // no prefix, nothing stored
+        CCmnRegExportCols::SaveChoice(choice, "printdatacolumns", reg);
+        CCmnRegExportCols::SaveChoice(choice, QString(), reg); // no prefix, nothing stored
         QCOMPARE(Stored("printdatacolumns_fields"), QString("1,-1"));
         QCOMPARE(Stored("printdatacolumns_dateformat"), QString("dd/mm/yyyy"));
+        QCOMPARE(Stored("printdatacolumns_offered"), QString("-1:ID,2:Weight,-103:Born,1:Colour,3:Notes"));
         QCOMPARE(Stored("_fields"), QString("<none>"));
+        // Saved and loaded again, the fields left out stay out.
+        CCmnRegExportCols loaded;
+        CCmnRegExportCols::LoadChoice(loaded, "printdatacolumns", reg);
+        QCOMPARE(loaded, choice);
     }
 
     // Every record in ascending record number, left-out ids skipped, dates in the
@@ -186,13 +211,26 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("firstLine");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("storedFields");
+        QTest::addColumn<QString>("storedOffered");
+        QTest::addColumn<QString>("savedFields");
+        const QString fresh("<none>");
         QTest::newRow("no extension: tab separated text") << "herd" << "herd.txt" << QByteArray("ID\tWeight\tBorn\tColour")
-                                                         << QString();
+                                                         << QString() << fresh << fresh << "-1,2,-103,1";
         QTest::newRow("upper-case CSV: comma separated") << "HERD.CSV" << "HERD.CSV"
-                                                        << QByteArray("\"ID\",\"Weight\",\"Born\",\"Colour\"") << QString();
+                                                        << QByteArray("\"ID\",\"Weight\",\"Born\",\"Colour\"") << QString()
+                                                        << fresh << fresh << "-1,2,-103,1";
         QTest::newRow("HTML not offered") << "herd.html" << QString() << QByteArray()
-                                         << QString("not have a valid extension");
-        QTest::newRow("file dialog cancelled") << QString() << QString() << QByteArray() << QString();
+                                         << QString("not have a valid extension") << fresh << fresh << QString();
+        QTest::newRow("file dialog cancelled") << QString() << QString() << QByteArray() << QString() << fresh << fresh
+                                               << QString();
+        // The choice last made for another file, whose user fields had the same ids:
+        // this file's fields start ticked on the Columns page and are written.
+        QTest::newRow("choice made for another file") << "herd.txt" << "herd.txt"
+                                                      << QByteArray("ID\tWeight\tBorn\tColour") << QString() << "-1,1"
+                                                      << "-1:ID,1:Reg,2:Breeder,3:Notes" << "-1,2,-103,1";
+        QTest::newRow("choice made for this file") << "herd.txt" << "herd.txt" << QByteArray("ID\tColour") << QString()
+                                                   << "-1,1" << "-1:ID,2:Weight,-103:Born,1:Colour,3:Notes" << "-1,1";
     }
     void exportCommand()
     {
@@ -200,18 +238,32 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QByteArray, firstLine);
         QFETCH(QString, warning);
+        QFETCH(QString, storedFields);
+        QFETCH(QString, storedOffered);
+        QFETCH(QString, savedFields);
+        if (storedFields != "<none>")
+            Store("exportdatacolumns_fields", storedFields);
+        if (storedOffered != "<none>")
+            Store("exportdatacolumns_offered", storedOffered);
         QTemporaryDir dir;
         CExportReg reg;
         CTestDialogDriver driver;
         CTestMessageBoxAnswerer boxes;
+        QString shownCharset;
+        bool fMarkTicked = false;
+        QStringList ticked;
         driver.Then(ChooseFile(typed.isEmpty() ? QString() : dir.filePath(typed)));
         if (!written.isEmpty())
         {
-            driver.Then([](QDialog& dialog) {
+            driver.Then([&](QDialog& dialog) {
                 auto* wizard = qobject_cast<CCmnExportCSVWizard*>(&dialog);
                 if (!wizard)
                     return int(QDialog::Rejected);
                 wizard->show();
+                // What the Encoding page shows is what the file gets.
+                CCmnExportTextEncodingPanel* encoding = wizard->EncodingPage()->EncodingPanel();
+                shownCharset = encoding->CharsetCombo()->currentText();
+                fMarkTicked = encoding->BomCheck()->isChecked();
                 // The columns page is the last one, the only one with Finish.
                 while (wizard->currentPage() != wizard->page(wizard->pageIds().last()))
                     wizard->next();
@@ -222,6 +274,12 @@ private slots:
                     wizard, QList<QWidget*>{page->ColsPanel()->ListWidget(), page->ColsPanel()->DateFormatComboBox()});
                 if (!unseen.isEmpty())
                     return int(QDialog::Rejected);
+                const QListWidget* list = page->ColsPanel()->ListWidget();
+                for (int i = 0; i < list->count(); ++i)
+                {
+                    if (list->item(i)->checkState() == Qt::Checked)
+                        ticked.append(list->item(i)->text());
+                }
                 wizard->button(QWizard::FinishButton)->click();
                 return wizard->result();
             });
@@ -237,11 +295,20 @@ private slots:
         if (!written.isEmpty())
         {
             QVERIFY(QFile::exists(dir.filePath(written)));
-            QCOMPARE(ReadAll(dir.filePath(written)).split('\n').first().replace("\xEF\xBB\xBF", "").trimmed(),
-                     firstLine);
+            const QByteArray bytes = ReadAll(dir.filePath(written));
+            // The page opens on the locale's character set (UTF-8 in the tests) with
+            // the mark ticked, and the file begins with that mark.
+            QCOMPARE(shownCharset, QString("UTF-8"));
+            QVERIFY(fMarkTicked);
+            QCOMPARE(bytes.left(3).toHex(), QByteArray("efbbbf"));
+            QCOMPARE(bytes.mid(3).split('\n').first().trimmed(), firstLine);
             QCOMPARE(boxes.shown.size(), 1);
             QVERIFY(boxes.shown.first().text.contains("view the file"));
-            QCOMPARE(Stored("exportdatacolumns_fields"), QString("-1,2,-103,1"));
+            QCOMPARE(Stored("exportdatacolumns_fields"), savedFields);
+            QStringList expectedTicked;
+            for (const QString& id : savedFields.split(','))
+                expectedTicked.append(reg.FieldName(id.toInt(), false));
+            QCOMPARE(ticked, expectedTicked);
         }
         else
         {
