@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "common/text/CmnApplicationDescriptor.h"
-#include "common/text/CmnUrlOpener.h"
+#include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnProgressDialog.h"
 
@@ -22,8 +21,9 @@ void CmnOfferToOpenCreatedFile(QWidget* parent, const QString& path, int dontAsk
     const QMessageBox::StandardButton answer =
         dontAskId < 1 ? CmnMessageBoxYesNo(QMessageBox::Question, true, parent, title, text, &params)
                       : CmnMessageBoxYesNoCancel(QMessageBox::Question, 1, parent, title, text, &params);
+    // Where no viewer is set up, the user is told which file it was.
     if (answer == QMessageBox::Yes)
-        CmnOpenUrl(QUrl::fromLocalFile(path));
+        CmnOpenFileInteractive(parent, path);
 }
 
 QStringList CmnListFilesRecursively(const QString& folder, CCmnProgressDialog* progress)

@@ -12,8 +12,8 @@ class QWidget;
 // common/text/CmnFileFunctions.h.
 
 // After a file was created (an export, an image, a chart), asks whether the user
-// wants to see it and opens it with the desktop. Nothing happens when the file does
-// not exist. With dontAskId of 1 or more the answer can be remembered under that id.
+// wants to see it and opens it with the desktop (saying so, and naming the file,
+// when it cannot). Nothing happens when the file does not exist. With dontAskId of 1 or more the answer can be remembered under that id.
 void CmnOfferToOpenCreatedFile(QWidget* parent, const QString& path, int dontAskId, const QPoint& position);
 
 // The files below the folder (hidden entries and symbolic links left out), each as

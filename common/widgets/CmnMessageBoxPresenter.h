@@ -17,4 +17,6 @@ public:
     static void Install(CCmnMessageBoxPresenter* presenter);
 };
 
+// Runs the box through the presenter; links in its texts open through the program's
+// URL opener (CmnOpenLinkInteractive), which says so when one cannot be opened.
 int CmnExecMessageBox(QMessageBox& box);

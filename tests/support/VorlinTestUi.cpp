@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
@@ -162,6 +163,35 @@ QString TestShownBoxText(const QMessageBox& box, bool informative)
     QTextDocument document;
     document.setHtml(label->text());
     return document.toPlainText();
+}
+
+bool TestClickLink(QLabel* label)
+{
+    if (!label || !label->isVisible())
+        return false;
+    QString hovered;
+    const QMetaObject::Connection connection =
+        QObject::connect(label, &QLabel::linkHovered, label, [&hovered](const QString& link) { hovered = link; });
+    QPoint at(-1, -1);
+    for (int y = 1; y < label->height() && at.x() < 0; y += 2)
+    {
+        for (int x = 1; x < label->width(); x += 2)
+        {
+            QMouseEvent move(QEvent::MouseMove, QPointF(x, y), label->mapToGlobal(QPoint(x, y)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(label, &move);
+            if (!hovered.isEmpty())
+            {
+                at = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    QObject::disconnect(connection);
+    if (at.x() < 0)
+        return false;
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, at);
+    return true;
 }
 
 QString TestShownCaption(const QString& text)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QQueue>
@@ -130,6 +131,11 @@ QString TestShownBoxText(const QMessageBox& box, bool informative = false);
 // A button's or menu entry's caption as shown: a single "&" marks the shortcut letter
 // and is not shown, "&&" shows one.
 QString TestShownCaption(const QString& text);
+
+// Clicks the first link of a shown label where the user sees it: the mouse goes
+// over the label until the label says a link is under it, and clicks there. False
+// when no link was found.
+bool TestClickLink(QLabel* label);
 
 // Why a window is not what the user sees, or an empty list when it is: it is shown,
 // lies inside its screen, each of the given children (buttons, views, editors that

@@ -1,9 +1,38 @@
 // The photo-cropping advice: its text, the help link and its remembered silence.
 #include "support/VorlinTestUi.h"
 
+#include <QDir>
+
 #include "common/printing/CmnPicCroppingAdvice.h"
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnSystemSettings.h"
+
+namespace
+{
+// Answers the boxes as queued; the first box is shown and its link clicked first,
+// as the user does before pressing OK.
+class CLinkClicker : public CTestMessageBoxAnswerer
+{
+public:
+    int Exec(QMessageBox& box) override
+    {
+        if (!m_fDone)
+        {
+            m_fDone = true;
+            box.show();
+            if (QTest::qWaitForWindowExposed(&box))
+                clicked = TestClickLink(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+            box.hide();
+        }
+        return CTestMessageBoxAnswerer::Exec(box);
+    }
+
+    bool clicked = false;
+
+private:
+    bool m_fDone = false;
+};
+}
 
 class CCmnPicCroppingAdviceUiTest : public QObject
 {
@@ -14,6 +43,8 @@ private slots:
     void adviceText_data();
     void adviceText();
     void silencedForGood();
+    void linkOpensOrSaysWhy_data();
+    void linkOpensOrSaysWhy();
 };
 
 void CCmnPicCroppingAdviceUiTest::init()
@@ -74,6 +105,52 @@ void CCmnPicCroppingAdviceUiTest::silencedForGood()
                                  QStringLiteral("the box in which it is displayed"));
     QCOMPARE(answerer.shown.size(), 2);
     QCOMPARE(answerer.unexpected, 0);
+}
+
+void CCmnPicCroppingAdviceUiTest::linkOpensOrSaysWhy_data()
+{
+    QTest::addColumn<bool>("fViewer");
+    QTest::addColumn<bool>("fInstalled");
+    QTest::addColumn<QString>("said"); // empty: nothing more is said
+
+    QTest::newRow("opened") << true << true << "";
+    QTest::newRow("no viewer") << false << true
+                               << "could not open this help page, because no web browser or viewer is set up";
+    QTest::newRow("page not installed") << false << false << "This help page is not installed";
+}
+
+// The "click here" link opens the help page; where it cannot be opened the user is
+// told why and which file it is, instead of the click doing nothing.
+void CCmnPicCroppingAdviceUiTest::linkOpensOrSaysWhy()
+{
+    QFETCH(bool, fViewer);
+    QFETCH(bool, fInstalled);
+    QFETCH(QString, said);
+    const QString page = QStringLiteral("design_croppingpics.html");
+    const CTestHelpFolder help(fInstalled ? QStringList{page} : QStringList{});
+    CTestUrlOpener opener;
+    opener.result = fViewer;
+    CLinkClicker answerer;
+    answerer.Answer(QMessageBox::Ok);
+    if (!said.isEmpty())
+        answerer.Answer(QMessageBox::Ok);
+    CmnShowPicCroppingAdvice(nullptr, QPoint(-1, -1), page, QStringLiteral("a background photo"),
+                             QStringLiteral("the paper"));
+
+    QVERIFY(answerer.clicked);
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl(CmnHelpPageUrl(nullptr, page))});
+    QCOMPARE(answerer.unexpected, 0);
+    if (said.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 1);
+        return;
+    }
+    QCOMPARE(answerer.shown.size(), 2);
+    // The explanation comes while the advice is still open.
+    const QString text = answerer.shown.first().shownText;
+    QVERIFY2(text.contains(said), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(CmnHelpPageFilePath(page))), qPrintable(text));
+    QVERIFY(answerer.shown.last().shownText.startsWith(QStringLiteral("You have set a background photo.")));
 }
 
 VORLIN_TEST_MAIN(CCmnPicCroppingAdviceUiTest)

@@ -59,14 +59,18 @@ void CCmnFileFunctionsUiTest::offerAsksAndOpens_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("fViewer"); // whether the desktop has a viewer for it
 
     const int yesNo = QMessageBox::Yes | QMessageBox::No;
     const int yesNoCancel = yesNo | QMessageBox::Cancel;
-    QTest::newRow("yes") << 0 << int(QMessageBox::Yes) << yesNo << true;
-    QTest::newRow("no") << 0 << int(QMessageBox::No) << yesNo << false;
-    QTest::newRow("remembering box, yes") << 7 << int(QMessageBox::Yes) << yesNoCancel << true;
-    QTest::newRow("remembering box, cancel") << 7 << int(QMessageBox::Cancel) << yesNoCancel << false;
-    QTest::newRow("remembering box, no") << 7 << int(QMessageBox::No) << yesNoCancel << false;
+    QTest::newRow("yes") << 0 << int(QMessageBox::Yes) << yesNo << true << true;
+    QTest::newRow("no") << 0 << int(QMessageBox::No) << yesNo << false << true;
+    QTest::newRow("remembering box, yes") << 7 << int(QMessageBox::Yes) << yesNoCancel << true << true;
+    QTest::newRow("remembering box, cancel") << 7 << int(QMessageBox::Cancel) << yesNoCancel << false << true;
+    QTest::newRow("remembering box, no") << 7 << int(QMessageBox::No) << yesNoCancel << false << true;
+    QTest::newRow("yes, no viewer") << 0 << int(QMessageBox::Yes) << yesNo << true << false;
+    QTest::newRow("remembering box, yes, no viewer") << 7 << int(QMessageBox::Yes) << yesNoCancel << true << false;
+    QTest::newRow("no, no viewer") << 0 << int(QMessageBox::No) << yesNo << false << false;
 }
 
 void CCmnFileFunctionsUiTest::offerAsksAndOpens()
@@ -75,21 +79,34 @@ void CCmnFileFunctionsUiTest::offerAsksAndOpens()
     QFETCH(int, answer);
     QFETCH(int, buttons);
     QFETCH(bool, opened);
-    const QString path = m_dir.filePath(QStringLiteral("chart.pdf"));
+    QFETCH(bool, fViewer);
+    const QString path = m_dir.filePath(QStringLiteral("Dogs <2024>/chart.pdf"));
     Touch(path);
 
     CTestMessageBoxAnswerer answerer;
     CTestUrlOpener opener;
+    opener.result = fViewer;
     answerer.Answer(QMessageBox::StandardButton(answer));
+    const bool fExplained = opened && !fViewer;
+    if (fExplained)
+        answerer.Answer(QMessageBox::Ok);
     CmnOfferToOpenCreatedFile(nullptr, path, dontAskId, QPoint(-1, -1));
 
-    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.size(), fExplained ? 2 : 1);
     QCOMPARE(answerer.shown.first().text, QStringLiteral("Would you like to view the file you just created?"));
     QCOMPARE(answerer.shown.first().icon, QMessageBox::Question);
     QCOMPARE(int(answerer.shown.first().buttons), buttons);
     QCOMPARE(answerer.shown.first().defaultButton, QMessageBox::No);
     QCOMPARE(answerer.unexpected, 0);
     QCOMPARE(opener.opened, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+    if (!fExplained)
+        return;
+    // The file the user wanted to see is named, so that it can be opened another way.
+    const QString text = answerer.shown.last().shownText;
+    QVERIFY2(text.contains(QStringLiteral("could not open this file, because no web browser or viewer is set up")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    QCOMPARE(answerer.shown.last().icon, QMessageBox::Information);
 }
 
 void CCmnFileFunctionsUiTest::offerRemembersAnswer()
