@@ -1,17 +1,27 @@
 #include "common/fieldconfig/CmnRegRecordSelectDialog.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QtMath>
 
+#include "common/fieldconfig/CmnRegRecordFieldEditor.h"
 #include "common/fieldconfig/CmnRegRecordSelectDialogModel.h"
 #include "common/register/CmnReg.h"
+#include "common/register/CmnRegFieldRendition.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogButtonBox.h"
+#include "common/widgets/CmnElidedLabel.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnListView.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnSplitter.h"
 #include "common/widgets/CmnWidget.h"
 #include "common/widgets/CmnWidgetHelpers.h"
@@ -137,6 +147,103 @@ int CCmnRegRecordSelectDialog::exec()
         return CCmnDialogEx::exec();
     SetWhatsThis(m_listView, QStringLiteral("List"));
     return CCmnDialogEx::exec();
+}
+
+void CCmnRegRecordSelectDialog::showEvent(QShowEvent* event)
+{
+    // Before the window first appears on the screen, its widgets shown: only now do
+    // its layouts count them.
+    if (!m_fFitted && !event->spontaneous())
+    {
+        m_fFitted = true;
+        const QPoint centre = frameGeometry().center();
+        const QSize before = size();
+        FitTextWidths();
+        // No larger than the texts need: a try with a wider window may have grown it.
+        resize(before.expandedTo(minimumSize()));
+        // Grown to fit: centred where it was to open, and on the screen.
+        if (size() != before)
+        {
+            QRect frame = frameGeometry();
+            frame.moveCenter(centre);
+            frame = CmnMoveRectInside(frame, CmnAvailableScreenRect());
+            move(frame.topLeft());
+        }
+    }
+    CCmnDialogEx::showEvent(event);
+}
+
+void CCmnRegRecordSelectDialog::FitTextWidths()
+{
+    // A register of usual size is measured whole; a very large one by its first rows,
+    // so that opening the window stays quick.
+    constexpr int MeasuredRows = 2000;
+    // No text asks for more than this many average characters: longer ones are cut.
+    constexpr int MostCharacters = 50;
+    if (!m_model || !m_reg)
+        return;
+    const int rows = qMin(m_model->rowCount(), MeasuredRows);
+    // Measured in the fonts and sizes the window will show.
+    ensurePolished();
+
+    // Each widget widened, with the width its texts want.
+    QList<QPair<QWidget*, int>> widened;
+    // Widths in fractions of a pixel, rounded up: a text laid out in exactly its
+    // rounded width may still be cut.
+    const QFontMetricsF listMetrics(m_listView->font());
+    int names = 0;
+    for (int row = 0; row < rows; ++row)
+        names = qMax(names, qCeil(listMetrics.horizontalAdvance(m_model->index(row, 0).data().toString())) + 1);
+    if (names > 0)
+    {
+        QStyle* style = m_listView->style();
+        // The item's text margins, the view's frame and room for the scroll bar.
+        const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_listView) + 1);
+        const int extra = textMargins + 2 * m_listView->frameWidth()
+                          + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_listView) + 2;
+        const int width = qMin(names, qCeil(MostCharacters * listMetrics.averageCharWidth())) + extra;
+        if (width > m_listView->minimumSizeHint().width())
+            widened.append({m_listView, width});
+    }
+
+    for (CCmnRegRecordFieldEditor* editor : Editors())
+    {
+        CCmnElidedLabel* label = editor->ctrls.elidedLabel;
+        if (!label)
+            continue;
+        const QFontMetricsF metrics(label->font());
+        int widest = 0;
+        for (int row = 0; row < rows; ++row)
+        {
+            const CCmnRegFieldRendition rendition =
+                m_reg->RenderField(m_model->RecNoAt(row), editor->nFieldId, CmnRegRendition_Text);
+            if (!rendition.strText.isEmpty())
+                widest = qMax(widest, qCeil(metrics.horizontalAdvance(rendition.strText.left(4 * MostCharacters))) + 1);
+        }
+        const int width = qMin(widest, qCeil(MostCharacters * metrics.averageCharWidth())) + 2 * label->frameWidth();
+        if (width > label->minimumSizeHint().width())
+            widened.append({label, width});
+    }
+    if (widened.isEmpty() || !layout())
+        return;
+
+    // As far as the screen allows: on a narrow one each widget gives up a share of
+    // what it asked for, down to nothing, so that the window stays on the screen.
+    const int available = CmnAvailableScreenRect().width();
+    for (int eighths = 8; eighths >= 0; --eighths)
+    {
+        for (const auto& entry : widened)
+        {
+            const int base = entry.first->minimumSizeHint().width();
+            entry.first->setMinimumWidth(eighths == 0 ? 0 : base + (entry.second - base) * eighths / 8);
+        }
+        // The splitter hears of its panes' new widths by a posted request: taken now,
+        // so that the window's layout measures them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        if (layout()->totalMinimumSize().width() <= available)
+            break;
+    }
 }
 
 bool CCmnRegRecordSelectDialog::DataExchange(CCmnDataExchange& context)

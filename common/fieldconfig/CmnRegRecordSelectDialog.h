@@ -74,6 +74,8 @@ public slots:
     void Slot_clicked_ForMoreInfo();
 
 protected:
+    // The first show makes the list and the key fields wide enough for their texts.
+    void showEvent(QShowEvent* event) override;
     // Runs once the button box stands in the dialog: adds the dialog's own buttons
     // to it, by default the "More Information" button when there is a text for it.
     virtual void AddButtons();
@@ -81,6 +83,7 @@ protected:
 
 private:
     void MakeRowCurrent(int row);
+    void FitTextWidths();
 
     CCmnReg* m_reg;
     QVBoxLayout* m_listLayout;
@@ -88,4 +91,5 @@ private:
     CCmnRegRecordSelectDialogModel* m_model = nullptr;
     CCmnSplitter* m_splitter = nullptr;
     QString m_settingsKey;
+    bool m_fFitted = false;
 };

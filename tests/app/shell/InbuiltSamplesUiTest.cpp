@@ -4,8 +4,12 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMenu>
 #include <QSet>
 #include <QSettings>
@@ -15,6 +19,7 @@
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
 #include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegRecordSelectDialog.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/dates/CmnDate.h"
 #include "common/forms/boxprops/CmnHighlight.h"
@@ -23,12 +28,28 @@
 #include "common/shell/CmnInbuiltSampleSelectDialog.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/widgets/CmnElidedLabel.h"
+#include "common/widgets/CmnListView.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnListWidget.h"
 
 namespace
 {
 const QString kFolder = QStringLiteral(":/inbuiltsample");
+
+class CFixedScreen : public CCmnScreen
+{
+public:
+    explicit CFixedScreen(const QRect& rect)
+        : m_rect(rect)
+    {
+    }
+    QRect AvailableRect() const override { return m_rect; }
+
+private:
+    QRect m_rect;
+};
 
 // Checks that the animal has both parents, of the right sex and born before it,
 // down to the depth; counts the ancestors with a title and with a suffix.
@@ -93,6 +114,8 @@ private slots:
     void sampleDialog();
     void fileMenu();
     void welcomeOpensASample();
+    void selectWindowShowsTextsWhole_data();
+    void selectWindowShowsTextsWhole();
 };
 
 void CInbuiltSamplesUiTest::initTestCase()
@@ -260,6 +283,89 @@ void CInbuiltSamplesUiTest::welcomeOpensASample()
     QVERIFY(window.HasDocument());
     QCOMPARE(window.Document()->Register()->Animal(1)->Name(), QStringLiteral("Larkhollow Sapphire"));
     QCOMPARE(driver.unexpected, 0);
+}
+
+
+void CInbuiltSamplesUiTest::selectWindowShowsTextsWhole_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<int>("screenWidth");
+    for (const QString& file : QDir(kFolder).entryList({QStringLiteral("*.vor")}))
+    {
+        QTest::newRow(qPrintable(file + QStringLiteral(", sires"))) << file << int(BioSexFilter_Males) << 1600;
+        QTest::newRow(qPrintable(file + QStringLiteral(", dams"))) << file << int(BioSexFilter_Females) << 1600;
+    }
+    // Too narrow for the longest texts: the window stays on the screen, cutting them.
+    QTest::newRow("narrow screen") << "dog.vor" << int(BioSexFilter_Females) << 800;
+}
+
+// Select Sire and Select Dam at the size they first open with: every name in the list
+// and every key field's value of every animal listed shows whole.
+void CInbuiltSamplesUiTest::selectWindowShowsTextsWhole()
+{
+    QFETCH(QString, file);
+    QFETCH(int, filter);
+    QFETCH(int, screenWidth);
+    CMainWindow window;
+    CTestMessageBoxAnswerer answerer;
+    QVERIFY(window.LoadDocument(kFolder + QLatin1Char('/') + file, CMainWindow::Load_Example));
+    // The desktop the program is used on. The test platform's own screen, 800x600,
+    // is lower than this window at any width (its photo and a dozen key fields), so
+    // the window is checked against the screen the program sized it for.
+    const CFixedScreen screen(QRect(0, 0, screenWidth, 1000));
+    CCmnScreen::Install(&screen);
+    CTestDialogDriver driver;
+    QStringList unseen;
+    QStringList cut;
+    int rows = 0;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CBioRegRecordSelectDialog&>(d);
+        QListView* list = dialog.ListView();
+        for (const QString& reason : TestUnseenReasons(&d, {list, dialog.m_sideWidget1}))
+            if (!reason.contains(QStringLiteral("is not inside the screen")))
+                unseen << reason;
+        if (!CmnAvailableScreenRect().contains(d.frameGeometry()))
+            unseen << QStringLiteral("the window (%1,%2 %3x%4) is not inside the screen (%5 wide)")
+                          .arg(d.frameGeometry().x())
+                          .arg(d.frameGeometry().y())
+                          .arg(d.frameGeometry().width())
+                          .arg(d.frameGeometry().height())
+                          .arg(CmnAvailableScreenRect().width());
+        const QFontMetrics metrics = list->fontMetrics();
+        // The item's text keeps a margin each side.
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        rows = list->model()->rowCount();
+        if (list->horizontalScrollBar()->isVisible())
+            cut << QStringLiteral("the list scrolls sideways");
+        for (int row = 0; row < rows; ++row)
+        {
+            const QModelIndex index = list->model()->index(row, 0);
+            const QString name = index.data().toString();
+            if (metrics.horizontalAdvance(name) + margins > list->viewport()->width())
+                cut << name;
+            dialog.SelectRecNo(dialog.RecNoAtRow(row));
+            dialog.m_sideWidget1->grab(); // paints, which finds what does not fit
+            for (CCmnElidedLabel* label : dialog.m_sideWidget1->findChildren<CCmnElidedLabel*>())
+                if (label->IsElided())
+                    cut << name + QStringLiteral(": ") + label->Text();
+        }
+        return CTestDialogDriver::Reject(d);
+    });
+    CBioRegRecordSelectDialog dialog(QPoint(-1, -1), window.Document()->Register().data(), &window);
+    dialog.m_sexFilter = EBioSexFilter(filter);
+    dialog.exec();
+    CCmnScreen::Install(nullptr);
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY(rows > 0);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    if (screenWidth < 1000)
+    {
+        QVERIFY(dialog.frameGeometry().width() <= screenWidth);
+        return;
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1x%2: ").arg(dialog.width()).arg(dialog.height())
+                                       + cut.join(QStringLiteral("; "))));
 }
 
 VORLIN_TEST_MAIN(CInbuiltSamplesUiTest)
