@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "common/fieldconfig/CmnRegIndexPrefix.h"
@@ -86,6 +87,13 @@ CCmnWidget* CCmnRegFindPanel::CreateWidget()
 void CCmnRegFindPanel::SetIndex(CCmnRegIndex* index)
 {
     m_model->SetIndex(index);
+    // What was typed was looked up in the old list; left in the box it would seem to
+    // filter the new one, which it does not.
+    if (m_findEdit && !m_findEdit->text().isEmpty())
+    {
+        const QSignalBlocker blocker(m_findEdit.data());
+        m_findEdit->clear();
+    }
 }
 
 void CCmnRegFindPanel::SetTerms(const QString& singular, const QString& plural)

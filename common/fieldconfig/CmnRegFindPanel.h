@@ -32,7 +32,7 @@ public:
     // Top to bottom: the title (only when set), "Find: " with the box, the list, the
     // count line; the widgets belong to the new widget from now on.
     CCmnWidget* CreateWidget();
-    // Shows another index (or none).
+    // Shows another index (or none) and empties the Find box.
     void SetIndex(CCmnRegIndex* index);
     // The words of the count line; updates it.
     void SetTerms(const QString& singular, const QString& plural);

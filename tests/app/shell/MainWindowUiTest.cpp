@@ -194,6 +194,7 @@ private slots:
     void closingWindowWithUntitledChanges();
     void rememberedViews();
     void droppedFile();
+    void findBoxEmptiedOnOpening();
     void documentWidget();
     void settingsAddFieldSavedAndReopened();
     void settingsWithoutFileChangeTheDefaults();
@@ -749,6 +750,36 @@ void CMainWindowUiTest::droppedFile()
     QVERIFY(window.HasDocument());
     QCOMPARE(AnimalNames(window), QStringList{"Rex"});
     QCOMPARE(window.CurrentFile(), path);
+}
+
+// The text typed into Find belongs to the file it was typed for: another file
+// opens with the box empty and its whole list shown.
+void CMainWindowUiTest::findBoxEmptiedOnOpening()
+{
+    const QString first = m_dir->filePath(QStringLiteral("first.vor"));
+    const QString second = m_dir->filePath(QStringLiteral("second.vor"));
+    WriteDataFile(first, {{QStringLiteral("Ash"), 0}, {QStringLiteral("Smythe"), 0}}, false);
+    WriteDataFile(second, {{QStringLiteral("Rex"), 0}, {QStringLiteral("Sable"), 0}, {QStringLiteral("Tansy"), 0}},
+                  false);
+    CMainWindow window;
+    window.show();
+    QVERIFY(window.LoadDocument(first, 0));
+    CCmnLineEdit* find = window.DocumentWidget()->PedigreeInterface()->RecordList().FindEdit();
+    QVERIFY(find);
+    QTest::keyClicks(find, QStringLiteral("Sm"));
+    const auto shown = [&window]() {
+        const CCmnRegRecord* record =
+            window.Document()->Register()->GetRecord(window.DocumentWidget()->PedigreeInterface()->Subject());
+        return record ? record->Name() : QString();
+    };
+    QCOMPARE(shown(), QStringLiteral("Smythe"));
+
+    QVERIFY(window.LoadDocument(second, 0));
+    QCOMPARE(find->text(), QString());
+    QCOMPARE(AnimalNames(window), (QStringList{"Rex", "Sable", "Tansy"}));
+    // Typing again finds in the file now open.
+    QTest::keyClicks(find, QStringLiteral("Ta"));
+    QCOMPARE(shown(), QStringLiteral("Tansy"));
 }
 
 void CMainWindowUiTest::documentWidget()
