@@ -1,17 +1,72 @@
 #include "common/widgets/CmnFileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QStringList>
 
 #include "common/widgets/CmnDialogRunner.h"
 
 namespace
 {
+// Whether the file's own name lacks an extension (the folders above it may have dots).
+bool HasNoExtension(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.fileName().isEmpty() && !info.fileName().contains(QLatin1Char('.')) && !info.isDir();
+}
+
+// The extension of a filter's first "*.ext" pattern, empty when it has none.
+QString FilterExtension(const QString& filter)
+{
+    const int open = filter.lastIndexOf(QLatin1Char('('));
+    QString patterns = open >= 0 ? filter.mid(open + 1) : filter;
+    const int close = patterns.indexOf(QLatin1Char(')'));
+    if (close >= 0)
+        patterns.truncate(close);
+    for (const QString& pattern : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    {
+        const QString extension = pattern.mid(2);
+        if (pattern.startsWith(QLatin1String("*.")) && !extension.isEmpty() && !extension.contains(QLatin1Char('*')))
+            return extension;
+    }
+    return QString();
+}
+
+// The toolkit's dialog gives a name the default suffix only when the whole path has
+// no dot, so "pedigree" typed in "Dogs.2024" stayed without one. Here the suffix is
+// added whenever the file's own name has none, before the dialog's own checks, so that
+// the question about replacing a file is asked about the file really written. The
+// suffix follows the type the user chose.
+class CSaveFileDialog : public QFileDialog
+{
+public:
+    CSaveFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+        : QFileDialog(parent, caption, folder, filter)
+    {
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString& chosen) {
+            const QString extension = FilterExtension(chosen);
+            if (!defaultSuffix().isEmpty() && !extension.isEmpty())
+                setDefaultSuffix(extension);
+        });
+    }
+
+    void accept() override
+    {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QStringList chosen = selectedFiles();
+        if (edit && acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !edit->text().isEmpty()
+            && chosen.size() == 1 && HasNoExtension(chosen.first()))
+            edit->setText(chosen.first() + QLatin1Char('.') + defaultSuffix());
+        QFileDialog::accept();
+    }
+};
+
 QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                       QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode,
                       const QString& defaultSuffix = QString())
 {
-    QFileDialog dialog(parent, caption, folder, filter);
+    CSaveFileDialog dialog(parent, caption, folder, filter);
     dialog.setDefaultSuffix(defaultSuffix);
     // A platform dialog asks about replacing the name as typed, and the toolkit
     // adds the suffix only after it closed: "x" would silently replace "x.pdf".
@@ -27,7 +82,12 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
     if (CmnExecDialog(&dialog) != QDialog::Accepted)
         return QString();
     const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    if (chosen.isEmpty())
+        return QString();
+    // Whatever way the name came, it leaves with the extension the dialog stands for.
+    if (acceptMode == QFileDialog::AcceptSave && !dialog.defaultSuffix().isEmpty() && HasNoExtension(chosen.first()))
+        return chosen.first() + QLatin1Char('.') + dialog.defaultSuffix();
+    return chosen.first();
 }
 }
 

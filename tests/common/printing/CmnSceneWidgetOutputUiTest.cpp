@@ -6,6 +6,8 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
@@ -18,6 +20,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "common/printing/CmnGraphicsScene.h"
 #include "common/printing/CmnPreviewPrinter.h"
@@ -228,6 +231,8 @@ private slots:
     void wrongExtensionWritesNothing();
     void cancelledFileDialog();
     void extensionAddedBeforeOverwriteQuestion();
+    void extensionAddedInDottedFolder_data();
+    void extensionAddedInDottedFolder();
     void print_data();
     void print();
     void printWithoutPrinter_data();
@@ -693,6 +698,105 @@ void CCmnSceneWidgetOutputUiTest::extensionAddedBeforeOverwriteQuestion()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep me"));
     QVERIFY(answerer.shown.isEmpty());
+}
+
+void CCmnSceneWidgetOutputUiTest::extensionAddedInDottedFolder_data()
+{
+    QTest::addColumn<bool>("fImage");
+    QTest::addColumn<QString>("chosenFilter"); // empty: the one the dialog offers
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("fExisting"); // a file of that name is there already
+
+    QTest::newRow("pdf") << false << QString() << "pedigree.pdf" << QByteArray("pdf") << false;
+    QTest::newRow("postscript chosen") << false << "PostScript files (*.ps)" << "pedigree.ps" << QByteArray("ps")
+                                       << false;
+    QTest::newRow("image") << true << QString() << "pedigree.jpg" << QByteArray("jpeg") << false;
+    QTest::newRow("png chosen") << true << "Portable Network Graphics files (*.png)" << "pedigree.png"
+                                << QByteArray("png") << false;
+    QTest::newRow("existing file asked about") << false << QString() << "pedigree.pdf" << QByteArray() << true;
+}
+
+// A name typed without an extension gets one although the folder's name holds a dot,
+// and the dialog asks about replacing the file really written.
+void CCmnSceneWidgetOutputUiTest::extensionAddedInDottedFolder()
+{
+    QFETCH(bool, fImage);
+    QFETCH(QString, chosenFilter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, fExisting);
+    CCmnSceneWidget* widget = MakeWidget(ChartOptions());
+    const QString folder = m_dir->filePath(QStringLiteral("Dogs.2024"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QLatin1Char('/') + written;
+    if (fExisting)
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old chart");
+    }
+
+    // The toolkit's own question about replacing a file, answered No.
+    QString question;
+    QTimer asked;
+    asked.setInterval(20);
+    connect(&asked, &QTimer::timeout, this, [&question]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::No))
+        {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    asked.start();
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::No); // the offer to view the file
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        auto* dialog = qobject_cast<QFileDialog*>(&d);
+        auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        if (!dialog || !types)
+            return int(QDialog::Rejected);
+        // Chosen as the user does, with the keyboard.
+        for (int i = 0; !chosenFilter.isEmpty() && types->currentText() != chosenFilter && i < types->count(); ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        TypeInto(dialog, folder + QStringLiteral("/pedigree"));
+        return CTestDialogDriver::Accept(d);
+    });
+    if (fImage)
+        driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
+    if (fImage)
+        widget->Slot_clicked_SaveImg();
+    else
+        widget->Slot_clicked_SavePDF();
+    asked.stop();
+
+    QCOMPARE(driver.unexpected, 0);
+    if (fExisting)
+    {
+        QVERIFY2(question.contains(written), qPrintable(question));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old chart"));
+        QVERIFY(answerer.shown.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+        return;
+    }
+    QVERIFY(question.isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QByteArray head = out.read(4);
+    if (format == "pdf")
+        QCOMPARE(head, QByteArray("%PDF"));
+    else if (format == "ps")
+        QCOMPARE(head, QByteArray("%!PS"));
+    else
+        QCOMPARE(QImageReader(file).format(), format);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text, QStringLiteral("Would you like to view the file you just created?"));
 }
 
 void CCmnSceneWidgetOutputUiTest::print_data()
