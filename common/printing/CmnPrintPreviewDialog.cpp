@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,13 +22,16 @@
 #include "common/printing/CmnPrintPreviewWidget.h"
 #include "common/printing/CmnPrintPreviewZoomFactorValidator.h"
 #include "common/printing/CmnScenePrintDialog.h"
+#include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnFileName.h"
+#include "common/text/CmnSaveFailure.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnFileDialog.h"
 #include "common/widgets/CmnFileFunctionsUi.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnToolBar.h"
 #include "common/widgets/CmnWidget.h"
 #include "common/widgets/CmnWidgetHelpers.h"
@@ -479,16 +484,59 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
     // about replacing a file.
     QString fileName = CmnGetSaveFileName(this, caption, m_printer->outputFileName(),
                                           QLatin1Char('*') + suffix, suffix.mid(1));
-    if (!fileName.isEmpty())
+    // Cancel goes back to the preview: nothing was printed.
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += suffix;
+    const QString cause = PrintToFile(fileName);
+    if (!cause.isEmpty())
     {
-        if (QFileInfo(fileName).suffix().isEmpty())
-            fileName += suffix;
-        m_printer->setOutputFileName(fileName);
+        // The preview stays open, so that the user can choose another name.
+        CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
+                        CmnPlainMessageText(CmnSaveFailureMessage(fileName, cause, QFileInfo::exists(fileName))));
+        return;
     }
-    if (!m_printer->outputFileName().isEmpty())
-        m_preview->print();
     accept();
-    CmnOfferToOpenCreatedFile(this, m_printer->outputFileName(), 100, QPoint(-1, -1));
+    CmnOfferToOpenCreatedFile(this, fileName, 100, QPoint(-1, -1));
+}
+
+QString CCmnPrintPreviewDialogEx::PrintToFile(const QString& fileName)
+{
+    // The printer writes its file itself and says nothing of why it could not; it
+    // writes into a temporary file instead, which then replaces the chosen file
+    // whole, so that a file that cannot be written is named with the reason and an
+    // existing one is left as it was.
+    CCmnSaveFile file(fileName);
+    if (!file.Open())
+        return file.FailureCause();
+    QTemporaryFile printed(QDir::tempPath() + QStringLiteral("/vorlin-print-XXXXXX"));
+    if (!printed.open())
+    {
+        file.cancelWriting();
+        return CmnSaveFailureCause(0, printed.errorString());
+    }
+    m_printer->setOutputFileName(printed.fileName());
+    m_preview->print();
+    const bool fPrinted = m_printer->printerState() != QPrinter::Error;
+    m_printer->setOutputFileName(fileName);
+    if (!fPrinted || printed.size() == 0)
+    {
+        file.cancelWriting();
+        return Tr("the pages could not be drawn");
+    }
+    printed.seek(0);
+    QByteArray chunk;
+    while (!(chunk = printed.read(1 << 20)).isEmpty())
+    {
+        if (file.write(chunk) != chunk.size())
+        {
+            const QString cause = file.FailureCause();
+            file.cancelWriting();
+            return cause;
+        }
+    }
+    return file.Commit() ? QString() : file.FailureCause();
 }
 
 void CCmnPrintPreviewDialogEx::Slot_paintRequested_printPreviewTextDocument(QPrinter* printer)

@@ -94,6 +94,8 @@ private:
     void UpdateNavigation();
     void UpdatePageCount();
     void UpdateZoomText();
+    // Prints the pages into the file; why it could not, empty when it was written.
+    QString PrintToFile(const QString& fileName);
 
     int m_nFeatures;
     CCmnPrintPreviewWidgetEx* m_preview = nullptr;

@@ -4,6 +4,8 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QActionGroup>
 #include <QIntValidator>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPicture>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -21,6 +24,7 @@
 #include "common/printing/CmnPrintPreviewWidget.h"
 #include "common/printing/CmnPrinter.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
@@ -91,6 +95,8 @@ private slots:
     void scrollingChoosesTheMostVisiblePage();
     void seenInEveryViewMode_data();
     void seenInEveryViewMode();
+    void printToFile_data();
+    void printToFile();
 };
 
 void CCmnPrintPreviewUiTest::initTestCase()
@@ -461,4 +467,107 @@ void CCmnPrintPreviewUiTest::seenInEveryViewMode()
     QVERIFY2(white > shown.width() * shown.height() / 40, qPrintable(QString::number(white)));
     QVERIFY(red > 0);
     dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::printToFile_data()
+{
+    QTest::addColumn<QString>("typed"); // empty: the file dialog is cancelled
+    QTest::addColumn<int>("oldFile"); // 0 none, 1 a file there already, 2 one marked read-only
+    QTest::addColumn<QString>("told"); // empty: printed, and the offer to view it asked
+    const QString missing = QStringLiteral("The file '%1' could not be saved because the folder it is in does not "
+                                           "exist.");
+    const QString readOnly = QStringLiteral("The file '%1' could not be saved because the file is read-only.\n\n"
+                                            "The file on the disk has not been changed.");
+    QTest::newRow("printed") << "pages.pdf" << 0 << "";
+    QTest::newRow("replacing a file") << "pages.pdf" << 1 << "";
+    QTest::newRow("cancelled") << "" << 0 << "";
+    QTest::newRow("folder not there") << "missing folder/pages.pdf" << 0 << missing;
+    QTest::newRow("read-only file") << "pages.pdf" << 2 << readOnly;
+}
+
+// Print from the preview where no printer is installed writes a PDF file: Cancel in
+// the file dialog goes back to the preview, and a file that cannot be written is
+// named with the reason, the preview staying open and an old file untouched.
+void CCmnPrintPreviewUiTest::printToFile()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, oldFile);
+    QFETCH(QString, told);
+    CCmnSystemSettings::Create();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(typed.isEmpty() ? QStringLiteral("pages.pdf") : typed);
+    if (oldFile > 0)
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old pages");
+        old.close();
+        if (oldFile == 2)
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner));
+    }
+
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer); // as the printer of a computer without printers: PDF, no file yet
+    CPageOwner owner;
+    owner.pages = 2;
+    CCmnPrintPreviewDialogEx dialog(0, &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        auto* files = qobject_cast<QFileDialog*>(&d);
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!files || !name || typed.isEmpty())
+            return CTestDialogDriver::Reject(d);
+        name->setText(file);
+        return int(QDialog::Accepted); // the question about replacing a file is the toolkit's own
+    });
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(told.isEmpty() ? QMessageBox::No : QMessageBox::Ok);
+    dialog.Action(QStringLiteral("Print"))->trigger();
+
+    QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("QFileDialog")});
+    const bool fPrinted = !typed.isEmpty() && told.isEmpty();
+    // Printed, the preview closes; cancelled or failed, the user is back in it.
+    QCOMPARE(finished.count(), fPrinted ? 1 : 0);
+    QCOMPARE(dialog.isVisible(), !fPrinted);
+    QFile out(file);
+    if (fPrinted)
+    {
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().text, QStringLiteral("Would you like to view the file you just created?"));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.read(5), QByteArray("%PDF-"));
+        QCOMPARE(owner.requests, 2); // the preview, then the print
+        QVERIFY(!owner.fPreviewPrinter);
+    }
+    else if (typed.isEmpty())
+    {
+        QVERIFY(answerer.shown.isEmpty());
+        QCOMPARE(owner.requests, 1);
+        QVERIFY(!out.exists());
+    }
+    else
+    {
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().shownText, told.arg(QDir::toNativeSeparators(file)));
+        QCOMPARE(answerer.shown.first().icon, QMessageBox::Warning);
+        if (oldFile > 0)
+        {
+            QVERIFY(out.open(QIODevice::ReadOnly));
+            QCOMPARE(out.readAll(), QByteArray("old pages"));
+        }
+        else
+        {
+            QVERIFY(!out.exists());
+        }
+    }
+    // Nothing is left beside the file.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             out.exists() ? QStringList{QFileInfo(file).fileName()} : QStringList{});
+    dialog.close();
+    CCmnSystemSettings::Destroy();
 }
