@@ -46,6 +46,11 @@ function(_vorlin_make_library target sources)
     if(_has_cpp)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+        if(VORLIN_FUZZ)
+            # Coverage for libFuzzer in every library the fuzz targets link; the targets
+            # link the fuzzer itself. The tests link the same libraries and ignore it.
+            target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+        endif()
         vorlin_apply_warnings(${target})
         set(${target}_KIND PUBLIC PARENT_SCOPE)
     else()
@@ -156,6 +161,11 @@ function(vorlin_tests dir)
             endforeach()
         endif()
         vorlin_apply_warnings(${_exe})
+        if(VORLIN_SANITIZE)
+            # The test code itself does little but call the libraries: unoptimised, it
+            # compiles in much less time, and the libraries keep their optimisation.
+            target_compile_options(${_exe} PRIVATE -O0)
+        endif()
         set(_home ${CMAKE_BINARY_DIR}/testhome/${_name})
         add_test(NAME ${_name} COMMAND ${_exe} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
         # A test function may take as long as the whole test is given (the toolkit's own
