@@ -1,7 +1,10 @@
 #include "support/VorlinTest.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -11,12 +14,13 @@ Q_DECLARE_METATYPE(ECmnIOCompressorFormat)
 
 namespace
 {
-QByteArray Compress(const QByteArray& plain, ECmnIOCompressorFormat format)
+QByteArray Compress(const QByteArray& plain, ECmnIOCompressorFormat format, int threads = 0)
 {
     QByteArray out;
     QBuffer buffer(&out);
     CCmnIOCompressor compressor(&buffer);
     compressor.SetStreamFormat(format);
+    compressor.SetThreadCount(threads);
     if (!compressor.open(QIODevice::WriteOnly))
         return QByteArray("open failed");
     compressor.write(plain);
@@ -55,6 +59,35 @@ QByteArray SampleData(int size)
     return data;
 }
 
+// What Python's zlib makes of the stream: "ok", the content's length and SHA-256 and
+// the size of compressing the content in one go at level 6; else the script's error.
+QString InflateOutside(const QByteArray& packed, ECmnIOCompressorFormat format)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("stream")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(packed) != packed.size())
+        return QStringLiteral("cannot write the stream");
+    file.close();
+    const int wbits = format == Gzip ? 31 : format == RawDeflate ? -15 : 15;
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral(VORLIN_SOURCE_DIR "/tests/app/document/check_zlib_stream.py"),
+                                             QString::number(wbits), file.fileName()});
+    if (!python.waitForFinished(120000))
+        return QStringLiteral("python3 did not finish");
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
+}
+
+QByteArray OneShot(const QByteArray& plain)
+{
+    QByteArray packed(int(compressBound(uLong(plain.size()))), '\0');
+    uLongf size = uLongf(packed.size());
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.constData()),
+                  uLong(plain.size()), 6) != Z_OK)
+        return QByteArray();
+    packed.truncate(int(size));
+    return packed;
+}
+
 // A device that accepts a few bytes and then fails every write, like a full disk.
 class CFailingDevice : public QIODevice
 {
@@ -87,6 +120,10 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void plainZlibReadsOurStream();
+    void sameBytesOnEveryThreadCount_data();
+    void sameBytesOnEveryThreadCount();
+    void flushEndsABlockEarly();
+    void damagedStreamGivesWhatCameBefore();
     void nothingWrittenWritesNothing();
     void emptyDeviceReadsEmpty();
     void openMisuse();
@@ -135,6 +172,86 @@ void CCmnIOCompressorTest::plainZlibReadsOurStream()
              Z_OK);
     QCOMPARE(int(outSize), plain.size());
     QCOMPARE(out, plain);
+}
+
+// The stream is compressed in blocks on as many threads as there are: the bytes are the
+// same for every count, one standard stream that Python's zlib inflates whole, and
+// hardly larger than compressing everything in one go. Up to one block it is exactly
+// what zlib writes in one go.
+void CCmnIOCompressorTest::sameBytesOnEveryThreadCount_data()
+{
+    QTest::addColumn<ECmnIOCompressorFormat>("format");
+    QTest::addColumn<int>("size");
+    const int block = CCmnIOCompressor::BlockSize;
+    QTest::newRow("one byte") << Zlib << 1;
+    QTest::newRow("less than a block") << Zlib << 100000;
+    QTest::newRow("a block less one byte") << Zlib << block - 1;
+    QTest::newRow("one block") << Zlib << block;
+    QTest::newRow("one block and one byte") << Zlib << block + 1;
+    QTest::newRow("two blocks") << Zlib << 2 * block;
+    QTest::newRow("several blocks") << Zlib << 5 * block + 777;
+    QTest::newRow("several blocks, gzip") << Gzip << 3 * block + 5;
+    QTest::newRow("several blocks, raw") << RawDeflate << 3 * block + 5;
+}
+
+void CCmnIOCompressorTest::sameBytesOnEveryThreadCount()
+{
+    QFETCH(ECmnIOCompressorFormat, format);
+    QFETCH(int, size);
+    const QByteArray plain = SampleData(size);
+    const QByteArray packed = Compress(plain, format, 1);
+    for (int threads : {2, 8, 0})
+        QVERIFY2(Compress(plain, format, threads) == packed, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+
+    const QStringList outside = InflateOutside(packed, format).split(QLatin1Char(' '));
+    QVERIFY2(outside.size() == 4 && outside.at(0) == QLatin1String("ok"), qPrintable(outside.join(' ')));
+    QCOMPARE(outside.at(1).toInt(), plain.size());
+    QCOMPARE(outside.at(2).toLatin1(), QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex());
+    if (format != Zlib)
+        return;
+    const QByteArray oneShot = OneShot(plain);
+    QCOMPARE(outside.at(3).toInt(), oneShot.size());
+    if (size <= CCmnIOCompressor::BlockSize)
+        QCOMPARE(packed, oneShot);
+    else
+        QVERIFY2(packed.size() <= oneShot.size() * 1.03,
+                 qPrintable(QStringLiteral("%1 bytes, %2 in one go").arg(packed.size()).arg(oneShot.size())));
+}
+
+// Flush ends the block so far where it is: what was written reads back in one stream.
+void CCmnIOCompressorTest::flushEndsABlockEarly()
+{
+    const QByteArray plain = SampleData(CCmnIOCompressor::BlockSize + 70000);
+    QByteArray packed[2];
+    for (int threads : {1, 4})
+    {
+        QBuffer buffer(&packed[threads == 1 ? 0 : 1]);
+        CCmnIOCompressor compressor(&buffer);
+        compressor.SetThreadCount(threads);
+        QVERIFY(compressor.open(QIODevice::WriteOnly));
+        compressor.write(plain.left(1000));
+        compressor.Flush();
+        const qint64 flushed = buffer.size();
+        QVERIFY(flushed > 2);
+        compressor.write(plain.mid(1000));
+        compressor.close();
+        QVERIFY(!compressor.HasFailed());
+    }
+    QCOMPARE(packed[1], packed[0]);
+    QCOMPARE(Decompress(packed[0], Zlib), plain);
+    QVERIFY(InflateOutside(packed[0], Zlib).startsWith(QLatin1String("ok ")));
+}
+
+// A stream damaged in its last bytes (its checksum) still gives the data before the
+// damage, then fails: a small file reads as a large one does.
+void CCmnIOCompressorTest::damagedStreamGivesWhatCameBefore()
+{
+    const QByteArray plain = SampleData(3000);
+    QByteArray packed = Compress(plain, Zlib);
+    packed[packed.size() - 1] = char(packed.at(packed.size() - 1) ^ 0x01);
+    bool failed = false;
+    QCOMPARE(Decompress(packed, Zlib, &failed), plain);
+    QVERIFY(failed);
 }
 
 void CCmnIOCompressorTest::nothingWrittenWritesNothing()
