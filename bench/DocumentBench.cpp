@@ -37,6 +37,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include <zlib.h>
 
@@ -304,6 +306,10 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     SFigures inflate;
     SFigures deflate;
     SFigures deflateCpu;
+    SFigures write;
+    SFigures writeCpu;
+    SFigures ceiling;
+    SFigures ceilingCpu;
     int oneShotSize = 0;
     {
         QByteArray into(plain.size(), '\0');
@@ -324,6 +330,43 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
                     out << "save on " << threads << " threads failed or gave other bytes: " << error << "\n";
                     return false;
                 }
+            }
+            // The content alone, uncompressed: what no compressor can save faster than.
+            {
+                QByteArray content;
+                QBuffer buffer(&content);
+                buffer.open(QIODevice::WriteOnly);
+                QElapsedTimer timer;
+                const double cpu = BenchCpuMs();
+                timer.start();
+                source.Save(nullptr, QStringLiteral("bench.vor"), &buffer, sections);
+                write.Add(BenchMs(timer));
+                writeCpu.Add(BenchCpuMs() - cpu);
+            }
+            // What the machine gives to that many threads at this moment: compress2 of
+            // an equal share of the content on each, all at once, joined by nothing.
+            // No compressor that writes one stream on that many threads is faster.
+            {
+                const int threads = CmnParallelThreads();
+                QElapsedTimer timer;
+                const double cpu = BenchCpuMs();
+                timer.start();
+                std::vector<std::thread> workers;
+                for (int part = 0; part < threads; ++part)
+                {
+                    workers.emplace_back([&plain, part, threads] {
+                        const qint64 begin = qint64(plain.size()) * part / threads;
+                        const qint64 end = qint64(plain.size()) * (part + 1) / threads;
+                        QByteArray out(int(compressBound(uLong(end - begin))), Qt::Uninitialized);
+                        uLongf size = uLongf(out.size());
+                        compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                                  reinterpret_cast<const Bytef*>(plain.constData() + begin), uLong(end - begin), 6);
+                    });
+                }
+                for (std::thread& worker : workers)
+                    worker.join();
+                ceiling.Add(BenchMs(timer));
+                ceilingCpu.Add(BenchCpuMs() - cpu);
             }
             QElapsedTimer timer;
             double cpu = BenchCpuMs();
@@ -388,8 +431,12 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         << " MB of new memory, which this machine takes " << MinMedian(touch) << " to hand out\n";
     out << "  save on " << CmnParallelThreads() << " threads " << MinMedian(save) << ", processor "
         << MinMedian(saveCpu) << "; on 1 thread " << MinMedian(saveOne) << ", processor " << MinMedian(saveOneCpu)
+        << "\n  writing the content alone, uncompressed, " << MinMedian(write) << ", processor " << MinMedian(writeCpu)
         << "\n  zlib compresses in one go (compress2, level 6) in " << MinMedian(deflate) << ", processor "
-        << MinMedian(deflateCpu) << "\n  save / compress2: on " << CmnParallelThreads() << " threads "
+        << MinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of "
+        << CmnParallelThreads() << " threads at once, the most this machine gives that many threads now, "
+        << MinMedian(ceiling) << ", processor " << MinMedian(ceilingCpu) << " (compress2 / this: "
+        << Ratio(deflate, ceiling) << ")\n  save / compress2: on " << CmnParallelThreads() << " threads "
         << Ratio(save, deflate) << ", on 1 thread " << Ratio(saveOne, deflate) << "; the file is "
         << QString::number(double(file.size()) / qMax(1, oneShotSize), 'f', 4) << " times compress2's size ("
         << file.size() << " / " << oneShotSize << " bytes), the same bytes on 1 and " << CmnParallelThreads()
