@@ -59,22 +59,28 @@ QByteArray SampleData(int size)
     return data;
 }
 
-// What Python's zlib makes of the stream: "ok", the content's length and SHA-256 and
-// the size of compressing the content in one go at level 6; else the script's error.
-QString InflateOutside(const QByteArray& packed, ECmnIOCompressorFormat format)
+// What Python's zlib makes of the streams: per stream "ok", the content's length and
+// SHA-256 and the size of compressing the content in one go at level 6; else the
+// script's error.
+QStringList InflateOutside(const QList<QByteArray>& streams, ECmnIOCompressorFormat format)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("stream")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(packed) != packed.size())
-        return QStringLiteral("cannot write the stream");
-    file.close();
     const int wbits = format == Gzip ? 31 : format == RawDeflate ? -15 : 15;
+    QStringList arguments = {QStringLiteral(VORLIN_SOURCE_DIR "/tests/app/document/check_zlib_stream.py"),
+                             QString::number(wbits)};
+    for (int i = 0; i < streams.size(); ++i)
+    {
+        QFile file(dir.filePath(QString::number(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(streams.at(i)) != streams.at(i).size())
+            return {QStringLiteral("cannot write the stream")};
+        arguments.append(file.fileName());
+    }
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(VORLIN_SOURCE_DIR "/tests/app/document/check_zlib_stream.py"),
-                                             QString::number(wbits), file.fileName()});
+    python.start(QStringLiteral("python3"), arguments);
     if (!python.waitForFinished(120000))
-        return QStringLiteral("python3 did not finish");
-    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
+        return {QStringLiteral("python3 did not finish")};
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QByteArray OneShot(const QByteArray& plain)
@@ -86,6 +92,29 @@ QByteArray OneShot(const QByteArray& plain)
         return QByteArray();
     packed.truncate(int(size));
     return packed;
+}
+
+// The sizes the block streams are tried with: within one block, at its edges, and over
+// several blocks; gzip and raw deflate over several blocks.
+struct SStreamSize
+{
+    const char* name;
+    ECmnIOCompressorFormat format;
+    int size;
+};
+
+QList<SStreamSize> StreamSizes()
+{
+    const int block = CCmnIOCompressor::BlockSize;
+    return {{"one byte", Zlib, 1},
+            {"less than a block", Zlib, 100000},
+            {"a block less one byte", Zlib, block - 1},
+            {"one block", Zlib, block},
+            {"one block and one byte", Zlib, block + 1},
+            {"two blocks", Zlib, 2 * block},
+            {"several blocks", Zlib, 5 * block + 777},
+            {"several blocks, gzip", Gzip, 3 * block + 5},
+            {"several blocks, raw", RawDeflate, 3 * block + 5}};
 }
 
 // A device that accepts a few bytes and then fails every write, like a full disk.
@@ -122,6 +151,7 @@ private slots:
     void plainZlibReadsOurStream();
     void sameBytesOnEveryThreadCount_data();
     void sameBytesOnEveryThreadCount();
+    void pythonReadsOurStreams();
     void flushEndsABlockEarly();
     void damagedStreamGivesWhatCameBefore();
     void nothingWrittenWritesNothing();
@@ -175,23 +205,15 @@ void CCmnIOCompressorTest::plainZlibReadsOurStream()
 }
 
 // The stream is compressed in blocks on as many threads as there are: the bytes are the
-// same for every count, one standard stream that Python's zlib inflates whole, and
-// hardly larger than compressing everything in one go. Up to one block it is exactly
-// what zlib writes in one go.
+// same for every count, one standard stream that plain zlib inflates whole, and hardly
+// larger than compressing everything in one go. Up to one block it is exactly what
+// zlib writes in one go.
 void CCmnIOCompressorTest::sameBytesOnEveryThreadCount_data()
 {
     QTest::addColumn<ECmnIOCompressorFormat>("format");
     QTest::addColumn<int>("size");
-    const int block = CCmnIOCompressor::BlockSize;
-    QTest::newRow("one byte") << Zlib << 1;
-    QTest::newRow("less than a block") << Zlib << 100000;
-    QTest::newRow("a block less one byte") << Zlib << block - 1;
-    QTest::newRow("one block") << Zlib << block;
-    QTest::newRow("one block and one byte") << Zlib << block + 1;
-    QTest::newRow("two blocks") << Zlib << 2 * block;
-    QTest::newRow("several blocks") << Zlib << 5 * block + 777;
-    QTest::newRow("several blocks, gzip") << Gzip << 3 * block + 5;
-    QTest::newRow("several blocks, raw") << RawDeflate << 3 * block + 5;
+    for (const auto& row : StreamSizes())
+        QTest::newRow(row.name) << row.format << row.size;
 }
 
 void CCmnIOCompressorTest::sameBytesOnEveryThreadCount()
@@ -202,20 +224,50 @@ void CCmnIOCompressorTest::sameBytesOnEveryThreadCount()
     const QByteArray packed = Compress(plain, format, 1);
     for (int threads : {2, 8, 0})
         QVERIFY2(Compress(plain, format, threads) == packed, qPrintable(QStringLiteral("%1 threads").arg(threads)));
-
-    const QStringList outside = InflateOutside(packed, format).split(QLatin1Char(' '));
-    QVERIFY2(outside.size() == 4 && outside.at(0) == QLatin1String("ok"), qPrintable(outside.join(' ')));
-    QCOMPARE(outside.at(1).toInt(), plain.size());
-    QCOMPARE(outside.at(2).toLatin1(), QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(Decompress(packed, format), plain);
     if (format != Zlib)
         return;
+    QByteArray inflated(plain.size(), '\0');
+    uLongf inflatedSize = uLongf(inflated.size());
+    QCOMPARE(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedSize,
+                        reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size())),
+             Z_OK);
+    QVERIFY(int(inflatedSize) == plain.size() && inflated == plain);
     const QByteArray oneShot = OneShot(plain);
-    QCOMPARE(outside.at(3).toInt(), oneShot.size());
     if (size <= CCmnIOCompressor::BlockSize)
         QCOMPARE(packed, oneShot);
     else
         QVERIFY2(packed.size() <= oneShot.size() * 1.03,
                  qPrintable(QStringLiteral("%1 bytes, %2 in one go").arg(packed.size()).arg(oneShot.size())));
+}
+
+// The same streams, read by an inflater that is not the program's: Python's zlib reads
+// each whole, with nothing after it.
+void CCmnIOCompressorTest::pythonReadsOurStreams()
+{
+    for (ECmnIOCompressorFormat format : {Zlib, Gzip, RawDeflate})
+    {
+        QList<QByteArray> plains;
+        QList<QByteArray> streams;
+        for (const auto& row : StreamSizes())
+        {
+            if (row.format != format)
+                continue;
+            plains.append(SampleData(row.size));
+            streams.append(Compress(plains.last(), format));
+        }
+        const QStringList lines = InflateOutside(streams, format);
+        QCOMPARE(lines.size(), streams.size());
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            const QStringList words = lines.at(i).split(QLatin1Char(' '));
+            QVERIFY2(words.size() == 4 && words.at(0) == QLatin1String("ok"), qPrintable(lines.at(i)));
+            QCOMPARE(words.at(1).toInt(), plains.at(i).size());
+            QCOMPARE(words.at(2).toLatin1(), QCryptographicHash::hash(plains.at(i), QCryptographicHash::Sha256).toHex());
+            if (format == Zlib)
+                QCOMPARE(words.at(3).toInt(), OneShot(plains.at(i)).size());
+        }
+    }
 }
 
 // Flush ends the block so far where it is: what was written reads back in one stream.
@@ -239,7 +291,8 @@ void CCmnIOCompressorTest::flushEndsABlockEarly()
     }
     QCOMPARE(packed[1], packed[0]);
     QCOMPARE(Decompress(packed[0], Zlib), plain);
-    QVERIFY(InflateOutside(packed[0], Zlib).startsWith(QLatin1String("ok ")));
+    const QStringList outside = InflateOutside({packed[0]}, Zlib);
+    QVERIFY2(outside.size() == 1 && outside.at(0).startsWith(QLatin1String("ok ")), qPrintable(outside.join(' ')));
 }
 
 // A stream damaged in its last bytes (its checksum) still gives the data before the
