@@ -3,13 +3,22 @@
 // reading it back from its stored form), finding animals by name, the descendants of
 // a founder, setting parents through the loop guard, and deleting 1,000 animals with
 // their children's links cleared and notified.
+//
+// Baselines in the same run: the look-ups beside the toolkit's own search of the same
+// names (a binary search of a sorted QStringList, without the program's accent-folded
+// keys); the deletions beside the same bookkeeping done in one batch by the standard
+// containers (the deleted animals dropped with one std::remove_if from each of four
+// sorted lists of every name, and one pass over every animal clearing the links to
+// them), without notifications. The other figures have no baseline of that kind.
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -88,6 +97,7 @@ int main(int argc, char* argv[])
     const int count = smoke ? 3000 : 100000;
     const int families = smoke ? 16 : 64;
     QTextStream out(stdout);
+    out << BenchConditions() << "\n";
     QElapsedTimer timer;
 
     const QVector<SAnimal> animals = MakePopulation(count, families);
@@ -145,8 +155,21 @@ int main(int argc, char* argv[])
     for (const QString& name : qAsConst(wanted))
         found += reg.FindByName(*reg.Index(0), name).size();
     const double findMs = BenchMs(timer);
+    // The toolkit's own: the same names looked up in a sorted list of every name.
+    QStringList sortedNames;
+    for (const SAnimal& a : animals)
+        sortedNames.append(a.name.toLower());
+    std::sort(sortedNames.begin(), sortedNames.end());
+    int foundByToolkit = 0;
+    timer.restart();
+    for (const QString& name : qAsConst(wanted)) {
+        const QString key = name.toLower();
+        foundByToolkit += std::binary_search(sortedNames.constBegin(), sortedNames.constEnd(), key) ? 1 : 0;
+    }
+    const double toolkitFindMs = BenchMs(timer);
     out << lookups << " FindByName look-ups in " << findMs << " ms (" << findMs * 1000.0 / lookups
-        << " us each), " << found << " found\n";
+        << " us each), " << found << " found; the toolkit's binary search of a sorted name list, lower-cased, "
+        << toolkitFindMs << " ms (" << foundByToolkit << " found): " << findMs / toolkitFindMs << " x\n";
     if (found < lookups)
         return 1;
 
@@ -194,12 +217,47 @@ int main(int argc, char* argv[])
     // Deleting 1,000 animals spread over the register, each with its children's links
     // cleared and notified.
     const int deletions = smoke ? 100 : 1000;
+    // The baseline's containers, made before the clock starts: four sorted lists of
+    // (name, record number) and every animal's sire and dam.
+    std::vector<bool> deleted(size_t(count) + 1, false);
+    for (int i = 0; i < deletions; ++i)
+        deleted[size_t(1 + i * (count / deletions))] = true;
+    std::vector<std::vector<std::pair<QString, int>>> lists(4);
+    for (int i = 0; i < animals.size(); ++i)
+        lists[0].emplace_back(animals.at(i).name, i + 1);
+    std::sort(lists[0].begin(), lists[0].end());
+    lists[1] = lists[0];
+    lists[2] = lists[0];
+    lists[3] = lists[0];
+    std::vector<int> sires(size_t(count) + 1, 0);
+    std::vector<int> dams(size_t(count) + 1, 0);
+    for (int i = 0; i < animals.size(); ++i) {
+        sires[size_t(i + 1)] = animals.at(i).sire;
+        dams[size_t(i + 1)] = animals.at(i).dam;
+    }
+    timer.restart();
+    for (auto& list : lists)
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&deleted](const std::pair<QString, int>& e) { return deleted[size_t(e.second)]; }),
+                   list.end());
+    int linksCleared = 0;
+    for (size_t recNo = 1; recNo < sires.size(); ++recNo) {
+        if (sires[recNo] && deleted[size_t(sires[recNo])])
+            sires[recNo] = 0, ++linksCleared;
+        if (dams[recNo] && deleted[size_t(dams[recNo])])
+            dams[recNo] = 0, ++linksCleared;
+    }
+    const double batchMs = BenchMs(timer);
+
     int notices = 0;
     QObject::connect(&reg, &CCmnReg::RegRecordNotification, [&notices](CCmnReg*, int, int) { ++notices; });
     timer.restart();
     for (int i = 0; i < deletions; ++i)
         reg.DeleteRecordAndNotify(1 + i * (count / deletions));
-    out << deletions << " animals deleted with their children's links cleared in " << BenchMs(timer) << " ms ("
-        << notices << " notifications, " << reg.RecordCount() << " animals left)\n";
+    const double deleteMs = BenchMs(timer);
+    out << deletions << " animals deleted with their children's links cleared in " << deleteMs << " ms ("
+        << notices << " notifications, " << reg.RecordCount() << " animals left); the same bookkeeping in one batch "
+        << "by the standard containers " << batchMs << " ms (" << linksCleared << " links cleared): " << deleteMs / batchMs
+        << " x\n";
     return 0;
 }

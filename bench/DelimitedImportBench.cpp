@@ -3,11 +3,18 @@
 // order, so that many sires and dams are linked before their own lines come, and a
 // tenth of the parents is not listed at all. The whole import (reading, checking every
 // link against loops, names, the list of all animals the document opens on) is
-// compared, in the same run, with Python's csv module doing nothing but splitting the
-// same file into fields; the program's own reader splitting the file alone is timed
-// beside them. The lists the import leaves until they are first asked for, as a file
-// open does (the lists by sex, the drop-down lists of entered texts), are timed on
-// their own.
+// compared with Python's csv module doing nothing but splitting the same file into
+// fields; the program's own reader splitting the file alone is timed beside them. The
+// lists the import leaves until they are first asked for, as a file open does (the
+// lists by sex, the drop-down lists of entered texts), are timed on their own.
+//
+// What a user waits for is the first import after the program starts: each import
+// runs in a fresh process of this program (--once import FILE), and so does each
+// split by the program's reader (--once split FILE) and each by Python, in turn, the
+// same number of times. Each is printed with the time that passed and the processor
+// time it took: the import reads on one thread while it builds on others, Python
+// splits on one, so the processor times compare the work and the wall times what the
+// user waits; on a busy machine the processor times are the steadier figures.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,7 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <ctime>
+#include <algorithm>
 #include <cstring>
 
 #include "bench/BenchSupport.h"
@@ -109,13 +116,55 @@ SPythonFigures PythonSplit(const QString& path)
     figures.cpuMs = out.section(QLatin1Char(' '), 1, 1).toDouble();
     return figures;
 }
+
+struct SFigures
+{
+    QVector<double> values;
+
+    void Add(double value) { values.append(value); }
+    double Min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double Median() const
+    {
+        if (values.isEmpty())
+            return 0;
+        QVector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const int n = sorted.size();
+        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
+    }
+};
+
+QString MinMedian(const SFigures& figures)
+{
+    return QStringLiteral("%1 / %2 ms").arg(figures.Min(), 0, 'f', 1).arg(figures.Median(), 0, 'f', 1);
 }
 
-int main(int argc, char** argv)
+QString Ratio(const SFigures& a, const SFigures& b)
 {
-    QCoreApplication app(argc, argv);
-    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const int count = smoke ? 2000 : 200000;
+    if (b.Min() <= 0 || b.Median() <= 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 / %2 x").arg(a.Min() / b.Min(), 0, 'f', 2).arg(a.Median() / b.Median(), 0, 'f', 2);
+}
+
+CCmnTextEncoding Encoding()
+{
+    CCmnTextEncoding encoding;
+    encoding.FromString(QStringLiteral("UTF-8,LF,0"));
+    return encoding;
+}
+
+CCmnCSVFormat Format()
+{
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    return format;
+}
+
+// One import of the file, the first in this process. Prints "IMPORTED <ms> <processor
+// ms> <animals> <males> <ms for the lists by sex> <fields> <ms for the drop-down
+// lists>".
+int ImportOnce(const QString& path)
+{
     // The value types that travel in variants, registered as the program's start-up
     // registers them.
     CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
@@ -126,6 +175,96 @@ int main(int argc, char** argv)
     CmnAppStartup(descriptor);
     CBioTerminologySettings::CreateGlobal();
 
+    CBioImportColumnLayout layout;
+    layout.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
+                                 "8:12,1,Colour;9:12,4,Weight;10:12,1,Breeder;dateformat:[[dd/]mm/]yyyy"));
+    QTextStream out(stdout);
+    int result = 0;
+    {
+        CBioReg reg(BioDefaultRegFieldsSettings());
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        QStringList messages;
+        QElapsedTimer timer;
+        const double cpu = BenchCpuMs();
+        timer.start();
+        const QString error = BioImportDelimitedText(reg, nullptr, messages, BioDefaultFieldContexts(0), Encoding(),
+                                                     Format(), layout, &file, 100, QString());
+        const double ms = BenchMs(timer);
+        const double cpuMs = BenchCpuMs() - cpu;
+        if (!error.isEmpty() || !messages.isEmpty())
+        {
+            out << "import failed: " << error << messages.join(QLatin1Char('\n')) << "\n";
+            result = 1;
+        }
+        else
+        {
+            // What the first list by sex and the first record window then cost.
+            timer.restart();
+            const int males = reg.Index(1)->Count();
+            const double sexMs = BenchMs(timer);
+            timer.restart();
+            const int fields = reg.Metadata().fields.size();
+            const double dropDownMs = BenchMs(timer);
+            out << "IMPORTED " << ms << ' ' << cpuMs << ' ' << reg.RecordCount() << ' ' << males << ' ' << sexMs
+                << ' ' << fields << ' ' << dropDownMs << "\n";
+        }
+    }
+    CBioTerminologySettings::DestroyGlobal();
+    return result;
+}
+
+// The program's reader alone, as Python's side does it: every field of every record,
+// the first time in this process. Prints "SPLIT <ms> <processor ms> <fields not
+// empty>".
+int SplitOnce(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QElapsedTimer timer;
+    const double cpu = BenchCpuMs();
+    timer.start();
+    const CCmnTextEncoding encoding = Encoding();
+    const CCmnCSVFormat format = Format();
+    CCmnTextReader text;
+    text.Open(encoding, &file, nullptr);
+    CCmnCSVRecordReader records(format, &text);
+    qint64 fieldCount = 0;
+    while (records.NextRecord())
+    {
+        for (int i = 0; i < records.FieldCount(); ++i)
+            fieldCount += records.Field(i).isEmpty() ? 0 : 1;
+    }
+    const double ms = BenchMs(timer);
+    QTextStream(stdout) << "SPLIT " << ms << ' ' << BenchCpuMs() - cpu << ' ' << fieldCount << "\n";
+    return 0;
+}
+
+// This program run again for one piece of work; its printed words, empty on failure.
+QStringList RunOnce(const QString& what, const QString& path, const QString& tag)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--once"), what, path});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return {};
+    const QStringList words = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    return words.value(0) == tag ? words : QStringList();
+}
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 3 && args.at(0) == QLatin1String("--once"))
+        return args.at(1) == QLatin1String("import") ? ImportOnce(args.at(2)) : SplitOnce(args.at(2));
+
+    const bool smoke = args.value(0) == QLatin1String("--smoke");
+    const int count = smoke ? 2000 : 200000;
+    const int rounds = smoke ? 1 : 5;
+    QTextStream out(stdout);
+    out << BenchConditions() << "\n";
+
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("animals.csv"));
     {
@@ -134,90 +273,59 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    CBioImportColumnLayout layout;
-    layout.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
-                                 "8:12,1,Colour;9:12,4,Weight;10:12,1,Breeder;dateformat:[[dd/]mm/]yyyy"));
-    CCmnTextEncoding encoding;
-    encoding.FromString(QStringLiteral("UTF-8,LF,0"));
-    CCmnCSVFormat format;
-    format.SetCommaSeparated(true);
-
-    QTextStream out(stdout);
-    double best = -1;
-    double bestCpu = -1;
-    double bestSexLists = -1;
-    double bestDropDownLists = -1;
-    int animals = 0;
-    int males = 0;
-    int fields = 0;
-    for (int run = 0; run < (smoke ? 1 : 3); ++run)
+    SFigures import, importCpu, sexLists, dropDownLists, split, splitCpu, python, pythonCpu;
+    QStringList imported;
+    QStringList splitWords;
+    bool pythonMissing = false;
+    for (int round = 0; round < rounds; ++round)
     {
-        CBioReg reg(BioDefaultRegFieldsSettings());
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QStringList messages;
-        QElapsedTimer timer;
-        const std::clock_t cpuStart = std::clock();
-        timer.start();
-        const QString error = BioImportDelimitedText(reg, nullptr, messages, BioDefaultFieldContexts(0), encoding,
-                                                     format, layout, &file, 100, QString());
-        const double ms = BenchMs(timer);
-        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        if (!error.isEmpty() || !messages.isEmpty())
+        imported = RunOnce(QStringLiteral("import"), path, QStringLiteral("IMPORTED"));
+        if (imported.size() != 8)
         {
-            out << "import failed: " << error << messages.join(QLatin1Char('\n')) << "\n";
+            out << "import failed\n";
             return 1;
         }
-        animals = reg.RecordCount();
-        best = best < 0 ? ms : qMin(best, ms);
-        bestCpu = bestCpu < 0 ? cpuMs : qMin(bestCpu, cpuMs);
-        // What the first list by sex and the first record window then cost.
-        timer.restart();
-        males = reg.Index(1)->Count();
-        const double sexMs = BenchMs(timer);
-        timer.restart();
-        fields = reg.Metadata().fields.size();
-        const double dropDownMs = BenchMs(timer);
-        bestSexLists = bestSexLists < 0 ? sexMs : qMin(bestSexLists, sexMs);
-        bestDropDownLists = bestDropDownLists < 0 ? dropDownMs : qMin(bestDropDownLists, dropDownMs);
-    }
-    // The reader alone, as Python's side does it: every field of every record.
-    double splitMs = -1;
-    double splitCpuMs = -1;
-    qint64 fieldCount = 0;
-    for (int run = 0; run < (smoke ? 1 : 3); ++run)
-    {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        QElapsedTimer timer;
-        const std::clock_t cpuStart = std::clock();
-        timer.start();
-        CCmnTextReader text;
-        text.Open(encoding, &file, nullptr);
-        CCmnCSVRecordReader records(format, &text);
-        fieldCount = 0;
-        while (records.NextRecord())
+        import.Add(imported.at(1).toDouble());
+        importCpu.Add(imported.at(2).toDouble());
+        sexLists.Add(imported.at(5).toDouble());
+        dropDownLists.Add(imported.at(7).toDouble());
+
+        const SPythonFigures py = PythonSplit(path);
+        if (py.ms < 0)
+            pythonMissing = true;
+        else
         {
-            for (int i = 0; i < records.FieldCount(); ++i)
-                fieldCount += records.Field(i).isEmpty() ? 0 : 1;
+            python.Add(py.ms);
+            pythonCpu.Add(py.cpuMs);
         }
-        const double ms = BenchMs(timer);
-        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-        splitMs = splitMs < 0 ? ms : qMin(splitMs, ms);
-        splitCpuMs = splitCpuMs < 0 ? cpuMs : qMin(splitCpuMs, cpuMs);
+
+        splitWords = RunOnce(QStringLiteral("split"), path, QStringLiteral("SPLIT"));
+        if (splitWords.size() != 4)
+        {
+            out << "split failed\n";
+            return 1;
+        }
+        split.Add(splitWords.at(1).toDouble());
+        splitCpu.Add(splitWords.at(2).toDouble());
     }
-    const SPythonFigures python = PythonSplit(path);
-    out << "delimited import, " << count << " lines of 10 columns, " << animals << " animals: " << best
-        << " ms, processor " << bestCpu << " ms (best of " << (smoke ? 1 : 3) << ")\n";
-    out << "first asked for afterwards: the lists by sex (" << males << " males) " << bestSexLists
-        << " ms, the drop-down lists (" << fields << " fields) " << bestDropDownLists << " ms\n";
-    out << "the program's reader, splitting the file only: " << splitMs << " ms, processor " << splitCpuMs
-        << " ms (" << fieldCount << " fields not empty)\n";
-    if (python.ms >= 0)
-        out << "python csv.reader, splitting the same file only: " << python.ms << " ms, processor " << python.cpuMs
-            << " ms\n";
-    else
-        out << "python csv.reader: not available\n";
-    CBioTerminologySettings::DestroyGlobal();
+
+    out << "delimited import, " << count << " lines of 10 columns, " << imported.at(3)
+        << " animals; the first import in a fresh process each time, " << rounds
+        << " times in turn with the others; min / median\n";
+    out << "  import " << MinMedian(import) << ", processor " << MinMedian(importCpu) << "\n";
+    out << "  first asked for afterwards: the lists by sex (" << imported.at(4) << " males) " << MinMedian(sexLists)
+        << ", the drop-down lists (" << imported.at(6) << " fields) " << MinMedian(dropDownLists) << "\n";
+    out << "  the program's reader, splitting the file only: " << MinMedian(split) << ", processor "
+        << MinMedian(splitCpu) << " (" << splitWords.at(3) << " fields not empty)\n";
+    if (pythonMissing)
+    {
+        out << "  python csv.reader: not available\n";
+        return 0;
+    }
+    out << "  python csv.reader, splitting the same file only: " << MinMedian(python) << ", processor "
+        << MinMedian(pythonCpu) << "\n";
+    out << "  import / python: wall " << Ratio(import, python) << ", processor " << Ratio(importCpu, pythonCpu)
+        << "; the reader / python: wall " << Ratio(split, python) << ", processor " << Ratio(splitCpu, pythonCpu)
+        << "\n";
     return 0;
 }

@@ -1,6 +1,11 @@
 // Opening and saving data files at breeder scale, each beside zlib doing the same
 // work on the same bytes in one go: inflating the whole file in one call into a
-// buffer of the content's size, and compressing the content at level 6 in one call.
+// buffer of the content's size, and compressing the content at level 6 in one call
+// (compress2). Saving compresses on every core the machine offers and, for
+// comparison, on one; the three are run in turn, the same number of times, and each
+// is printed with the time that passed and the processor time it took (on a machine
+// busy with other work the processor time is the steadier figure). Every save is
+// checked to give the same bytes, and the file's size is compared with compress2's.
 //
 // The register is the one breeders keep: animals in 15 generations of sires and
 // dams, each with a name, sex, date of birth and (one in ten) a title, no photos;
@@ -32,6 +37,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include <zlib.h>
 
@@ -41,6 +48,7 @@
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/dates/CmnDate.h"
+#include "common/text/CmnParallel.h"
 #include "bench/BenchSupport.h"
 
 namespace
@@ -157,13 +165,15 @@ void FillRegister(CBioReg& reg, int count, int userFields)
     reg.RebuildMetadata();
 }
 
-QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QString* error)
+// Saves as the program does, compressing on that many threads (0: every core).
+QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QString* error, int threads = 0)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         CCmnIOCompressor compressor(&buffer, 6, 65500);
+        compressor.SetThreadCount(threads);
         compressor.open(QIODevice::WriteOnly);
         *error = doc.Save(nullptr, QStringLiteral("bench.vor"), &compressor, sections);
     }
@@ -202,11 +212,12 @@ QString Ratio(const SFigures& a, const SFigures& b)
 
 // The work of one open, in a process of its own: what the program does with a file
 // before it shows it. Prints "OPENED <total ms> <read ms> <peak MB> <records> <new
-// memory MB> <ms to touch as much new memory>".
+// memory MB> <ms to touch as much new memory> <processor ms>".
 int OpenInThisProcess(const QString& path)
 {
     QTextStream out(stdout);
     const double residentBefore = MemoryMb("VmRSS:");
+    const double cpuBefore = BenchCpuMs();
     QElapsedTimer timer;
     timer.start();
     CDocument doc;
@@ -233,34 +244,28 @@ int OpenInThisProcess(const QString& path)
     LoadDocumentSections(bundle, sections);
     doc.ApplySettings(nullptr, bundle, true);
     const double totalMs = BenchMs(timer);
+    const double cpuMs = BenchCpuMs() - cpuBefore;
     const double peak = PeakMemoryMb();
     const double newMemory = peak - residentBefore;
     out << "OPENED " << totalMs << ' ' << readMs << ' ' << peak << ' ' << doc.Register()->RecordCount() << ' '
-        << newMemory << ' ' << NewMemoryMs(newMemory) << "\n";
+        << newMemory << ' ' << NewMemoryMs(newMemory) << ' ' << cpuMs << "\n";
     return 0;
 }
 
-// The file of a register of count animals, saved runs times (each save timed).
-QByteArray MakeFile(int count, int userFields, int runs, SFigures& save, QTextStream& out)
+// The file of a register of count animals, as the program saves it.
+QByteArray MakeFile(CDocument& source, QHash<QString, QByteArray>& sections, int count, int userFields,
+                    QTextStream& out)
 {
-    QByteArray file;
-    CDocument source;
     const CDocumentSettingsBundle bundle = BundleWithUserFields(userFields);
     source.ApplySettings(nullptr, bundle, true);
     FillRegister(*source.Register(), count, userFields);
-    const QHash<QString, QByteArray> sections = SaveDocumentSections(bundle);
-    for (int run = 0; run < runs; ++run)
+    sections = SaveDocumentSections(bundle);
+    QString error;
+    const QByteArray file = Save(source, sections, &error);
+    if (!error.isEmpty())
     {
-        QString error;
-        QElapsedTimer timer;
-        timer.start();
-        file = Save(source, sections, &error);
-        save.Add(BenchMs(timer));
-        if (!error.isEmpty())
-        {
-            out << "save failed: " << error << "\n";
-            return QByteArray();
-        }
+        out << "save failed: " << error << "\n";
+        return QByteArray();
     }
     return file;
 }
@@ -278,12 +283,13 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QTextStream& out)
 
 bool Run(int count, int userFields, int runs, const QString& folder, QTextStream& out)
 {
-    SFigures save;
-    QByteArray file = MakeFile(count, userFields, runs, save, out);
+    CDocument source;
+    QHash<QString, QByteArray> sections;
+    QByteArray file = MakeFile(source, sections, count, userFields, out);
     if (file.isEmpty())
         return false;
 
-    // The content's size, for the one-shot baselines' buffers.
+    // The content, for the one-shot baselines.
     QByteArray plain;
     {
         QBuffer buffer(&file);
@@ -292,14 +298,86 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         compressor.open(QIODevice::ReadOnly);
         plain = compressor.readAll();
     }
+    // Saving on every core, on one, and compress2, in turn.
+    SFigures save;
+    SFigures saveCpu;
+    SFigures saveOne;
+    SFigures saveOneCpu;
     SFigures inflate;
     SFigures deflate;
+    SFigures deflateCpu;
+    SFigures write;
+    SFigures writeCpu;
+    SFigures ceiling;
+    SFigures ceilingCpu;
+    int oneShotSize = 0;
     {
         QByteArray into(plain.size(), '\0');
         QByteArray packed(int(compressBound(uLong(plain.size()))), '\0');
         for (int run = 0; run < runs; ++run)
         {
+            for (int threads : {0, 1})
+            {
+                QString error;
+                QElapsedTimer timer;
+                const double cpu = BenchCpuMs();
+                timer.start();
+                const QByteArray again = Save(source, sections, &error, threads);
+                (threads ? saveOne : save).Add(BenchMs(timer));
+                (threads ? saveOneCpu : saveCpu).Add(BenchCpuMs() - cpu);
+                if (!error.isEmpty() || again != file)
+                {
+                    out << "save on " << threads << " threads failed or gave other bytes: " << error << "\n";
+                    return false;
+                }
+            }
+            // The content alone, uncompressed: what no compressor can save faster than.
+            {
+                QByteArray content;
+                QBuffer buffer(&content);
+                buffer.open(QIODevice::WriteOnly);
+                QElapsedTimer timer;
+                const double cpu = BenchCpuMs();
+                timer.start();
+                source.Save(nullptr, QStringLiteral("bench.vor"), &buffer, sections);
+                write.Add(BenchMs(timer));
+                writeCpu.Add(BenchCpuMs() - cpu);
+            }
+            // What the machine gives to that many threads at this moment: compress2 of
+            // an equal share of the content on each, all at once, joined by nothing.
+            // No compressor that writes one stream on that many threads is faster.
+            {
+                const int threads = CmnParallelThreads();
+                QElapsedTimer timer;
+                const double cpu = BenchCpuMs();
+                timer.start();
+                std::vector<std::thread> workers;
+                for (int part = 0; part < threads; ++part)
+                {
+                    workers.emplace_back([&plain, part, threads] {
+                        const qint64 begin = qint64(plain.size()) * part / threads;
+                        const qint64 end = qint64(plain.size()) * (part + 1) / threads;
+                        QByteArray out(int(compressBound(uLong(end - begin))), Qt::Uninitialized);
+                        uLongf size = uLongf(out.size());
+                        compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+                                  reinterpret_cast<const Bytef*>(plain.constData() + begin), uLong(end - begin), 6);
+                    });
+                }
+                for (std::thread& worker : workers)
+                    worker.join();
+                ceiling.Add(BenchMs(timer));
+                ceilingCpu.Add(BenchCpuMs() - cpu);
+            }
             QElapsedTimer timer;
+            double cpu = BenchCpuMs();
+            timer.start();
+            uLongf packedSize = uLongf(packed.size());
+            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                      reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()), 6);
+            deflate.Add(BenchMs(timer));
+            deflateCpu.Add(BenchCpuMs() - cpu);
+            oneShotSize = int(packedSize);
+
             timer.start();
             uLongf size = uLongf(into.size());
             const int result = uncompress(reinterpret_cast<Bytef*>(into.data()), &size,
@@ -310,11 +388,6 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
                 out << "zlib inflate failed\n";
                 return false;
             }
-            timer.start();
-            uLongf packedSize = uLongf(packed.size());
-            compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-                      reinterpret_cast<const Bytef*>(plain.constData()), uLong(plain.size()), 6);
-            deflate.Add(BenchMs(timer));
         }
     }
 
@@ -322,6 +395,7 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     if (!WriteFile(path, file, out))
         return false;
     SFigures open;
+    SFigures openCpu;
     SFigures read;
     SFigures peak;
     SFigures newMemory;
@@ -332,7 +406,7 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--open"), path});
         child.waitForFinished(-1);
         const QList<QByteArray> words = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || words.size() != 7 || words.at(0) != "OPENED" || words.at(4).toInt() != count)
+        if (child.exitCode() != 0 || words.size() != 8 || words.at(0) != "OPENED" || words.at(4).toInt() != count)
         {
             out << "open failed: " << words.join(' ') << "\n";
             return false;
@@ -342,20 +416,31 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         peak.Add(words.at(3).toDouble());
         newMemory.Add(words.at(5).toDouble());
         touch.Add(words.at(6).toDouble());
+        openCpu.Add(words.at(7).toDouble());
     }
     QFile::remove(path);
 
     out << count << " animals, " << userFields << " user fields: " << file.size() / 1024 << " KB file, "
         << plain.size() / 1024 << " KB content; min / median of " << runs << " runs\n";
-    out << "  open " << MinMedian(open) << " (reading the file " << MinMedian(read) << "); zlib inflates in one go in "
+    out << "  open " << MinMedian(open) << ", processor " << MinMedian(openCpu) << " (reading the file " << MinMedian(read) << "); zlib inflates in one go in "
         << MinMedian(inflate) << "; open / inflate " << Ratio(open, inflate) << "; peak memory of the opening process "
         << QString::number(peak.Max(), 'f', 0) << " MB\n";
     // Every open builds its register in memory the process did not have before; how
     // long the machine takes to hand out that much is part of every open's time.
     out << "  the open took " << QString::number(newMemory.Max(), 'f', 0)
         << " MB of new memory, which this machine takes " << MinMedian(touch) << " to hand out\n";
-    out << "  save " << MinMedian(save) << "; zlib compresses in one go in " << MinMedian(deflate) << "; save / compress "
-        << Ratio(save, deflate) << "\n";
+    out << "  save on " << CmnParallelThreads() << " threads " << MinMedian(save) << ", processor "
+        << MinMedian(saveCpu) << "; on 1 thread " << MinMedian(saveOne) << ", processor " << MinMedian(saveOneCpu)
+        << "\n  writing the content alone, uncompressed, " << MinMedian(write) << ", processor " << MinMedian(writeCpu)
+        << "\n  zlib compresses in one go (compress2, level 6) in " << MinMedian(deflate) << ", processor "
+        << MinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of "
+        << CmnParallelThreads() << " threads at once, the most this machine gives that many threads now, "
+        << MinMedian(ceiling) << ", processor " << MinMedian(ceilingCpu) << " (compress2 / this: "
+        << Ratio(deflate, ceiling) << ")\n  save / compress2: on " << CmnParallelThreads() << " threads "
+        << Ratio(save, deflate) << ", on 1 thread " << Ratio(saveOne, deflate) << "; the file is "
+        << QString::number(double(file.size()) / qMax(1, oneShotSize), 'f', 4) << " times compress2's size ("
+        << file.size() << " / " << oneShotSize << " bytes), the same bytes on 1 and " << CmnParallelThreads()
+        << " threads\n";
     out.flush();
     return true;
 }
@@ -382,8 +467,9 @@ int main(int argc, char* argv[])
     if (args.size() >= 3 && args.at(0) == QLatin1String("--write"))
     {
         const int userFields = args.at(2) == QLatin1String("--fields") ? args.value(3).toInt() : 0;
-        SFigures save;
-        const QByteArray file = MakeFile(args.last().toInt(), userFields, 1, save, out);
+        CDocument source;
+        QHash<QString, QByteArray> sections;
+        const QByteArray file = MakeFile(source, sections, args.last().toInt(), userFields, out);
         const bool written = !file.isEmpty() && WriteFile(args.at(1), file, out);
         CBioTerminologySettings::DestroyGlobal();
         return written ? 0 : 1;
@@ -411,6 +497,7 @@ int main(int argc, char* argv[])
         }
     }
 
+    out << BenchConditions() << "\n";
     QTemporaryDir folder;
     bool ok = folder.isValid();
     for (const SRun& run : qAsConst(plan))

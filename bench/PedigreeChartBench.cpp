@@ -3,11 +3,17 @@
 // from animal to animal as the record list does (refill the box data, lay out what
 // changed). Printed: the build, and per switch the mean, median and worst time and
 // the mean number of boxes laid out again.
+//
+// Baseline in the same run: the toolkit laying out the names of the same ancestors
+// (up to 126 for six generations) with QTextLayout at a box's width, one after
+// another, for the same subjects. The chart also fills its boxes from the records,
+// applies the cells' markup and moves what changed, which the baseline does not.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QRandomGenerator>
+#include <QTextLayout>
 #include <QTextStream>
 
 #include <algorithm>
@@ -27,6 +33,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    out << BenchConditions() << "\n";
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int count = smoke ? 3000 : 100000;
     const int switches = smoke ? 20 : 200;
@@ -60,11 +67,13 @@ int main(int argc, char** argv)
     out << "six-generation chart built and laid out in " << BenchMs(timer) << " ms (" << built << " boxes)\n";
 
     QVector<double> times;
+    QVector<int> subjects;
     qint64 laidOut = 0;
     const int lastGenerationStart = count - perGeneration;
     for (int i = 0; i < switches; ++i)
     {
         state->nSubjectRecNo = recNos[lastGenerationStart + int(random.bounded(perGeneration))];
+        subjects.append(state->nSubjectRecNo);
         timer.restart();
         form.RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
         laidOut += form.UpdateLayout();
@@ -77,6 +86,48 @@ int main(int argc, char** argv)
     out << "switching the subject (" << switches << " times): mean " << sum / switches << " ms, median "
         << times[switches / 2] << " ms, worst " << times.last() << " ms, boxes laid out per switch "
         << double(laidOut) / switches << "\n";
+
+    // The baseline: the names of the same subjects' ancestors laid out by the toolkit.
+    QVector<double> baseline;
+    qint64 names = 0;
+    const QFont font = QApplication::font();
+    for (const int subject : qAsConst(subjects))
+    {
+        timer.restart();
+        QVector<int> generation{subject};
+        for (int g = 0; g < 6 && !generation.isEmpty(); ++g)
+        {
+            QVector<int> parents;
+            for (const int recNo : qAsConst(generation))
+            {
+                const CBioRegRecord* animal = reg->Animal(recNo);
+                if (!animal)
+                    continue;
+                for (const int parent : {animal->Sire(), animal->Dam()})
+                {
+                    if (parent <= 0)
+                        continue;
+                    parents.append(parent);
+                    QTextLayout layout(reg->RecordDisplayName(parent), font);
+                    layout.beginLayout();
+                    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                        line.setLineWidth(140);
+                    layout.endLayout();
+                    ++names;
+                }
+            }
+            generation = parents;
+        }
+        baseline.append(BenchMs(timer));
+    }
+    std::sort(baseline.begin(), baseline.end());
+    double baselineSum = 0;
+    for (const double t : baseline)
+        baselineSum += t;
+    out << "baseline, the toolkit laying out the ancestors' names (QTextLayout, " << double(names) / switches
+        << " names per subject): mean " << baselineSum / switches << " ms, median " << baseline[switches / 2]
+        << " ms; switching / baseline: mean " << sum / baselineSum << " x, median "
+        << times[switches / 2] / baseline[switches / 2] << " x\n";
 
     // The same animal again: nothing changed, nothing is laid out.
     timer.restart();

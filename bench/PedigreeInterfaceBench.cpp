@@ -3,6 +3,11 @@
 // then the user moves through the list row by row and types names into the Find box,
 // whole and key by key. Printed: the opening, and per list step, per typed name and per
 // key the mean, median and worst time.
+//
+// Baseline in the same run: for a typed name, the toolkit's own search of the same
+// list model for the first row that starts with it (QAbstractItemModel::match), which
+// finds the row and does nothing else. Choosing a row, laying out the chart and
+// painting the window have no baseline of that kind: they are printed on their own.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -45,6 +50,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
+    out << BenchConditions() << "\n";
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
     const int count = smoke ? 3000 : 100000;
     const int steps = smoke ? 20 : 200;
@@ -95,14 +101,27 @@ int main(int argc, char** argv)
 
         times.clear();
         CCmnLineEdit* find = iface.RecordList().FindEdit();
+        QStringList typedNames;
         for (int i = 0; i < steps; ++i)
         {
             const QString name = BenchHerdName(int(random.bounded(count)));
+            typedNames.append(name);
             timer.restart();
             find->setText(name);
             times.append(BenchMs(timer));
         }
         Report(out, QStringLiteral("typing a whole name into the Find box"), times);
+        QVector<double> matchTimes;
+        const QAbstractItemModel* model = view->model();
+        for (const QString& name : qAsConst(typedNames))
+        {
+            timer.restart();
+            const QModelIndexList rows = model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchStartsWith);
+            matchTimes.append(BenchMs(timer));
+            if (rows.isEmpty())
+                out << "the toolkit did not find " << name << "\n";
+        }
+        Report(out, QStringLiteral("  baseline: the toolkit's QAbstractItemModel::match of the same names"), matchTimes);
 
         // As the user types: every key finds the first matching name, selects it and
         // shows its chart, painted before the next key comes. The keys that bring a new

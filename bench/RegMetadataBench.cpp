@@ -2,12 +2,17 @@
 // fields, each offering the texts already entered in a private drop-down, three of
 // them also feeding one shared list. A file load fills the register and rebuilds
 // the metadata once; the drop-down lists merge their queued texts when first read.
+//
+// The baseline, in the same run: the toolkit making the same distinct sorted lists
+// from the same texts, already gathered per field, in one call each
+// (QStringList::removeDuplicates, then sort, case-insensitive, without the accent-
+// folded keys the program sorts by). The rebuild also gathers the texts from the
+// records and builds those keys, which the baseline does not.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
 #include <cstring>
-#include <ctime>
 
 #include "common/register/CmnReg.h"
 #include "bench/BenchSupport.h"
@@ -67,14 +72,6 @@ QString Value(int field, int i)
     }
 }
 
-// Processor time of this process, which other programs running at the same time
-// disturb less than the wall clock.
-double CpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -84,13 +81,21 @@ int main(int argc, char* argv[])
     const int count = smoke ? 2000 : 100000;
     QTextStream out(stdout);
 
+    out << BenchConditions() << "\n";
     CBenchReg reg;
+    // The same texts per field, and those of the fields feeding the shared list, for
+    // the baseline.
+    QVector<QStringList> texts(CBenchReg::FieldCount + 1);
     for (int i = 1; i <= count; ++i) {
         QSharedPointer<CCmnRegRecord> record(reg.NewRecord());
         for (int field = 1; field <= CBenchReg::FieldCount; ++field) {
             const QString text = Value(field, i);
-            if (!text.isEmpty())
+            if (!text.isEmpty()) {
                 record->SetValue(field, CmnDataType_String, text);
+                texts[field].append(text);
+                if (field <= 3)
+                    texts[0].append(text);
+            }
         }
         reg.AddRecord(record, false);
     }
@@ -106,13 +111,13 @@ int main(int argc, char* argv[])
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        double cpu = CpuMs();
+        double cpu = BenchCpuMs();
         reg.RebuildMetadata();
         const double wall = BenchMs(timer);
-        const double cpuUsed = CpuMs() - cpu;
+        const double cpuUsed = BenchCpuMs() - cpu;
 
         timer.restart();
-        cpu = CpuMs();
+        cpu = BenchCpuMs();
         entries = 0;
         const CCmnRegMetadata& metadata = reg.Metadata();
         for (const CCmnRegFieldMetadata& field : metadata.fields)
@@ -123,12 +128,37 @@ int main(int argc, char* argv[])
             rebuildMs = wall;
             rebuildCpuMs = cpuUsed;
             mergeMs = BenchMs(timer);
-            mergeCpuMs = CpuMs() - cpu;
+            mergeCpuMs = BenchCpuMs() - cpu;
+        }
+    }
+
+    double baselineMs = 0;
+    double baselineCpuMs = 0;
+    int baselineEntries = 0;
+    for (int run = 0; run < runs; ++run) {
+        QVector<QStringList> lists = texts; // copies share the texts; the lists detach below
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = BenchCpuMs();
+        baselineEntries = 0;
+        for (QStringList& list : lists) {
+            list.removeDuplicates();
+            list.sort(Qt::CaseInsensitive);
+            baselineEntries += list.size();
+        }
+        const double wall = BenchMs(timer);
+        if (run == 0 || wall < baselineMs) {
+            baselineMs = wall;
+            baselineCpuMs = BenchCpuMs() - cpu;
         }
     }
 
     out << "full metadata rebuild of " << count << " records with " << CBenchReg::FieldCount << " fields: "
         << rebuildMs << " ms (" << rebuildCpuMs << " ms processor time); first read of the drop-down lists, merging "
         << "their queues into " << entries << " entries: " << mergeMs << " ms (" << mergeCpuMs << " ms)\n";
+    out << "the toolkit's distinct sorted lists of the same texts (removeDuplicates and sort, " << baselineEntries
+        << " entries): " << baselineMs << " ms (" << baselineCpuMs << " ms); rebuild and first read / toolkit: "
+        << (rebuildMs + mergeMs) / baselineMs << " x wall, " << (rebuildCpuMs + mergeCpuMs) / baselineCpuMs
+        << " x processor (best of " << runs << ")\n";
     return entries > 0 ? 0 : 1;
 }

@@ -82,7 +82,7 @@ QString CCmnDocument::Load(CCmnProgressDialog* progress, QString* message, QStri
 
     const QString docResult = ReadDocSpecific(stream);
     if (!docResult.isEmpty())
-        return docResult;
+        return CompressedStreamDamaged(device, stream) ? CorruptedText() : docResult;
 
     // A damaged own part does not keep the sections from being read; the failure is
     // put back afterwards so that the check below still sees it.
@@ -245,6 +245,23 @@ bool CCmnDocument::CompressedStreamEnded(QIODevice* device, CCmnDataReader& read
     // stops before its end (its checksum cut off, or damage that zlib sees only
     // there), means the file is damaged.
     return read == 0 && compressor->State() == CCmnIOCompressor::EndOfStream;
+}
+
+bool CCmnDocument::CompressedStreamDamaged(QIODevice* device, CCmnDataReader& reader)
+{
+    auto* compressor = qobject_cast<CCmnIOCompressor*>(device);
+    if (!compressor)
+        return false;
+    // The rest is read to the end of the stream; whatever the content says, a
+    // stream that zlib cannot inflate to its checksum is a damaged file.
+    char scratch[4096];
+    while (reader.readRawData(scratch, int(sizeof scratch)) > 0)
+    {
+    }
+    while (compressor->read(scratch, sizeof scratch) > 0)
+    {
+    }
+    return compressor->HasFailed() || compressor->State() != CCmnIOCompressor::EndOfStream;
 }
 
 bool CCmnDocument::FinishDevice(QIODevice* device)

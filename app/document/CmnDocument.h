@@ -114,6 +114,10 @@ private:
     // After the trailer: for the compressor, the compressed stream must end there
     // (a stream cut short in its checksum, or damaged, does not).
     static bool CompressedStreamEnded(QIODevice* device, CCmnDataReader& reader);
+    // After a refusal of the content (a later version): for the compressor, whether
+    // the stream is damaged further on, which makes the file corrupted rather than
+    // refused for what its damaged bytes happen to say.
+    static bool CompressedStreamDamaged(QIODevice* device, CCmnDataReader& reader);
     // Ends what the device holds back: the compressor's stream, a file's buffer.
     static bool FinishDevice(QIODevice* device);
 

@@ -1,9 +1,19 @@
 #include "app/document/CmnIOCompressor.h"
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "common/text/CmnParallel.h"
 
 namespace
 {
+// What deflate looks back at: a block is primed with this much of what came before it.
+constexpr int kWindowSize = 32 * 1024;
+
 int WindowBits(ECmnIOCompressorFormat format)
 {
     switch (format)
@@ -17,7 +27,287 @@ int WindowBits(ECmnIOCompressorFormat format)
     }
     return 15;
 }
+
+int EffectiveLevel(int level)
+{
+    return level == Z_DEFAULT_COMPRESSION ? 6 : level;
 }
+
+// The stream's header as zlib writes it for the level: the zlib format's two bytes,
+// the gzip format's ten (no name, no time, Unix), nothing for raw deflate.
+QByteArray StreamHeader(ECmnIOCompressorFormat format, int level)
+{
+    level = EffectiveLevel(level);
+    if (format == Zlib)
+    {
+        const int levelFlags = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+        int header = (0x78 << 8) | (levelFlags << 6);
+        header += 31 - header % 31;
+        return QByteArray(1, char(header >> 8)) + char(header & 0xff);
+    }
+    if (format == Gzip)
+    {
+        const char extraFlags = level == 9 ? 2 : level < 2 ? 4 : 0;
+        return QByteArray::fromHex("1f8b080000000000") + extraFlags + char(3);
+    }
+    return QByteArray();
+}
+
+// The stream's end: the Adler-32 big-endian (zlib); the CRC-32 and the length modulo
+// 2^32 little-endian (gzip); nothing for raw deflate.
+QByteArray StreamTrailer(ECmnIOCompressorFormat format, uLong check, quint64 total)
+{
+    QByteArray bytes;
+    if (format == Zlib)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += char((check >> shift) & 0xff);
+    }
+    else if (format == Gzip)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += char((check >> shift) & 0xff);
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += char((total >> shift) & 0xff);
+    }
+    return bytes;
+}
+}
+
+// One block of the stream: its input, the window of input before it, and the
+// compressed bytes it became with the checksum of its input.
+struct CCmnIOCompressor::SBlock
+{
+    QByteArray input{CCmnIOCompressor::BlockSize, Qt::Uninitialized};
+    int used = 0;
+    QByteArray window;
+    bool last = false;
+    QByteArray output;
+    int outputSize = 0;
+    uLong check = 0;
+    int error = Z_OK;
+    bool done = false; // guarded by the writer's lock while threads work
+};
+
+namespace
+{
+// Compresses one block after another, each on its own: a fresh raw deflate stream,
+// primed with the block's window, deflated to a byte-aligned end. A stream reused
+// through deflateReset would keep the previous block's bytes past the end of the data,
+// which deflate's match search may look at: the result would then depend on which
+// block the thread compressed before, and so on the number of threads.
+class CBlockDeflater
+{
+public:
+    explicit CBlockDeflater(int level)
+        : m_level(level)
+    {
+        z_stream z;
+        std::memset(&z, 0, sizeof z);
+        m_init = deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        if (m_init == Z_OK)
+            deflateEnd(&z);
+    }
+
+    int InitResult() const { return m_init; }
+
+    template <typename Block>
+    void Compress(Block& block, bool crc) const
+    {
+        const auto* in = reinterpret_cast<const Bytef*>(block.input.constData());
+        block.check = crc ? crc32(crc32(0, Z_NULL, 0), in, uInt(block.used))
+                          : adler32(adler32(0, Z_NULL, 0), in, uInt(block.used));
+        block.outputSize = 0;
+        z_stream z;
+        std::memset(&z, 0, sizeof z);
+        block.error = deflateInit2(&z, m_level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        if (block.error != Z_OK)
+            return;
+        int result = Z_OK;
+        if (!block.window.isEmpty())
+            result = deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(block.window.constData()),
+                                          uInt(block.window.size()));
+        if (result == Z_OK)
+        {
+            // Room for all of it at once; a sync flush adds a few bytes to what the
+            // bound allows for the end of a stream.
+            const int bound = int(deflateBound(&z, uLong(block.used))) + 64;
+            if (block.output.size() < bound)
+                block.output.resize(bound);
+            z.next_in = const_cast<Bytef*>(in);
+            z.avail_in = uInt(block.used);
+            const int flush = block.last ? Z_FINISH : Z_SYNC_FLUSH;
+            while (true)
+            {
+                z.next_out = reinterpret_cast<Bytef*>(block.output.data()) + block.outputSize;
+                z.avail_out = uInt(block.output.size() - block.outputSize);
+                const int deflated = deflate(&z, flush);
+                block.outputSize = block.output.size() - int(z.avail_out);
+                if (deflated == Z_STREAM_ERROR)
+                {
+                    result = deflated;
+                    break;
+                }
+                // Done when the stream has ended, or the flush left room to spare.
+                if (block.last ? deflated == Z_STREAM_END : z.avail_out != 0)
+                    break;
+                block.output.resize(block.output.size() * 2);
+            }
+        }
+        deflateEnd(&z);
+        block.error = result;
+    }
+
+private:
+    const int m_level;
+    int m_init;
+};
+}
+
+// Compresses the blocks handed to it: on worker threads when there are several, else
+// on the calling thread. The blocks come back in the order they were handed in.
+class CCmnIOCompressor::CBlockWriter
+{
+public:
+    CBlockWriter(int level, bool crc, int threads)
+        : m_level(level)
+        , m_crc(crc)
+        , m_threads(qMax(1, threads))
+        , m_own(level)
+    {
+    }
+
+    ~CBlockWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& worker : m_workers)
+            worker.join();
+    }
+
+    int InitResult() const { return m_own.InitResult(); }
+
+    std::unique_ptr<SBlock> NewBlock()
+    {
+        if (m_free.empty())
+            return std::unique_ptr<SBlock>(new SBlock);
+        std::unique_ptr<SBlock> block = std::move(m_free.back());
+        m_free.pop_back();
+        block->used = 0;
+        block->last = false;
+        block->done = false;
+        block->outputSize = 0;
+        return block;
+    }
+
+    void Recycle(std::unique_ptr<SBlock> block)
+    {
+        if (m_free.size() < size_t(Limit()) + 2)
+            m_free.push_back(std::move(block));
+    }
+
+    // Takes the block into work after those handed in before it. A stream of one
+    // block is compressed here: threads would not make it faster.
+    void Submit(std::unique_ptr<SBlock> block)
+    {
+        if (m_workers.empty() && m_threads > 1 && !(block->last && m_inWork.empty()))
+            StartWorkers();
+        SBlock* raw = block.get();
+        if (m_workers.empty())
+        {
+            m_own.Compress(*raw, m_crc);
+            raw->done = true;
+            m_inWork.push_back(std::move(block));
+            return;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_inWork.push_back(std::move(block));
+        m_waiting.push_back(raw);
+        m_wake.notify_one();
+    }
+
+    int InWork() const { return int(m_inWork.size()); }
+    // The blocks in work at most before the oldest is waited for.
+    int Limit() const { return 2 * m_threads; }
+
+    bool OldestDone()
+    {
+        if (m_inWork.empty())
+            return false;
+        if (m_workers.empty())
+            return true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_inWork.front()->done;
+    }
+
+    // The oldest block in work once it is compressed; waits for it.
+    std::unique_ptr<SBlock> TakeOldest()
+    {
+        if (m_inWork.empty())
+            return nullptr;
+        if (!m_workers.empty())
+        {
+            SBlock* oldest = m_inWork.front().get();
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_finished.wait(lock, [oldest] { return oldest->done; });
+        }
+        std::unique_ptr<SBlock> block = std::move(m_inWork.front());
+        m_inWork.pop_front();
+        return block;
+    }
+
+private:
+    void StartWorkers()
+    {
+        for (int i = 0; i < m_threads; ++i)
+        {
+            try
+            {
+                m_workers.emplace_back([this] { Run(); });
+            }
+            catch (...)
+            {
+                break; // fewer threads, or none: the blocks are compressed here
+            }
+        }
+    }
+
+    void Run()
+    {
+        const CBlockDeflater deflater(m_level);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (true)
+        {
+            m_wake.wait(lock, [this] { return m_stop || !m_waiting.empty(); });
+            if (m_stop)
+                return;
+            SBlock* block = m_waiting.front();
+            m_waiting.pop_front();
+            lock.unlock();
+            deflater.Compress(*block, m_crc);
+            lock.lock();
+            block->done = true;
+            m_finished.notify_all();
+        }
+    }
+
+    const int m_level;
+    const bool m_crc;
+    const int m_threads;
+    const CBlockDeflater m_own;
+    // The calling thread's: the blocks in order, and those ready for reuse.
+    std::deque<std::unique_ptr<SBlock>> m_inWork;
+    std::vector<std::unique_ptr<SBlock>> m_free;
+    std::vector<std::thread> m_workers;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::deque<SBlock*> m_waiting;
+    bool m_stop = false;
+};
 
 CCmnIOCompressor::CCmnIOCompressor(QIODevice* device, int compressionLevel, int bufferSize)
     : m_device(device), m_level(compressionLevel), m_buffer(qMax(bufferSize, 1), '\0')
@@ -117,10 +407,14 @@ bool CCmnIOCompressor::open(QIODevice::OpenMode mode)
     else
     {
         m_state = NoBytesWritten;
-        if (m_format == Zlib)
-            result = deflateInit(&m_zlib, m_level);
-        else
-            result = deflateInit2(&m_zlib, m_level, Z_DEFLATED, WindowBits(m_format), 8, Z_DEFAULT_STRATEGY);
+        m_current.reset();
+        m_headerWritten = false;
+        m_check = m_format == Gzip ? crc32(0, Z_NULL, 0) : adler32(0, Z_NULL, 0);
+        m_total = 0;
+        m_writer.reset(new CBlockWriter(m_level, m_format == Gzip, m_threads > 0 ? m_threads : CmnParallelThreads()));
+        result = m_writer->InitResult();
+        if (result != Z_OK)
+            m_writer.reset();
     }
     if (result != Z_OK)
     {
@@ -144,12 +438,11 @@ void CCmnIOCompressor::close()
     }
     else
     {
-        if (m_state == BytesWritten)
-        {
+        if (m_state == BytesWritten && FinishStream())
             m_state = NoBytesWritten;
-            FlushZlib(Z_FINISH);
-        }
-        deflateEnd(&m_zlib);
+        // Blocks still in work after a failure are dropped with the threads.
+        m_writer.reset();
+        m_current.reset();
     }
     if (m_manageDevice)
         m_device->close();
@@ -161,9 +454,11 @@ void CCmnIOCompressor::close()
 
 void CCmnIOCompressor::Flush()
 {
-    if (!isOpen() || (openMode() & QIODevice::ReadOnly))
+    if (!isOpen() || (openMode() & QIODevice::ReadOnly) || m_state != BytesWritten)
         return;
-    FlushZlib(Z_SYNC_FLUSH);
+    // The block so far ends here, byte-aligned, and everything goes to the device.
+    if (m_current && m_current->used > 0 && SubmitBlock(false))
+        WriteFinishedBlocks(true);
 }
 
 qint64 CCmnIOCompressor::bytesAvailable() const
@@ -179,9 +474,9 @@ qint64 CCmnIOCompressor::bytesAvailable() const
     return n > 0 ? 1 : 0;
 }
 
-bool CCmnIOCompressor::WriteToDevice(qint64 count)
+bool CCmnIOCompressor::WriteToDevice(const char* data, qint64 count)
 {
-    const char* p = m_buffer.constData();
+    const char* p = data;
     qint64 left = count;
     while (left > 0)
     {
@@ -195,70 +490,95 @@ bool CCmnIOCompressor::WriteToDevice(qint64 count)
         p += written;
         left -= written;
     }
-    m_state = BytesWritten;
     return true;
 }
 
-void CCmnIOCompressor::FlushZlib(int flushMode)
+bool CCmnIOCompressor::SubmitBlock(bool last)
 {
-    if (m_state == Error)
-        return;
-    m_zlib.next_in = Z_NULL;
-    m_zlib.avail_in = 0;
-    int result = Z_OK;
-    do
+    std::unique_ptr<SBlock> block = std::move(m_current);
+    block->last = last;
+    std::unique_ptr<SBlock> next;
+    if (!last)
     {
-        m_zlib.next_out = reinterpret_cast<Bytef*>(m_buffer.data());
-        m_zlib.avail_out = uInt(m_buffer.size());
-        result = deflate(&m_zlib, flushMode);
-        if (result != Z_OK && result != Z_STREAM_END)
+        // The next block is primed with the 32 KiB before it, which may reach back into
+        // this block's own window when Flush ended this one early.
+        next = m_writer->NewBlock();
+        const int fromInput = qMin(block->used, kWindowSize);
+        const int fromWindow = qMin(block->window.size(), kWindowSize - fromInput);
+        next->window.resize(fromWindow + fromInput);
+        std::memcpy(next->window.data(), block->window.constData() + block->window.size() - fromWindow,
+                    size_t(fromWindow));
+        std::memcpy(next->window.data() + fromWindow, block->input.constData() + block->used - fromInput,
+                    size_t(fromInput));
+    }
+    m_writer->Submit(std::move(block));
+    m_current = std::move(next);
+    return WriteFinishedBlocks(false);
+}
+
+bool CCmnIOCompressor::WriteFinishedBlocks(bool all)
+{
+    while (m_writer->InWork() > 0
+           && (all || m_writer->InWork() > m_writer->Limit() || m_writer->OldestDone()))
+    {
+        std::unique_ptr<SBlock> block = m_writer->TakeOldest();
+        if (block->error != Z_OK)
         {
             m_state = Error;
-            SetZlibError(QStringLiteral("Internal zlib error when compressing: "), result);
-            return;
+            SetZlibError(QStringLiteral("Internal zlib error when compressing: "), block->error);
+            return false;
         }
-        if (!WriteToDevice(m_buffer.size() - qint64(m_zlib.avail_out)))
-            return;
-        if (flushMode == Z_FINISH)
+        if (!m_headerWritten)
         {
-            if (result == Z_STREAM_END)
-                break;
+            const QByteArray header = StreamHeader(m_format, m_level);
+            if (!WriteToDevice(header.constData(), header.size()))
+                return false;
+            m_headerWritten = true;
         }
-        else if (m_zlib.avail_out != 0)
-        {
-            break;
-        }
-    } while (true);
+        if (!WriteToDevice(block->output.constData(), block->outputSize))
+            return false;
+        m_check = m_format == Gzip ? crc32_combine(m_check, block->check, block->used)
+                                   : adler32_combine(m_check, block->check, block->used);
+        m_total += quint64(block->used);
+        m_writer->Recycle(std::move(block));
+    }
+    return true;
+}
+
+bool CCmnIOCompressor::FinishStream()
+{
+    if (m_state == Error || !m_writer || !m_current)
+        return false;
+    if (!SubmitBlock(true) || !WriteFinishedBlocks(true))
+        return false;
+    const QByteArray trailer = StreamTrailer(m_format, m_check, m_total);
+    return WriteToDevice(trailer.constData(), trailer.size());
 }
 
 qint64 CCmnIOCompressor::writeData(const char* data, qint64 size)
 {
     if (size < 1)
         return 0;
-    if (m_state == Error)
+    if (m_state == Error || !m_writer)
         return -1;
-    // zlib counts in uInt: feed very large writes in pieces.
+    m_state = BytesWritten;
     const char* p = data;
     qint64 left = size;
     while (left > 0)
     {
-        const uInt piece = uInt(qMin<qint64>(left, 1 << 30));
-        m_zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p));
-        m_zlib.avail_in = piece;
-        do
+        if (!m_current)
+            m_current = m_writer->NewBlock();
+        // A full block goes to work once more bytes come: the last block is the one
+        // that is full or not when the stream ends.
+        if (m_current->used == BlockSize)
         {
-            m_zlib.next_out = reinterpret_cast<Bytef*>(m_buffer.data());
-            m_zlib.avail_out = uInt(m_buffer.size());
-            const int result = deflate(&m_zlib, Z_NO_FLUSH);
-            if (result != Z_OK)
-            {
-                m_state = Error;
-                SetZlibError(QStringLiteral("Internal zlib error when compressing: "), result);
+            if (!SubmitBlock(false))
                 return -1;
-            }
-            if (!WriteToDevice(m_buffer.size() - qint64(m_zlib.avail_out)))
-                return -1;
-        } while (m_zlib.avail_out == 0);
+            continue;
+        }
+        const int piece = int(qMin<qint64>(left, BlockSize - m_current->used));
+        std::memcpy(m_current->input.data() + m_current->used, p, size_t(piece));
+        m_current->used += piece;
         p += piece;
         left -= piece;
     }
@@ -303,7 +623,11 @@ qint64 CCmnIOCompressor::readData(char* data, qint64 maxSize)
         {
             m_state = Error;
             SetZlibError(QStringLiteral("Internal zlib error when decompressing: "), result);
-            return -1;
+            // What this call inflated before the damage is still handed over, and the
+            // error comes with the next read: the reader above sees the data a file
+            // damaged near its end holds, however small the file, and then the damage.
+            const qint64 produced = qint64(requested - m_zlib.avail_out);
+            return produced > 0 ? produced : -1;
         }
         if (result == Z_BUF_ERROR)
         {

@@ -215,7 +215,13 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
         fileSystem.Remove(temporary);
     CSaveFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(CmnSaveFailureCause(errno, file.errorString()));
+    {
+        const int openCode = errno;
+        // What could not be removed (a folder of that name) is named, not "File exists".
+        if (Occupied(temporary))
+            return fail(CmnSaveFailureInTheWayCause(temporary, false));
+        return fail(CmnSaveFailureCause(openCode, file.errorString()));
+    }
     const QString error = writer(file);
     int code = file.WriteErrorCode();
     QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();
@@ -252,6 +258,8 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
             {
                 const int copyCode = errno;
                 fileSystem.Remove(temporary);
+                if (Occupied(backup))
+                    return fail(CmnSaveFailureInTheWayCause(backup, true));
                 return fail(CmnSaveFailureCause(copyCode, copyReason));
             }
         }

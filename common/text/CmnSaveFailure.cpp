@@ -48,6 +48,19 @@ QString CmnSaveFailureReadOnlyCause()
     return Tr("the file is read-only");
 }
 
+QString CmnSaveFailureInTheWayCause(const QString& path, bool fBackup)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    const bool fFolder = QFileInfo(path).isDir();
+    const QString what = fFolder ? Tr("the folder '%1' is in the way").arg(native)
+                                 : Tr("the file '%1' is in the way and cannot be removed").arg(native);
+    const QString why = fBackup ? Tr("saving keeps the previous file under that name until the new one is in place")
+                                : Tr("saving writes the new file under that name first");
+    const QString remedy = fFolder ? Tr("Move or rename that folder, then save again")
+                                   : Tr("Move or rename that file, then save again");
+    return what + QStringLiteral(": ") + why + QStringLiteral(". ") + remedy;
+}
+
 QString CmnSaveFailureMessage(const QString& path, const QString& cause, bool fExisted)
 {
     QString text = Tr("The file '%1' could not be saved because %2.").arg(QDir::toNativeSeparators(path), cause);

@@ -13,6 +13,12 @@
 QString CmnSaveFailureCause(int systemError, const QString& systemText);
 // The reason for a file that is marked read-only.
 QString CmnSaveFailureReadOnlyCause();
+// The reason when something the save could not remove (a folder, say) stands under a
+// name the save must use beside the file: the temporary file (fBackup false), which
+// the new content is written to first, or the backup, which keeps the old content
+// until the new one is in place. It names that folder or file so that the user can
+// move it out of the way.
+QString CmnSaveFailureInTheWayCause(const QString& path, bool fBackup);
 // "The file '<path>' could not be saved because <cause>.", followed, when the file
 // was there before, by a paragraph saying that it has not been changed. Plain text.
 QString CmnSaveFailureMessage(const QString& path, const QString& cause, bool fExisted);

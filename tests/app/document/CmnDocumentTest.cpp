@@ -4,8 +4,11 @@
 #include "support/VorlinTest.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -156,13 +159,15 @@ QString LoadFile(CTestDocument& doc, const QByteArray& file, QHash<QString, QByt
     return doc.Load(nullptr, nullptr, nullptr, QStringLiteral("/tmp/test.vor"), &compressor, sections);
 }
 
-QByteArray SaveFile(CTestDocument& doc, const QHash<QString, QByteArray>& sections, QString* error = nullptr)
+QByteArray SaveFile(CTestDocument& doc, const QHash<QString, QByteArray>& sections, QString* error = nullptr,
+                    int threads = 0)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         CCmnIOCompressor compressor(&buffer);
+        compressor.SetThreadCount(threads);
         compressor.open(QIODevice::WriteOnly);
         const QString result = doc.Save(nullptr, QStringLiteral("/tmp/test.vor"), &compressor, sections);
         if (error)
@@ -235,6 +240,40 @@ QByteArray HandMadeContent(quint32 version = 1, quint32 trailer = quint32(kTrail
     return c;
 }
 
+// The error a damaged file must give, as plain zlib sees the file: one whose inflated
+// start is not the header does not appear to be a data file; one whose stream is
+// damaged or cut short after the header is corrupted, however small the file; one
+// whose stream inflates whole to the content opens as it was.
+QString ExpectedError(const QByteArray& damaged, const QByteArray& plain)
+{
+    bool whole = false;
+    const QByteArray inflated = ZlibInflate(damaged, &whole);
+    if (inflated.size() < 4 || inflated.left(4) != I32(quint32(kHeader)))
+        return CCmnDocument::ReportInvalidFormat();
+    if (whole && inflated == plain)
+        return QString();
+    return CCmnDocument::CorruptedText();
+}
+
+// A register of 40,000 animals, several megabytes of content.
+void FillLarge(CTestDocument& doc)
+{
+    for (int i = 0; i < 40000; ++i)
+        doc.reg.Add(QStringLiteral("Animal %1 of the large kennel").arg(i),
+                    CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, 1 + i % 28, 1 + i % 12, 1990 + i % 30));
+}
+
+// Its file, made once: saving 40,000 animals under the sanitizers is slow.
+const QByteArray& LargeFile()
+{
+    static const QByteArray file = [] {
+        CTestDocument source;
+        FillLarge(source);
+        return SaveFile(source, SampleSections());
+    }();
+    return file;
+}
+
 QStringList KnownErrors()
 {
     return {CCmnDocument::ReportInvalidFormat(), CCmnDocument::CorruptedText(),
@@ -263,6 +302,7 @@ private slots:
     void failedSavesAreReported();
     void largeFiles_data();
     void largeFiles();
+    void sameFileOnEveryThreadCount();
 };
 
 void CCmnDocumentTest::initTestCase()
@@ -511,13 +551,15 @@ void CCmnDocumentTest::truncationAtEveryOffset()
         const QString expected = size < 4 ? CCmnDocument::ReportInvalidFormat() : CCmnDocument::CorruptedText();
         QVERIFY2(error == expected, qPrintable(QStringLiteral("content cut at %1: %2").arg(size).arg(error)));
     }
-    // The compressed file cut anywhere, down to the last byte of its checksum.
+    // The compressed file cut anywhere, down to the last byte of its checksum: once the
+    // header has come through, "File is corrupted".
     for (int size = 0; size < file.size(); ++size)
     {
         CTestDocument doc;
         const QString error = LoadFile(doc, file.left(size));
-        QVERIFY2(KnownErrors().contains(error) && !error.isEmpty(),
-                 qPrintable(QStringLiteral("file cut at %1: %2").arg(size).arg(error)));
+        const QString expected = ExpectedError(file.left(size), plain);
+        QVERIFY2(error == expected && !error.isEmpty(),
+                 qPrintable(QStringLiteral("file cut at %1: %2, not %3").arg(size).arg(error, expected)));
         QVERIFY(!doc.IsOpen());
     }
 }
@@ -531,9 +573,10 @@ void CCmnDocumentTest::flippedBytes()
     const QByteArray plain = ZlibInflate(file, &whole);
 
     // In the compressed file the checksum catches every change of the content, but
-    // only at the end: the reader sees the damaged content first and must survive it.
-    // (A few bits, such as the padding after the last block, carry nothing; the file
-    // then reads as it was.)
+    // only at the end: the reader sees the damaged content first and must survive it,
+    // and call the file corrupted once its header came through, whatever the damaged
+    // bytes say (a later version, say). (A few bits, such as the padding after the last
+    // block, carry nothing; the file then reads as it was.)
     for (int i = 0; i < file.size(); ++i)
     {
         for (char mask : {char(0x01), char(0x80), char(0xff)})
@@ -543,13 +586,12 @@ void CCmnDocumentTest::flippedBytes()
             CTestDocument doc;
             QHash<QString, QByteArray> sections;
             const QString error = LoadFile(doc, damaged, &sections);
-            const QString where = QStringLiteral("byte %1 ^ %2: %3").arg(i).arg(int(uchar(mask))).arg(error);
+            const QString expected = ExpectedError(damaged, plain);
+            const QString where =
+                QStringLiteral("byte %1 ^ %2: %3, not %4").arg(i).arg(int(uchar(mask))).arg(error, expected);
+            QVERIFY2(error == expected, qPrintable(where));
             if (error.isEmpty())
-            {
                 QVERIFY2(SaveFile(doc, sections) == file, qPrintable(where));
-                continue;
-            }
-            QVERIFY2(KnownErrors().contains(error), qPrintable(where));
         }
     }
     // A change in content that is compressed properly may still read (a letter of a
@@ -636,7 +678,8 @@ void CCmnDocumentTest::largeFiles_data()
     for (int at : {500, 999})
         QTest::newRow(qPrintable(QStringLiteral("file cut at %1/1000").arg(at))) << int(CutFile) << at << corrupted;
     QTest::newRow("checksum cut off") << int(CutFile) << 1000 << corrupted;
-    QTest::newRow("damaged in the middle") << int(FlipFileByte) << 500 << QStringLiteral("*");
+    QTest::newRow("damaged in the middle") << int(FlipFileByte) << 500 << corrupted;
+    QTest::newRow("damaged in the checksum") << int(FlipFileByte) << 1000 << corrupted;
     QTest::newRow("bytes after the compressed stream") << int(AppendAfterStream) << 0 << QString();
 }
 
@@ -645,14 +688,7 @@ void CCmnDocumentTest::largeFiles()
     QFETCH(int, damage);
     QFETCH(int, at);
     QFETCH(QString, error);
-    // Made once for every row: saving 40,000 animals under the sanitizers is slow.
-    static const QByteArray file = [] {
-        CTestDocument source;
-        for (int i = 0; i < 40000; ++i)
-            source.reg.Add(QStringLiteral("Animal %1 of the large kennel").arg(i),
-                           CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, 1 + i % 28, 1 + i % 12, 1990 + i % 30));
-        return SaveFile(source, SampleSections());
-    }();
+    const QByteArray& file = LargeFile();
     bool whole = false;
     const QByteArray plain = ZlibInflate(file, &whole);
     QVERIFY(plain.size() > 2 * 1024 * 1024);
@@ -669,8 +705,11 @@ void CCmnDocumentTest::largeFiles()
         damaged = file.left(at == 1000 ? file.size() - 2 : int(qint64(file.size()) * at / 1000));
         break;
     case 4:
-        damaged[int(qint64(file.size()) * at / 1000)] = char(damaged.at(int(qint64(file.size()) * at / 1000)) ^ 0x55);
+    {
+        const int i = qMin(file.size() - 1, int(qint64(file.size()) * at / 1000));
+        damaged[i] = char(damaged.at(i) ^ 0x55);
         break;
+    }
     case 5:
         damaged += QByteArray(100, 'z');
         break;
@@ -680,15 +719,46 @@ void CCmnDocumentTest::largeFiles()
     CTestDocument doc;
     QHash<QString, QByteArray> sections;
     const QString result = LoadFile(doc, damaged, &sections);
-    if (error == QLatin1String("*")) {
-        QVERIFY2(KnownErrors().contains(result), qPrintable(result));
-        return;
-    }
     QCOMPARE(result, error);
     if (error.isEmpty()) {
         QCOMPARE(doc.reg.RecordCount(), 40000);
         QCOMPARE(SaveFile(doc, sections), file);
     }
+}
+
+// A large file is compressed on several threads: the bytes are the same on one, two
+// and eight, and the file is one standard zlib stream that Python's zlib inflates
+// whole, hardly larger than the content compressed in one go.
+void CCmnDocumentTest::sameFileOnEveryThreadCount()
+{
+    CTestDocument doc;
+    FillLarge(doc);
+    const QByteArray file = SaveFile(doc, SampleSections(), nullptr, 1);
+    QCOMPARE(SaveFile(doc, SampleSections(), nullptr, 2), file);
+    QCOMPARE(SaveFile(doc, SampleSections(), nullptr, 8), file);
+    QCOMPARE(LargeFile(), file);
+    bool whole = false;
+    const QByteArray plain = ZlibInflate(file, &whole);
+    QVERIFY(whole);
+    QVERIFY(plain.size() > 4 * CCmnIOCompressor::BlockSize);
+    const QByteArray oneShot = ZlibCompress(plain);
+    QVERIFY2(file.size() <= oneShot.size() * 1.03,
+             qPrintable(QStringLiteral("%1 bytes, %2 in one go").arg(file.size()).arg(oneShot.size())));
+
+    QTemporaryDir dir;
+    QFile saved(dir.filePath(QStringLiteral("large.vor")));
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    QCOMPARE(saved.write(file), qint64(file.size()));
+    saved.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral(VORLIN_SOURCE_DIR "/tests/app/document/check_zlib_stream.py"),
+                                             QStringLiteral("15"), saved.fileName()});
+    QVERIFY(python.waitForFinished(120000));
+    const QString outside = QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
+    QCOMPARE(outside, QStringLiteral("ok %1 %2 %3")
+                          .arg(plain.size())
+                          .arg(QString::fromLatin1(QCryptographicHash::hash(plain, QCryptographicHash::Sha256).toHex()))
+                          .arg(oneShot.size()));
 }
 
 void CCmnDocumentTest::failedSavesAreReported()

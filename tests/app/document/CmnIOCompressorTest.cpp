@@ -1,7 +1,10 @@
 #include "support/VorlinTest.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <zlib.h>
 
@@ -11,12 +14,13 @@ Q_DECLARE_METATYPE(ECmnIOCompressorFormat)
 
 namespace
 {
-QByteArray Compress(const QByteArray& plain, ECmnIOCompressorFormat format)
+QByteArray Compress(const QByteArray& plain, ECmnIOCompressorFormat format, int threads = 0)
 {
     QByteArray out;
     QBuffer buffer(&out);
     CCmnIOCompressor compressor(&buffer);
     compressor.SetStreamFormat(format);
+    compressor.SetThreadCount(threads);
     if (!compressor.open(QIODevice::WriteOnly))
         return QByteArray("open failed");
     compressor.write(plain);
@@ -55,6 +59,64 @@ QByteArray SampleData(int size)
     return data;
 }
 
+// What Python's zlib makes of the streams: per stream "ok", the content's length and
+// SHA-256 and the size of compressing the content in one go at level 6; else the
+// script's error.
+QStringList InflateOutside(const QList<QByteArray>& streams, ECmnIOCompressorFormat format)
+{
+    QTemporaryDir dir;
+    const int wbits = format == Gzip ? 31 : format == RawDeflate ? -15 : 15;
+    QStringList arguments = {QStringLiteral(VORLIN_SOURCE_DIR "/tests/app/document/check_zlib_stream.py"),
+                             QString::number(wbits)};
+    for (int i = 0; i < streams.size(); ++i)
+    {
+        QFile file(dir.filePath(QString::number(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(streams.at(i)) != streams.at(i).size())
+            return {QStringLiteral("cannot write the stream")};
+        arguments.append(file.fileName());
+    }
+    QProcess python;
+    python.start(QStringLiteral("python3"), arguments);
+    if (!python.waitForFinished(120000))
+        return {QStringLiteral("python3 did not finish")};
+    return QString::fromUtf8(python.readAllStandardOutput() + python.readAllStandardError())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray OneShot(const QByteArray& plain)
+{
+    QByteArray packed(int(compressBound(uLong(plain.size()))), '\0');
+    uLongf size = uLongf(packed.size());
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.constData()),
+                  uLong(plain.size()), 6) != Z_OK)
+        return QByteArray();
+    packed.truncate(int(size));
+    return packed;
+}
+
+// The sizes the block streams are tried with: within one block, at its edges, and over
+// several blocks; gzip and raw deflate over several blocks.
+struct SStreamSize
+{
+    const char* name;
+    ECmnIOCompressorFormat format;
+    int size;
+};
+
+QList<SStreamSize> StreamSizes()
+{
+    const int block = CCmnIOCompressor::BlockSize;
+    return {{"one byte", Zlib, 1},
+            {"less than a block", Zlib, 100000},
+            {"a block less one byte", Zlib, block - 1},
+            {"one block", Zlib, block},
+            {"one block and one byte", Zlib, block + 1},
+            {"two blocks", Zlib, 2 * block},
+            {"several blocks", Zlib, 5 * block + 777},
+            {"several blocks, gzip", Gzip, 3 * block + 5},
+            {"several blocks, raw", RawDeflate, 3 * block + 5}};
+}
+
 // A device that accepts a few bytes and then fails every write, like a full disk.
 class CFailingDevice : public QIODevice
 {
@@ -87,6 +149,11 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void plainZlibReadsOurStream();
+    void sameBytesOnEveryThreadCount_data();
+    void sameBytesOnEveryThreadCount();
+    void pythonReadsOurStreams();
+    void flushEndsABlockEarly();
+    void damagedStreamGivesWhatCameBefore();
     void nothingWrittenWritesNothing();
     void emptyDeviceReadsEmpty();
     void openMisuse();
@@ -135,6 +202,109 @@ void CCmnIOCompressorTest::plainZlibReadsOurStream()
              Z_OK);
     QCOMPARE(int(outSize), plain.size());
     QCOMPARE(out, plain);
+}
+
+// The stream is compressed in blocks on as many threads as there are: the bytes are the
+// same for every count, one standard stream that plain zlib inflates whole, and hardly
+// larger than compressing everything in one go. Up to one block it is exactly what
+// zlib writes in one go.
+void CCmnIOCompressorTest::sameBytesOnEveryThreadCount_data()
+{
+    QTest::addColumn<ECmnIOCompressorFormat>("format");
+    QTest::addColumn<int>("size");
+    for (const auto& row : StreamSizes())
+        QTest::newRow(row.name) << row.format << row.size;
+}
+
+void CCmnIOCompressorTest::sameBytesOnEveryThreadCount()
+{
+    QFETCH(ECmnIOCompressorFormat, format);
+    QFETCH(int, size);
+    const QByteArray plain = SampleData(size);
+    const QByteArray packed = Compress(plain, format, 1);
+    for (int threads : {2, 8, 0})
+        QVERIFY2(Compress(plain, format, threads) == packed, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+    QCOMPARE(Decompress(packed, format), plain);
+    if (format != Zlib)
+        return;
+    QByteArray inflated(plain.size(), '\0');
+    uLongf inflatedSize = uLongf(inflated.size());
+    QCOMPARE(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedSize,
+                        reinterpret_cast<const Bytef*>(packed.constData()), uLong(packed.size())),
+             Z_OK);
+    QVERIFY(int(inflatedSize) == plain.size() && inflated == plain);
+    const QByteArray oneShot = OneShot(plain);
+    if (size <= CCmnIOCompressor::BlockSize)
+        QCOMPARE(packed, oneShot);
+    else
+        QVERIFY2(packed.size() <= oneShot.size() * 1.03,
+                 qPrintable(QStringLiteral("%1 bytes, %2 in one go").arg(packed.size()).arg(oneShot.size())));
+}
+
+// The same streams, read by an inflater that is not the program's: Python's zlib reads
+// each whole, with nothing after it.
+void CCmnIOCompressorTest::pythonReadsOurStreams()
+{
+    for (ECmnIOCompressorFormat format : {Zlib, Gzip, RawDeflate})
+    {
+        QList<QByteArray> plains;
+        QList<QByteArray> streams;
+        for (const auto& row : StreamSizes())
+        {
+            if (row.format != format)
+                continue;
+            plains.append(SampleData(row.size));
+            streams.append(Compress(plains.last(), format));
+        }
+        const QStringList lines = InflateOutside(streams, format);
+        QCOMPARE(lines.size(), streams.size());
+        for (int i = 0; i < lines.size(); ++i)
+        {
+            const QStringList words = lines.at(i).split(QLatin1Char(' '));
+            QVERIFY2(words.size() == 4 && words.at(0) == QLatin1String("ok"), qPrintable(lines.at(i)));
+            QCOMPARE(words.at(1).toInt(), plains.at(i).size());
+            QCOMPARE(words.at(2).toLatin1(), QCryptographicHash::hash(plains.at(i), QCryptographicHash::Sha256).toHex());
+            if (format == Zlib)
+                QCOMPARE(words.at(3).toInt(), OneShot(plains.at(i)).size());
+        }
+    }
+}
+
+// Flush ends the block so far where it is: what was written reads back in one stream.
+void CCmnIOCompressorTest::flushEndsABlockEarly()
+{
+    const QByteArray plain = SampleData(CCmnIOCompressor::BlockSize + 70000);
+    QByteArray packed[2];
+    for (int threads : {1, 4})
+    {
+        QBuffer buffer(&packed[threads == 1 ? 0 : 1]);
+        CCmnIOCompressor compressor(&buffer);
+        compressor.SetThreadCount(threads);
+        QVERIFY(compressor.open(QIODevice::WriteOnly));
+        compressor.write(plain.left(1000));
+        compressor.Flush();
+        const qint64 flushed = buffer.size();
+        QVERIFY(flushed > 2);
+        compressor.write(plain.mid(1000));
+        compressor.close();
+        QVERIFY(!compressor.HasFailed());
+    }
+    QCOMPARE(packed[1], packed[0]);
+    QCOMPARE(Decompress(packed[0], Zlib), plain);
+    const QStringList outside = InflateOutside({packed[0]}, Zlib);
+    QVERIFY2(outside.size() == 1 && outside.at(0).startsWith(QLatin1String("ok ")), qPrintable(outside.join(' ')));
+}
+
+// A stream damaged in its last bytes (its checksum) still gives the data before the
+// damage, then fails: a small file reads as a large one does.
+void CCmnIOCompressorTest::damagedStreamGivesWhatCameBefore()
+{
+    const QByteArray plain = SampleData(3000);
+    QByteArray packed = Compress(plain, Zlib);
+    packed[packed.size() - 1] = char(packed.at(packed.size() - 1) ^ 0x01);
+    bool failed = false;
+    QCOMPARE(Decompress(packed, Zlib, &failed), plain);
+    QVERIFY(failed);
 }
 
 void CCmnIOCompressorTest::nothingWrittenWritesNothing()

@@ -108,6 +108,14 @@ void AddAnimals(CMainWindow& window, const QStringList& names)
     emit reg->RegModified(reg.data());
 }
 
+// What makes a save fail.
+enum EBlocker
+{
+    RenameRefused,  // the folder refuses the final rename
+    ReadOnlyFile,   // the file is marked read-only
+    FolderInTheWay, // a folder is named like the temporary file
+};
+
 // Makes the final rename of a save fail as a folder that cannot be written to does.
 class CFailingRename : public CCmnSafeSaveFileSystem
 {
@@ -364,30 +372,39 @@ void CMainWindowUiTest::saveOverExistingFile()
 void CMainWindowUiTest::failedSaveKeepsEverything_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("readOnly"); // the file is marked read-only, else the folder refuses the rename
-    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("blocker");
+    QTest::addColumn<QString>("cause"); // <path> stands for the file's path
     const QString folder = QStringLiteral("the folder it is in cannot be written to");
-    QTest::newRow("plain") << QStringLiteral("herd.vor") << false << folder;
+    QTest::newRow("plain") << QStringLiteral("herd.vor") << int(RenameRefused) << folder;
     // The message names the file as it is, not as formatting.
-    QTest::newRow("markup in the name") << QStringLiteral("herd <br> 2020.vor") << false << folder;
-    QTest::newRow("read-only file") << QStringLiteral("herd.vor") << true << QStringLiteral("the file is read-only");
+    QTest::newRow("markup in the name") << QStringLiteral("herd <br> 2020.vor") << int(RenameRefused) << folder;
+    QTest::newRow("read-only file") << QStringLiteral("herd.vor") << int(ReadOnlyFile)
+                                    << QStringLiteral("the file is read-only");
+    // A folder named like the file the save writes first is named, with what to do.
+    QTest::newRow("folder in the way") << QStringLiteral("dogs.vor") << int(FolderInTheWay)
+                                       << QStringLiteral("the folder '<path>_1' is in the way: saving writes the new "
+                                                         "file under that name first. Move or rename that folder, "
+                                                         "then save again");
 }
 
 void CMainWindowUiTest::failedSaveKeepsEverything()
 {
     QFETCH(QString, name);
-    QFETCH(bool, readOnly);
+    QFETCH(int, blocker);
     QFETCH(QString, cause);
     const QString path = m_dir->filePath(name);
+    cause.replace(QStringLiteral("<path>"), QDir::toNativeSeparators(path));
     CMainWindow window;
     NewFile(window);
     AddAnimals(window, {QStringLiteral("Rex")});
     QVERIFY(window.SaveToFile(path, false));
     AddAnimals(window, {QStringLiteral("Bella")});
     {
-        QScopedPointer<CFailingRename> failing(readOnly ? nullptr : new CFailingRename);
-        if (readOnly)
+        QScopedPointer<CFailingRename> failing(blocker == RenameRefused ? new CFailingRename : nullptr);
+        if (blocker == ReadOnlyFile)
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        if (blocker == FolderInTheWay)
+            QVERIFY(QDir().mkdir(path + QStringLiteral("_1")));
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);
         window.SaveAction()->trigger();
@@ -468,6 +485,14 @@ void CMainWindowUiTest::loadFailures_data()
                                                  << QStringLiteral("Unable to open file (%1)");
     QTest::newRow("not a data file") << QStringLiteral("junk.vor") << QByteArray("not compressed at all")
                                      << QStringLiteral("Invalid file format - file does not appear to be a Vorlin file");
+    // A small file damaged in its checksum is corrupted, as a large one is.
+    QFile sample(QStringLiteral(":/inbuiltsample/dog.vor"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray damaged = sample.readAll();
+    QVERIFY(!damaged.isEmpty());
+    damaged[damaged.size() - 1] = char(damaged.at(damaged.size() - 1) ^ 0x01);
+    QTest::newRow("sample damaged in its checksum") << QStringLiteral("dogs.vor") << damaged
+                                                    << QStringLiteral("File is corrupted");
 }
 
 void CMainWindowUiTest::loadFailures()

@@ -101,6 +101,8 @@ private slots:
     void staleLeftovers_data();
     void staleLeftovers();
     void writerFails();
+    void folderInTheWay_data();
+    void folderInTheWay();
     void failingStep_data();
     void failingStep();
     void fullDisk();
@@ -224,6 +226,46 @@ void CCmnSafeSaveTest::writerFails()
                                .arg(QDir::toNativeSeparators(m_path)));
     QCOMPARE(ReadAll(m_path), QByteArray("old"));
     QCOMPARE(Leftovers(), QString());
+}
+
+// A folder under the name of the temporary or of the backup cannot be removed by the
+// save: the user is told which folder is in the way, and nothing else changes.
+void CCmnSafeSaveTest::folderInTheWay_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("why");
+    const QString first = QStringLiteral("saving writes the new file under that name first");
+    QTest::newRow("temporary") << true << QStringLiteral("_1") << first;
+    QTest::newRow("temporary, no file yet") << false << QStringLiteral("_1") << first;
+    QTest::newRow("backup") << true << QStringLiteral("_2")
+                            << QStringLiteral("saving keeps the previous file under that name until the new one is "
+                                              "in place");
+}
+
+void CCmnSafeSaveTest::folderInTheWay()
+{
+    QFETCH(bool, existed);
+    QFETCH(QString, suffix);
+    QFETCH(QString, why);
+    if (existed)
+        QVERIFY(WriteAll(m_path, "old"));
+    const QString folder = m_path + suffix;
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(WriteAll(folder + QStringLiteral("/inside.txt"), "the user's"));
+    const CCmnSafeSaveResult result = CmnSafeSave(m_path, Writing("new"));
+    QCOMPARE(result.error, QStringLiteral("The file '%1' could not be saved because the folder '%2' is in the way: %3. "
+                                          "Move or rename that folder, then save again.%4")
+                               .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(folder), why,
+                                    existed ? QStringLiteral("\n\nThe file on the disk has not been changed.")
+                                            : QString()));
+    QCOMPARE(ReadAll(m_path), existed ? QByteArray("old") : QByteArray("<cannot open>"));
+    QCOMPARE(ReadAll(folder + QStringLiteral("/inside.txt")), QByteArray("the user's"));
+    QCOMPARE(Leftovers(), QStringLiteral("pedigree.vor") + suffix);
+    // Once the folder is moved away the save goes through.
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(CmnSafeSave(m_path, Writing("new")).error, QString());
+    QCOMPARE(ReadAll(m_path), QByteArray("new"));
 }
 
 void CCmnSafeSaveTest::failingStep_data()
