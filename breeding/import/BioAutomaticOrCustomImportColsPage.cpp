@@ -5,6 +5,7 @@
 
 #include "breeding/import/BioAutomaticOrCustomImportColsPanel.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/widgets/CmnTableWidget.h"
 
 namespace
 {
@@ -31,4 +32,19 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioImp
                                                        MainLayout(), this);
     SetPanel(m_panel);
     FinishContents();
+}
+
+QSize CBioAutomaticOrCustomImportColsPage::sizeHint() const
+{
+    const QSize hint = CCmnWizardPanelPage::sizeHint();
+    const CCmnTableWidget* table = m_panel->Table();
+    // Until the page is laid out there is nothing in the table to show.
+    if (!table->isVisible())
+        return hint;
+    // As wide as the table with the page around it as laid out now (the text above it
+    // wraps to fit), as high as the page with the rows the table lacks.
+    const QSize all = m_panel->TableSizeForAllCells();
+    const int around = width() - table->width();
+    return QSize(qMax(minimumSizeHint().width(), all.width() + around),
+                 hint.height() + qMax(0, all.height() - table->sizeHint().height()));
 }

@@ -26,6 +26,11 @@ public:
 
     CBioAutomaticOrCustomImportColsPanel* ColumnsPanel() const { return m_panel; }
 
+    // The page with its whole table: every column side by side above all its rows of
+    // settings, header and data lines, so that the wizard opens the page large enough
+    // to compare the columns with the file (as far as the screen allows).
+    QSize sizeHint() const override;
+
 private:
     CBioImportColsSettings* m_settings;
     CBioImportColsSettings m_initial;

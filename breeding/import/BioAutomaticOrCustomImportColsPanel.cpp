@@ -448,6 +448,15 @@ int CBioAutomaticOrCustomImportColsPanel::SelectedColumn() const
     return selected.isEmpty() ? -1 : selected.first().column();
 }
 
+QSize CBioAutomaticOrCustomImportColsPanel::TableSizeForAllCells() const
+{
+    const QHeaderView* horizontal = m_table->horizontalHeader();
+    const QHeaderView* vertical = m_table->verticalHeader();
+    const int frame = 2 * m_table->frameWidth();
+    return QSize(frame + (vertical->isVisibleTo(m_table) ? vertical->sizeHint().width() : 0) + horizontal->length(),
+                 frame + (horizontal->isVisibleTo(m_table) ? horizontal->sizeHint().height() : 0) + vertical->length());
+}
+
 void CBioAutomaticOrCustomImportColsPanel::SelectColumn(int index)
 {
     if (index < 0 || index >= m_table->columnCount())

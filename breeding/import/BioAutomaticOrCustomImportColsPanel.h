@@ -87,6 +87,8 @@ public:
     void UpdateColumnHeaders();
     void UpdateButtons();
     int SelectedColumn() const;
+    // The size the table takes to show every cell without scrolling.
+    QSize TableSizeForAllCells() const;
 
     QWidget* CreateEditor(QWidget* parent, const QModelIndex& index);
     void SetEditorData(QWidget* editor, const QModelIndex& index);

@@ -26,6 +26,7 @@
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnMessageBoxPresenter.h"
+#include "common/widgets/CmnOneLineItemDelegate.h"
 
 namespace
 {
@@ -432,6 +433,9 @@ void CCmnMainWindowEx::CreateMessagesDock()
     m_messagesDock->setObjectName(QStringLiteral("dw-messages"));
     m_messagesDock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     m_messagesList = new CCmnListWidget(m_messagesDock);
+    // An import can leave tens of thousands of messages: the list lays out only those
+    // in sight.
+    CCmnOneLineItemDelegate::Install(m_messagesList);
     m_messagesDock->setWidget(m_messagesList);
     if (!restoreDockWidget(m_messagesDock))
         addDockWidget(Qt::BottomDockWidgetArea, m_messagesDock);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace
 {
@@ -50,4 +51,19 @@ QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds)
     else if (r.top() < bounds.top())
         r.moveTop(bounds.top());
     return r;
+}
+
+QSize CmnWindowSizeInsideScreen(const QWidget* window, QSize wanted, int scrollBar)
+{
+    const QSize frame = window ? window->frameGeometry().size() - window->geometry().size() : QSize();
+    const QSize room = CmnAvailableScreenSize() - (frame.isEmpty() ? QSize(16, 48) : frame);
+    if (!room.isValid() || room.isEmpty())
+        return QSize();
+    const bool fTooHigh = wanted.height() > room.height();
+    const bool fTooWide = wanted.width() > room.width();
+    if (fTooHigh)
+        wanted.rwidth() += scrollBar;
+    if (fTooWide)
+        wanted.rheight() += scrollBar;
+    return wanted.boundedTo(room);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLayout>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWhatsThisClickedEvent>
@@ -36,15 +37,35 @@ void CCmnWizardEx::GrowToPage()
         return;
     // The window's minimum size does not allow for text that wraps: a page whose
     // text takes more lines at this width than its minimum assumed would have its
-    // lower controls drawn over the ones above. The wizard grows by what the page
-    // lacks (and is kept inside the screen by resizeEvent).
+    // lower controls drawn over the ones above. A page may also ask for more room
+    // than the pages before it (a table of the file's columns and lines), which the
+    // window's first size, kept within part of the screen, does not give. The wizard
+    // grows by what the page lacks, as far as the screen allows; it never shrinks.
     QLayout* layout = page->layout();
-    int wanted = page->minimumSizeHint().height();
+    const QSize hint = page->sizeHint();
+    // Where the screen is too small, the page's scroll bars show the rest.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int wantedWidth = width() + qMax(0, hint.width() - page->width());
+    const QSize widened = CmnWindowSizeInsideScreen(this, QSize(wantedWidth, height()), bar);
+    if (!widened.isValid())
+        return;
+    // Text that wraps takes fewer lines on a wider page: its height is the one at the
+    // width the page will have, with what the page asks beyond its layout.
+    int wantedHeight = qMax(page->minimumSizeHint().height(), hint.height());
     if (layout->hasHeightForWidth())
-        wanted = qMax(wanted, layout->totalHeightForWidth(page->width()));
-    const int lacking = wanted - page->height();
-    if (lacking > 0)
-        resize(width(), qMin(height() + lacking, CmnAvailableScreenRect().height()));
+    {
+        const int pageWidth = page->width() + qMax(0, widened.width() - width());
+        const int beyondLayout = qMax(0, hint.height() - layout->totalSizeHint().height());
+        wantedHeight =
+            qMax(page->minimumSizeHint().height(), layout->totalHeightForWidth(pageWidth) + beyondLayout);
+    }
+    const QSize wanted(wantedWidth, height() + qMax(0, wantedHeight - page->height()));
+    const QSize fitted = CmnWindowSizeInsideScreen(this, wanted, bar);
+    if (!fitted.isValid())
+        return;
+    const QSize grown = fitted.expandedTo(size());
+    if (grown != size())
+        resize(grown);
 }
 
 int CCmnWizardEx::AddPage(QWizardPage* page)

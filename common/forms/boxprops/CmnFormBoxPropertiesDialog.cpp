@@ -94,24 +94,13 @@ void CCmnFormBoxPropertiesDialog::FitInsideScreen()
         layout()->invalidate();
         layout()->activate();
     }
-    QSize wanted = sizeHint();
-    // The window frame is known once the dialog was shown; before, room is left for a
-    // usual title bar and border.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize room = CmnAvailableScreenSize() - (frame.isEmpty() ? QSize(16, 48) : frame);
-    if (!room.isValid() || room.isEmpty())
-        return;
-    // A scroll bar along one side takes room from the other.
+    // A scroll bar along one side takes room from the other. Always sized here: the
+    // window system's own first size keeps a window within two thirds of the screen,
+    // which would bring scroll bars where there is room.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
-    const bool fTooHigh = wanted.height() > room.height();
-    const bool fTooWide = wanted.width() > room.width();
-    if (fTooHigh)
-        wanted.rwidth() += bar;
-    if (fTooWide)
-        wanted.rheight() += bar;
-    // Always sized here: the window system's own first size keeps a window within two
-    // thirds of the screen, which would bring scroll bars where there is room.
-    resize(wanted.boundedTo(room));
+    const QSize size = CmnWindowSizeInsideScreen(this, sizeHint(), bar);
+    if (size.isValid())
+        resize(size);
 }
 
 bool CCmnFormBoxPropertiesDialog::DataExchange(CCmnDataExchange& context)

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include "../register/BioRegFixture.h"
@@ -23,6 +25,7 @@
 #include "common/widgets/CmnKeyEventEater.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTableWidget.h"
 
 namespace
@@ -112,6 +115,42 @@ struct CImport
     CBioAutomaticOrCustomImportColsPage* page = nullptr;
 };
 
+// A screen area smaller than the real one, in place of it while it lives.
+class CSmallScreen : public CCmnScreen
+{
+public:
+    explicit CSmallScreen(const QRect& rect) : m_rect(rect)
+    {
+        if (rect.isValid())
+            CCmnScreen::Install(this);
+    }
+    ~CSmallScreen() override { CCmnScreen::Install(nullptr); }
+    QRect AvailableRect() const override { return m_rect.isValid() ? m_rect : CCmnScreen::AvailableRect(); }
+
+private:
+    QRect m_rect;
+};
+
+// A file of the given number of columns (the first six those of a pedigree) and
+// data lines.
+QByteArray WideFile(int columns, int lines)
+{
+    const QStringList names{"ID", "Name", "Sire", "Dam", "Sex", "Born"};
+    QStringList header;
+    for (int c = 0; c < columns; ++c)
+        header.append(names.value(c, QStringLiteral("Extra%1").arg(c + 1)));
+    QByteArray bytes = header.join(QLatin1Char(',')).toUtf8() + "\n";
+    for (int i = 0; i < lines; ++i)
+    {
+        QStringList fields;
+        for (int c = 0; c < columns; ++c)
+            fields.append(c == 0 ? QString::number(101 + i)
+                                 : c == 4 ? QStringLiteral("M") : QStringLiteral("v%1.%2").arg(i).arg(c));
+        bytes += fields.join(QLatin1Char(',')).toUtf8() + "\n";
+    }
+    return bytes;
+}
+
 int Finish(QWizard& wizard)
 {
     wizard.button(QWizard::FinishButton)->click();
@@ -150,6 +189,8 @@ private slots:
 
     void walkAutomatic();
     void columnsPageFitsAfterSmallPages();
+    void columnsPageShowsTheFile_data();
+    void columnsPageShowsTheFile();
     void inputRows_data();
     void inputRows();
     void customizeEnables();
@@ -216,6 +257,102 @@ void CBioAutomaticOrCustomImportColsPageUiTest::columnsPageFitsAfterSmallPages()
             QTRY_VERIFY(!rectIn(table).intersects(rectIn(panel->AddButton())));
             QVERIFY(!rectIn(panel->DateFormatCombo()).intersects(rectIn(import.wizard.button(QWizard::FinishButton))));
             QVERIFY(table->height() >= table->minimumHeight());
+        }();
+        return CTestDialogDriver::Reject(import.wizard);
+    });
+    import.wizard.exec();
+    QCOMPARE(driver.unexpected, 0);
+}
+
+void CBioAutomaticOrCustomImportColsPageUiTest::columnsPageShowsTheFile_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("3 columns, 2 lines") << 3 << 2 << QRect();
+    QTest::newRow("6 columns, 8 lines") << 6 << 8 << QRect();
+    QTest::newRow("14 columns, 30 lines") << 14 << 30 << QRect();
+    QTest::newRow("14 columns, 30 lines, smaller screen") << 14 << 30 << QRect(20, 10, 760, 560);
+}
+
+// The wizard opens at the size of its first, small pages; on the Columns page it
+// grows so that the table shows the file's columns and its first lines, as far as the
+// screen allows, and stays inside the screen. A role's drop-down list opens inside
+// the screen too, even for the last role of the last column.
+void CBioAutomaticOrCustomImportColsPageUiTest::columnsPageShowsTheFile()
+{
+    QFETCH(int, columns);
+    QFETCH(int, lines);
+    QFETCH(QRect, screen);
+    const CSmallScreen small(screen);
+    const QByteArray bytes = WideFile(columns, lines);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, bytes);
+    CBioImportColsSettings settings;
+    CImport import(path, bytes, &settings);
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        QWizard& wizard = import.wizard;
+        const QSize firstSize = wizard.size();
+        import.ToColumns();
+        CBioAutomaticOrCustomImportColsPanel* panel = import.panel();
+        QTableWidget* table = panel->Table();
+        const QRect available = CmnAvailableScreenRect();
+        [&] {
+            QCOMPARE(table->columnCount(), columns);
+            QTRY_VERIFY(wizard.size() != firstSize);
+            // The window has settled once the table is laid out at its new size.
+            QTest::qWait(50);
+            VORLIN_VERIFY_SEEN(&wizard, table, table->viewport(), panel->AddButton(), panel->DateFormatCombo(),
+                               wizard.button(QWizard::FinishButton));
+            QVERIFY2(available.contains(wizard.frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(wizard.frameGeometry().x()).arg(
+                         wizard.frameGeometry().y()).arg(wizard.frameGeometry().width()).arg(
+                         wizard.frameGeometry().height())));
+            // Leave room for a title bar and border the window system has not told of.
+            const bool fFullWidth = wizard.frameGeometry().width() >= available.width() - 16;
+            const bool fFullHeight = wizard.frameGeometry().height() >= available.height() - 48;
+            const QRect viewport = table->viewport()->rect();
+            int shownColumns = 0;
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (table->columnViewportPosition(c) >= 0
+                    && table->columnViewportPosition(c) + table->columnWidth(c) <= viewport.width())
+                    ++shownColumns;
+            int shownLines = 0;
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (table->verticalHeaderItem(r)->text() == QStringLiteral("Input Data")
+                    && table->item(r, 0)->text() != QStringLiteral("...") && table->rowViewportPosition(r) >= 0
+                    && table->rowViewportPosition(r) + table->rowHeight(r) <= viewport.height())
+                    ++shownLines;
+            const QString seen = QStringLiteral(" (%1 columns and %2 lines shown, wizard %3x%4, screen %5x%6)")
+                                     .arg(shownColumns)
+                                     .arg(shownLines)
+                                     .arg(wizard.frameGeometry().width())
+                                     .arg(wizard.frameGeometry().height())
+                                     .arg(available.width())
+                                     .arg(available.height());
+            QVERIFY2(shownColumns == columns || fFullWidth, qPrintable(QStringLiteral("columns hidden") + seen));
+            QVERIFY2(shownLines >= qMin(lines, 6) || fFullHeight, qPrintable(QStringLiteral("lines hidden") + seen));
+            QVERIFY2(shownColumns >= 1, qPrintable(seen));
+
+            // The last role of the last column: its list opens upwards over the box.
+            panel->CheckBox()->setChecked(true);
+            table->scrollTo(table->model()->index(0, columns - 1));
+            QComboBox* role = Editor(panel, 0, columns - 1);
+            QVERIFY(role);
+            Choose(role, QStringLiteral("Suffix"));
+            role->showPopup();
+            QWidget* popup = role->view()->window();
+            QTRY_VERIFY(popup->isVisible());
+            const QRect list = popup->frameGeometry();
+            const QRect screenRect = role->screen()->availableGeometry();
+            QVERIFY2(screenRect.contains(list), qPrintable(QStringLiteral("list at %1,%2 %3x%4")
+                                                               .arg(list.x())
+                                                               .arg(list.y())
+                                                               .arg(list.width())
+                                                               .arg(list.height())));
+            QVERIFY(role->view()->visualRect(role->view()->currentIndex()).height() > 0);
+            role->hidePopup();
         }();
         return CTestDialogDriver::Reject(import.wizard);
     });

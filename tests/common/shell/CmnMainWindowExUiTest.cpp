@@ -2,12 +2,17 @@
 // their questions, the messages panel, the window state and the Help menu.
 #include "CmnShellTestWindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 #include "common/text/CmnHelp.h"
@@ -31,6 +36,20 @@ void StoreRecentFiles(const QStringList& paths)
 {
     QSettings().setValue(QStringLiteral("mainwindow/mru"), paths);
 }
+
+// Counts how often the items of a view are measured.
+class CMeasureCounter : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        if (type == CT_ItemViewItem)
+            ++measured;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    mutable int measured = 0;
+};
 
 QMenu* MenuTitled(QMainWindow& window, const QString& title)
 {
@@ -65,6 +84,7 @@ private slots:
     void maybeSaveChanges();
     void closeAndWindowState();
     void messages();
+    void manyMessages();
     void busyState();
     void helpMenu();
     void aboutBox();
@@ -459,6 +479,85 @@ void CCmnMainWindowExUiTest::messages()
     QVERIFY(next.MessagesDock()->isHidden());
     next.MessagesDock()->toggleViewAction()->trigger();
     QVERIFY(next.MessagesDock()->isVisible());
+}
+
+// An import can leave tens of thousands of messages. The panel lays out only the
+// ones in sight instead of measuring each, and still shows every message whole: the
+// first and the last when scrolled to, the widest to its end, one with line breaks on
+// its one line; a message is still selected with a click and copied with Ctrl+C.
+void CCmnMainWindowExUiTest::manyMessages()
+{
+    CMeasureCounter counter;
+    CShellTestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CCmnListWidget* list = window.MessagesList();
+    list->setStyle(&counter);
+
+    const int count = 30000;
+    const int wideRow = 12345;
+    const int brokenRow = 20000;
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QStringLiteral("Line %1, sire ID (%2) is also a dam ID on line %3").arg(i + 2).arg(i).arg(i + 7));
+    lines[wideRow] =
+        QStringLiteral("Line 12347, sire ID (%1) is also a dam ID on line 9").arg(QString(300, QChar('W')));
+    lines[brokenRow] = QStringLiteral("Line 20002, sire ID (first\nsecond) is also a dam ID on line 3");
+    window.AddMessages(lines, true);
+    QCOMPARE(list->count(), count);
+    QTRY_VERIFY(list->isVisible());
+    QCoreApplication::processEvents();
+    VORLIN_VERIFY_SEEN(&window, list, list->viewport());
+    // Far fewer measurements than messages: only what the view needs to lay out.
+    QVERIFY2(counter.measured < 100, qPrintable(QString::number(counter.measured)));
+
+    const QRect viewport = list->viewport()->rect();
+    const auto shownWhole = [&](int row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        return viewport.contains(rect.topLeft()) && rect.height() > 0 && rect.bottom() <= viewport.bottom();
+    };
+    QVERIFY(shownWhole(0));
+    QCOMPARE(list->indexAt(QPoint(4, 4)).row(), 0);
+    list->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(shownWhole(count - 1));
+    QVERIFY(!shownWhole(0));
+
+    // The widest message can be scrolled along to its end.
+    const QFontMetrics metrics(list->font());
+    const QModelIndex wide = list->model()->index(wideRow, 0);
+    list->scrollTo(wide);
+    QCoreApplication::processEvents();
+    const int wideText = metrics.horizontalAdvance(lines.at(wideRow));
+    QVERIFY2(list->visualRect(wide).width() >= wideText,
+             qPrintable(QStringLiteral("%1 < %2").arg(list->visualRect(wide).width()).arg(wideText)));
+    QVERIFY(list->horizontalScrollBar()->maximum() + viewport.width() >= wideText);
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(list->visualRect(wide).left() + wideText <= viewport.right());
+
+    // A message with a line break keeps to its line, the break shown as a mark.
+    const QModelIndex broken = list->model()->index(brokenRow, 0);
+    list->horizontalScrollBar()->setValue(0);
+    list->scrollTo(broken);
+    QCoreApplication::processEvents();
+    QCOMPARE(list->visualRect(broken).height(), list->visualRect(list->model()->index(0, 0)).height());
+    QVERIFY(list->visualRect(broken).height() < 2 * metrics.height());
+    const QString brokenShown = qobject_cast<QStyledItemDelegate*>(list->itemDelegate())
+                                    ->displayText(broken.data(), QLocale());
+    QVERIFY(brokenShown.contains(QStringLiteral("first")) && brokenShown.contains(QStringLiteral("second")));
+    QVERIFY(!brokenShown.contains(QLatin1Char('\n')));
+
+    // Chosen with a click and copied as it is.
+    const QRect brokenRect = list->visualRect(broken);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, brokenRect.center());
+    QCOMPARE(list->currentRow(), brokenRow);
+    QVERIFY(list->item(brokenRow)->isSelected());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), lines.at(brokenRow));
+    window.ClearMessages();
+    QCOMPARE(list->count(), 0);
 }
 
 void CCmnMainWindowExUiTest::busyState()
