@@ -107,7 +107,10 @@ private:
 // texts, then merges the runs of each list: fields are taken one at a time by as
 // many cores as there are (a field of unique registration numbers costs far more
 // than one of a few colours), and lists are merged on several cores too. Texts of
-// fields with few distinct values cost a look-up per record, not an entry.
+// fields with few distinct values cost a look-up per record, not an entry. A small
+// register is read on this thread alone: starting a thread per core took longer than
+// reading its values (a register of a few animals started seven threads twice at
+// every change of its field settings).
 void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
 {
     if (feeds.isEmpty())
@@ -115,10 +118,12 @@ void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
     std::vector<const CCmnRegRecord*> records;
     records.reserve(size_t(reg.RecordCount()));
     VisitRecords(reg, [&records](const CCmnRegRecord* record) { records.push_back(record); });
+    constexpr size_t kMinRecordsForCores = 2048;
+    const bool fOneCore = records.size() < kMinRecordsForCores;
 
     std::vector<QVector<CCmnComboItemListEntry>> runs(size_t(feeds.size()));
     std::atomic<int> nextFeed{0};
-    CmnParallelFor(feeds.size(), 1, [&](int, int) {
+    CmnParallelFor(feeds.size(), fOneCore ? feeds.size() : 1, [&](int, int) {
         for (int i = nextFeed++; i < feeds.size(); i = nextFeed++) {
             const int fieldId = feeds.at(i).nFieldId;
             CDistinctTexts given;
@@ -152,7 +157,7 @@ void Refill(const CCmnReg& reg, const QVector<CFeed>& feeds)
             it->second.push_back(i);
         }
     }
-    CmnParallelFor(int(lists.size()), 1, [&lists, &runs](int first, int end) {
+    CmnParallelFor(int(lists.size()), fOneCore ? int(lists.size()) : 1, [&lists, &runs](int first, int end) {
         for (int i = first; i < end; ++i) {
             for (int run : lists[size_t(i)].second)
                 lists[size_t(i)].first->AddSortedEntries(runs[size_t(run)]);
