@@ -1,6 +1,7 @@
 // Dates read from text against each input pattern and calendar, from GEDCOM-style
 // text, and from their binary form. A date that reads must write and read back equal
-// in the binary form, and format without trouble.
+// in the binary form, and format without trouble; where its GEDCOM-style text is meant
+// to read back the same date, it must.
 #include "FuzzSupport.h"
 
 #include <QDataStream>
@@ -23,6 +24,23 @@ void CheckBinary(const CCmnDate& date)
     FUZZ_CHECK(again == date);
 }
 
+// Whether the date's GEDCOM-style text in the Gregorian calendar reads back as the same
+// date: the empty date, and a date given in that calendar that is one day, a whole
+// month or a whole year after Christ ("17 May 1987", "May 1987", "1987", "0044"). The
+// text of any other date says less than the date holds (a range of days, a dual year,
+// the calendar it was given in) and reads back as another.
+bool GedcomReadsBack(const CCmnDate& date)
+{
+    if (date.IsEmpty())
+        return true;
+    constexpr ECmnCalendar gregorian = ECmnCalendar::Gregorian;
+    const int year = date.LastYear(gregorian);
+    if (date.Calendar() != gregorian || year < 1)
+        return false;
+    return date.IsSingleDay() || date == CCmnDate::FromDayMonthYear(gregorian, 0, date.LastMonth(gregorian), year) ||
+           date == CCmnDate::FromDayMonthYear(gregorian, 0, 0, year);
+}
+
 void CheckFormats(const CCmnDate& date, ECmnCalendar calendar)
 {
     for (const QString& pattern : CCmnDate::OutputFormats())
@@ -31,9 +49,11 @@ void CheckFormats(const CCmnDate& date, ECmnCalendar calendar)
         (void)date.ToPhrase(pattern, calendar);
     }
     (void)date.ToIsoText(calendar);
-    // GEDCOM text is how dates travel between programs: it must read back the same.
-    const QString gedcom = date.ToGedcomText(calendar);
-    (void)CCmnDate::FromGedcomText(gedcom);
+    (void)CCmnDate::FromGedcomText(date.ToGedcomText(calendar));
+    // GEDCOM text is how dates travel between programs (and how the settings keep
+    // them).
+    if (GedcomReadsBack(date))
+        FUZZ_CHECK(CCmnDate::FromGedcomText(date.ToGedcomText(ECmnCalendar::Gregorian)) == date);
 }
 }
 
