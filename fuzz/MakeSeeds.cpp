@@ -18,14 +18,18 @@
 #include "app/document/DocumentSettingsBundle.h"
 #include "app/samplegen/SampleGenerator.h"
 #include "app/samplegen/SampleSeed.h"
+#include "breeding/import/BioImportColumnLayout.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "tests/breeding/legacy/BioLegacyTestFiles.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "common/dates/CmnDate.h"
+#include "common/exchange/CmnCSVFormat.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericLayout.h"
 #include "common/text/CmnStream.h"
+#include "common/text/CmnTextEncoding.h"
 #include "common/text/CmnTextFile.h"
+#include "common/text/CmnTextReader.h"
 
 namespace
 {
@@ -350,6 +354,254 @@ void LegacySeeds()
     // Version 1: a flag byte and Int 60 alone.
     Write(target, QStringLiteral("record-version1"), record + QByteArray::fromHex("950101" "80" "05"));
 }
+
+// ---- Long text files -------------------------------------------------------------
+
+// The text reader decodes a file this many bytes at a time, and the import wizard
+// deduces the character set and columns from a head of the same length.
+constexpr int kChunk = CCmnTextReader::kChunkSize;
+
+// Exactly size bytes of plain lines, each ended by lineEnd but the last, which is cut
+// where the size ends: what comes next continues it.
+QByteArray Filler(int size, const QByteArray& lineEnd)
+{
+    QByteArray bytes;
+    for (int n = 1; bytes.size() < size; ++n)
+        bytes += "Line " + QByteArray::number(n) + ": Bramble of Elderhay, born in the spring" + lineEnd;
+    bytes.truncate(size);
+    return bytes;
+}
+
+// UTF-8 text with CR LF line ends, read as such (first byte 24: UTF-8, CRLF, no mark):
+// a character of three bytes lies across the end of the first 10,000 bytes and a CR LF
+// pair across the end of the next 10,000. UTF-16 with its mark, read as detected (first
+// byte 192): a character outside the basic plane lies across the first 10,000 bytes.
+void TextReaderSeeds()
+{
+    QByteArray utf8 = Filler(kChunk - 1, "\r\n") + "\xE2\x82\xAC";
+    utf8 += Filler(2 * kChunk - 1 - utf8.size(), "\r\n") + "\r\nThe last line\r\n";
+    Write(QStringLiteral("textreader"), QStringLiteral("long-utf8-crlf"), char(24) + utf8);
+
+    // The mark takes two bytes and every character two: the pair's first half ends the
+    // first 10,000 bytes.
+    QString text = QString::fromLatin1(Filler(kChunk / 2 - 2, "\n"));
+    text += QString::fromUcs4(U"\U0001F40E") + QStringLiteral(" the horse\nThe last line\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text)
+        utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    Write(QStringLiteral("textreader"), QStringLiteral("long-utf16"), char(192) + utf16);
+}
+
+// A record as spreadsheet programs write one: comma-separated, a value quoted only
+// when it holds a separator, a quote or a line break, with its quotes doubled.
+QByteArray CommaLine(const QStringList& fields, const QByteArray& lineEnd)
+{
+    QStringList values;
+    for (QString value : fields)
+    {
+        if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n')))
+            value = QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        values << value;
+    }
+    return values.join(QLatin1Char(',')).toUtf8().replace("\n", lineEnd) + lineEnd;
+}
+
+QByteArray SpreadsheetLine(const QStringList& fields)
+{
+    return CommaLine(fields, "\r\n");
+}
+
+// A spreadsheet's file (UTF-8 with its mark, CR LF, first byte 0: the format deduced)
+// of 11,000 bytes: a quoted value of several lines, with doubled quotes and separators
+// in it, begins in the first 10,000 bytes (the head the format is deduced from, which
+// the text reader decodes at a time) and ends after them, a two-byte letter across
+// their end.
+void CsvSeeds()
+{
+    QByteArray file = "\xEF\xBB\xBF" + SpreadsheetLine({"ID", "Name", "Notes", "Born"});
+    const QString notes[] = {QStringLiteral("plain"), QStringLiteral("a, b"), QStringLiteral("say \"hi\""),
+                             QString()};
+    bool fAcross = false;
+    for (int i = 1; file.size() < kChunk + 1000; ++i)
+    {
+        QStringList fields{QString::number(i), QStringLiteral("Animal %1").arg(i), notes[i % 4],
+                           QStringLiteral("%1-%2-%3").arg(1990 + i % 30).arg(1 + i % 12).arg(1 + i % 28)};
+        if (!fAcross && file.size() > kChunk - 200)
+        {
+            // Padding before the letter puts its first byte last in the head.
+            for (int pad = 0;; ++pad)
+            {
+                fields[2] = QStringLiteral("Kept \"in\" the\nbarn, ") + QString(pad, QLatin1Char('x')) +
+                            QStringLiteral("\u00E9\nthen, \"sold\"");
+                const QByteArray line = SpreadsheetLine(fields);
+                if (file.size() + line.indexOf("\xC3\xA9") >= kChunk - 1)
+                    break;
+            }
+            fAcross = true;
+        }
+        file += SpreadsheetLine(fields);
+    }
+    Write(QStringLiteral("csv"), QStringLiteral("long"), QByteArray(1, '\0') + file);
+}
+
+// A delimited file of 2,100 animals, read with the fuzz target's first columns (first
+// byte 0: integer IDs, names, sexes, dates, a number) and with the columns deduced from
+// its head (first byte 128; the record cut at the head's end makes the IDs text): more
+// records than the import's reading thread hands on at once (2,048), and longer than
+// the 10,000 bytes the format and the columns are deduced from. The records of the
+// head have every column; the later ones only the ID and the parents, to keep the file
+// small. Names of several lines lie across the end of the head and on either side of
+// the hand-off; parents are named before and after their young and across the hand-off,
+// one parent is not in the file, two animals are each other's sire across the hand-off,
+// one is its own sire, one line has no ID and one repeats an ID.
+void CsvImportSeeds()
+{
+    const int count = 2100;
+    // IDs out of order, as a file sorted by name has them.
+    const auto id = [](int i) { return QString::number(1 + (i * 389) % 4099); };
+    QByteArray file = CommaLine({"ID", "NAME", "SIRE", "DAM", "SEX", "DOB", "W"}, "\n");
+    bool fAcross = false;
+    for (int i = 0; i < count; ++i)
+    {
+        QString sire = i >= 8 ? id(i - 7 - i % 5) : QString();
+        if (i % 13 == 0 && i + 3 < count)
+            sire = id(i + 3);
+        if (i % 97 == 0)
+            sire = QString::number(90000 + i);
+        if (i == 500)
+            sire = id(500);
+        if (i == 2040 || i == 2060)
+            sire = id(4100 - i);
+        const QString dam = i >= 3 && i % 4 == 0 ? id(i - 3) : QString();
+        QString name = QStringLiteral("Animal %1").arg(i);
+        if (i == 2047 || i == 2048)
+            name = QStringLiteral("Bramble\nof Elderhay %1").arg(i);
+        QStringList fields{i == 1500 ? QString() : i == 1600 ? id(3) : id(i)};
+        if (file.size() < kChunk)
+        {
+            if (!fAcross && file.size() > kChunk - 60)
+            {
+                name = QStringLiteral("Kell, Rowan\n\n") + QString(100, QLatin1Char('r')) + QStringLiteral("\nof Ash");
+                fAcross = true;
+            }
+            fields << name << sire << dam << QString(i % 2 ? QStringLiteral("M") : QStringLiteral("F"))
+                   << QStringLiteral("%1/%2/%3").arg(1 + i % 28).arg(1 + i % 12).arg(1990 + i % 30)
+                   << QStringLiteral("%1.%2").arg(i % 40).arg(i % 10);
+        }
+        else
+            fields << (name.contains(QLatin1Char('\n')) ? name : QString()) << sire << dam;
+        file += CommaLine(fields, "\n");
+    }
+    Write(QStringLiteral("csvimport"), QStringLiteral("long"), '\0' + file);
+    Write(QStringLiteral("csvimport"), QStringLiteral("long-deduced"), char(0x80) + file);
+}
+
+// ---- The older programs' files through the import ----------------------------------
+
+// A family in a file of each older program, for the import's conversion (first byte:
+// the fields as the import fills them from the file, or all of them with long titles):
+// named animals of both sexes with titles, suffixes and dates, young of a sire and a
+// dam, a sire named after its young, a pair that are each other's sire, an animal that
+// is its own sire, a parent the file does not hold, and the contacts that breeder and
+// owner fields name. Field numbers as the import takes them for each program.
+void LegacyImportSeeds()
+{
+    const QString target = QStringLiteral("legacyimport");
+    struct SFields
+    {
+        QByteArray edition;
+        int name, sex, sire, dam, title, birth, owner, breeder, contactName;
+    };
+    const SFields programs[] = {{"generic", 15, 17, 27, 28, 83, 30, 24, 25, 95},
+                                {"lmgeneric", 34, 39, 45, 46, 35, 47, 43, 44, 64}};
+    for (const SFields& p : programs)
+    {
+        BioLegacyTestUseEdition(p.edition);
+        BioLegacyTestFileOptions options;
+        options.edition = p.edition;
+        if (p.edition == "lmgeneric")
+        {
+            options.regVersion = 4;
+            options.regDocVersion = 4;
+            options.clusterVersion = 0;
+        }
+        const CBioLegacyDataImport_EntSchema& animals = *BioLegacyEntSchemaOfKind(1);
+        const CBioLegacyDataImport_EntSchema& contacts = *BioLegacyEntSchemaOfKind(0);
+        // Record number -> name, sex (0 none), sire, dam (-1 none).
+        struct SAnimal
+        {
+            int recNo;
+            const char* name;
+            int sex, sire, dam;
+        };
+        const SAnimal family[] = {{0, "Bramble of Elderhay", 1, -1, -1}, {1, "Lark", 2, -1, -1},
+                                  {2, "Rowan", 1, 0, 1},                 {3, "Ash", 2, 0, 1},
+                                  {4, "Birch", 0, 40, 3},                {5, "Kell", 1, 6, 3},
+                                  {6, "Flint", 1, 5, -1},                {7, "Self", 2, 7, -1},
+                                  {8, "Orphan", 2, 999, 1},              {40, "Late Sire", 1, 2, 3}};
+        for (const SAnimal& a : family)
+        {
+            BioLegacyTestRecord values = BioLegacyTestRecordValues(animals, a.recNo);
+            values.texts[p.name] = a.name;
+            if (a.sex)
+                values.bools[p.sex] = a.sex == 1;
+            if (a.sire >= 0)
+                values.refs[p.sire] = a.sire;
+            if (a.dam >= 0)
+                values.refs[p.dam] = a.dam;
+            if (a.recNo % 3 == 0)
+                values.texts[p.title] = "{b}CH.{/b}";
+            values.dates[p.birth] = BioLegacyDate{2000 + a.recNo % 20, a.recNo % 13, a.recNo % 29};
+            values.refs[p.owner] = a.recNo % 3;
+            values.refs[p.breeder] = 5;
+            options.registers[1].records[a.recNo] = BioLegacyTestPackRecord(animals, values);
+        }
+        for (int n = 0; n < 3; ++n)
+        {
+            BioLegacyTestRecord values = BioLegacyTestRecordValues(contacts, n);
+            values.texts[p.contactName] = n == 1 ? QByteArray() : "Contact " + QByteArray::number(n);
+            options.registers[0].records[n] = BioLegacyTestPackRecord(contacts, values);
+        }
+        const bool kestrova = p.edition == "generic";
+        Write(target, kestrova ? QStringLiteral("kestrova-family") : QStringLiteral("lothmere-family"),
+              char(kestrova ? 0 : 5) + BioLegacyTestFile(options));
+    }
+}
+
+// ---- The options file beside a delimited file ---------------------------------------
+
+// An options file, a form feed, the file to import. One options file fixes everything
+// and hides the wizard: the character set, the column formatting and the columns, the
+// columns' text over continuation lines between comments. The other has only an entry
+// of the wrong case and a continuation line first, so the wizard is shown and deduces
+// all from a file of TAB-separated columns.
+void ImportOptionsSeeds()
+{
+    const QString target = QStringLiteral("importoptions");
+    CCmnTextEncoding encoding;
+    encoding.charset = QStringLiteral("UTF-8");
+    encoding.lineEndings = QStringLiteral("LF");
+    encoding.fBom = false;
+    CCmnCSVFormat format;
+    format.SetCommaSeparated(true);
+    CBioImportColumnLayout columns;
+    if (!columns.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB")))
+        g_ok = false;
+    const QString columnsText = columns.ToText();
+    const int half = columnsText.size() / 2;
+    const QByteArray hidden = "# The options of herd.csv\nshowwizard:0\ntextencoding:" + encoding.ToString().toUtf8() +
+                              "\ncsvformat:" + format.ToString().toUtf8() + "\ncolumns:" +
+                              columnsText.left(half).toUtf8() + "\n# the rest of the columns\n+" +
+                              columnsText.mid(half).toUtf8() + "\n";
+    const QByteArray herd = "ID,NAME,SIRE,DAM,SEX,DOB\n1,\"Bramble, of Elderhay\",3,4,M,14/5/2015\n2,Lark,3,4,F,\n"
+                            "3,Rowan,,,M,2010\n4,\xC3\x84lva,,,F,\n5,Loop,5,,M,\n6,Young,9,2,F,1/2010\n";
+    Write(target, QStringLiteral("hidden-wizard"), hidden + '\f' + herd);
+    const QByteArray shown = "+a continuation first\nShowwizard:0\n";
+    QByteArray tabbed = herd;
+    tabbed.replace(",\"Bramble, of Elderhay\",", ",Bramble of Elderhay,").replace(',', '\t');
+    Write(target, QStringLiteral("shown-wizard"), shown + '\f' + tabbed);
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -367,5 +619,10 @@ int main(int argc, char* argv[])
     OldThemeSeeds();
     DateSeeds();
     LegacySeeds();
+    LegacyImportSeeds();
+    TextReaderSeeds();
+    CsvSeeds();
+    CsvImportSeeds();
+    ImportOptionsSeeds();
     return g_ok ? 0 : 1;
 }

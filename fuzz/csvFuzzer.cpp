@@ -162,8 +162,11 @@ private:
 };
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // Longer than the 10,000 bytes of the head the format is deduced from, which the
+    // text reader also decodes at a time, so that records reach across its end.
+    FuzzDefaultMaxLen(argc, argv, 16384);
     FuzzInitialize();
     return 0;
 }

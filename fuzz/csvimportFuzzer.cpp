@@ -4,10 +4,10 @@
 // message and leaves no animal behind, or gives a register whose every parent link
 // names an animal of the register, where no animal is its own ancestor, and whose list
 // of all animals is the one the register makes of its records itself.
+#include "FuzzRegister.h"
 #include "FuzzSupport.h"
 
 #include <QBuffer>
-#include <QSet>
 #include <QStringList>
 
 #include "breeding/import/BioImportColumnLayout.h"
@@ -17,7 +17,6 @@
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/exchange/CmnCSVFormat.h"
 #include "common/exchange/CmnCSVRecordReader.h"
-#include "common/register/CmnRegIndex.h"
 #include "common/text/CmnTextEncoding.h"
 
 namespace
@@ -28,48 +27,13 @@ const char* const kColumns[] = {
     "0;1:2,1,S;2:3,1,D;3:1,1,ID;4:14,1,T;5:15,1,X;6:9,2,DOD;cs:1;nullid:-",
     "0;1:1,3,ID;2:2,3,S;3:3,3,D;nullid:-1",
 };
-
-// Every link names an animal, and walking up from any animal never meets it again.
-bool LinksSound(const CBioReg& reg)
-{
-    for (int recNo : reg.UsedRecNos())
-    {
-        const CBioRegRecord* animal = reg.Animal(recNo);
-        for (int parent : {animal->Sire(), animal->Dam()})
-        {
-            if (parent != 0 && !reg.Animal(parent))
-                return false;
-        }
-        QSet<int> seen;
-        QVector<int> pending{animal->Sire(), animal->Dam()};
-        while (!pending.isEmpty())
-        {
-            const int next = pending.takeLast();
-            if (next == 0 || seen.contains(next))
-                continue;
-            if (next == recNo)
-                return false;
-            seen.insert(next);
-            const CBioRegRecord* ancestor = reg.Animal(next);
-            pending.append(ancestor->Sire());
-            pending.append(ancestor->Dam());
-        }
-    }
-    return true;
 }
 
-QVector<int> Listed(const CBioReg& reg)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    const CCmnRegIndex* all = reg.Index(0);
-    QVector<int> recNos;
-    for (int row = 0; row < all->Count(); ++row)
-        recNos.append(all->EntryAt(row).nRecNo);
-    return recNos;
-}
-}
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+    // Room for a file of more records than the reading thread hands on at once (2,048),
+    // longer than the 10,000 bytes the columns are deduced from (the seed takes 33 kB).
+    FuzzDefaultMaxLen(argc, argv, 40960);
     FuzzInitialize();
     CBioTerminologySettings::CreateGlobal();
     return 0;
@@ -107,12 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!error.isEmpty())
         FUZZ_CHECK(reg.RecordCount() == 0);
     else
-    {
-        FUZZ_CHECK(LinksSound(reg));
-        const QVector<int> listed = Listed(reg);
-        FUZZ_CHECK(listed.size() == reg.RecordCount());
-        reg.RebuildIndexes();
-        FUZZ_CHECK(Listed(reg) == listed);
-    }
+        FuzzCheckRegisterSound(reg);
     return 0;
 }

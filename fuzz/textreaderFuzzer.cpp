@@ -112,8 +112,11 @@ bool ReadLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, QStrin
 }
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    // The reader decodes 10,000 bytes at a time: room for lines and characters across
+    // the end of the first two.
+    FuzzDefaultMaxLen(argc, argv, 24576);
     FuzzInitialize();
     return 0;
 }
