@@ -1,6 +1,6 @@
 #include "FuzzRegister.h"
 
-#include <QSet>
+#include <QHash>
 #include <QVector>
 
 #include "FuzzSupport.h"
@@ -10,10 +10,14 @@
 
 namespace
 {
-// Every link names an animal, and walking up from any animal never meets it again.
+// Every link names an animal, and walking up from any animal never meets it again: a
+// walk in depth over the parent links finds no animal that is still on its own path.
+// Each animal is walked once, so a file of thousands of generations costs no more than
+// one of a few.
 bool LinksSound(const CBioReg& reg)
 {
-    for (int recNo : reg.UsedRecNos())
+    const QVector<int> recNos = reg.UsedRecNos();
+    for (int recNo : recNos)
     {
         const CBioRegRecord* animal = reg.Animal(recNo);
         if (!animal)
@@ -23,19 +27,42 @@ bool LinksSound(const CBioReg& reg)
             if (parent != 0 && !reg.Animal(parent))
                 return false;
         }
-        QSet<int> seen;
-        QVector<int> pending{animal->Sire(), animal->Dam()};
-        while (!pending.isEmpty())
+    }
+    enum { OnPath = 1, Done = 2 };
+    QHash<int, int> state;
+    struct SStep
+    {
+        int recNo;
+        int side; // the next parent to walk: 0 the sire, 1 the dam, 2 none
+    };
+    for (int start : recNos)
+    {
+        if (state.contains(start))
+            continue;
+        QVector<SStep> path{{start, 0}};
+        state.insert(start, OnPath);
+        while (!path.isEmpty())
         {
-            const int next = pending.takeLast();
-            if (next == 0 || seen.contains(next))
+            const SStep step = path.last();
+            if (step.side == 2)
+            {
+                state.insert(step.recNo, Done);
+                path.removeLast();
                 continue;
-            if (next == recNo)
+            }
+            ++path.last().side;
+            const CBioRegRecord* animal = reg.Animal(step.recNo);
+            const int parent = step.side == 0 ? animal->Sire() : animal->Dam();
+            if (parent == 0)
+                continue;
+            const int seen = state.value(parent);
+            if (seen == OnPath)
                 return false;
-            seen.insert(next);
-            const CBioRegRecord* ancestor = reg.Animal(next);
-            pending.append(ancestor->Sire());
-            pending.append(ancestor->Dam());
+            if (seen == 0)
+            {
+                state.insert(parent, OnPath);
+                path.append({parent, 0});
+            }
         }
     }
     return true;
