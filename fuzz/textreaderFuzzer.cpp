@@ -1,12 +1,16 @@
 // Text files read line by line in every encoding the program offers, and the
-// detection of a file's encoding. Where the charset can hold every character read
-// (the Unicode ones and Latin-1), the lines written back in the same encoding must
-// read back equal. Lines read up to a length limit must be the ones a plain reading,
-// one character at a time, gives.
+// detection of a file's encoding. The lines read from the file, which the reader
+// decodes 10,000 bytes at a time, must be those of the whole file decoded at once.
+// Where the charset can hold every character read (the Unicode ones and Latin-1), the
+// lines written back in the same encoding must read back equal. Lines read up to a
+// length limit must be the ones a plain reading, one character at a time, gives.
 #include "FuzzSupport.h"
 
 #include <QBuffer>
 #include <QStringList>
+#include <QTextCodec>
+
+#include <climits>
 
 #include "common/text/CmnTextEncoding.h"
 #include "common/text/CmnTextReader.h"
@@ -98,6 +102,23 @@ QStringList LimitedLines(const QString& text, int lineEndingCode, int maxLength,
     return lines;
 }
 
+// The lines of the whole file decoded in one go (after the mark the encoding expects),
+// split one character at a time: what the reader, which decodes the file 10,000 bytes
+// at a time, must give whatever falls across the end of a piece. False when the
+// charset has no codec.
+bool WholeFileLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, QStringList& lines)
+{
+    QTextCodec* codec = CmnTextCodecForEncodingName(encoding.charset);
+    if (!codec)
+        return false;
+    const QByteArray mark = encoding.fBom ? CmnByteOrderMark(encoding.charset) : QByteArray();
+    const int skip = !mark.isEmpty() && bytes.startsWith(mark) ? mark.size() : 0;
+    QTextCodec::ConverterState state;
+    const QString text = codec->toUnicode(bytes.constData() + skip, bytes.size() - skip, &state);
+    lines = PlainLines(text, CmnLineEndingFromName(encoding.lineEndings), INT_MAX, false);
+    return true;
+}
+
 bool ReadLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, QStringList& lines)
 {
     QByteArray copy = bytes;
@@ -146,6 +167,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList lines;
     if (!ReadLines(encoding, bytes, lines))
         return 0;
+    QStringList whole;
+    FUZZ_CHECK(WholeFileLines(encoding, bytes, whole));
+    FUZZ_CHECK(lines == whole);
 
     // The bytes taken as Latin-1 text, with a limit of 0 to 15 characters.
     {
