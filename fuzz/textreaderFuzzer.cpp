@@ -104,7 +104,7 @@ QStringList LimitedLines(const QString& text, int lineEndingCode, int maxLength,
 
 // The lines of the whole file decoded in one go (after the mark the encoding expects),
 // split one character at a time: what the reader, which decodes the file 10,000 bytes
-// at a time, must give whatever falls across the end of a piece. False when the
+// at a time, must give whatever falls across the end of a chunk. False when the
 // charset has no codec.
 bool WholeFileLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, QStringList& lines)
 {
