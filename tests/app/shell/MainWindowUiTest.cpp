@@ -378,25 +378,36 @@ void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion_data()
 {
     QTest::addColumn<bool>("fExport"); // File > Export Data..., else File > Save As...
     QTest::addColumn<QString>("folder"); // under the test's folder
-    QTest::addColumn<QString>("chosenFilter"); // empty: the one the dialog offers
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("existing"); // the breeder's file already there
-    QTest::addColumn<bool>("fReplace"); // the answer to the question about replacing it
+    QTest::addColumn<QString>("chosenFilter"); // empty: the one the dialog offers
+    QTest::addColumn<bool>("fTypedFirst"); // the name typed before the type is chosen
+    QTest::addColumn<QStringList>("files"); // the breeder's files already there
+    QTest::addColumn<QString>("asked"); // the one the question is about, empty for none
+    QTest::addColumn<bool>("fReplace"); // the answer to that question
     QTest::addColumn<QString>("warning"); // shown after the dialog, nothing written
 
-    QTest::newRow("save as, not replaced") << false << "" << "" << "herd" << "herd.vor" << false << "";
+    const QStringList vor{"herd.vor"};
+    const QStringList both{"herd.csv", "herd.txt"};
+    QTest::newRow("save as, not replaced") << false << "" << "herd" << "" << false << vor << "herd.vor" << false << "";
     QTest::newRow("save as in a folder with a dot, not replaced")
-        << false << "Dogs.2024" << "" << "herd" << "herd.vor" << false << "";
-    QTest::newRow("save as, replaced") << false << "" << "" << "herd" << "herd.vor" << true << "";
-    QTest::newRow("export, not replaced") << true << "" << "" << "herd" << "herd.txt" << false << "";
+        << false << "Dogs.2024" << "herd" << "" << false << vor << "herd.vor" << false << "";
+    QTest::newRow("save as, replaced") << false << "" << "herd" << "" << false << vor << "herd.vor" << true << "";
+    QTest::newRow("export, not replaced")
+        << true << "" << "herd" << "" << false << QStringList{"herd.txt"} << "herd.txt" << false << "";
     QTest::newRow("export as CSV, not replaced")
-        << true << "" << "CSV files (*.csv)" << "herd" << "herd.csv" << false << "";
+        << true << "" << "herd" << "CSV files (*.csv)" << false << both << "herd.csv" << false << "";
+    // Typing the name picks the text file of that name in the list; the type chosen
+    // afterwards still decides the file.
+    QTest::newRow("export, CSV chosen after typing, not replaced")
+        << true << "" << "herd" << "CSV files (*.csv)" << true << both << "herd.csv" << false << "";
     // A name ending in a dot has no extension either; it is refused, not changed
     // into the name of another file after the dialog.
     QTest::newRow("save as, name ending in a dot")
-        << false << "" << "" << "herd." << "herd..vor" << false << "The filename has no extension.";
+        << false << "" << "herd." << "" << false << QStringList{"herd..vor"} << "" << false
+        << "The filename has no extension.";
     QTest::newRow("export, name ending in a dot")
-        << true << "" << "" << "herd." << "herd..txt" << false << "The filename has no extension.";
+        << true << "" << "herd." << "" << false << QStringList{"herd..txt"} << "" << false
+        << "The filename has no extension.";
 }
 
 // A name typed without an extension gets it in the file dialog, so that the dialog
@@ -406,17 +417,19 @@ void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion()
 {
     QFETCH(bool, fExport);
     QFETCH(QString, folder);
-    QFETCH(QString, chosenFilter);
     QFETCH(QString, typed);
-    QFETCH(QString, existing);
+    QFETCH(QString, chosenFilter);
+    QFETCH(bool, fTypedFirst);
+    QFETCH(QStringList, files);
+    QFETCH(QString, asked);
     QFETCH(bool, fReplace);
     QFETCH(QString, warning);
     const QString dir = m_dir->filePath(folder);
     QVERIFY(QDir().mkpath(dir));
-    const QString file = dir + QLatin1Char('/') + existing;
     const QByteArray old("years of a breeder's work");
+    for (const QString& name : files)
     {
-        QFile out(file);
+        QFile out(dir + QLatin1Char('/') + name);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(old);
     }
@@ -435,9 +448,9 @@ void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion()
 
     // The toolkit's own question about replacing a file.
     QString question;
-    QTimer asked;
-    asked.setInterval(20);
-    connect(&asked, &QTimer::timeout, this, [&question, fReplace]() {
+    QTimer asking;
+    asking.setInterval(20);
+    connect(&asking, &QTimer::timeout, this, [&question, fReplace]() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box && box->button(QMessageBox::No))
         {
@@ -445,7 +458,7 @@ void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion()
             box->button(fReplace ? QMessageBox::Yes : QMessageBox::No)->click();
         }
     });
-    asked.start();
+    asking.start();
 
     CTestDialogDriver driver;
     CTestMessageBoxAnswerer answerer;
@@ -457,42 +470,56 @@ void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion()
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!dialog || !types || !name)
             return int(QDialog::Rejected);
-        // Chosen with the keyboard and typed, as the user does.
-        for (int i = 0; !chosenFilter.isEmpty() && types->currentText() != chosenFilter && i < types->count(); ++i)
-            QTest::keyClick(types, Qt::Key_Down);
+        // Typed into the focused name box and chosen with the keyboard, as the user does.
         dialog->setDirectory(dir);
-        name->setText(typed);
+        QApplication::setActiveWindow(dialog);
+        const auto choose = [&]() {
+            types->setFocus();
+            for (int i = 0; !chosenFilter.isEmpty() && types->currentText() != chosenFilter && i < types->count(); ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+        };
+        if (!fTypedFirst)
+            choose();
+        name->setFocus();
+        QTest::keyClicks(name, typed);
+        if (fTypedFirst)
+            choose();
         return CTestDialogDriver::Accept(d);
     });
     command->trigger();
-    asked.stop();
+    asking.stop();
     QCOMPARE(driver.unexpected + answerer.unexpected, 0);
     QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("QFileDialog")});
 
-    if (!warning.isEmpty())
+    if (asked.isEmpty())
     {
-        QVERIFY(question.isEmpty());
+        QVERIFY2(question.isEmpty(), qPrintable(question));
         QCOMPARE(answerer.shown.size(), 1);
         QVERIFY2(answerer.shown.first().text.contains(warning), qPrintable(answerer.shown.first().text));
     }
     else
     {
-        QCOMPARE(question, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(existing));
+        QCOMPARE(question, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(asked));
         QCOMPARE(answerer.shown.size(), 0);
     }
-    // Nothing else was written beside it.
-    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{existing});
+    // Nothing else was written beside them, and what was not replaced is as it was.
+    QCOMPARE(QDir(dir).entryList(QDir::Files), files);
+    for (const QString& name : files)
+    {
+        if (fReplace && name == asked)
+            continue;
+        QFile kept(dir + QLatin1Char('/') + name);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
     if (fReplace)
     {
-        QCOMPARE(window.CurrentFile(), file);
+        QCOMPARE(window.CurrentFile(), dir + QLatin1Char('/') + asked);
         CMainWindow other;
-        QVERIFY(other.LoadDocument(file, 0));
+        QVERIFY(other.LoadDocument(window.CurrentFile(), 0));
         QCOMPARE(AnimalNames(other), (QStringList{"Bella", "Rex"}));
         return;
     }
-    QFile kept(file);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), old);
     QVERIFY(window.CurrentFile().isEmpty());
     QVERIFY(window.Document()->IsModified());
 }
