@@ -195,11 +195,12 @@ void CmnRegExportTable(const CCmnReg& reg, CCmnExportTableController& controller
 bool CmnRegExportData(const CCmnReg& reg, const QString& documentName, int formats, QWidget* parent)
 {
     const QString filter = ExportFilter(formats);
-    QString fileName = CmnGetSaveFileName(parent, Tr("Export"), QString(), filter);
+    // A name typed without an extension gets that of the chosen type (text at first)
+    // in the dialog, before it asks about replacing a file; one that still has none
+    // is refused by the check below.
+    const QString fileName = CmnGetSaveFileName(parent, Tr("Export"), QString(), filter, QStringLiteral("txt"));
     if (fileName.isEmpty())
         return false;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".txt");
     const QString ext = QFileInfo(fileName).suffix().toLower();
     if (!CmnCheckFileNameExtension(ext, filter, parent))
         return false;

@@ -481,14 +481,12 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
     const QString caption = fPdf ? Tr("Export to PDF") : Tr("Export to PostScript");
     const QString suffix = fPdf ? QStringLiteral(".pdf") : QStringLiteral(".ps");
     // The dialog adds the suffix to a name typed without one before it asks
-    // about replacing a file.
-    QString fileName = CmnGetSaveFileName(this, caption, m_printer->outputFileName(),
-                                          QLatin1Char('*') + suffix, suffix.mid(1));
+    // about replacing a file; the name it gives is the one it asked about.
+    const QString fileName = CmnGetSaveFileName(this, caption, m_printer->outputFileName(),
+                                                QLatin1Char('*') + suffix, suffix.mid(1));
     // Cancel goes back to the preview: nothing was printed.
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += suffix;
     const QString cause = PrintToFile(fileName);
     if (!cause.isEmpty())
     {

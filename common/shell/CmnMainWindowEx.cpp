@@ -192,11 +192,12 @@ bool CCmnMainWindowEx::SaveDocumentAs()
 {
     if (!HasDocument())
         return true;
-    QString name = CmnGetSaveFileName(this, m_saveAsCaption, QString(), m_saveAsFilter);
+    // The dialog adds the extension to a name typed without one before it asks
+    // about replacing a file, so that "herd" cannot replace "herd.vor" unasked; a
+    // name that still has none is refused by the check below.
+    const QString name = CmnGetSaveFileName(this, m_saveAsCaption, QString(), m_saveAsFilter, SaveExtension());
     if (name.isEmpty())
         return false;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + SaveExtension();
     if (!CmnCheckFileNameExtension(QFileInfo(name).suffix(), m_saveAsFilter, this))
         return false;
     const bool saved = SaveToFile(name, false);

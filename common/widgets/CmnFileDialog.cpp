@@ -2,7 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QStringList>
 
 #include "common/widgets/CmnDialogRunner.h"
@@ -54,11 +56,29 @@ public:
     void accept() override
     {
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        const QStringList chosen = selectedFiles();
-        if (edit && acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !edit->text().isEmpty()
-            && chosen.size() == 1 && HasNoExtension(chosen.first()))
-            edit->setText(chosen.first() + QLatin1Char('.') + defaultSuffix());
+        if (edit && acceptMode() == AcceptSave && !edit->text().isEmpty())
+        {
+            DropFileSelectedWhileTyping();
+            const QStringList chosen = selectedFiles();
+            if (!defaultSuffix().isEmpty() && chosen.size() == 1 && HasNoExtension(chosen.first()))
+                edit->setText(chosen.first() + QLatin1Char('.') + defaultSuffix());
+        }
         QFileDialog::accept();
+    }
+
+private:
+    // While a name is typed the toolkit selects the file of that name with the
+    // extension of the type then chosen, and a selected file wins over the name box:
+    // "herd" typed, then CSV chosen, would still ask about and write "herd.txt". A
+    // file clicked in the list puts its name in the box, so the box always holds the
+    // name the user last gave; only a selected folder is left to be opened.
+    void DropFileSelectedWhileTyping()
+    {
+        auto* list = findChild<QListView*>(QStringLiteral("listView"));
+        const QStringList chosen = selectedFiles();
+        if (list && list->selectionModel() && list->selectionModel()->hasSelection() && chosen.size() == 1
+            && !QFileInfo(chosen.first()).isDir())
+            list->selectionModel()->clearSelection();
     }
 };
 

@@ -12,8 +12,10 @@ class QWidget;
 // One existing file to open.
 QString CmnGetOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 // A name to save under; the dialog asks before a name of an existing file is taken.
-// A name typed without an extension gets ".defaultSuffix" inside the dialog, before
-// that question, so that the question is asked about the file really written; such
-// a dialog is always the toolkit's own, since a platform dialog asks too early.
+// A name typed without an extension gets ".defaultSuffix" inside the dialog (or the
+// extension of the file type the user chose instead), before that question, so that
+// the question is asked about the file really written; such a dialog is always the
+// toolkit's own, since a platform dialog asks too early. Callers add nothing after
+// the dialog: a name they then change would replace a file nobody was asked about.
 QString CmnGetSaveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
                            const QString& defaultSuffix = QString());

@@ -2,6 +2,8 @@
 // the save-changes question, titles, recent files, remembered views and dropped files.
 #include "support/VorlinTestUi.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +16,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -187,6 +190,8 @@ private slots:
     void newDocumentFields();
     void saveAsThenOpen();
     void saveOverExistingFile();
+    void extensionAddedBeforeReplaceQuestion_data();
+    void extensionAddedBeforeReplaceQuestion();
     void failedSaveKeepsEverything_data();
     void failedSaveKeepsEverything();
     void fullDisk();
@@ -367,6 +372,156 @@ void CMainWindowUiTest::saveOverExistingFile()
     CMainWindow other;
     QVERIFY(other.LoadDocument(path, 0));
     QCOMPARE(AnimalNames(other), (QStringList{"Bella", "Rex"}));
+}
+
+void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion_data()
+{
+    QTest::addColumn<bool>("fExport"); // File > Export Data..., else File > Save As...
+    QTest::addColumn<QString>("folder"); // under the test's folder
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosenFilter"); // empty: the one the dialog offers
+    QTest::addColumn<bool>("fTypedFirst"); // the name typed before the type is chosen
+    QTest::addColumn<QStringList>("files"); // the breeder's files already there
+    QTest::addColumn<QString>("asked"); // the one the question is about, empty for none
+    QTest::addColumn<bool>("fReplace"); // the answer to that question
+    QTest::addColumn<QString>("warning"); // shown after the dialog, nothing written
+
+    const QStringList vor{"herd.vor"};
+    const QStringList both{"herd.csv", "herd.txt"};
+    QTest::newRow("save as, not replaced") << false << "" << "herd" << "" << false << vor << "herd.vor" << false << "";
+    QTest::newRow("save as in a folder with a dot, not replaced")
+        << false << "Dogs.2024" << "herd" << "" << false << vor << "herd.vor" << false << "";
+    QTest::newRow("save as, replaced") << false << "" << "herd" << "" << false << vor << "herd.vor" << true << "";
+    QTest::newRow("export, not replaced")
+        << true << "" << "herd" << "" << false << QStringList{"herd.txt"} << "herd.txt" << false << "";
+    QTest::newRow("export as CSV, not replaced")
+        << true << "" << "herd" << "CSV files (*.csv)" << false << both << "herd.csv" << false << "";
+    // Typing the name picks the text file of that name in the list; the type chosen
+    // afterwards still decides the file.
+    QTest::newRow("export, CSV chosen after typing, not replaced")
+        << true << "" << "herd" << "CSV files (*.csv)" << true << both << "herd.csv" << false << "";
+    // A name ending in a dot has no extension either; it is refused, not changed
+    // into the name of another file after the dialog.
+    QTest::newRow("save as, name ending in a dot")
+        << false << "" << "herd." << "" << false << QStringList{"herd..vor"} << "" << false
+        << "The filename has no extension.";
+    QTest::newRow("export, name ending in a dot")
+        << true << "" << "herd." << "" << false << QStringList{"herd..txt"} << "" << false
+        << "The filename has no extension.";
+}
+
+// A name typed without an extension gets it in the file dialog, so that the dialog
+// asks about replacing the file really written: "herd" never replaces "herd.vor"
+// unasked, and No keeps it byte for byte.
+void CMainWindowUiTest::extensionAddedBeforeReplaceQuestion()
+{
+    QFETCH(bool, fExport);
+    QFETCH(QString, folder);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosenFilter);
+    QFETCH(bool, fTypedFirst);
+    QFETCH(QStringList, files);
+    QFETCH(QString, asked);
+    QFETCH(bool, fReplace);
+    QFETCH(QString, warning);
+    const QString dir = m_dir->filePath(folder);
+    QVERIFY(QDir().mkpath(dir));
+    const QByteArray old("years of a breeder's work");
+    for (const QString& name : files)
+    {
+        QFile out(dir + QLatin1Char('/') + name);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(old);
+    }
+
+    CMainWindow window;
+    NewFile(window);
+    AddAnimals(window, {QStringLiteral("Rex"), QStringLiteral("Bella")});
+    QAction* command = fExport ? nullptr : window.SaveAsAction();
+    if (fExport)
+    {
+        for (QAction* action : window.FileMenu()->actions())
+            if (action->text().remove(QLatin1Char('&')) == QLatin1String("Export Data..."))
+                command = action;
+    }
+    QVERIFY(command);
+
+    // The toolkit's own question about replacing a file.
+    QString question;
+    QTimer asking;
+    asking.setInterval(20);
+    connect(&asking, &QTimer::timeout, this, [&question, fReplace]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->button(QMessageBox::No))
+        {
+            question = box->text();
+            box->button(fReplace ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    });
+    asking.start();
+
+    CTestDialogDriver driver;
+    CTestMessageBoxAnswerer answerer;
+    if (!warning.isEmpty())
+        answerer.Answer(QMessageBox::Ok);
+    driver.Then([&](QDialog& d) {
+        auto* dialog = qobject_cast<QFileDialog*>(&d);
+        auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!dialog || !types || !name)
+            return int(QDialog::Rejected);
+        // Typed into the focused name box and chosen with the keyboard, as the user does.
+        dialog->setDirectory(dir);
+        QApplication::setActiveWindow(dialog);
+        const auto choose = [&]() {
+            types->setFocus();
+            for (int i = 0; !chosenFilter.isEmpty() && types->currentText() != chosenFilter && i < types->count(); ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+        };
+        if (!fTypedFirst)
+            choose();
+        name->setFocus();
+        QTest::keyClicks(name, typed);
+        if (fTypedFirst)
+            choose();
+        return CTestDialogDriver::Accept(d);
+    });
+    command->trigger();
+    asking.stop();
+    QCOMPARE(driver.unexpected + answerer.unexpected, 0);
+    QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("QFileDialog")});
+
+    if (asked.isEmpty())
+    {
+        QVERIFY2(question.isEmpty(), qPrintable(question));
+        QCOMPARE(answerer.shown.size(), 1);
+        QVERIFY2(answerer.shown.first().text.contains(warning), qPrintable(answerer.shown.first().text));
+    }
+    else
+    {
+        QCOMPARE(question, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(asked));
+        QCOMPARE(answerer.shown.size(), 0);
+    }
+    // Nothing else was written beside them, and what was not replaced is as it was.
+    QCOMPARE(QDir(dir).entryList(QDir::Files), files);
+    for (const QString& name : files)
+    {
+        if (fReplace && name == asked)
+            continue;
+        QFile kept(dir + QLatin1Char('/') + name);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+    }
+    if (fReplace)
+    {
+        QCOMPARE(window.CurrentFile(), dir + QLatin1Char('/') + asked);
+        CMainWindow other;
+        QVERIFY(other.LoadDocument(window.CurrentFile(), 0));
+        QCOMPARE(AnimalNames(other), (QStringList{"Bella", "Rex"}));
+        return;
+    }
+    QVERIFY(window.CurrentFile().isEmpty());
+    QVERIFY(window.Document()->IsModified());
 }
 
 void CMainWindowUiTest::failedSaveKeepsEverything_data()

@@ -480,6 +480,9 @@ void CCmnPrintPreviewUiTest::printToFile_data()
                                             "The file on the disk has not been changed.");
     QTest::newRow("printed") << "pages.pdf" << 0 << "";
     QTest::newRow("replacing a file") << "pages.pdf" << 1 << "";
+    // The dialog asked about the name as typed: that file is written, not another
+    // of a name made after the question.
+    QTest::newRow("name ending in a dot") << "pages." << 0 << "";
     QTest::newRow("cancelled") << "" << 0 << "";
     QTest::newRow("folder not there") << "missing folder/pages.pdf" << 0 << missing;
     QTest::newRow("read-only file") << "pages.pdf" << 2 << readOnly;
