@@ -18,7 +18,7 @@
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
@@ -145,7 +145,7 @@ void Ancestors(const CBioReg& reg, int recNo, int depth, QList<int>& found)
 template <class TElt>
 const TElt* SavedElt(const CCmnThemes& themes, const QString& name)
 {
-    static const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
     return themes.Current().EltAs<TElt>(name, &builtIn);
 }
 } // namespace
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(layout->content.genLayouts[4][1]);
         QVERIFY(*layout->content.genLayouts[4][1] == CCmnThemedFormBoxGenericLayout());
         QVERIFY(!layout->content.genLayouts[3][1]);
-        static const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+        static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
         const auto* panelLayout = themes.Current().EltAs<CCmnThemedFormBoxGenericLayoutElt>(
             QStringLiteral("PEDIGREE-ANCESTORSPANEL0-LAYOUT"), &builtIn);
         QVERIFY(panelLayout);

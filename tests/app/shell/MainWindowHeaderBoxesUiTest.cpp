@@ -22,7 +22,7 @@
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
@@ -268,7 +268,7 @@ private slots:
         }
 
         const CCmnThemes themes = SavedThemes(m_path);
-        const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+        const CCmnTheme builtIn = BioPedigreeDefaultTheme();
         const auto* layout =
             themes.Current().EltAs<CCmnThemedFormBoxGenericLayoutElt>(prefix + QStringLiteral("-LAYOUT"), &builtIn);
         QVERIFY(layout);

@@ -20,7 +20,7 @@
 #include <functional>
 
 #include "breeding/pedigree/BioCellResolvers.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
@@ -108,7 +108,7 @@ struct SChart
         window.resize(1100, 760);
         window.show();
         auto themes = QSharedPointer<CCmnThemes>::create();
-        themes->ownTheme = BioDefaultPedigreeTheme();
+        themes->ownTheme = BioPedigreeDefaultTheme();
         iface->UpdateTexts();
         iface->SetThemes(themes);
         iface->CreateSettings();
