@@ -119,7 +119,7 @@ void Custom(CCmnAutoOrManualCtrl* row)
 QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
 {
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
     const int index = fields.IndexOfName(caption);
     if (index < 0)

@@ -105,7 +105,7 @@ CCmnThemes SavedThemes(const QString& path)
 QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
 {
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
     const int index = fields.IndexOfName(caption);
     if (index < 0)
