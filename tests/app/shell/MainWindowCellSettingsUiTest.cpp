@@ -241,7 +241,7 @@ private slots:
                     text->TextEdit()->setPlainText(CertificateText);
                     return CTestDialogDriver::Accept(dialog);
                 });
-                QVERIFY(chart->EditCellOneGenOfGensProperties(QPoint(-1, -1), g));
+                QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), g));
             }
             // A colour for every cell, the gap of five generations, the text
             // colour of the parents.
@@ -261,14 +261,14 @@ private slots:
                 gap = panel->m_singlemetric.ToUnits(1.0);
                 return result;
             });
-            QVERIFY(chart->EditCellGensShownProperties(QPoint(-1, -1)));
+            QVERIFY(chart->EditCellSpecificGensProperties(QPoint(-1, -1)));
             driver.Then([](QDialog& dialog) {
                 CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Textcolor);
                 Custom(panel->Ctrl(EProp::Prop_Textcolor));
                 panel->TextcolorCtrl()->ColorButton()->SetColor(QColor(0x33, 0x22, 0x88));
                 return CTestDialogDriver::Accept(dialog);
             });
-            QVERIFY(chart->EditCellOneGenOfGensProperties(QPoint(-1, -1), 0));
+            QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 0));
             // The box round the ancestors gets a frame.
             driver.Then([](QDialog& dialog) {
                 CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Bordercolor);
