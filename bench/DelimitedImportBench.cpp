@@ -27,7 +27,7 @@
 #include <cstring>
 
 #include "bench/BenchSupport.h"
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -175,7 +175,7 @@ int ImportOnce(const QString& path)
     CmnAppStartup(descriptor);
     CBioTerminologySettings::CreateGlobal();
 
-    CBioImportColumnLayout layout;
+    CBioImportColsSpec layout;
     layout.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
                                  "8:12,1,Colour;9:12,4,Weight;10:12,1,Breeder;dateformat:[[dd/]mm/]yyyy"));
     QTextStream out(stdout);

@@ -28,7 +28,7 @@
 #include <functional>
 
 #include "app/document/Document.h"
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -152,7 +152,7 @@ bool OpenAndDraw(CMainWindow& window, const QString& path, STimes& times)
 // messages it left, or -1 when it failed.
 int ImportAlone(const QString& path, STimes& times)
 {
-    CBioImportColumnLayout layout;
+    CBioImportColsSpec layout;
     layout.FromText(kColumns);
     CCmnTextEncoding encoding;
     encoding.FromString(QStringLiteral("UTF-8,LF,0"));

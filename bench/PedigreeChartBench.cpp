@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
     state->nSubjectRecNo = recNos[count - 1];
     state->ValidateSubject(*reg);
-    const CCmnTheme& theme = BioDefaultPedigreeTheme();
+    const CCmnTheme& theme = BioPedigreeDefaultTheme();
 
     timer.restart();
     CBioRegPedigree form(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state, nullptr);

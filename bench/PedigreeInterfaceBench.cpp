@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
 
     QWidget window;
     auto themes = QSharedPointer<CCmnThemes>::create();
-    themes->SetCurrent(BioDefaultPedigreeTheme());
+    themes->SetCurrent(BioPedigreeDefaultTheme());
     auto settings = QSharedPointer<CBioRegPedigreeSettings>::create();
     settings->generationsShown = 6;
     auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();

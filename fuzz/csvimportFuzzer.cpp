@@ -10,7 +10,7 @@
 #include <QBuffer>
 #include <QStringList>
 
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (choice & 0x40)
         format.SetCommaSeparated(true);
 
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     if (choice & 0x80)
         spec.Deduce(format.HeaderFields(lines), format.DataRows(lines), QStringLiteral("[[dd/]mm/]yyyy"));
     else

@@ -28,7 +28,7 @@ constexpr int kMaxUserFields = 100;
 // the custom choice when it reads.
 bool TakeCustomColumns(CBioImportColsSettings& columns, const QString& text)
 {
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     if (text.isEmpty() || !spec.FromText(text))
         return false;
     columns.Custom = spec;

@@ -2,7 +2,7 @@
 
 #include "app/document/OldTheme.h"
 #include "app/document/OldThemes.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/text/CmnSettingsExchanger.h"
 
@@ -109,7 +109,7 @@ CDocumentSettingsBundle::CDocumentSettingsBundle()
     , themes(new CCmnThemes)
     , pedigreeSettings(new CBioRegPedigreeSettings)
 {
-    themes->ownTheme = BioDefaultPedigreeTheme();
+    themes->ownTheme = BioPedigreeDefaultTheme();
 }
 
 CDocumentSettingsBundle::CDocumentSettingsBundle(const CDocumentSettingsBundle& other)

@@ -67,7 +67,7 @@ const QList<CAppSettingsGroup>& AppSettingsGroups()
         {QStringLiteral("cmnssbf"), &CCmnSecurityScopedBookmarkedFolderSettings::Exchange},
         {QStringLiteral("cmnpreferencehiddensettings"), &ExchangePreferenceHidden},
         {QStringLiteral("cmnfilespecifichiddensettings"), &ExchangeFileSpecificHidden},
-        {CBioTerminologySettings::SettingsGroup(), &CBioTerminologySettings::ExchangeGlobal},
+        {CBioTerminologySettings::SettingsGroup(), &CBioTerminologySettings::LoadGlobal},
         {QStringLiteral("systemsettings"), &CSystemSettings::Exchange},
         {QStringLiteral("preferencesettings"), &CPreferenceSettings::Exchange},
     };

@@ -84,7 +84,7 @@ void CDocumentWidget::SetDocument(QWidget* parent, const QSharedPointer<CDocumen
     SelectCurrentInterface();
 }
 
-void CDocumentWidget::ApplySettingsBundle(QWidget* parent, const CDocumentSettingsBundle& bundle)
+void CDocumentWidget::ApplyDocumentSettings(QWidget* parent, const CDocumentSettingsBundle& bundle)
 {
     CloseInterfaces();
     if (bundle != m_settingsBundle)
@@ -98,7 +98,7 @@ void CDocumentWidget::ApplySettingsBundle(QWidget* parent, const CDocumentSettin
     SelectCurrentInterface();
 }
 
-void CDocumentWidget::SettingsBundle(CDocumentSettingsBundle& out) const
+void CDocumentWidget::GetSettingsBundle(CDocumentSettingsBundle& out) const
 {
     out = m_settingsBundle;
 }

@@ -43,8 +43,8 @@ public:
                      const CDocumentSettingsBundle& bundle, const CDocumentStickyState& state);
     // Edited settings: a bundle that differs from the one in force is applied to the
     // document and marks the settings modified.
-    void ApplySettingsBundle(QWidget* parent, const CDocumentSettingsBundle& bundle);
-    void SettingsBundle(CDocumentSettingsBundle& out) const;
+    void ApplyDocumentSettings(QWidget* parent, const CDocumentSettingsBundle& bundle);
+    void GetSettingsBundle(CDocumentSettingsBundle& out) const;
     void ApplySettingsToInterfaces();
     void ApplyStickyState();
     // Enables the host when there is a document and shows the remembered component.

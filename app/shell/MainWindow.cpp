@@ -262,19 +262,19 @@ void CMainWindow::Action_App_DocumentSettings_Triggered()
     if (m_document)
     {
         CDocumentSettingsDialog dialog(m_document, this);
-        m_documentWidget->SettingsBundle(dialog.m_bundle);
+        m_documentWidget->GetSettingsBundle(dialog.m_bundle);
         dialog.m_defaults = m_defaultDocumentSettings;
         if (dialog.exec() != QDialog::Accepted)
             return;
         CDocumentSettingsBundle current;
-        m_documentWidget->SettingsBundle(current);
+        m_documentWidget->GetSettingsBundle(current);
         if (dialog.m_bundle == current)
             return;
         CCmnBusyScope busy;
         CCmnProgressDialog progress(this);
         progress.Init(tr("Adjusting"));
         progress.EnablePhases();
-        m_documentWidget->ApplySettingsBundle(&progress, dialog.m_bundle);
+        m_documentWidget->ApplyDocumentSettings(&progress, dialog.m_bundle);
         m_documentWidget->update();
         return;
     }
@@ -339,10 +339,10 @@ bool CMainWindow::NewDocument()
     }
     // The user picks the optional fields the new file starts with.
     CDocumentSettingsBundle bundle;
-    m_documentWidget->SettingsBundle(bundle);
+    m_documentWidget->GetSettingsBundle(bundle);
     if (DocumentSetUpNewFields(bundle))
     {
-        m_documentWidget->ApplySettingsBundle(this, bundle);
+        m_documentWidget->ApplyDocumentSettings(this, bundle);
         // The fields are where the new file starts from, not a change to it: a file
         // the user has not touched yet closes without a question.
         m_documentWidget->SetSettingsModified(false);
@@ -533,7 +533,7 @@ bool CMainWindow::SaveDocument(const QString& path)
     if (!m_document)
         return true;
     CDocumentSettingsBundle bundle;
-    m_documentWidget->SettingsBundle(bundle);
+    m_documentWidget->GetSettingsBundle(bundle);
     CCmnSafeSaveResult result;
     {
         CCmnBusyScope busy;

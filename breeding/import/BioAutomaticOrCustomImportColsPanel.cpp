@@ -218,7 +218,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     SetInitialFocusWidget(CheckBox());
 }
 
-// ---- Moving the column layout between the table and the choice -----------------------
+// ---- Moving the column specification between the table and the choice -----------------------
 
 bool CBioAutomaticOrCustomImportColsPanel::DataExchange(CCmnDataExchange& context)
 {
@@ -234,7 +234,7 @@ bool CBioAutomaticOrCustomImportColsPanel::DataExchange(CCmnDataExchange& contex
 
 void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
-    CBioImportColumnLayout deduced;
+    CBioImportColsSpec deduced;
     deduced.Deduce(m_headers ? *m_headers : QStringList(), m_dataLines ? *m_dataLines : QList<QStringList>(),
                    m_settings->Deduced.DateFormat);
     m_settings->Deduced = deduced;
@@ -244,7 +244,7 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& context, bool fCustom)
 {
-    CBioImportColumnLayout& spec = fCustom ? m_settings->Custom : m_settings->Deduced;
+    CBioImportColsSpec& spec = fCustom ? m_settings->Custom : m_settings->Deduced;
     if (context.IsLoad())
     {
         {
@@ -267,7 +267,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& contex
 
     if (!fCustom)
         return true;
-    QList<CBioImportColumnLayout::CColumn> columns;
+    QList<CBioImportColsSpec::CColumn> columns;
     for (int i = 0; i < m_table->columnCount(); ++i)
         columns.append(GetColumn(i));
     spec.Columns = columns;
@@ -280,7 +280,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& contex
     return true;
 }
 
-void CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange& context, CBioImportColumnLayout& layout)
+void CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange& context, CBioImportColsSpec& layout)
 {
     CmnDxButton(context, layout.CaseSensitiveIDs, m_caseSensitiveCheck);
     CmnDxButton(context, layout.AddIDField, m_addIdFieldCheck);
@@ -358,7 +358,7 @@ void CBioAutomaticOrCustomImportColsPanel::OnCustomChanged(bool fCustom)
 
 // ---- Table --------------------------------------------------------------------------
 
-void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImportColumnLayout::CColumn& column)
+void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImportColsSpec::CColumn& column)
 {
     CCmnSlotBlocker blocker(this);
     QTableWidgetItem* role = MakeItem(BioImportColRoleName(column.Role), kEditable);
@@ -370,7 +370,7 @@ void CBioAutomaticOrCustomImportColsPanel::SetColumn(int index, const CBioImport
     SetColumnTypeAndLabel(index, column);
 }
 
-void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, const CBioImportColumnLayout::CColumn& column)
+void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, const CBioImportColsSpec::CColumn& column)
 {
     CCmnSlotBlocker blocker(this);
     QTableWidgetItem* type = MakeItem(BioImportColTypeName(column.Type), kEditable);
@@ -388,9 +388,9 @@ void CBioAutomaticOrCustomImportColsPanel::SetColumnTypeAndLabel(int index, cons
     m_table->setItem(Row_Label, index, label);
 }
 
-CBioImportColumnLayout::CColumn CBioAutomaticOrCustomImportColsPanel::GetColumn(int index) const
+CBioImportColsSpec::CColumn CBioAutomaticOrCustomImportColsPanel::GetColumn(int index) const
 {
-    CBioImportColumnLayout::CColumn column;
+    CBioImportColsSpec::CColumn column;
     if (QTableWidgetItem* role = m_table->item(Row_Role, index))
         column.Role = role->data(Qt::UserRole).toInt();
     if (QTableWidgetItem* type = m_table->item(Row_Type, index))
@@ -555,7 +555,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem* it
         return;
     CCmnSlotBlocker blocker(this);
     const int index = item->column();
-    CBioImportColumnLayout::CColumn column = GetColumn(index);
+    CBioImportColsSpec::CColumn column = GetColumn(index);
     const QList<int> allowed = BioImportColAllowedTypes(column.Role);
     if (!allowed.contains(column.Type))
         column.Type = allowed.value(0, BioImportColType_Text);
@@ -575,7 +575,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn()
     const int selected = SelectedColumn();
     const int position = selected >= 0 ? selected + 1 : m_table->columnCount();
     m_table->insertColumn(position);
-    CBioImportColumnLayout::CColumn column;
+    CBioImportColsSpec::CColumn column;
     column.Role = BioImportColRole_UserField;
     column.Type = BioImportColType_Text;
     column.Label = Tr("New Column");
@@ -614,7 +614,7 @@ void CBioAutomaticOrCustomImportColsPanel::MoveSelectedColumn(int step)
     const int target = selected + step;
     if (selected < 0 || target < 0 || target >= m_table->columnCount())
         return;
-    const CBioImportColumnLayout::CColumn column = GetColumn(selected);
+    const CBioImportColsSpec::CColumn column = GetColumn(selected);
     m_table->removeColumn(selected);
     m_table->insertColumn(target);
     SetColumn(target, column);

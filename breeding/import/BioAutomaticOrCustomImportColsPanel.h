@@ -74,15 +74,15 @@ public:
     void EnableCustomControls(bool fEnable) override;
     void OnCustomChanged(bool fCustom) override;
 
-    // Moves the custom (fCustom) or the deduced column layout into or out of the
+    // Moves the custom (fCustom) or the deduced column specification into or out of the
     // controls; saving checks the columns and refuses invalid ones. Saving the
-    // deduced column layout moves nothing.
+    // deduced column specification moves nothing.
     bool ExchangeSpec(CCmnDataExchange& context, bool fCustom);
     void DeduceColumns();
 
-    void SetColumn(int index, const CBioImportColumnLayout::CColumn& column);
-    void SetColumnTypeAndLabel(int index, const CBioImportColumnLayout::CColumn& column);
-    CBioImportColumnLayout::CColumn GetColumn(int index) const;
+    void SetColumn(int index, const CBioImportColsSpec::CColumn& column);
+    void SetColumnTypeAndLabel(int index, const CBioImportColsSpec::CColumn& column);
+    CBioImportColsSpec::CColumn GetColumn(int index) const;
     void FillInputRows();
     void UpdateColumnHeaders();
     void UpdateButtons();
@@ -120,14 +120,14 @@ public slots:
 private:
     void SelectColumn(int index);
     // The combo's item for the pattern; a pattern the list does not offer (one read
-    // back from a remembered column layout) gets an item of its own, so that it
+    // back from a remembered column specification) gets an item of its own, so that it
     // stays in force.
     void SelectDatePattern(const QString& pattern);
     // Editors of the role and type rows follow the custom state.
     void EnableEditors();
     // The check boxes and words under the table, both ways (the date format is not
     // among them: it has an item of its own for a pattern the list does not offer).
-    void ExchangeOptions(CCmnDataExchange& context, CBioImportColumnLayout& layout);
+    void ExchangeOptions(CCmnDataExchange& context, CBioImportColsSpec& layout);
     // After a column was added, deleted or moved: the column to select, then the
     // buttons, the column headers and the sample rows anew.
     void ColumnsChanged(int selectColumn);

@@ -2,7 +2,7 @@
 
 #include <QVector>
 
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/dates/CmnDate.h"
 #include "common/text/CmnNumberText.h"
@@ -60,9 +60,9 @@ enum ECellKind
     Cell_SexWord = 32,
 };
 
-CBioImportColumnLayout::CColumn MakeColumn(int role, int type, const QString& label)
+CBioImportColsSpec::CColumn MakeColumn(int role, int type, const QString& label)
 {
-    CBioImportColumnLayout::CColumn column;
+    CBioImportColsSpec::CColumn column;
     column.Role = role;
     column.Type = type;
     column.Label = label;
@@ -70,11 +70,11 @@ CBioImportColumnLayout::CColumn MakeColumn(int role, int type, const QString& la
 }
 
 // Header mode: the headers name the roles.
-QList<CBioImportColumnLayout::CColumn> ColumnsFromHeaders(const QStringList& headers, const QStringList& normalised,
+QList<CBioImportColsSpec::CColumn> ColumnsFromHeaders(const QStringList& headers, const QStringList& normalised,
                                                       bool fIdAndName)
 {
     const int count = headers.size();
-    QList<CBioImportColumnLayout::CColumn> columns;
+    QList<CBioImportColsSpec::CColumn> columns;
     for (int i = 0; i < count; ++i)
         columns.append(MakeColumn(BioImportColRole_Ignore, BioImportColType_Text, QString()));
     QVector<bool> open(count, true);
@@ -150,7 +150,7 @@ QList<CBioImportColumnLayout::CColumn> ColumnsFromHeaders(const QStringList& hea
 }
 
 // Sample mode: the cells decide. Empty when no column can hold the IDs.
-QList<CBioImportColumnLayout::CColumn> ColumnsFromSample(const CBioImportColumnLayout& spec, const QStringList& headers,
+QList<CBioImportColsSpec::CColumn> ColumnsFromSample(const CBioImportColsSpec& spec, const QStringList& headers,
                                                      const QList<QStringList>& rows)
 {
     int width = 0;
@@ -201,7 +201,7 @@ QList<CBioImportColumnLayout::CColumn> ColumnsFromSample(const CBioImportColumnL
     const QString birth = UpperTerm(BioTerm_DateOfBirth);
     bool fSex = false, fBirth = false, fName = false, fSireId = false, fDamId = false;
     int userCounter = 1;
-    QList<CBioImportColumnLayout::CColumn> columns;
+    QList<CBioImportColsSpec::CColumn> columns;
     for (int c = 0; c < width; ++c)
     {
         const int f = flags[c];
@@ -271,12 +271,12 @@ void ForEachCell(const QList<QStringList>& rows, int c, F&& visit)
     }
 }
 
-void RefineTypes(QList<CBioImportColumnLayout::CColumn>& columns, const QList<QStringList>& rows)
+void RefineTypes(QList<CBioImportColsSpec::CColumn>& columns, const QList<QStringList>& rows)
 {
     bool fAllIdsInteger = true;
     for (int c = 0; c < columns.size(); ++c)
     {
-        CBioImportColumnLayout::CColumn& column = columns[c];
+        CBioImportColsSpec::CColumn& column = columns[c];
         const int role = column.Role;
         if (role == BioImportColRole_SelfID || role == BioImportColRole_SireID || role == BioImportColRole_DamID)
         {
@@ -301,7 +301,7 @@ void RefineTypes(QList<CBioImportColumnLayout::CColumn>& columns, const QList<QS
     }
     if (!fAllIdsInteger)
         return;
-    for (CBioImportColumnLayout::CColumn& column : columns)
+    for (CBioImportColsSpec::CColumn& column : columns)
     {
         if (column.Role == BioImportColRole_SelfID || column.Role == BioImportColRole_SireID
             || column.Role == BioImportColRole_DamID)
@@ -374,7 +374,7 @@ bool BioImportIsSuffixHeader(const QString& header)
     return IsOneOf(header, {"SUFFIX", "NAME SUFFIX"}) || header == UpperTerm(BioTerm_Suffix);
 }
 
-void CBioImportColumnLayout::Deduce(const QStringList& headers, const QList<QStringList>& rows,
+void CBioImportColsSpec::Deduce(const QStringList& headers, const QList<QStringList>& rows,
                                 const QString& dateFormat)
 {
     SetDefaults();

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 
-// The deduced and the custom column layouts of one import and which of them
+// The deduced and the custom column specifications of one import and which of them
 // is in force. While CustomFromDeduced is set, each fresh deduction also replaces the
 // custom one; the import clears it once it has taken a remembered custom
-// column layout.
+// column specification.
 class CBioImportColsSettings
 {
 public:
-    const CBioImportColumnLayout& Current() const { return Automatic ? Deduced : Custom; }
+    const CBioImportColsSpec& Current() const { return Automatic ? Deduced : Custom; }
 
     bool Automatic = true;
     bool CustomFromDeduced = true;
-    CBioImportColumnLayout Deduced;
-    CBioImportColumnLayout Custom;
+    CBioImportColsSpec Deduced;
+    CBioImportColsSpec Custom;
 };

@@ -22,12 +22,12 @@ QString MustBeDate(const QString& name)
 }
 }
 
-QString BioImportValidateColumns(const QList<CBioImportColumnLayout::CColumn>& columns)
+QString BioImportValidateColumns(const QList<CBioImportColsSpec::CColumn>& columns)
 {
     // The leftmost column of each role, and how many columns have it.
     int counts[BioImportColRoleLast + 1] = {};
-    const CBioImportColumnLayout::CColumn* first[BioImportColRoleLast + 1] = {};
-    for (const CBioImportColumnLayout::CColumn& column : columns)
+    const CBioImportColsSpec::CColumn* first[BioImportColRoleLast + 1] = {};
+    for (const CBioImportColsSpec::CColumn& column : columns)
     {
         if (column.Role < BioImportColRoleFirst || column.Role > BioImportColRoleLast)
             continue;
@@ -59,12 +59,12 @@ QString BioImportValidateColumns(const QList<CBioImportColumnLayout::CColumn>& c
                 .arg(BioImportColRoleName(BioImportColRole_SelfID), BioImportColRoleName(role));
     }
 
-    const CBioImportColumnLayout::CColumn* name = first[BioImportColRole_Name];
+    const CBioImportColsSpec::CColumn* name = first[BioImportColRole_Name];
     if (name && name->Type != BioImportColType_Text)
         return MustBeString(BioTermText(BioTerm_Name, 0));
     for (const int role : {BioImportColRole_SireName, BioImportColRole_DamName})
     {
-        const CBioImportColumnLayout::CColumn* parentName = first[role];
+        const CBioImportColsSpec::CColumn* parentName = first[role];
         if (!parentName)
             continue;
         if (parentName->Type != BioImportColType_Text)
@@ -74,16 +74,16 @@ QString BioImportValidateColumns(const QList<CBioImportColumnLayout::CColumn>& c
                 .arg(BioImportColRoleName(role), BioTermText(BioTerm_Name, 0));
     }
 
-    const CBioImportColumnLayout::CColumn* birth = first[BioImportColRole_DateOfBirth];
+    const CBioImportColsSpec::CColumn* birth = first[BioImportColRole_DateOfBirth];
     if (birth && birth->Type != BioImportColType_Date)
         return MustBeDate(BioTermText(BioTerm_DateOfBirth, 0));
-    const CBioImportColumnLayout::CColumn* death = first[BioImportColRole_DateOfDeath];
+    const CBioImportColsSpec::CColumn* death = first[BioImportColRole_DateOfDeath];
     if (death && death->Type != BioImportColType_Date)
         return MustBeDate(BioTermText(BioTerm_DateOfDeath, 0));
-    const CBioImportColumnLayout::CColumn* title = first[BioImportColRole_Title];
+    const CBioImportColsSpec::CColumn* title = first[BioImportColRole_Title];
     if (title && title->Type != BioImportColType_Text)
         return MustBeString(BioTermText(BioTerm_Title, 0));
-    const CBioImportColumnLayout::CColumn* suffix = first[BioImportColRole_Suffix];
+    const CBioImportColsSpec::CColumn* suffix = first[BioImportColRole_Suffix];
     if (suffix && suffix->Type != BioImportColType_Text)
         return MustBeString(BioTermText(BioTerm_Suffix, 0));
     return QString();

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "breeding/register/BioTerminology.h"
@@ -146,7 +146,7 @@ struct CIntegerIds
 {
     using Id = qint64;
 
-    explicit CIntegerIds(const CBioImportColumnLayout& layout)
+    explicit CIntegerIds(const CBioImportColsSpec& layout)
     {
         bool ok = false;
         const qint64 value = layout.NullID.trimmed().toLongLong(&ok, 10);
@@ -180,7 +180,7 @@ struct CTextIds
 {
     using Id = QString;
 
-    explicit CTextIds(const CBioImportColumnLayout& layout)
+    explicit CTextIds(const CBioImportColsSpec& layout)
         : fCaseSensitive(layout.CaseSensitiveIDs)
         , nullId(layout.CaseSensitiveIDs ? layout.NullID : layout.NullID.toUpper())
     {
@@ -276,7 +276,7 @@ void AddUserField(CCmnRegUserFieldList& list, const QString& name, int type, con
     ++nextId;
 }
 
-CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& layout, const CCmnRegFieldContexts& contexts,
+CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColsSpec& layout, const CCmnRegFieldContexts& contexts,
                               int maxUserFields, const QString& limitNote, QStringList& messages)
 {
     CPreparedFields prepared;
@@ -298,7 +298,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& layout
     int unnamed = 0;
     for (int c = 0; c < layout.Columns.size(); ++c)
     {
-        const CBioImportColumnLayout::CColumn& column = layout.Columns.at(c);
+        const CBioImportColsSpec::CColumn& column = layout.Columns.at(c);
         if (column.Role != BioImportColRole_UserField)
             continue;
         if (list.Count() >= limit)
@@ -338,7 +338,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& layout
         if (!name.isEmpty())
         {
             int selfType = BioImportColType_Text;
-            for (const CBioImportColumnLayout::CColumn& column : layout.Columns)
+            for (const CBioImportColsSpec::CColumn& column : layout.Columns)
             {
                 if (column.Role == BioImportColRole_SelfID)
                 {
@@ -374,7 +374,7 @@ CPreparedFields PrepareFields(CBioReg& reg, const CBioImportColumnLayout& layout
 // several threads can share it.
 struct CReadContext
 {
-    const CBioImportColumnLayout* layout = nullptr;
+    const CBioImportColsSpec* layout = nullptr;
     const CPreparedFields* fields = nullptr;
     const CCmnCSVFormat* format = nullptr;
     QStringList maleWords;
@@ -653,7 +653,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
                     int lineNumber, TBioImportLine<typename Ids::Id>& line, CLineValues& values,
                     QStringList& messages)
 {
-    const CBioImportColumnLayout& layout = *context.layout;
+    const CBioImportColsSpec& layout = *context.layout;
     const CPreparedFields& prepared = *context.fields;
     line.LineNumber = lineNumber;
     QSharedPointer<CBioRegRecord> made = QSharedPointer<CBioRegRecord>::create(&reg);
@@ -671,7 +671,7 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
     const int count = qMin(layout.Columns.size(), fields.FieldCount());
     for (int i = 0; i < count; ++i)
     {
-        const CBioImportColumnLayout::CColumn& column = layout.Columns.at(i);
+        const CBioImportColsSpec::CColumn& column = layout.Columns.at(i);
         const QStringView cell = fields.Field(i);
         const QStringView v = CmnTrimmedView(cell);
         // A text value keeps its blanks unless they are stripped; a cell of blanks
@@ -2071,7 +2071,7 @@ QString ReadAndBuild(const Ids& ids, const CReadContext& context, CBioReg& reg, 
 
 QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
                                const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
-                               const CCmnCSVFormat& format, const CBioImportColumnLayout& layout, QIODevice* device,
+                               const CCmnCSVFormat& format, const CBioImportColsSpec& layout, QIODevice* device,
                                int maxUserFields, const QString& limitNote)
 {
     const QString problem = layout.Validate();
@@ -2101,7 +2101,7 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     context.fStripSpaces = format.fStripSpaces;
     context.charsetName = CmnResolveEncodingName(encoding.charset);
     bool fSelfSeen = false;
-    for (const CBioImportColumnLayout::CColumn& column : layout.Columns)
+    for (const CBioImportColsSpec::CColumn& column : layout.Columns)
     {
         if (column.Role == BioImportColRole_SelfID && !fSelfSeen)
         {

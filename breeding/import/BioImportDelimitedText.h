@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QIODevice;
-class CBioImportColumnLayout;
+class CBioImportColsSpec;
 class CBioReg;
 class CCmnCSVFormat;
 class CCmnRegFieldContexts;
@@ -42,9 +42,9 @@ public:
 // layout's problem, the reader's error (nothing is imported from a file that
 // turns out not to be delimited text), or "Cancelled". After an error or a cancel the
 // register's records are gone and the caller discards the document; before the
-// register is touched (a bad column layout, a file that cannot be opened) it is left
+// register is touched (a bad column specification, a file that cannot be opened) it is left
 // as it was.
 QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStringList& messages,
                                const CCmnRegFieldContexts& userFieldContexts, const CCmnTextEncoding& encoding,
-                               const CCmnCSVFormat& format, const CBioImportColumnLayout& layout, QIODevice* device,
+                               const CCmnCSVFormat& format, const CBioImportColsSpec& layout, QIODevice* device,
                                int maxUserFields, const QString& limitNote);

@@ -44,3 +44,27 @@ bool CBioRegThemedFormBoxGrab::ShowAnimal(const CBioReg& reg, int recNo)
     fChanged = true;
     return fShowText;
 }
+
+bool CBioRegPairingThemedFormBoxGrab::SetRecord(CBioReg& reg, int sireRecNo, int damRecNo)
+{
+    PrepareFieldReferences(reg);
+    // A number that names no animal is no parent: the offspring must not link to it.
+    const int sire = sireRecNo > 0 && reg.Animal(sireRecNo) ? sireRecNo : 0;
+    const int dam = damRecNo > 0 && reg.Animal(damRecNo) ? damRecNo : 0;
+    fShowText = sire > 0 || dam > 0;
+    picture = CCmnPicture();
+    if (fShowText)
+    {
+        QSharedPointer<CBioRegRecord> offspring(static_cast<CBioRegRecord*>(reg.NewRecord()));
+        offspring->SetSire(sire);
+        offspring->SetDam(dam);
+        const int recNo = reg.AddRecordQuietly(offspring);
+        if (recNo > 0)
+        {
+            values = CmnRegRenditionLineLists(reg.RenderFields(recNo, referencedFieldIds, 4 | 1));
+            reg.RemoveRecordQuietly(recNo);
+        }
+    }
+    fChanged = true;
+    return fShowText;
+}

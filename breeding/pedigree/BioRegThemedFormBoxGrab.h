@@ -36,3 +36,18 @@ public:
 
     bool SetRecord(const CBioReg& reg, int recNo) override { return ShowAnimal(reg, recNo); }
 };
+
+// The grab of a box that shows a would-be offspring of a sire and a dam: the fields of
+// an animal with those parents, as the register would render them.
+class CBioRegPairingThemedFormBoxGrab : public CBioRegThemedFormBoxGrab
+{
+public:
+    using CBioRegThemedFormBoxGrab::CBioRegThemedFormBoxGrab;
+    using CBioRegThemedFormBoxGrab::SetRecord;
+
+    // Shows the offspring of the pair (0 for a parent not given); returns whether the
+    // box shows text, that is whether there is a parent. The register is left as it
+    // was: the offspring stays in it only while its fields are rendered, and nobody is
+    // told of it.
+    bool SetRecord(CBioReg& reg, int sireRecNo, int damRecNo);
+};

@@ -9,7 +9,7 @@
 #include <QListView>
 #include <QMessageBox>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -78,7 +78,7 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString& name, QWid
     m_deleteRecordButton->SetAction(m_deleteRecordAction);
 
     CCmnSlotBlocker blocker(this);
-    SetDefaultsTheme(BioDefaultPedigreeTheme());
+    SetDefaultsTheme(BioPedigreeDefaultTheme());
 
     m_generationsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_generationsCombo->setToolTip(tr("Change the number of generations shown"));

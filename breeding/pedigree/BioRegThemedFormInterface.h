@@ -131,8 +131,8 @@ public:
     // cells alone. Cancel changes nothing. False without an ancestry panel.
     bool EditPanelProperties(const QPoint& position);
     bool EditCellDefaultProperties(const QPoint& position);
-    bool EditCellGensShownProperties(const QPoint& position);
-    bool EditCellOneGenOfGensProperties(const QPoint& position, int nGen);
+    bool EditCellSpecificGensProperties(const QPoint& position);
+    bool EditCellSpecificGenOfGensProperties(const QPoint& position, int nGen);
     // The title, details and photo box dialogs on a working copy of the current
     // theme, at the position (none when a coordinate is negative); on OK the copy
     // becomes the current theme and the box is refreshed. False without the box.

@@ -16,8 +16,8 @@
 #include "breeding/pedigree/BioRegThemedFormWithAncestryPanels.h"
 #include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellDefaultBoxPropertiesDialog.h"
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog.h"
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecordSelectDialog.h"
 #include "breeding/register/BioTerminology.h"
@@ -370,7 +370,7 @@ bool CBioRegThemedFormInterface::GenerationBoxMenu(CCmnFormBoxEvent* pBoxEvent, 
 {
     if (CmnFormBoxEventIsLeftClick(pBoxEvent))
     {
-        EditCellOneGenOfGensProperties(CmnFormBoxEventScreenPos(pBoxEvent), generation);
+        EditCellSpecificGenOfGensProperties(CmnFormBoxEventScreenPos(pBoxEvent), generation);
         return true;
     }
     if (!CmnFormBoxEventIsContextMenu(pBoxEvent))
@@ -445,13 +445,13 @@ bool CBioRegThemedFormInterface::EditCellDefaultProperties(const QPoint& positio
     return true;
 }
 
-bool CBioRegThemedFormInterface::EditCellGensShownProperties(const QPoint& position)
+bool CBioRegThemedFormInterface::EditCellSpecificGensProperties(const QPoint& position)
 {
     if (!m_ancestryForm || !Themes())
         return false;
     const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
     CCmnTheme workingTheme = CurrentTheme();
-    CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog dialog(
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog dialog(
         workingTheme, DefaultsTheme(), form->CellLayoutEltName(), form->CellDataEltName(), form->BoxNames(),
         &AutoParams(), MainWidget());
     dialog.SetGenerationsShown(m_settings->GenerationsShown());
@@ -459,13 +459,13 @@ bool CBioRegThemedFormInterface::EditCellGensShownProperties(const QPoint& posit
     return true;
 }
 
-bool CBioRegThemedFormInterface::EditCellOneGenOfGensProperties(const QPoint& position, int nGen)
+bool CBioRegThemedFormInterface::EditCellSpecificGenOfGensProperties(const QPoint& position, int nGen)
 {
     if (!m_ancestryForm || !Themes())
         return false;
     const QSharedPointer<CBioRegThemedFormWithAncestryPanels> form = m_ancestryForm;
     CCmnTheme workingTheme = CurrentTheme();
-    CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog dialog(
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog dialog(
         workingTheme, DefaultsTheme(), form->CellLayoutEltName(), form->CellDataEltName(), form->BoxNames(),
         &AutoParams(), MainWidget());
     dialog.SetGenerationsShown(m_settings->GenerationsShown());
@@ -489,10 +489,10 @@ void CBioRegThemedFormInterface::RunAncestryCommand(int which)
         EditCellDefaultProperties(position);
         break;
     case ChartSettings_GensShown:
-        EditCellGensShownProperties(position);
+        EditCellSpecificGensProperties(position);
         break;
     default:
-        EditCellOneGenOfGensProperties(position, which - ChartSettings_Gen0);
+        EditCellSpecificGenOfGensProperties(position, which - ChartSettings_Gen0);
         break;
     }
 }

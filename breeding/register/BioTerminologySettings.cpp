@@ -179,7 +179,7 @@ void CBioTerminologySettings::DestroyGlobal()
     s_global = nullptr;
 }
 
-void CBioTerminologySettings::ExchangeGlobal(CCmnSettingsExchanger& exchanger)
+void CBioTerminologySettings::LoadGlobal(CCmnSettingsExchanger& exchanger)
 {
     const CBioTerminologySettings defaults;
     BioTerminologySettings()->Exchange(exchanger, defaults);

@@ -32,7 +32,7 @@ public:
     static void DestroyGlobal();
     // Loads (or saves, as the exchanger says) the global object, with a freshly
     // initialised object as the defaults. The exchanger points into SettingsGroup().
-    static void ExchangeGlobal(CCmnSettingsExchanger& exchanger);
+    static void LoadGlobal(CCmnSettingsExchanger& exchanger);
 
     // Copies this object (set, reload flag, all words) into the global object.
     void MakeCurrent() const;

@@ -17,13 +17,23 @@ public:
     void SetProductName(const QString& name);
     void SetApplicationName(const QString& name);
 
-    // File types. Extensions are given without the dot and stored in lower case.
+    // File types. Extensions are given without the dot and stored in lower case. Each
+    // call adds one filter to the open dialog's ("Text files (*.txt *.csv)"); the data
+    // file's own type is described as "<application name> files". Both spellings of
+    // each are in use.
     void AddOpenFileTypes(const QStringList& extensions, const QString& description);
-    void AddAppOpenFileType(const QString& extension);
+    void AddOpenFileType(const QStringList& extensions, const QString& description)
+    {
+        AddOpenFileTypes(extensions, description);
+    }
     void AddOpenFileType(const QString& extension, const QString& description);
+    void AddAppOpenFileType(const QString& extension);
+    void AddOpenDataFileType(const QString& extension) { AddAppOpenFileType(extension); }
     void AddTextOpenFileTypes();
+    void AddOpenTextFileTypes() { AddTextOpenFileTypes(); }
     void SetSaveFileType(const QString& extension, const QString& description);
     void SetAppSaveFileType(const QString& extension);
+    void SetSaveDataFileType(const QString& extension) { SetAppSaveFileType(extension); }
 
     // "Settings" for the menu item of a document called a file, else "<Noun> Settings".
     QString DocumentSettingsName(bool fMenuItem) const;
@@ -74,8 +84,13 @@ private:
 // The published descriptor; before CmnAppStartup it holds the construction values.
 const CCmnApplicationDescriptor* CmnAppDescriptor();
 
-// "Vorlin files (*.vor)": the description and the lower-cased extensions.
+// "Vorlin files (*.vor)": the description and the lower-cased extensions (in either
+// order of the arguments).
 QString CmnFileDialogFilter(const QString& description, const QStringList& extensions);
+inline QString CmnFileDialogFilter(const QStringList& extensions, const QString& description)
+{
+    return CmnFileDialogFilter(description, extensions);
+}
 
 // For CmnAppStartup only: replaces the published descriptor.
 void CmnPublishAppDescriptor(const CCmnApplicationDescriptor& descriptor);

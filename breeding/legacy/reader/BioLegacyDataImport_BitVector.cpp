@@ -1,5 +1,8 @@
 #include "BioLegacyDataImport_BitVector.h"
 
+#include <QtAlgorithms>
+
+#include <algorithm>
 #include <cstring>
 
 #include "BioLegacyDataImport_StreamReader.h"
@@ -83,6 +86,512 @@ quint32 CBioLegacyDataImport_BitVector::PopCount() const
         count += table[word & 0xFF] + table[word >> 8 & 0xFF] + table[word >> 16 & 0xFF] + table[word >> 24];
     }
     return count;
+}
+
+namespace
+{
+// The low width bits (width 0 to 32).
+quint32 LowMask(quint32 width)
+{
+    return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
+}
+} // namespace
+
+void CBioLegacyDataImport_BitVector::Assign(const CBioLegacyDataImport_BitVector& other)
+{
+    if (&other == this)
+        return;
+    Allocate(other.m_bitCount, false);
+    MoveWords(m_words.data(), other.m_words.data(), m_wordCount);
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::CopyWordsFrom(const CBioLegacyDataImport_BitVector& other)
+{
+    Q_ASSERT(other.m_wordCount == m_wordCount);
+    MoveWords(m_words.data(), other.m_words.data(), m_wordCount);
+    ClearSpareBits();
+}
+
+// ---- Fills ----
+
+void CBioLegacyDataImport_BitVector::ClearAll()
+{
+    ZeroWords(m_words.data(), m_wordCount);
+}
+
+void CBioLegacyDataImport_BitVector::SetAll()
+{
+    std::fill(m_words.begin(), m_words.begin() + m_wordCount, 0xFFFFFFFFu);
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::FlipAll()
+{
+    for (quint32 w = 0; w < m_wordCount; ++w)
+        m_words[w] = ~m_words[w];
+    ClearSpareBits();
+}
+
+template <typename Op>
+void CBioLegacyDataImport_BitVector::ApplyToRange(quint32 first, quint32 last, Op op)
+{
+    Q_ASSERT(first <= last && last < m_bitCount);
+    const quint32 firstWord = first / 32;
+    const quint32 lastWord = last / 32;
+    const quint32 firstMask = 0xFFFFFFFFu << (first % 32);
+    const quint32 lastMask = 0xFFFFFFFFu >> (31 - last % 32);
+    if (firstWord == lastWord)
+    {
+        op(m_words[firstWord], firstMask & lastMask);
+    }
+    else
+    {
+        op(m_words[firstWord], firstMask);
+        for (quint32 w = firstWord + 1; w < lastWord; ++w)
+            op(m_words[w], 0xFFFFFFFFu);
+        op(m_words[lastWord], lastMask);
+    }
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::ClearRange(quint32 first, quint32 last)
+{
+    ApplyToRange(first, last, [](quint32& word, quint32 mask) { word &= ~mask; });
+}
+
+void CBioLegacyDataImport_BitVector::SetRange(quint32 first, quint32 last)
+{
+    ApplyToRange(first, last, [](quint32& word, quint32 mask) { word |= mask; });
+}
+
+void CBioLegacyDataImport_BitVector::FlipRange(quint32 first, quint32 last)
+{
+    ApplyToRange(first, last, [](quint32& word, quint32 mask) { word ^= mask; });
+}
+
+// ---- Searches ----
+
+bool CBioLegacyDataImport_BitVector::NextSetRun(quint32 from, quint32& first, quint32& last) const
+{
+    if (from >= m_bitCount)
+        return false;
+    quint32 w = from / 32;
+    quint32 word = WordAt(w) & (0xFFFFFFFFu << (from % 32));
+    while (!word)
+    {
+        if (++w >= m_wordCount)
+            return false;
+        word = WordAt(w);
+    }
+    first = w * 32 + qCountTrailingZeroBits(word);
+    // The run ends below the first clear bit; words of all ones are passed whole.
+    quint32 clear = ~WordAt(w) & (0xFFFFFFFFu << (first % 32));
+    while (!clear)
+    {
+        if (++w >= m_wordCount)
+        {
+            last = m_wordCount * 32 - 1;
+            return true;
+        }
+        clear = ~WordAt(w);
+    }
+    last = w * 32 + qCountTrailingZeroBits(clear) - 1;
+    return true;
+}
+
+bool CBioLegacyDataImport_BitVector::PrevSetRun(quint32 from, quint32& first, quint32& last) const
+{
+    if (!m_bitCount)
+        return false;
+    from = qMin(from, m_bitCount - 1);
+    quint32 w = from / 32;
+    quint32 word = WordAt(w) & (0xFFFFFFFFu >> (31 - from % 32));
+    while (!word)
+    {
+        if (w == 0)
+            return false;
+        word = WordAt(--w);
+    }
+    last = w * 32 + 31 - qCountLeadingZeroBits(word);
+    quint32 clear = ~WordAt(w) & (0xFFFFFFFFu >> (31 - last % 32));
+    while (!clear)
+    {
+        if (w == 0)
+        {
+            first = 0;
+            return true;
+        }
+        clear = ~WordAt(--w);
+    }
+    first = w * 32 + 31 - qCountLeadingZeroBits(clear) + 1;
+    return true;
+}
+
+quint32 CBioLegacyDataImport_BitVector::FirstSet() const
+{
+    for (quint32 w = 0; w < m_wordCount; ++w)
+        if (const quint32 word = WordAt(w))
+            return w * 32 + qCountTrailingZeroBits(word);
+    return NoBit;
+}
+
+quint32 CBioLegacyDataImport_BitVector::LastSet() const
+{
+    for (quint32 w = m_wordCount; w-- > 0;)
+        if (const quint32 word = WordAt(w))
+            return w * 32 + 31 - qCountLeadingZeroBits(word);
+    return NoBit;
+}
+
+// ---- Bit fields and splices ----
+
+quint32 CBioLegacyDataImport_BitVector::GetBits(quint32 position, quint32 width) const
+{
+    if (!width)
+        return 0;
+    const quint32 w = position / 32;
+    const quint32 shift = position % 32;
+    quint32 value = WordAt(w) >> shift;
+    if (shift && shift + width > 32 && w + 1 < m_wordCount)
+        value |= WordAt(w + 1) << (32 - shift);
+    return value & LowMask(width);
+}
+
+void CBioLegacyDataImport_BitVector::StoreBits(quint32 position, quint32 width, quint32 value)
+{
+    if (!width)
+        return;
+    const quint32 mask = LowMask(width);
+    value &= mask;
+    const quint32 w = position / 32;
+    const quint32 shift = position % 32;
+    m_words[w] = (m_words[w] & ~(mask << shift)) | (value << shift);
+    if (shift && shift + width > 32 && w + 1 < m_wordCount)
+    {
+        const quint32 highMask = mask >> (32 - shift);
+        m_words[w + 1] = (m_words[w + 1] & ~highMask) | (value >> (32 - shift));
+    }
+}
+
+void CBioLegacyDataImport_BitVector::SetBits(quint32 position, quint32 width, quint32 value)
+{
+    StoreBits(position, width, value);
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::CopyBits(quint32 at, quint32 count, const CBioLegacyDataImport_BitVector& source,
+                                              quint32 sourceAt)
+{
+    // Thirty-two bits at a time. Each group is read whole before it is written, so a
+    // copy within this vector is right when it runs from the end that the writes move
+    // away from: from the top when the bits move up.
+    if (&source == this && sourceAt < at)
+    {
+        for (quint32 left = count; left;)
+        {
+            const quint32 width = qMin<quint32>(32, left);
+            left -= width;
+            StoreBits(at + left, width, source.GetBits(sourceAt + left, width));
+        }
+    }
+    else
+    {
+        for (quint32 done = 0; done < count;)
+        {
+            const quint32 width = qMin<quint32>(32, count - done);
+            StoreBits(at + done, width, source.GetBits(sourceAt + done, width));
+            done += width;
+        }
+    }
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::DeleteBits(quint32 at, quint32 count)
+{
+    if (at >= m_bitCount || !count)
+        return;
+    if (count >= m_bitCount - at)
+    {
+        ClearRange(at, m_bitCount - 1);
+        return;
+    }
+    CopyBits(at, m_bitCount - at - count, *this, at + count);
+    ClearRange(m_bitCount - count, m_bitCount - 1);
+}
+
+void CBioLegacyDataImport_BitVector::InsertBits(quint32 at, quint32 count)
+{
+    if (at >= m_bitCount || !count)
+        return;
+    if (count >= m_bitCount - at)
+    {
+        ClearRange(at, m_bitCount - 1);
+        return;
+    }
+    CopyBits(at + count, m_bitCount - at - count, *this, at);
+    ClearRange(at, at + count - 1);
+}
+
+void CBioLegacyDataImport_BitVector::ReplaceBits(quint32 at, quint32 count, const CBioLegacyDataImport_BitVector& source,
+                                                 quint32 sourceAt, quint32 newCount)
+{
+    if (&source == this)
+    {
+        // The splice moves the bits it would read: take them first.
+        CBioLegacyDataImport_BitVector taken;
+        taken.Allocate(newCount, true);
+        taken.CopyBits(0, newCount, *this, sourceAt);
+        ReplaceBits(at, count, taken, 0, newCount);
+        return;
+    }
+    if (newCount > count)
+    {
+        const quint32 grow = newCount - count;
+        Resize(m_bitCount + grow);
+        InsertBits(at, grow);
+    }
+    else if (newCount < count)
+    {
+        const quint32 shrink = count - newCount;
+        DeleteBits(at, shrink);
+        Resize(m_bitCount - shrink);
+    }
+    CopyBits(at, newCount, source, sourceAt);
+}
+
+// ---- Rotations and shifts ----
+
+bool CBioLegacyDataImport_BitVector::ShiftUp1(bool carry)
+{
+    if (!m_bitCount)
+        return false;
+    const bool top = TestBit(m_bitCount - 1);
+    quint32 in = carry ? 1u : 0u;
+    for (quint32 w = 0; w < m_wordCount; ++w)
+    {
+        const quint32 out = m_words[w] >> 31;
+        m_words[w] = (m_words[w] << 1) | in;
+        in = out;
+    }
+    ClearSpareBits();
+    return top;
+}
+
+bool CBioLegacyDataImport_BitVector::ShiftDown1(bool carry)
+{
+    if (!m_bitCount)
+        return false;
+    ClearSpareBits();
+    const bool bottom = m_words[0] & 1u;
+    quint32 in = 0;
+    for (quint32 w = m_wordCount; w-- > 0;)
+    {
+        const quint32 out = m_words[w] & 1u;
+        m_words[w] = (m_words[w] >> 1) | (in << 31);
+        in = out;
+    }
+    SetBit(m_bitCount - 1, carry);
+    return bottom;
+}
+
+bool CBioLegacyDataImport_BitVector::RotateUp1()
+{
+    if (!m_bitCount)
+        return false;
+    const bool top = TestBit(m_bitCount - 1);
+    ShiftUp1(top);
+    return top;
+}
+
+bool CBioLegacyDataImport_BitVector::RotateDown1()
+{
+    if (!m_bitCount)
+        return false;
+    const bool bottom = TestBit(0);
+    ShiftDown1(bottom);
+    return bottom;
+}
+
+void CBioLegacyDataImport_BitVector::ShiftUp(quint32 count)
+{
+    if (!count)
+        return;
+    if (count >= m_bitCount)
+    {
+        ClearAll();
+        return;
+    }
+    // Whole words move by count / 32 and every word takes the bits that pass its
+    // boundary, in one pass from the top.
+    const quint32 words = count / 32;
+    const quint32 shift = count % 32;
+    for (quint32 w = m_wordCount; w-- > 0;)
+    {
+        quint32 value = 0;
+        if (w >= words)
+        {
+            value = m_words[w - words] << shift;
+            if (shift && w > words)
+                value |= m_words[w - words - 1] >> (32 - shift);
+        }
+        m_words[w] = value;
+    }
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::ShiftDown(quint32 count)
+{
+    if (!count)
+        return;
+    if (count >= m_bitCount)
+    {
+        ClearAll();
+        return;
+    }
+    ClearSpareBits();
+    const quint32 words = count / 32;
+    const quint32 shift = count % 32;
+    for (quint32 w = 0; w < m_wordCount; ++w)
+    {
+        quint32 value = 0;
+        const quint32 from = w + words;
+        if (from < m_wordCount)
+        {
+            value = m_words[from] >> shift;
+            if (shift && from + 1 < m_wordCount)
+                value |= m_words[from + 1] << (32 - shift);
+        }
+        m_words[w] = value;
+    }
+}
+
+void CBioLegacyDataImport_BitVector::InsertWords(quint32 at, quint32 count, bool zero)
+{
+    if (at >= m_wordCount)
+        return;
+    ShiftWordsUp(m_words.data() + at, m_wordCount - at, count, zero);
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::DeleteWords(quint32 at, quint32 count, bool zero)
+{
+    if (at >= m_wordCount)
+        return;
+    ShiftWordsDown(m_words.data() + at, m_wordCount - at, count, zero);
+    ClearSpareBits();
+}
+
+// ---- Tests and set algebra ----
+
+bool CBioLegacyDataImport_BitVector::IsEmpty() const
+{
+    for (quint32 w = 0; w < m_wordCount; ++w)
+        if (WordAt(w))
+            return false;
+    return true;
+}
+
+bool CBioLegacyDataImport_BitVector::IsFull() const
+{
+    for (quint32 w = 0; w + 1 < m_wordCount; ++w)
+        if (m_words[w] != 0xFFFFFFFFu)
+            return false;
+    return !m_wordCount || WordAt(m_wordCount - 1) == m_lastWordMask;
+}
+
+bool CBioLegacyDataImport_BitVector::Equals(const CBioLegacyDataImport_BitVector& other) const
+{
+    if (other.m_bitCount != m_bitCount)
+        return false;
+    for (quint32 w = 0; w < m_wordCount; ++w)
+        if (WordAt(w) != other.WordAt(w))
+            return false;
+    return true;
+}
+
+bool CBioLegacyDataImport_BitVector::IsSubsetOf(const CBioLegacyDataImport_BitVector& other) const
+{
+    for (quint32 w = 0; w < m_wordCount; ++w)
+        if (WordAt(w) & ~(w < other.m_wordCount ? other.WordAt(w) : 0u))
+            return false;
+    return true;
+}
+
+template <typename Op>
+void CBioLegacyDataImport_BitVector::Combine(const CBioLegacyDataImport_BitVector& a,
+                                             const CBioLegacyDataImport_BitVector& b, Op op)
+{
+    Q_ASSERT(a.m_bitCount == m_bitCount && b.m_bitCount == m_bitCount);
+    for (quint32 w = 0; w < m_wordCount; ++w)
+        m_words[w] = op(a.m_words[w], b.m_words[w]);
+    ClearSpareBits();
+}
+
+void CBioLegacyDataImport_BitVector::Or(const CBioLegacyDataImport_BitVector& a, const CBioLegacyDataImport_BitVector& b)
+{
+    Combine(a, b, [](quint32 x, quint32 y) { return x | y; });
+}
+
+void CBioLegacyDataImport_BitVector::And(const CBioLegacyDataImport_BitVector& a, const CBioLegacyDataImport_BitVector& b)
+{
+    Combine(a, b, [](quint32 x, quint32 y) { return x & y; });
+}
+
+void CBioLegacyDataImport_BitVector::AndNot(const CBioLegacyDataImport_BitVector& a,
+                                            const CBioLegacyDataImport_BitVector& b)
+{
+    Combine(a, b, [](quint32 x, quint32 y) { return x & ~y; });
+}
+
+void CBioLegacyDataImport_BitVector::Xor(const CBioLegacyDataImport_BitVector& a, const CBioLegacyDataImport_BitVector& b)
+{
+    Combine(a, b, [](quint32 x, quint32 y) { return x ^ y; });
+}
+
+void CBioLegacyDataImport_BitVector::Not(const CBioLegacyDataImport_BitVector& other)
+{
+    Combine(other, other, [](quint32 x, quint32) { return ~x; });
+}
+
+// ---- Plain word arrays ----
+
+void CBioLegacyDataImport_BitVector::ShiftWordsUp(quint32* words, quint32 count, quint32 by, bool zero)
+{
+    if (by >= count)
+    {
+        if (zero)
+            ZeroWords(words, count);
+        return;
+    }
+    MoveWords(words + by, words, count - by);
+    if (zero)
+        ZeroWords(words, by);
+}
+
+void CBioLegacyDataImport_BitVector::ShiftWordsDown(quint32* words, quint32 count, quint32 by, bool zero)
+{
+    if (by >= count)
+    {
+        if (zero)
+            ZeroWords(words, count);
+        return;
+    }
+    MoveWords(words, words + by, count - by);
+    if (zero)
+        ZeroWords(words + count - by, by);
+}
+
+void CBioLegacyDataImport_BitVector::MoveWords(quint32* destination, const quint32* source, quint32 count)
+{
+    if (count)
+        std::memmove(destination, source, size_t(count) * sizeof(quint32));
+}
+
+void CBioLegacyDataImport_BitVector::ZeroWords(quint32* words, quint32 count)
+{
+    if (count)
+        std::memset(words, 0, size_t(count) * sizeof(quint32));
 }
 
 bool CBioLegacyDataImport_BitVector::Load(CBioLegacyDataImport_StreamReader& reader)

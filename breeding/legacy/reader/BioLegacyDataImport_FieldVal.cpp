@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "BioLegacyDataImport_Reg.h"
@@ -193,4 +194,51 @@ int CBioLegacyDataImport_Reg::TextValueSize(const uchar* bytes, int pos, int ava
     }
     const int size = lengthByte >= 128 ? 1 + (lengthByte - 128) : 1 + PackedBytes(lengthByte - 1);
     return size <= available ? size : 0;
+}
+
+void* BioLegacyMemAlloc(size_t n)
+{
+    return n ? std::malloc(n) : nullptr;
+}
+
+void* BioLegacyMemAllocZeroed(size_t n)
+{
+    return n ? std::calloc(n, 1) : nullptr;
+}
+
+void* BioLegacyMemRealloc(void* block, size_t n)
+{
+    if (!n)
+    {
+        std::free(block);
+        return nullptr;
+    }
+    return std::realloc(block, n);
+}
+
+char* BioLegacyMemDupText(const char* text)
+{
+    if (!text)
+        return nullptr;
+    const size_t size = std::strlen(text) + 1;
+    char* copy = static_cast<char*>(std::malloc(size));
+    if (copy)
+        std::memcpy(copy, text, size);
+    return copy;
+}
+
+void* BioLegacyMemDupBlock(const void* source, size_t n, qint64 m)
+{
+    if (!n)
+        return nullptr;
+    // Never more than the block holds: a longer m would write past its end.
+    const size_t copied = m < 0 ? n : qMin(size_t(m), n);
+    void* block = std::malloc(n);
+    if (!block)
+        return nullptr;
+    if (copied)
+        std::memcpy(block, source, copied);
+    if (copied < n)
+        std::memset(static_cast<char*>(block) + copied, 0, n - copied);
+    return block;
 }

@@ -25,6 +25,8 @@ class CBioLegacyDataImport_CloneableObject
 public:
     virtual ~CBioLegacyDataImport_CloneableObject() = default;
     virtual CBioLegacyDataImport_CloneableObject* Clone() const { return nullptr; }
+    // A spare operation, kept after Clone for the classes to come; every class answers 0.
+    virtual int Reserved() const { return 0; }
 };
 
 // One typed field value of a legacy entity. While the null flag is set the field holds
@@ -164,3 +166,18 @@ private:
 
 // The 64 characters of the six-bit text packing, by code.
 const char* BioLegacyPackedTextAlphabet();
+
+// Plain memory blocks, released with std::free.
+// n bytes, uninitialised; null for 0 (and when the memory is short).
+void* BioLegacyMemAlloc(size_t n);
+// n bytes, all 0; null for 0.
+void* BioLegacyMemAllocZeroed(size_t n);
+// The block grown or shrunk to n bytes, its bytes kept up to the smaller size; n = 0
+// frees it and answers null. When the memory is short the answer is null and the block
+// is left as it was.
+void* BioLegacyMemRealloc(void* block, size_t n);
+// A copy of a zero-terminated text; null for null.
+char* BioLegacyMemDupText(const char* text);
+// A new block of n bytes holding the first m bytes of source (all n when m is -1; m
+// above n copies n); the rest of the block is 0.
+void* BioLegacyMemDupBlock(const void* source, size_t n, qint64 m = -1);

@@ -11,7 +11,7 @@
 
 #include "app/document/DocumentSettingsBundle.h"
 #include "app/document/OldTheme.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericData.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
@@ -324,7 +324,7 @@ void CDocumentSettingsBundleTest::sectionsRoundTrip()
 void CDocumentSettingsBundleTest::newBundleStartsWithTheBuiltInTheme()
 {
     const CDocumentSettingsBundle bundle;
-    QCOMPARE(bundle.themes->ownTheme, BioDefaultPedigreeTheme());
+    QCOMPARE(bundle.themes->ownTheme, BioPedigreeDefaultTheme());
     QCOMPARE(bundle.themes->ownTheme.LiveNames().size(), 21);
     QCOMPARE(bundle.themes->name, QStringLiteral("Default"));
     QVERIFY(bundle.themes->currentName.isEmpty());

@@ -76,7 +76,7 @@ void CheckAncestry(const CBioReg& reg, int recNo, int depth, int& titles, int& s
 QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
 {
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
     const int index = fields.IndexOfName(caption);
     if (index < 0)
@@ -178,7 +178,7 @@ void CInbuiltSamplesUiTest::samples()
     QVERIFY(!FieldText(window, 1, QStringLiteral("Breeder")).isEmpty());
 
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     QVERIFY(bundle.fieldsSettings.UserFields().Count() <= CMainWindow::MaxUserFields);
     QVERIFY(!window.Document()->IsModified());
 }
@@ -188,7 +188,7 @@ void CInbuiltSamplesUiTest::userFieldKinds()
     CMainWindow window;
     QVERIFY(window.LoadDocument(kFolder + QStringLiteral("/userfields.vor"), CMainWindow::Load_Example));
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
     QSet<int> types;
     QSet<int> choiceStyles;

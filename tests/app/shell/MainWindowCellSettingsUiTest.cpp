@@ -18,7 +18,7 @@
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
@@ -119,7 +119,7 @@ void Custom(CCmnAutoOrManualCtrl* row)
 QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
 {
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
     const int index = fields.IndexOfName(caption);
     if (index < 0)
@@ -145,7 +145,7 @@ void Ancestors(const CBioReg& reg, int recNo, int depth, QList<int>& found)
 template <class TElt>
 const TElt* SavedElt(const CCmnThemes& themes, const QString& name)
 {
-    static const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
     return themes.Current().EltAs<TElt>(name, &builtIn);
 }
 } // namespace
@@ -241,7 +241,7 @@ private slots:
                     text->TextEdit()->setPlainText(CertificateText);
                     return CTestDialogDriver::Accept(dialog);
                 });
-                QVERIFY(chart->EditCellOneGenOfGensProperties(QPoint(-1, -1), g));
+                QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), g));
             }
             // A colour for every cell, the gap of five generations, the text
             // colour of the parents.
@@ -261,14 +261,14 @@ private slots:
                 gap = panel->m_singlemetric.ToUnits(1.0);
                 return result;
             });
-            QVERIFY(chart->EditCellGensShownProperties(QPoint(-1, -1)));
+            QVERIFY(chart->EditCellSpecificGensProperties(QPoint(-1, -1)));
             driver.Then([](QDialog& dialog) {
                 CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Textcolor);
                 Custom(panel->Ctrl(EProp::Prop_Textcolor));
                 panel->TextcolorCtrl()->ColorButton()->SetColor(QColor(0x33, 0x22, 0x88));
                 return CTestDialogDriver::Accept(dialog);
             });
-            QVERIFY(chart->EditCellOneGenOfGensProperties(QPoint(-1, -1), 0));
+            QVERIFY(chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 0));
             // The box round the ancestors gets a frame.
             driver.Then([](QDialog& dialog) {
                 CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Bordercolor);
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(layout->content.genLayouts[4][1]);
         QVERIFY(*layout->content.genLayouts[4][1] == CCmnThemedFormBoxGenericLayout());
         QVERIFY(!layout->content.genLayouts[3][1]);
-        static const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+        static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
         const auto* panelLayout = themes.Current().EltAs<CCmnThemedFormBoxGenericLayoutElt>(
             QStringLiteral("PEDIGREE-ANCESTORSPANEL0-LAYOUT"), &builtIn);
         QVERIFY(panelLayout);

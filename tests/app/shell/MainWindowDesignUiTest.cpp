@@ -15,7 +15,7 @@
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
@@ -129,14 +129,14 @@ CCmnThemes SavedThemes(const QString& path)
 
 const CCmnThemedFormBoxGenericLayout* SavedLayout(const CCmnTheme& theme, const QString& name)
 {
-    static const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
     const auto* elt = theme.EltAs<CCmnThemedFormBoxGenericLayoutElt>(name, &builtIn);
     return elt ? &elt->content : nullptr;
 }
 
 const CCmnThemedFormBoxGenericData* SavedData(const CCmnTheme& theme, const QString& name)
 {
-    static const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+    static const CCmnTheme builtIn = BioPedigreeDefaultTheme();
     const auto* elt = theme.EltAs<CCmnThemedFormBoxGenericDataElt>(name, &builtIn);
     return elt ? &elt->content : nullptr;
 }
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(root->borderstyle, rootBorder);
         QCOMPARE(root->borderstyle.style, 3);
         // The edits went into the file's own theme; the built-in one is as it was.
-        QVERIFY(SavedLayout(BioDefaultPedigreeTheme(), QStringLiteral("CMN-DEFAULT"))->fillcolor.color
+        QVERIFY(SavedLayout(BioPedigreeDefaultTheme(), QStringLiteral("CMN-DEFAULT"))->fillcolor.color
                 != QColor(200, 10, 20));
 
         CMainWindow window;

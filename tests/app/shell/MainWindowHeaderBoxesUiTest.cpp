@@ -22,7 +22,7 @@
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
@@ -105,7 +105,7 @@ CCmnThemes SavedThemes(const QString& path)
 QString FieldText(const CMainWindow& window, int recNo, const QString& caption)
 {
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
     const int index = fields.IndexOfName(caption);
     if (index < 0)
@@ -268,7 +268,7 @@ private slots:
         }
 
         const CCmnThemes themes = SavedThemes(m_path);
-        const CCmnTheme builtIn = BioDefaultPedigreeTheme();
+        const CCmnTheme builtIn = BioPedigreeDefaultTheme();
         const auto* layout =
             themes.Current().EltAs<CCmnThemedFormBoxGenericLayoutElt>(prefix + QStringLiteral("-LAYOUT"), &builtIn);
         QVERIFY(layout);

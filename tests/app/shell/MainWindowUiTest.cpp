@@ -296,7 +296,7 @@ void CMainWindowUiTest::newDocumentFields()
     QVERIFY(window.NewDocument());
     QCOMPARE(driver.dialogClasses, QStringList{"CDocumentNewParamsDialog"});
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 8);
     QCOMPARE(window.Document()->Register()->FieldsSettings().UserFields().Count(), 8);
     // The fields are where the new file starts: untouched, it is not modified and
@@ -314,7 +314,7 @@ void CMainWindowUiTest::newDocumentFields()
     // Declined: the next new file has the default fields and nothing to save.
     NewFile(window, &answerer);
     QCOMPARE(answerer.shown.at(0).icon, QMessageBox::Question); // the set-up question, no save question
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 0);
     QVERIFY(!window.DocumentWidget()->IsSettingsModified());
     QCOMPARE(answerer.unexpected, 0);
@@ -983,11 +983,11 @@ void CMainWindowUiTest::documentWidget()
 
     // An equal bundle changes nothing; a changed one marks the settings modified.
     CDocumentSettingsBundle bundle;
-    widget->SettingsBundle(bundle);
-    widget->ApplySettingsBundle(&window, bundle);
+    widget->GetSettingsBundle(bundle);
+    widget->ApplyDocumentSettings(&window, bundle);
     QVERIFY(!widget->IsSettingsModified());
     bundle.generalSettings.fEmbedPhotos = !bundle.generalSettings.fEmbedPhotos;
-    widget->ApplySettingsBundle(&window, bundle);
+    widget->ApplyDocumentSettings(&window, bundle);
     QVERIFY(widget->IsSettingsModified());
     QVERIFY(!window.Document()->IsModified());
 
@@ -1133,7 +1133,7 @@ void CMainWindowUiTest::settingsHighlightMarksTheFileChanged()
     window.DocumentSettingsAction()->trigger();
     QVERIFY(window.DocumentWidget()->IsSettingsModified());
     CDocumentSettingsBundle bundle;
-    window.DocumentWidget()->SettingsBundle(bundle);
+    window.DocumentWidget()->GetSettingsBundle(bundle);
     QVERIFY(bundle.generalSettings.nameDisplay.titleHighlight.fBold);
 }
 

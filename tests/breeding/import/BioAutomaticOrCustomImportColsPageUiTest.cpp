@@ -35,10 +35,10 @@ const QByteArray kHerd("ID,Name,Sire,Dam,Sex,Born\n"
                        "102,Bella,103,104,F,5/6/2011\n"
                        "103,Max,,,M,\n");
 
-QString ColumnsText(const QList<CBioImportColumnLayout::CColumn>& columns)
+QString ColumnsText(const QList<CBioImportColsSpec::CColumn>& columns)
 {
     QStringList parts;
-    for (const CBioImportColumnLayout::CColumn& column : columns)
+    for (const CBioImportColsSpec::CColumn& column : columns)
         parts.append(QStringLiteral("%1,%2,%3").arg(column.Role).arg(column.Type).arg(column.Label));
     return parts.join(QLatin1Char(';'));
 }
@@ -46,7 +46,7 @@ QString ColumnsText(const QList<CBioImportColumnLayout::CColumn>& columns)
 // The columns the table shows, written as ColumnsText writes them.
 QString TableText(CBioAutomaticOrCustomImportColsPanel* panel)
 {
-    QList<CBioImportColumnLayout::CColumn> columns;
+    QList<CBioImportColsSpec::CColumn> columns;
     for (int i = 0; i < panel->Table()->columnCount(); ++i)
         columns.append(panel->GetColumn(i));
     return ColumnsText(columns);
@@ -415,7 +415,7 @@ void CBioAutomaticOrCustomImportColsPageUiTest::walkAutomatic()
     QCOMPARE(driver.unexpected, 0);
     QVERIFY(settings.Automatic);
     QCOMPARE(ColumnsText(settings.Deduced.Columns), QStringLiteral("1,3,ID;6,1,Name;2,3,Sire;3,3,Dam;4,1,Sex;5,2,Born"));
-    // While it follows the deduction, the custom column layout is the same.
+    // While it follows the deduction, the custom column specification is the same.
     QVERIFY(settings.Custom == settings.Deduced);
 }
 
@@ -558,7 +558,7 @@ void CBioAutomaticOrCustomImportColsPageUiTest::roleChanges()
     bare.settings.Automatic = false;
     bare.settings.CustomFromDeduced = false;
     const QStringList parts = before.split(QLatin1Char(','));
-    bare.settings.Custom.Columns = {CBioImportColumnLayout::CColumn{parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2)}};
+    bare.settings.Custom.Columns = {CBioImportColsSpec::CColumn{parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2)}};
     CCmnDataExchange load(false);
     bare.page.DataExchange(load);
     CBioAutomaticOrCustomImportColsPanel* panel = bare.panel();
@@ -598,7 +598,7 @@ void CBioAutomaticOrCustomImportColsPageUiTest::optionsStored()
     panel->DateFormatCombo()->setCurrentIndex(panel->DateFormatCombo()->findData(QStringLiteral("[mm/[dd/]]yyyy")));
     CCmnDataExchange save(true);
     QVERIFY(bare.page.DataExchange(save));
-    const CBioImportColumnLayout& custom = bare.settings.Custom;
+    const CBioImportColsSpec& custom = bare.settings.Custom;
     QVERIFY(!bare.settings.Automatic);
     QVERIFY(custom.CaseSensitiveIDs && !custom.AddIDField && custom.AddLineNumberField);
     QCOMPARE(custom.NullID, QStringLiteral("0"));
@@ -608,7 +608,7 @@ void CBioAutomaticOrCustomImportColsPageUiTest::optionsStored()
     QCOMPARE(custom.MaleWords, QString());
     QVERIFY(custom.MaleWordList().isEmpty());
     QCOMPARE(ColumnsText(custom.Columns), QStringLiteral("1,3,N/A;2,3,N/A;3,3,N/A"));
-    // The deduced column layout is untouched.
+    // The deduced column specification is untouched.
     QCOMPARE(bare.settings.Deduced.MaleWords, QStringLiteral("M,MALE"));
 }
 
@@ -626,7 +626,7 @@ void CBioAutomaticOrCustomImportColsPageUiTest::unofferedDatePattern()
     CCmnDataExchange save(true);
     QVERIFY(bare.page.DataExchange(save));
     QCOMPARE(bare.settings.Custom.DateFormat, QStringLiteral("[mm[dd]]yyyy"));
-    // The next column layout shown does not keep that item.
+    // The next column specification shown does not keep that item.
     const int offered = combo->count() - 1;
     bare.settings.Custom.DateFormat = QStringLiteral("[mm/[dd/]]yyyy");
     bare.page.DataExchange(load);
@@ -807,7 +807,7 @@ void CBioAutomaticOrCustomImportColsPageUiTest::rememberedCustomColumns()
     QTemporaryDir dir;
     const QString path = WriteFile(dir, kHerd);
     CBioImportColsSettings settings;
-    // As the import does with a remembered column layout.
+    // As the import does with a remembered column specification.
     QVERIFY(settings.Custom.FromText(QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Where;cs:1")));
     settings.Automatic = false;
     settings.CustomFromDeduced = false;

@@ -26,7 +26,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "support/VorlinTest.h"
 
 #include "../register/BioRegFixture.h"
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
@@ -43,11 +43,11 @@ namespace
 {
 const QString kHead = QStringLiteral("0;male:M,MALE;female:F,FEMALE;dateformat:[[dd/]mm/]yyyy;");
 
-// A column layout from its text form, with the sex words and the date pattern of
+// A column specification from its text form, with the sex words and the date pattern of
 // kHead unless it gives its own.
-CBioImportColumnLayout Spec(const QString& columns)
+CBioImportColsSpec Spec(const QString& columns)
 {
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     const bool ok = spec.FromText(kHead + columns);
     Q_ASSERT(ok);
     Q_UNUSED(ok);
@@ -117,7 +117,7 @@ qint64 HeapGrowthDuring(const std::function<void()>& work)
 }
 
 // heapGrowth, when given, is how far the heap grew while the engine ran.
-CImport ImportAs(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec,
+CImport ImportAs(CBioReg& reg, const QByteArray& text, const CBioImportColsSpec& spec,
                  const CCmnTextEncoding& encoding, const CCmnCSVFormat& format, int maxUserFields = 100,
                  CBioImportProgress* progress = nullptr, qint64* heapGrowth = nullptr)
 {
@@ -138,7 +138,7 @@ CImport ImportAs(CBioReg& reg, const QByteArray& text, const CBioImportColumnLay
 }
 
 // Comma-separated, in the encoding detected from the whole text.
-CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColumnLayout& spec, bool header = true,
+CImport Import(CBioReg& reg, const QByteArray& text, const CBioImportColsSpec& spec, bool header = true,
                int maxUserFields = 100, CBioImportProgress* progress = nullptr, qint64* heapGrowth = nullptr)
 {
     CCmnTextEncoding encoding;
@@ -256,7 +256,7 @@ void CBioImportDelimitedTextTest::breedSocietyFile()
                             "10,\"Ashgrove Bramble\",20,21,bitch,03/04/2019,CH,JW,Red,27.5,Leeds,04/2020\r\n"
                             "20,Ashgrove Flint,30,,dog,2015,,,Black,31,,\r\n"
                             "11,\"Kell, Rowan\",20,21,D,,,,\"Red \"\"dark\"\"\",x,,\r\n";
-    const CBioImportColumnLayout spec =
+    const CBioImportColsSpec spec =
         Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB;7:14,1,TITLE;"
                             "8:15,1,SUFFIX;9:12,1,Colour;10:12,4,Weight;11:13,1,BORN AT;12:12,2,Chipped;"
                             "male:M,MALE,DOG,D;female:F,FEMALE,BITCH,B"));
@@ -614,7 +614,7 @@ void CBioImportDelimitedTextTest::userFieldLimit()
     QVERIFY(UserFieldId(*m_reg, QStringLiteral("Input ID")) > 0);
 }
 
-// A column layout that cannot be imported leaves the register as it was.
+// A column specification that cannot be imported leaves the register as it was.
 void CBioImportDelimitedTextTest::refusedBeforeTouching()
 {
     m_reg->AddNewRecord(QStringLiteral("Kept"), true);

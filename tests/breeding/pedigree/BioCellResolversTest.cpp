@@ -2,7 +2,7 @@
 #include "support/VorlinTest.h"
 
 #include "breeding/pedigree/BioCellResolvers.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
 #include "common/forms/themes/CmnTheme.h"
@@ -151,8 +151,8 @@ private slots:
 
     void builtInTheme()
     {
-        const CCmnTheme& theme = BioDefaultPedigreeTheme();
-        QCOMPARE(&theme, &BioDefaultPedigreeTheme());
+        const CCmnTheme& theme = BioPedigreeDefaultTheme();
+        QCOMPARE(&theme, &BioPedigreeDefaultTheme());
         const char* const names[] = {"CMN-DEFAULT", "CMN-HEADER", "CMN-FOOTER", "CMN-RIGHTHEADERORNAMENT-LAYOUT",
             "CMN-RIGHTHEADERORNAMENT-DATA", "CMN-LEFTHEADERORNAMENT-LAYOUT", "CMN-LEFTHEADERORNAMENT-DATA",
             "PEDIGREE-ROOT-LAYOUT", "PEDIGREE-ROOT-DATA", "PEDIGREE-TITLE-LAYOUT", "PEDIGREE-TITLE-DATA",

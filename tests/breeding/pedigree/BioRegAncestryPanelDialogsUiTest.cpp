@@ -20,13 +20,13 @@
 #include <functional>
 
 #include "breeding/pedigree/BioCellResolvers.h"
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellData.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayout.h"
@@ -108,7 +108,7 @@ struct SChart
         window.resize(1100, 760);
         window.show();
         auto themes = QSharedPointer<CCmnThemes>::create();
-        themes->ownTheme = BioDefaultPedigreeTheme();
+        themes->ownTheme = BioPedigreeDefaultTheme();
         iface->UpdateTexts();
         iface->SetThemes(themes);
         iface->CreateSettings();
@@ -298,9 +298,9 @@ private slots:
                            "Base Font Size (Pre-Scaled)@2,1"};
         QTest::newRow("generations shown")
             << int(I::ChartSettings_GensShown)
-            << "CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog"
+            << "CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog"
             << "Ancestor Cell Settings - 4G Specific"
-            << QStringList{"CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog.html"}
+            << QStringList{"CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.html"}
             << QStringList{"Border Style@0,0",
                            "Fill Colour@0,1",
                            "Text Colour@0,2",
@@ -322,13 +322,13 @@ private slots:
                                   "Fill Colour@1,1",
                                   "Photo Position@1,2"};
         const QStringList genHelp{
-            "CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog_Text.html",
-            "CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog_Layout.html"};
+            "CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Text.html",
+            "CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Layout.html"};
         QTest::newRow("parents") << int(I::ChartSettings_Gen0)
-                                 << "CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog"
+                                 << "CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog"
                                  << "Ancestor Cell Settings - G1/4 Specific" << genHelp << genRows;
         QTest::newRow("oldest shown") << int(I::ChartSettings_Gen0 + 3)
-                                      << "CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog"
+                                      << "CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog"
                                       << "Ancestor Cell Settings - G4/4 Specific" << genHelp << genRows;
     }
     void dialogs()
@@ -474,7 +474,7 @@ private slots:
             }();
             return CTestDialogDriver::Reject(dialog);
         });
-        QVERIFY(iface.EditCellGensShownProperties(QPoint(-1, -1)));
+        QVERIFY(iface.EditCellSpecificGensProperties(QPoint(-1, -1)));
 
         driver.Then([&](QDialog& dialog) {
             [&] {
@@ -489,7 +489,7 @@ private slots:
             }();
             return CTestDialogDriver::Reject(dialog);
         });
-        QVERIFY(iface.EditCellOneGenOfGensProperties(QPoint(-1, -1), 0));
+        QVERIFY(iface.EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 0));
         QCOMPARE(driver.dialogClasses.size(), 3);
         QCOMPARE(driver.unexpected, 0);
     }
@@ -566,7 +566,7 @@ private slots:
             panel->Ctrl(EProp::Prop_Fillcolor)->AutomaticButton()->click();
             return CTestDialogDriver::Accept(dialog);
         });
-        iface.EditCellGensShownProperties(QPoint(-1, -1));
+        iface.EditCellSpecificGensProperties(QPoint(-1, -1));
         QVERIFY(chart.Cells().gensLayouts[3]->fUnsetFillcolor);
         QVERIFY(!chart.Cells().defaultLayout.fUnsetFillcolor);
         QCOMPARE(chart.FillColours(0), QSet<QRgb>{QColor(Qt::green).rgba()});
@@ -591,7 +591,7 @@ private slots:
             PanelWith(dialog, EProp::Prop_Textscale)->TextEdit()->setPlainText(QStringLiteral("nowhere"));
             return CTestDialogDriver::Accept(dialog);
         });
-        QVERIFY(iface.EditCellOneGenOfGensProperties(QPoint(-1, -1), 5));
+        QVERIFY(iface.EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 5));
         QCOMPARE(title, QStringLiteral("Ancestor Cell Settings - G6/4 Specific"));
         QVERIFY(iface.Themes()->ownTheme == before.ownTheme);
         QCOMPARE(chart.FillColours(3), QSet<QRgb>{QColor(Qt::transparent).rgba()});

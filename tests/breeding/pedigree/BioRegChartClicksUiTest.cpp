@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -90,7 +90,7 @@ struct SChartWindow
         window.resize(1300, 950);
         window.show();
         auto themes = QSharedPointer<CCmnThemes>::create();
-        themes->ownTheme = BioDefaultPedigreeTheme();
+        themes->ownTheme = BioPedigreeDefaultTheme();
         iface->UpdateTexts();
         iface->SetThemes(themes);
         iface->CreateSettings();

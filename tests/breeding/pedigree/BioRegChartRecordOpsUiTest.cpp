@@ -8,7 +8,7 @@
 #include <QGraphicsScene>
 #include <QMenu>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegChartRecordOps.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
@@ -100,7 +100,7 @@ private slots:
         auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
         state->nSubjectRecNo = 1;
         CBioRegPedigree form(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state, nullptr);
-        form.BuildBoxes(BioDefaultPedigreeTheme(), BioDefaultPedigreeTheme(), nullptr, paper);
+        form.BuildBoxes(BioPedigreeDefaultTheme(), BioPedigreeDefaultTheme(), nullptr, paper);
         const int key = form.ContentBoxId();
         QVERIFY(!BioRegChartIsRootCell(form, key, 0));
         QCOMPARE(BioRegChartAncestorCellAnimal(*reg, form, key, 1, 1, 0), 2);

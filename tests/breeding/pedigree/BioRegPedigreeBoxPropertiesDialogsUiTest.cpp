@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigreeDetailsBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegPedigreeTitleBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegThemedFormIndividualPicBoxPropertiesDialog.h"
@@ -174,7 +174,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QString, cls);
-        const CCmnTheme defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme defaults = BioPedigreeDefaultTheme();
         CCmnTheme theme;
         const CCmnThemedFormBoxNames names = Names();
         SDialog d = Make(kind, theme, defaults, names);
@@ -228,7 +228,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, headerSize);
         QFETCH(QString, ownSize);
-        const CCmnTheme defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme defaults = BioPedigreeDefaultTheme();
         CCmnTheme theme = defaults;
         // Nothing in the form defaults either: the built-in size is the base.
         LayoutOf(theme, defaults, QStringLiteral("CMN-DEFAULT")).fUnsetTextsize = true;
@@ -263,7 +263,7 @@ private slots:
     void automaticTextAlignment()
     {
         QFETCH(int, kind);
-        const CCmnTheme defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme defaults = BioPedigreeDefaultTheme();
         CCmnTheme theme = defaults;
         CCmnThemedFormBoxGenericLayout& header = LayoutOf(theme, defaults, QStringLiteral("CMN-HEADER"));
         header.fUnsetTextalign = false;
@@ -298,7 +298,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(bool, fAccept);
-        const CCmnTheme defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme defaults = BioPedigreeDefaultTheme();
         CCmnTheme theme = defaults;
         CCmnThemedFormBoxGenericData& data = DataOf(theme, defaults, DataName(kind));
         data.picture.picture.SetFileName(QStringLiteral("kennel-crest.png"));
@@ -338,7 +338,7 @@ private slots:
     // The photo fills its box unless told otherwise; a position of its own is kept.
     void photoPosition()
     {
-        const CCmnTheme defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme defaults = BioPedigreeDefaultTheme();
         CCmnTheme theme = defaults;
         const CCmnThemedFormBoxNames names = Names();
         SDialog d = Make(Kind_Photo, theme, defaults, names);

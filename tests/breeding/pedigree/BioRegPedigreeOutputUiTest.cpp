@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
@@ -48,7 +48,7 @@ struct SChart
     bool Open(int subject)
     {
         state->nSubjectRecNo = subject;
-        themes->SetCurrent(BioDefaultPedigreeTheme());
+        themes->SetCurrent(BioPedigreeDefaultTheme());
         iface = std::make_unique<CBioRegThemedFormInterface>(QStringLiteral("biothemedforminterface"), &window);
         iface->CreateWidgets();
         auto* layout = new QVBoxLayout(&window);
@@ -117,7 +117,7 @@ private slots:
         auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
         state->nSubjectRecNo = subject;
         auto themes = QSharedPointer<CCmnThemes>::create();
-        themes->SetCurrent(BioDefaultPedigreeTheme());
+        themes->SetCurrent(BioPedigreeDefaultTheme());
 
         QWidget window;
         CBioRegThemedFormInterface iface(QStringLiteral("biothemedforminterface"), &window);

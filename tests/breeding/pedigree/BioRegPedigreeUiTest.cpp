@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -74,7 +74,7 @@ struct SChart
         state->ValidateSubject(*reg);
         form.reset(new CBioRegPedigree(QPointF(0, 0), QSizeF(1100, 850), QSizeF(100, 100), reg, settings, state,
                                        nullptr));
-        const CCmnTheme& defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme& defaults = BioPedigreeDefaultTheme();
         const CCmnTheme& theme = pTheme ? *pTheme : defaults;
         form->BuildBoxes(theme, defaults, nullptr, pPaper);
         form->SetTitlePlaceholder(QStringLiteral("Click to choose"));
@@ -258,7 +258,7 @@ private slots:
     void parentLinkChangeRedrawsTheAnimalsCell()
     {
         QFETCH(int, generation);
-        CCmnTheme theme = BioDefaultPedigreeTheme();
+        CCmnTheme theme = BioPedigreeDefaultTheme();
         auto* pCells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellDataElt>(
             QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA"), nullptr);
         QVERIFY(pCells);
@@ -363,7 +363,7 @@ private slots:
     {
         SFamily family;
         const int subject = family.Add(QStringLiteral("S"), 4, {});
-        CCmnTheme theme = BioDefaultPedigreeTheme();
+        CCmnTheme theme = BioPedigreeDefaultTheme();
         SChart chart;
         chart.settings->fHasDetails = true;
         chart.Build(family.reg, subject, 4, false, CmnSceneContext_Screen, &theme);
@@ -382,7 +382,7 @@ private slots:
         const CCmnFormBoxPropPicpos bleed = photo->EffectivePicpos();
         QCOMPARE(bleed.mode, 3);
 
-        const CCmnTheme& defaults = BioDefaultPedigreeTheme();
+        const CCmnTheme& defaults = BioPedigreeDefaultTheme();
         const auto apply = [&](const QString& name, const QVariant& detail) {
             const bool fRebuild = chart.form->ApplyTheme(name, theme, defaults, nullptr, detail);
             chart.form->ApplyBoxData();
@@ -510,7 +510,7 @@ private slots:
             }
             family.reg->Animal(recNo)->SetPhoto(picture);
         }
-        CCmnTheme theme = BioDefaultPedigreeTheme();
+        CCmnTheme theme = BioPedigreeDefaultTheme();
         auto* pCaption =
             theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(QStringLiteral("PEDIGREE-PIC-DATA"), nullptr);
         QVERIFY(pCaption);
@@ -606,7 +606,7 @@ private slots:
             return draw(chart);
         };
 
-        CCmnTheme theme = BioDefaultPedigreeTheme();
+        CCmnTheme theme = BioPedigreeDefaultTheme();
         SChart chart;
         chart.Build(reg, subjects[1], 6, false, CmnSceneContext_Screen, &theme);
         draw(chart);
@@ -628,7 +628,7 @@ private slots:
         for (int g = 0; g < 6; ++g)
             pCells->content.Entry(6, g).text.text = QStringLiteral("[#Name] by [#Sire]");
         QVERIFY(!chart.form->ApplyTheme(QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA"), theme,
-                                        BioDefaultPedigreeTheme(), nullptr, QVariant()));
+                                        BioPedigreeDefaultTheme(), nullptr, QVariant()));
         chart.form->ApplyBoxData();
         chart.form->UpdateLayout();
         QVERIFY(chart.Cell(5, 9)->Text().contains(QLatin1String(" by ")));

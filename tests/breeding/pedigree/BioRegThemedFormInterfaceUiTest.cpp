@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -87,7 +87,7 @@ struct SView
 
     void Open(int subject = -1)
     {
-        themes->SetCurrent(BioDefaultPedigreeTheme());
+        themes->SetCurrent(BioPedigreeDefaultTheme());
         state->nSubjectRecNo = subject;
         iface.reset(new CBioRegThemedFormInterface(QStringLiteral("biothemedforminterface"), &window));
         iface->CreateWidgets();

@@ -109,14 +109,14 @@ void SaveGlobal()
 {
     CCmnSettingsExchanger root(true, nullptr);
     CCmnSettingsExchanger group(root, CBioTerminologySettings::SettingsGroup());
-    CBioTerminologySettings::ExchangeGlobal(group);
+    CBioTerminologySettings::LoadGlobal(group);
 }
 
 void LoadGlobal()
 {
     CCmnSettingsExchanger root(false, nullptr);
     CCmnSettingsExchanger group(root, CBioTerminologySettings::SettingsGroup());
-    CBioTerminologySettings::ExchangeGlobal(group);
+    CBioTerminologySettings::LoadGlobal(group);
 }
 }
 

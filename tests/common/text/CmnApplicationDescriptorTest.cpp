@@ -12,6 +12,8 @@ private slots:
     void constructionValues();
     void namesAndDerivedFields();
     void openAndSaveFileTypes();
+    void fileTypesUnderEitherName_data();
+    void fileTypesUnderEitherName();
     void documentSettingsName_data();
     void documentSettingsName();
     void dateEntryPatternForFormat_data();
@@ -71,6 +73,65 @@ void CCmnApplicationDescriptorTest::openAndSaveFileTypes()
     QCOMPARE(d.OpenExtensions(), (QStringList{"vor", "txt", "csv", "kst"}));
 
     QCOMPARE(CmnFileDialogFilter(QStringLiteral("Pictures"), {"PNG", "jpg"}), QStringLiteral("Pictures (*.png *.jpg)"));
+    QCOMPARE(CmnFileDialogFilter({"PNG", "jpg"}, QStringLiteral("Pictures")), QStringLiteral("Pictures (*.png *.jpg)"));
+}
+
+void CCmnApplicationDescriptorTest::fileTypesUnderEitherName_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("openFilter");
+    QTest::addColumn<QStringList>("openExtensions");
+    QTest::addColumn<QString>("saveFilter");
+
+    const QString text = QStringLiteral("Text files (*.txt *.csv)");
+    const QString data = QStringLiteral("Vorlin files (*.vor)");
+    const QString kestrova = QStringLiteral("Kestrova files (*.kst *.kvd)");
+    QTest::newRow("AddTextOpenFileTypes") << "AddTextOpenFileTypes" << text << QStringList{"txt", "csv"} << "";
+    QTest::newRow("AddOpenTextFileTypes") << "AddOpenTextFileTypes" << text << QStringList{"txt", "csv"} << "";
+    QTest::newRow("AddAppOpenFileType") << "AddAppOpenFileType" << data << QStringList{"vor"} << "";
+    QTest::newRow("AddOpenDataFileType") << "AddOpenDataFileType" << data << QStringList{"vor"} << "";
+    QTest::newRow("SetAppSaveFileType") << "SetAppSaveFileType" << "" << QStringList{} << data;
+    QTest::newRow("SetSaveDataFileType") << "SetSaveDataFileType" << "" << QStringList{} << data;
+    QTest::newRow("AddOpenFileTypes") << "AddOpenFileTypes" << kestrova << QStringList{"kst", "kvd"} << "";
+    QTest::newRow("AddOpenFileType, a list") << "AddOpenFileType" << kestrova << QStringList{"kst", "kvd"} << "";
+}
+
+void CCmnApplicationDescriptorTest::fileTypesUnderEitherName()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, openFilter);
+    QFETCH(QStringList, openExtensions);
+    QFETCH(QString, saveFilter);
+
+    CCmnApplicationDescriptor d;
+    d.SetApplicationName(QStringLiteral("Vorlin"));
+    const QStringList kestrova{QStringLiteral("KST"), QStringLiteral("Kvd")};
+    const QString kestrovaFiles = QStringLiteral("Kestrova files");
+    if (call == QLatin1String("AddTextOpenFileTypes"))
+        d.AddTextOpenFileTypes();
+    else if (call == QLatin1String("AddOpenTextFileTypes"))
+        d.AddOpenTextFileTypes();
+    else if (call == QLatin1String("AddAppOpenFileType"))
+        d.AddAppOpenFileType(QStringLiteral("VOR"));
+    else if (call == QLatin1String("AddOpenDataFileType"))
+        d.AddOpenDataFileType(QStringLiteral("VOR"));
+    else if (call == QLatin1String("SetAppSaveFileType"))
+        d.SetAppSaveFileType(QStringLiteral("VOR"));
+    else if (call == QLatin1String("SetSaveDataFileType"))
+        d.SetSaveDataFileType(QStringLiteral("VOR"));
+    else if (call == QLatin1String("AddOpenFileTypes"))
+        d.AddOpenFileTypes(kestrova, kestrovaFiles);
+    else
+        d.AddOpenFileType(kestrova, kestrovaFiles);
+    QCOMPARE(d.OpenFilter(), openFilter);
+    QCOMPARE(d.OpenExtensions(), openExtensions);
+    QCOMPARE(d.SaveFilter(), saveFilter);
+    QCOMPARE(d.SaveExtension(), saveFilter.isEmpty() ? QString() : QStringLiteral("vor"));
+
+    // A second text filter joins the first.
+    d.AddOpenTextFileTypes();
+    QVERIFY(d.OpenFilter().endsWith(QStringLiteral("Text files (*.txt *.csv)")));
+    QCOMPARE(d.OpenFilter().count(QStringLiteral(";;")), openFilter.isEmpty() ? 0 : 1);
 }
 
 void CCmnApplicationDescriptorTest::documentSettingsName_data()

@@ -1,6 +1,11 @@
 // Field values: the Text codings (length-coded, six-bit packed, raw, token-coded) with
-// their sizes, the value array, and copying values.
+// their sizes, the value array, copying values, and the unit's plain memory blocks.
 #include "support/VorlinTest.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "../BioLegacyTestDevices.h"
 #include "../BioLegacyTestWriter.h"
@@ -23,6 +28,10 @@ private slots:
     void tokenCodedText();
     void valueArray();
     void copies();
+    void spareOperationAnswersZero();
+    void memoryBlocks();
+    void duplicatedBlocks_data();
+    void duplicatedBlocks();
 
 private:
     CBioLegacyDataImport_EntSchema m_schema;
@@ -217,6 +226,93 @@ void CBioLegacyDataImport_FieldValTest::copies()
     QVERIFY(noRecord.m_null);
     const CBioLegacyDataImport_TimeOfDayFieldVal noTime;
     QCOMPARE(noTime.m_minutes, -1);
+}
+
+void CBioLegacyDataImport_FieldValTest::spareOperationAnswersZero()
+{
+    const CBioLegacyDataImport_CloneableObject base;
+    QVERIFY(!base.Clone());
+    QCOMPARE(base.Reserved(), 0);
+    std::vector<std::unique_ptr<CBioLegacyDataImport_FieldVal>> values;
+    values.emplace_back(new CBioLegacyDataImport_BOOLFieldVal(1));
+    values.emplace_back(new CBioLegacyDataImport_CurrencyFieldVal(2));
+    values.emplace_back(new CBioLegacyDataImport_DateFieldVal(3));
+    values.emplace_back(new CBioLegacyDataImport_IntFieldVal(4));
+    values.emplace_back(new CBioLegacyDataImport_RefFieldVal(5));
+    values.emplace_back(new CBioLegacyDataImport_TextFieldVal(6));
+    values.emplace_back(new CBioLegacyDataImport_TimeOfDayFieldVal(7));
+    for (const auto& value : values)
+    {
+        const CBioLegacyDataImport_CloneableObject& object = *value;
+        QCOMPARE(object.Reserved(), 0);
+        std::unique_ptr<CBioLegacyDataImport_CloneableObject> clone(object.Clone());
+        QVERIFY(clone);
+        QCOMPARE(clone->Reserved(), 0);
+    }
+}
+
+void CBioLegacyDataImport_FieldValTest::memoryBlocks()
+{
+    QVERIFY(!BioLegacyMemAlloc(0));
+    QVERIFY(!BioLegacyMemAllocZeroed(0));
+
+    char* zeroed = static_cast<char*>(BioLegacyMemAllocZeroed(64));
+    QVERIFY(zeroed);
+    QCOMPARE(QByteArray(zeroed, 64), QByteArray(64, '\0'));
+    std::memcpy(zeroed, "pedigree", 8);
+    // Growing keeps the bytes; shrinking keeps those that fit.
+    char* grown = static_cast<char*>(BioLegacyMemRealloc(zeroed, 4096));
+    QVERIFY(grown);
+    QCOMPARE(QByteArray(grown, 8), QByteArray("pedigree"));
+    char* shrunk = static_cast<char*>(BioLegacyMemRealloc(grown, 3));
+    QVERIFY(shrunk);
+    QCOMPARE(QByteArray(shrunk, 3), QByteArray("ped"));
+    QVERIFY(!BioLegacyMemRealloc(shrunk, 0)); // frees it (the sanitizer sees a leak otherwise)
+    char* fresh = static_cast<char*>(BioLegacyMemRealloc(nullptr, 5));
+    QVERIFY(fresh);
+    std::free(fresh);
+
+    char* allocated = static_cast<char*>(BioLegacyMemAlloc(16));
+    QVERIFY(allocated);
+    std::free(allocated);
+
+    QVERIFY(!BioLegacyMemDupText(nullptr));
+    char* empty = BioLegacyMemDupText("");
+    QVERIFY(empty);
+    QCOMPARE(empty[0], '\0');
+    std::free(empty);
+    const char* name = "Sire of Lark";
+    char* copy = BioLegacyMemDupText(name);
+    QVERIFY(copy && copy != name);
+    QCOMPARE(QByteArray(copy), QByteArray(name));
+    std::free(copy);
+}
+
+void CBioLegacyDataImport_FieldValTest::duplicatedBlocks_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qint64>("m");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("whole block") << 6 << qint64(-1) << QByteArray("abcdef");
+    QTest::newRow("part, rest zero") << 6 << qint64(2) << QByteArray("ab\0\0\0\0", 6);
+    QTest::newRow("nothing copied") << 3 << qint64(0) << QByteArray(3, '\0');
+    QTest::newRow("all n") << 6 << qint64(6) << QByteArray("abcdef");
+    QTest::newRow("m above n copies n") << 4 << qint64(9) << QByteArray("abcd");
+    QTest::newRow("empty") << 0 << qint64(-1) << QByteArray();
+}
+
+void CBioLegacyDataImport_FieldValTest::duplicatedBlocks()
+{
+    QFETCH(int, n);
+    QFETCH(qint64, m);
+    QFETCH(QByteArray, expected);
+    const char source[] = "abcdefghij";
+    void* block = BioLegacyMemDupBlock(source, size_t(n), m);
+    QCOMPARE(block != nullptr, n > 0);
+    if (block)
+        QCOMPARE(QByteArray(static_cast<const char*>(block), n), expected);
+    std::free(block);
 }
 
 VORLIN_TEST_MAIN(CBioLegacyDataImport_FieldValTest)

@@ -15,7 +15,7 @@
 // options file, so it is read from outside: reading never fails on malformed content
 // (bad entries become ignored columns or are skipped) and never makes more than 255
 // columns.
-class CBioImportColumnLayout
+class CBioImportColsSpec
 {
 public:
     struct CColumn
@@ -34,7 +34,7 @@ public:
     };
 
     // The defaults (SetDefaults).
-    CBioImportColumnLayout();
+    CBioImportColsSpec();
 
     // No columns, the three switches off, no null ID, the sex words of the
     // terminology in force and the locale's date-entry pattern.
@@ -63,8 +63,8 @@ public:
     QStringList FemaleWordList() const;
     static QStringList SexWordList(const QString& words);
 
-    bool operator==(const CBioImportColumnLayout& other) const;
-    bool operator!=(const CBioImportColumnLayout& other) const { return !(*this == other); }
+    bool operator==(const CBioImportColsSpec& other) const;
+    bool operator!=(const CBioImportColsSpec& other) const { return !(*this == other); }
 
     QList<CColumn> Columns;
     bool CaseSensitiveIDs = false;

@@ -1,4 +1,4 @@
-#include "breeding/pedigree/BioDefaultPedigreeTheme.h"
+#include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 
 #include <memory>
 
@@ -60,7 +60,7 @@ CCmnTheme* MakeTheme()
 }
 } // namespace
 
-const CCmnTheme& BioDefaultPedigreeTheme()
+const CCmnTheme& BioPedigreeDefaultTheme()
 {
     static const std::unique_ptr<const CCmnTheme> s_pTheme(MakeTheme());
     return *s_pTheme;

@@ -1,4 +1,4 @@
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 
 #include "breeding/import/BioImportColsValidation.h"
 #include "breeding/register/BioTerminology.h"
@@ -41,9 +41,9 @@ bool FlagFromText(const QString& text)
 }
 
 // "role,type,label" with role 1..15 and type 1..4, else an ignored text column.
-CBioImportColumnLayout::CColumn ColumnFromText(const QString& text)
+CBioImportColsSpec::CColumn ColumnFromText(const QString& text)
 {
-    CBioImportColumnLayout::CColumn column;
+    CBioImportColsSpec::CColumn column;
     const int firstComma = text.indexOf(QLatin1Char(','));
     const int secondComma = firstComma < 0 ? -1 : text.indexOf(QLatin1Char(','), firstComma + 1);
     if (secondComma < 0)
@@ -62,12 +62,12 @@ CBioImportColumnLayout::CColumn ColumnFromText(const QString& text)
 }
 }
 
-CBioImportColumnLayout::CBioImportColumnLayout()
+CBioImportColsSpec::CBioImportColsSpec()
 {
     SetDefaults();
 }
 
-void CBioImportColumnLayout::SetDefaults()
+void CBioImportColsSpec::SetDefaults()
 {
     CaseSensitiveIDs = false;
     AddIDField = false;
@@ -106,7 +106,7 @@ void CBioImportColumnLayout::SetDefaults()
     DateFormat = CmnDefaultDateEntryPattern();
 }
 
-QString CBioImportColumnLayout::ToText() const
+QString CBioImportColsSpec::ToText() const
 {
     QStringList entries{kFormatNumber};
     for (int i = 0; i < Columns.size(); ++i)
@@ -127,7 +127,7 @@ QString CBioImportColumnLayout::ToText() const
     return entries.join(QLatin1Char(';'));
 }
 
-bool CBioImportColumnLayout::FromText(const QString& text)
+bool CBioImportColsSpec::FromText(const QString& text)
 {
     SetDefaults();
     const QVector<QStringRef> parts = text.splitRef(QLatin1Char(';'));
@@ -176,27 +176,27 @@ bool CBioImportColumnLayout::FromText(const QString& text)
     return true;
 }
 
-QString CBioImportColumnLayout::Validate() const
+QString CBioImportColsSpec::Validate() const
 {
     return BioImportValidateColumns(Columns);
 }
 
-QStringList CBioImportColumnLayout::SexWordList(const QString& words)
+QStringList CBioImportColsSpec::SexWordList(const QString& words)
 {
     return words.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-QStringList CBioImportColumnLayout::MaleWordList() const
+QStringList CBioImportColsSpec::MaleWordList() const
 {
     return SexWordList(MaleWords);
 }
 
-QStringList CBioImportColumnLayout::FemaleWordList() const
+QStringList CBioImportColsSpec::FemaleWordList() const
 {
     return SexWordList(FemaleWords);
 }
 
-bool CBioImportColumnLayout::operator==(const CBioImportColumnLayout& other) const
+bool CBioImportColsSpec::operator==(const CBioImportColsSpec& other) const
 {
     return Columns == other.Columns && CaseSensitiveIDs == other.CaseSensitiveIDs
            && AddIDField == other.AddIDField && AddLineNumberField == other.AddLineNumberField

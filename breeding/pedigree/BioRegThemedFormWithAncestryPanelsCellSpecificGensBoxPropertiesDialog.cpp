@@ -1,4 +1,4 @@
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.h"
 
 #include <QtGlobal>
 
@@ -6,8 +6,8 @@
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 
-CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::
-    CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog(
+CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog(
         CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& cellLayoutEltName,
         const QString& cellDataEltName, const CCmnThemedFormBoxNames& boxNames,
         const CCmnThemedFormAutoParams* pAutoParams, QWidget* parent)
@@ -15,22 +15,22 @@ CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::
     , m_cellDataEltName(cellDataEltName)
 {
     AddEditedEltName(cellDataEltName);
-    SetHelpPageName(QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog.html"));
+    SetHelpPageName(QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog.html"));
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::Gens() const
+int CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::Gens() const
 {
     return qBound(1, m_nGens, 6);
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::exec()
+int CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::exec()
 {
     if (!IsModalRunning())
         setWindowTitle(tr("Ancestor Cell Settings - %1G Specific").arg(Gens()));
     return CCmnThemedFormBoxPropertiesDialog::exec();
 }
 
-CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::EditedLayout()
+CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::EditedLayout()
 {
     // The level is created, with nothing set, when the dialog first looks at it; a
     // cancelled dialog leaves it in the working copy only, which is dropped.
@@ -38,7 +38,7 @@ CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellGensShown
     return cell ? cell->GensLayout(Gens()) : m_scratch;
 }
 
-void CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog::BuildRows()
+void CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog::BuildRows()
 {
     using L = CCmnThemedFormBoxGenericLayout;
     const CCmnTheme& t = WorkingTheme();

@@ -1,4 +1,4 @@
-// The column layout of a delimited text import: role and type names in the
+// The column specification of a delimited text import: role and type names in the
 // terminology in force, the defaults and their sex words per species, the one-line
 // text form read from outside (options files, remembered settings), the deduction of
 // columns from a file's header and sample, and the check of a column list.
@@ -17,23 +17,23 @@ using BioRegTest::UseSet;
 namespace
 {
 // Columns written "role,type,label" and joined by ";" (labels here hold neither).
-QString ColumnsText(const QList<CBioImportColumnLayout::CColumn>& columns)
+QString ColumnsText(const QList<CBioImportColsSpec::CColumn>& columns)
 {
     QStringList parts;
-    for (const CBioImportColumnLayout::CColumn& column : columns)
+    for (const CBioImportColsSpec::CColumn& column : columns)
         parts.append(QStringLiteral("%1,%2,%3").arg(column.Role).arg(column.Type).arg(column.Label));
     return parts.join(QLatin1Char(';'));
 }
 
-QList<CBioImportColumnLayout::CColumn> Columns(const QString& text)
+QList<CBioImportColsSpec::CColumn> Columns(const QString& text)
 {
-    QList<CBioImportColumnLayout::CColumn> columns;
+    QList<CBioImportColsSpec::CColumn> columns;
     if (text.isEmpty())
         return columns;
     for (const QString& part : text.split(QLatin1Char(';')))
     {
         const QStringList fields = part.split(QLatin1Char(','));
-        CBioImportColumnLayout::CColumn column;
+        CBioImportColsSpec::CColumn column;
         column.Role = fields.value(0).toInt();
         column.Type = fields.value(1).toInt();
         column.Label = fields.value(2);
@@ -62,7 +62,7 @@ QStringList Headers(const QString& text)
 const QString kPattern = QStringLiteral("[[dd/]mm/]yyyy");
 }
 
-class CBioImportColumnLayoutTest : public QObject
+class CBioImportColsSpecTest : public QObject
 {
     Q_OBJECT
 private slots:
@@ -93,7 +93,7 @@ private slots:
     void settingsCurrent();
 };
 
-void CBioImportColumnLayoutTest::initTestCase()
+void CBioImportColsSpecTest::initTestCase()
 {
     CCmnApplicationDescriptor descriptor;
     descriptor.SetApplicationName(QStringLiteral("Vorlin"));
@@ -102,19 +102,19 @@ void CBioImportColumnLayoutTest::initTestCase()
     CBioTerminologySettings::CreateGlobal();
 }
 
-void CBioImportColumnLayoutTest::init()
+void CBioImportColsSpecTest::init()
 {
     UseSet(BioTerminology_Other);
 }
 
-void CBioImportColumnLayoutTest::cleanupTestCase()
+void CBioImportColsSpecTest::cleanupTestCase()
 {
     CBioTerminologySettings::DestroyGlobal();
 }
 
 // ---- Roles and types ------------------------------------------------------------------
 
-void CBioImportColumnLayoutTest::roleNames_data()
+void CBioImportColsSpecTest::roleNames_data()
 {
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
@@ -141,7 +141,7 @@ void CBioImportColumnLayoutTest::roleNames_data()
     QTest::newRow("16") << 16 << "" << QList<int>{};
 }
 
-void CBioImportColumnLayoutTest::roleNames()
+void CBioImportColsSpecTest::roleNames()
 {
     QFETCH(int, role);
     QFETCH(QString, name);
@@ -154,7 +154,7 @@ void CBioImportColumnLayoutTest::roleNames()
         QCOMPARE(BioImportColTypeName(type), typeNames.at(type));
 }
 
-void CBioImportColumnLayoutTest::namesFollowTerminology()
+void CBioImportColsSpecTest::namesFollowTerminology()
 {
     UseSet(BioTerminology_Horses);
     QCOMPARE(BioImportColRoleName(1), QStringLiteral("Horse ID"));
@@ -168,7 +168,7 @@ void CBioImportColumnLayoutTest::namesFollowTerminology()
 
 // ---- Defaults -------------------------------------------------------------------------
 
-void CBioImportColumnLayoutTest::defaults_data()
+void CBioImportColsSpecTest::defaults_data()
 {
     QTest::addColumn<int>("set");
     QTest::addColumn<QString>("animal");
@@ -194,7 +194,7 @@ void CBioImportColumnLayoutTest::defaults_data()
                                                  << "S,STALLION,STALLION" << "M,MARE,MARE";
 }
 
-void CBioImportColumnLayoutTest::defaults()
+void CBioImportColsSpecTest::defaults()
 {
     QFETCH(int, set);
     QFETCH(QString, animal);
@@ -212,7 +212,7 @@ void CBioImportColumnLayoutTest::defaults()
     else
         UseSet(set);
 
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     QCOMPARE(spec.MaleWords, maleWords);
     QCOMPARE(spec.FemaleWords, femaleWords);
     QVERIFY(spec.Columns.isEmpty());
@@ -226,14 +226,14 @@ void CBioImportColumnLayoutTest::defaults()
     spec.CaseSensitiveIDs = spec.AddIDField = spec.AddLineNumberField = true;
     spec.NullID = spec.MaleWords = spec.FemaleWords = spec.DateFormat = QStringLiteral("x");
     spec.SetDefaults();
-    QVERIFY(spec == CBioImportColumnLayout());
+    QVERIFY(spec == CBioImportColsSpec());
 }
 
 // ---- Text form ------------------------------------------------------------------------
 
-void CBioImportColumnLayoutTest::textForm()
+void CBioImportColsSpecTest::textForm()
 {
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.DateFormat = QStringLiteral("[mm/[dd/]]yyyy");
     QCOMPARE(spec.ToText(), QStringLiteral("0;cs:0;addidfield:0;addlinenumberfield:0;nullid:;male:M,MALE;"
                                            "female:F,FEMALE;dateformat:[mm/[dd/]]yyyy"));
@@ -248,7 +248,7 @@ void CBioImportColumnLayoutTest::textForm()
                             "male:M,MALE;female:F,FEMALE;dateformat:[mm/[dd/]]yyyy"));
 
     // Labels lose their commas, every value its ':' and ';'; keys are never changed.
-    spec.Columns = {CBioImportColumnLayout::CColumn{12, 4, QStringLiteral("Weight, kg: net;")}};
+    spec.Columns = {CBioImportColsSpec::CColumn{12, 4, QStringLiteral("Weight, kg: net;")}};
     spec.CaseSensitiveIDs = spec.AddIDField = spec.AddLineNumberField = true;
     spec.NullID = QStringLiteral("0:;0");
     spec.MaleWords = QStringLiteral("M,HE");
@@ -258,7 +258,7 @@ void CBioImportColumnLayoutTest::textForm()
                                            "male:M,HE;female:FSHE;dateformat:[mm[dd]]yyyy"));
 }
 
-void CBioImportColumnLayoutTest::fromText_data()
+void CBioImportColsSpecTest::fromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
@@ -297,21 +297,21 @@ void CBioImportColumnLayoutTest::fromText_data()
     QTest::newRow("label keeps commas and leading blank") << "0;1:12,1, a,b" << true << "12,1, a,b" << defaults;
 }
 
-void CBioImportColumnLayoutTest::fromText()
+void CBioImportColsSpecTest::fromText()
 {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(QString, columns);
     QFETCH(QString, options);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.Columns = Columns(QStringLiteral("1,1,old"));
     spec.NullID = QStringLiteral("old");
     QCOMPARE(spec.FromText(text), accepted);
     // Columns compared one by one, since labels may hold commas here.
-    const QList<CBioImportColumnLayout::CColumn> expected = Columns(columns);
+    const QList<CBioImportColsSpec::CColumn> expected = Columns(columns);
     QCOMPARE(spec.Columns.size(), columns.isEmpty() ? 0 : columns.count(QLatin1Char(';')) + 1);
     if (columns == QStringLiteral("12,1, a,b"))
-        QCOMPARE(spec.Columns.first(), (CBioImportColumnLayout::CColumn{12, 1, QStringLiteral(" a,b")}));
+        QCOMPARE(spec.Columns.first(), (CBioImportColsSpec::CColumn{12, 1, QStringLiteral(" a,b")}));
     else
         QCOMPARE(ColumnsText(spec.Columns), columns);
     QString written = spec.ToText();
@@ -319,7 +319,7 @@ void CBioImportColumnLayoutTest::fromText()
     QCOMPARE(written, QString(options).replace(QStringLiteral("%D"), CmnDefaultDateEntryPattern()));
 }
 
-void CBioImportColumnLayoutTest::hostileText_data()
+void CBioImportColsSpecTest::hostileText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("columns");
@@ -337,32 +337,32 @@ void CBioImportColumnLayoutTest::hostileText_data()
     QTest::newRow("only colons") << QStringLiteral("0;") + QString(1 << 20, QLatin1Char(':')) << 0;
 }
 
-void CBioImportColumnLayoutTest::hostileText()
+void CBioImportColsSpecTest::hostileText()
 {
     QFETCH(QString, text);
     QFETCH(int, columns);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     QVERIFY(spec.FromText(text));
-    QVERIFY(spec.Columns.size() <= CBioImportColumnLayout::kMaxColumnNumber);
+    QVERIFY(spec.Columns.size() <= CBioImportColsSpec::kMaxColumnNumber);
     if (columns >= 0)
         QCOMPARE(spec.Columns.size(), columns);
     // What was read writes and reads back alike.
-    CBioImportColumnLayout again;
+    CBioImportColsSpec again;
     QVERIFY(again.FromText(spec.ToText()));
     QCOMPARE(again.Columns.size(), spec.Columns.size());
 }
 
-void CBioImportColumnLayoutTest::roundTrip()
+void CBioImportColsSpecTest::roundTrip()
 {
     UseSet(BioTerminology_Dogs);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.Columns = Columns(QStringLiteral("1,3,ID;2,3,SIRE;3,3,DAM;4,1,SEX;5,2,DOB;6,1,NAME;7,1,SN;8,1,DN;9,2,DOD;"
                                           "12,4,Weight;13,1,;14,1,T;15,1,S;12,2,Shown"));
     spec.CaseSensitiveIDs = true;
     spec.AddLineNumberField = true;
     spec.NullID = QStringLiteral("0");
     spec.DateFormat = QStringLiteral("[mm/[dd/]]yyyy");
-    CBioImportColumnLayout back;
+    CBioImportColsSpec back;
     QVERIFY(back.FromText(spec.ToText()));
     QVERIFY(back == spec);
 
@@ -372,7 +372,7 @@ void CBioImportColumnLayoutTest::roundTrip()
     QCOMPARE(back.DateFormat, QStringLiteral("[mm[dd]]yyyy"));
 }
 
-void CBioImportColumnLayoutTest::sexWordLists_data()
+void CBioImportColsSpecTest::sexWordLists_data()
 {
     QTest::addColumn<QString>("words");
     QTest::addColumn<QStringList>("list");
@@ -382,11 +382,11 @@ void CBioImportColumnLayoutTest::sexWordLists_data()
     QTest::newRow("stray commas") << ",m,,Hengst," << QStringList{"M", "HENGST"};
 }
 
-void CBioImportColumnLayoutTest::sexWordLists()
+void CBioImportColsSpecTest::sexWordLists()
 {
     QFETCH(QString, words);
     QFETCH(QStringList, list);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.MaleWords = words;
     spec.FemaleWords = words;
     QCOMPARE(spec.MaleWordList(), list);
@@ -395,7 +395,7 @@ void CBioImportColumnLayoutTest::sexWordLists()
 
 // ---- Deduction ------------------------------------------------------------------------
 
-void CBioImportColumnLayoutTest::headerTests_data()
+void CBioImportColsSpecTest::headerTests_data()
 {
     QTest::addColumn<QString>("header");
     // The tests that hold, in the order self ID, name, sire ID, sire name, dam ID, dam
@@ -431,7 +431,7 @@ void CBioImportColumnLayoutTest::headerTests_data()
     QTest::newRow("empty") << "" << "000000000000";
 }
 
-void CBioImportColumnLayoutTest::headerTests()
+void CBioImportColsSpecTest::headerTests()
 {
     QFETCH(QString, header);
     QFETCH(QString, holds);
@@ -445,7 +445,7 @@ void CBioImportColumnLayoutTest::headerTests()
     QCOMPARE(result, holds);
 }
 
-void CBioImportColumnLayoutTest::deduce_data()
+void CBioImportColsSpecTest::deduce_data()
 {
     QTest::addColumn<QString>("headers");
     QTest::addColumn<QString>("rows");
@@ -492,12 +492,12 @@ void CBioImportColumnLayoutTest::deduce_data()
     QTest::newRow("only empty rows") << "A,B" << "|" << "1,1,ID;2,1,SIRE;3,1,DAM;4,1,SEX;5,2,DATE OF BIRTH";
 }
 
-void CBioImportColumnLayoutTest::deduce()
+void CBioImportColsSpecTest::deduce()
 {
     QFETCH(QString, headers);
     QFETCH(QString, rows);
     QFETCH(QString, columns);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.NullID = QStringLiteral("stale");
     spec.Deduce(Headers(headers), Rows(rows), kPattern);
     QCOMPARE(ColumnsText(spec.Columns), columns);
@@ -506,10 +506,10 @@ void CBioImportColumnLayoutTest::deduce()
     QCOMPARE(spec.MaleWords, QStringLiteral("M,MALE"));
 }
 
-void CBioImportColumnLayoutTest::deduceUsesTerminology()
+void CBioImportColsSpecTest::deduceUsesTerminology()
 {
     UseSet(BioTerminology_People);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.Deduce({QStringLiteral("person"), QStringLiteral("Father"), QStringLiteral("mother")}, {}, kPattern);
     QCOMPARE(ColumnsText(spec.Columns), QStringLiteral("1,3,person;2,3,Father;3,3,mother"));
     spec.Deduce({}, Rows(QStringLiteral("A1,B1,C1,3/4/2010")), kPattern);
@@ -526,7 +526,7 @@ void CBioImportColumnLayoutTest::deduceUsesTerminology()
 
 // ---- Validation -----------------------------------------------------------------------
 
-void CBioImportColumnLayoutTest::validate_data()
+void CBioImportColsSpecTest::validate_data()
 {
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QString>("message");
@@ -562,18 +562,18 @@ void CBioImportColumnLayoutTest::validate_data()
     QTest::newRow("suffix type") << ids + ";15,4," << "The Suffix column must be string type";
 }
 
-void CBioImportColumnLayoutTest::validate()
+void CBioImportColsSpecTest::validate()
 {
     QFETCH(QString, columns);
     QFETCH(QString, message);
     UseSet(BioTerminology_Dogs);
-    CBioImportColumnLayout spec;
+    CBioImportColsSpec spec;
     spec.Columns = Columns(columns);
     QCOMPARE(BioImportValidateColumns(spec.Columns), message);
     QCOMPARE(spec.Validate(), message);
 }
 
-void CBioImportColumnLayoutTest::settingsCurrent()
+void CBioImportColsSpecTest::settingsCurrent()
 {
     CBioImportColsSettings settings;
     QVERIFY(settings.Automatic && settings.CustomFromDeduced);
@@ -584,5 +584,5 @@ void CBioImportColumnLayoutTest::settingsCurrent()
     QCOMPARE(ColumnsText(settings.Current().Columns), QStringLiteral("6,1,NAME"));
 }
 
-VORLIN_TEST_MAIN(CBioImportColumnLayoutTest)
-#include "BioImportColumnLayoutTest.moc"
+VORLIN_TEST_MAIN(CBioImportColsSpecTest)
+#include "BioImportColsSpecTest.moc"

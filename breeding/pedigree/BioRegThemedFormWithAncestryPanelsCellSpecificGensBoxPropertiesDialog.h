@@ -6,11 +6,11 @@
 // the middle of the cell layout element's three levels. Its rows fall back to the
 // cell defaults; the box gap (between the cells) to the form's gap scaled to n.
 // The caller sets n before exec; the title names it ("... - 4G Specific").
-class CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog : public CCmnThemedFormBoxPropertiesDialog
+class CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog : public CCmnThemedFormBoxPropertiesDialog
 {
     Q_OBJECT
 public:
-    CBioRegThemedFormWithAncestryPanelsCellGensShownBoxPropertiesDialog(
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGensBoxPropertiesDialog(
         CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& cellLayoutEltName,
         const QString& cellDataEltName, const CCmnThemedFormBoxNames& boxNames,
         const CCmnThemedFormAutoParams* pAutoParams, QWidget* parent);

@@ -1,4 +1,4 @@
-#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog.h"
+#include "breeding/pedigree/BioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog.h"
 
 #include <QtGlobal>
 
@@ -7,8 +7,8 @@
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayout.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 
-CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::
-    CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog(
+CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog(
         CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& cellLayoutEltName,
         const QString& cellDataEltName, const CCmnThemedFormBoxNames& boxNames,
         const CCmnThemedFormAutoParams* pAutoParams, QWidget* parent)
@@ -18,7 +18,7 @@ CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::
 {
     m_textTab = new CCmnFormBoxPropertiesTab;
     m_textTab->SetHelpPageName(
-        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog_Text.html"));
+        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Text.html"));
     CCmnGridCell textCell(0, 0, 1, 3);
     textCell.rowStretch = 1;
     m_textTab->AddTextCtrl(QString(), 5, true, textCell);
@@ -26,21 +26,21 @@ CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::
 
     m_layoutTab = new CCmnFormBoxPropertiesTab;
     m_layoutTab->SetHelpPageName(
-        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog_Layout.html"));
+        QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Layout.html"));
     AddTab(m_layoutTab, tr("Layout"));
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::Gens() const
+int CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::Gens() const
 {
     return qBound(1, m_nGens, 6);
 }
 
-bool CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::IsShownGeneration() const
+bool CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::IsShownGeneration() const
 {
     return m_nGen >= 0 && m_nGen < Gens();
 }
 
-CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::EditedLayout()
+CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::EditedLayout()
 {
     if (!IsShownGeneration())
         return m_scratch;
@@ -48,7 +48,7 @@ CCmnThemedFormBoxGenericLayout& CBioRegThemedFormWithAncestryPanelsCellOneGenOfG
     return cell ? cell->GenOfGensLayout(Gens(), m_nGen) : m_scratch;
 }
 
-int CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::exec()
+int CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::exec()
 {
     // The modal runner comes back here: only the loop runs then.
     if (IsModalRunning())
@@ -75,7 +75,7 @@ int CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::exec
     return result;
 }
 
-void CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog::BuildRows()
+void CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog::BuildRows()
 {
     using L = CCmnThemedFormBoxGenericLayout;
     const CCmnTheme& t = WorkingTheme();

@@ -7,4 +7,4 @@ class CCmnTheme;
 // the certification line. Made on the first call and kept for the program's lifetime;
 // callers copy it. It is the defaults theme of the chart and the starting theme of a
 // new document.
-const CCmnTheme& BioDefaultPedigreeTheme();
+const CCmnTheme& BioPedigreeDefaultTheme();

@@ -9,12 +9,12 @@
 // scaling to the generation's own factor and the padding to the form's padding
 // scaled to n. The caller sets n and g before exec; the title names them
 // ("... - G1/4 Specific", generations counted from 1).
-class CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog
+class CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog
     : public CCmnThemedFormBoxPropertiesTabDialog
 {
     Q_OBJECT
 public:
-    CBioRegThemedFormWithAncestryPanelsCellOneGenOfGensBoxPropertiesDialog(
+    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog(
         CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& cellLayoutEltName,
         const QString& cellDataEltName, const CCmnThemedFormBoxNames& boxNames,
         const CCmnThemedFormAutoParams* pAutoParams, QWidget* parent);
