@@ -18,7 +18,7 @@
 #include "app/document/DocumentSettingsBundle.h"
 #include "app/samplegen/SampleGenerator.h"
 #include "app/samplegen/SampleSeed.h"
-#include "breeding/import/BioImportColumnLayout.h"
+#include "breeding/import/BioImportColsSpec.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "tests/breeding/legacy/BioLegacyTestFiles.h"
 #include "breeding/register/BioReg.h"
@@ -584,7 +584,7 @@ void ImportOptionsSeeds()
     encoding.fBom = false;
     CCmnCSVFormat format;
     format.SetCommaSeparated(true);
-    CBioImportColumnLayout columns;
+    CBioImportColsSpec columns;
     if (!columns.FromText(QStringLiteral("0;1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM;5:4,1,SEX;6:5,2,DOB")))
         g_ok = false;
     const QString columnsText = columns.ToText();
