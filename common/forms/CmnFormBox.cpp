@@ -50,6 +50,12 @@ struct SArea
 // it a name is elided rather than drawn too small to read.
 constexpr double g_minimumLegiblePoints = 5.0;
 
+// The spacing of hatching lines along each axis and their width, in inches: the
+// toolkit's patterns on a screen of 96 pixels per inch, eight pixels apart and one
+// pixel wide.
+constexpr double g_hatchSpacingInches = 1.0 / 12.0;
+constexpr double g_hatchLineInches = 1.0 / 96.0;
+
 // How far a text of the given pixel size may be scaled down.
 double MinimumTextScale(double pixels, double unitsPerInch)
 {
@@ -500,7 +506,21 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             item->setVisible(true);
         }
         const CCmnFormBoxPropFillstyle& fill = EffectiveFillstyle();
-        m_pFill->setBrush(QBrush(EffectiveFillcolor().color, BrushStyleOf(fill.style)));
+        const Qt::BrushStyle fillStyle = BrushStyleOf(fill.style);
+        if (CCmnGraphicsRectItemEx::IsLinePattern(fillStyle))
+        {
+            // Hatching keeps one spacing on every device (the toolkit's patterns
+            // are as many pixels apart on a printer as on the screen).
+            m_pFill->setBrush(Qt::NoBrush);
+            m_pFill->SetHatch(fillStyle, EffectiveFillcolor().color,
+                              QSizeF(g_hatchSpacingInches * ux, g_hatchSpacingInches * uy),
+                              g_hatchLineInches * uy);
+        }
+        else
+        {
+            m_pFill->SetHatch(Qt::NoBrush, QColor(), QSizeF(), 0.0);
+            m_pFill->setBrush(QBrush(EffectiveFillcolor().color, fillStyle));
+        }
         m_pFill->setOpacity(fill.opacity / 100.0);
         m_pClip->setBrush(Qt::NoBrush);
         if (border.style != 0 && b > 0.0)

@@ -3,6 +3,8 @@
 #include "support/VorlinTestUi.h"
 
 #include <QFileDialog>
+#include <QGraphicsView>
+#include <QPageSize>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
@@ -19,6 +23,7 @@
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/printing/CmnSceneWidget.h"
+#include "common/printing/CmnGraphicsView.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
@@ -35,6 +40,32 @@ QString Run(const QString& program, const QStringList& arguments)
 }
 }
 
+// How many lines to the inch cross the scan from one point to another of the
+// picture, which has the given pixels per inch: the runs of dark pixels along it,
+// from the first to the last; 0 with fewer than three.
+double LinesPerInch(const QImage& image, const QPointF& from, const QPointF& to, double pixelsPerInch)
+{
+    const double length = QLineF(from, to).length();
+    const int steps = int(length);
+    int lines = 0;
+    double first = 0.0;
+    double last = 0.0;
+    bool fDark = false;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const QPointF at = from + (to - from) * (double(i) / steps);
+        const bool fNowDark = qGray(image.pixel(at.toPoint())) < 200;
+        if (fNowDark && !fDark)
+        {
+            if (++lines == 1)
+                first = i;
+            last = i;
+        }
+        fDark = fNowDark;
+    }
+    return lines < 3 ? 0.0 : (lines - 1) / ((last - first) * length / steps / pixelsPerInch);
+}
+
 // The interface of a main window, showing the pedigree of a subject of a register.
 struct SChart
 {
@@ -45,7 +76,7 @@ struct SChart
     QWidget window;
     std::unique_ptr<CBioRegThemedFormInterface> iface;
 
-    bool Open(int subject)
+    bool Open(int subject, int paperSizeId = -1)
     {
         state->nSubjectRecNo = subject;
         themes->SetCurrent(BioPedigreeDefaultTheme());
@@ -58,7 +89,13 @@ struct SChart
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
         iface->UpdateTexts();
-        iface->SetPrintParams(QSharedPointer<CCmnPrintParams>::create());
+        auto printParams = QSharedPointer<CCmnPrintParams>::create();
+        if (paperSizeId >= 0)
+        {
+            printParams->useDefaultPaper = false;
+            printParams->paperSizeId = paperSizeId;
+        }
+        iface->SetPrintParams(printParams);
         iface->SetThemes(themes);
         iface->CreateSettings();
         iface->SetSettings(settings);
@@ -245,6 +282,83 @@ private slots:
         {
             const QString piece = match.next().captured();
             QVERIFY2(piece == QLatin1String("Brightwater") || piece.endsWith(QChar(0x2026)), qPrintable(piece));
+        }
+    }
+
+    void hatchSameOnScreenAndPaper_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("fAcross");
+        QTest::newRow("Horizontal Lines") << int(Qt::HorPattern) << false;
+        QTest::newRow("Vertical Lines") << int(Qt::VerPattern) << true;
+        QTest::newRow("Backward Diagonal Lines") << int(Qt::BDiagPattern) << false;
+        QTest::newRow("Forward Diagonal Lines") << int(Qt::FDiagPattern) << false;
+    }
+
+    // Hatched cells show their lines as far apart on the screen at 100% as on paper
+    // (the saved PDF drawn at two resolutions): twelve to the inch.
+    void hatchSameOnScreenAndPaper()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, fAcross);
+        SChart chart;
+        const int sire = chart.reg->AddNewRecord(QStringLiteral("Sire"), true);
+        const int dam = chart.reg->AddNewRecord(QStringLiteral("Dam"), true);
+        const int subject = chart.reg->AddNewRecord(QStringLiteral("Subject"), true);
+        chart.reg->SetParent(subject, 1, sire);
+        chart.reg->SetParent(subject, 2, dam);
+        QVERIFY(chart.Open(subject, int(QPageSize::A4)));
+        chart.iface->SceneWidget()->Slot_clicked_Portrait(true);
+        const QString cellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
+        CCmnTheme theme = chart.iface->CurrentTheme();
+        auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(
+            cellLayout, &chart.iface->DefaultsTheme());
+        QVERIFY(cells);
+        cells->content.defaultLayout.fUnsetFillstyle = false;
+        cells->content.defaultLayout.fillstyle.style = style;
+        cells->content.defaultLayout.fUnsetFillcolor = false;
+        cells->content.defaultLayout.fillcolor.color = Qt::black;
+        chart.iface->SetThemeAndApply(theme, {cellLayout}, -1);
+
+        // The sire's cell, in inches from the page's corner; the scan runs through
+        // its hatching away from its name.
+        const CBioRegPedigree& form = *chart.iface->PedigreeForm();
+        const auto& panel = *form.Panels().first()->panel;
+        const QRectF cell = form.Box(panel.Nodes().at(panel.NodeIndexAt(0, 0))->cellBoxId)->Rect();
+        QVERIFY(cell.isValid());
+        const QPointF from(cell.left() + 0.06 * cell.width(), cell.top() + 0.15 * cell.height());
+        const QPointF to = fAcross ? QPointF(cell.right() - 0.06 * cell.width(), cell.top() + 0.15 * cell.height())
+                                   : QPointF(cell.left() + 0.06 * cell.width(), cell.bottom() - 0.15 * cell.height());
+
+        // On the screen at 100%.
+        QGraphicsView* view = chart.iface->SceneWidget()->View();
+        const double unitsPerInch = form.UnitsPerInchY();
+        view->setTransform(QTransform::fromScale(view->logicalDpiX() / form.UnitsPerInchX(),
+                                                 view->logicalDpiY() / unitsPerInch));
+        view->ensureVisible(QRectF(from, to), 0, 0);
+        const QImage screen = view->viewport()->grab().toImage();
+        const double screenLines = LinesPerInch(screen, view->mapFromScene(from), view->mapFromScene(to),
+                                                view->logicalDpiY());
+        QVERIFY2(std::abs(screenLines - 12.0) < 0.25, qPrintable(QString::number(screenLines)));
+
+        // On paper: the PDF drawn by Poppler at two resolutions.
+        QTemporaryDir dir;
+        const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
+        const QPointF corner(0.5, 0.5); // the margins
+        for (int dpi : {72, 150})
+        {
+            const QString png = dir.filePath(QStringLiteral("page-%1").arg(dpi));
+            Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, png});
+            const QImage page(png + QStringLiteral(".png"));
+            QVERIFY2(!page.isNull(), qPrintable(png));
+            const double paperLines = LinesPerInch(page, (corner + from / unitsPerInch) * dpi,
+                                                   (corner + to / unitsPerInch) * dpi, dpi);
+            QVERIFY2(std::abs(paperLines - screenLines) < 0.25,
+                     qPrintable(QStringLiteral("%1 lines to the inch at %2 dpi, %3 on the screen")
+                                    .arg(paperLines)
+                                    .arg(dpi)
+                                    .arg(screenLines)));
         }
     }
 };
