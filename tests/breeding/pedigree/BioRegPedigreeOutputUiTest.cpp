@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QLineEdit>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
@@ -20,10 +22,16 @@
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "common/forms/CmnFormBox.h"
+#include "common/forms/CmnGraphicsTextItem.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/printing/CmnSceneWidget.h"
+#include "common/forms/CmnThemeEltGetters.h"
 #include "common/printing/CmnGraphicsView.h"
+#include "common/printing/CmnPrintPreviewDialog.h"
+#include "common/printing/CmnPrintPreviewWidget.h"
+#include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
@@ -38,6 +46,62 @@ QString Run(const QString& program, const QStringList& arguments)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+}
+
+// The words of a PDF with the heights of their boxes, in the order drawn.
+struct SPdfWords
+{
+    QStringList words;
+    QVector<double> heights;
+    // The words joined by single spaces, and the word at each character.
+    QString text;
+    QVector<int> wordAt;
+
+    explicit SPdfWords(const QString& pdf)
+    {
+        const QString bbox = Run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-raw"), QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression wordRe(QStringLiteral(
+            "<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        for (auto match = wordRe.globalMatch(bbox); match.hasNext();)
+        {
+            const auto m = match.next();
+            const QString word = m.captured(3)
+                                     .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                                     .normalized(QString::NormalizationForm_KC);
+            if (!text.isEmpty())
+            {
+                text += QLatin1Char(' ');
+                wordAt.append(words.size());
+            }
+            text += word;
+            wordAt.append(QVector<int>(word.size(), words.size()));
+            words << word;
+            heights << m.captured(2).toDouble() - m.captured(1).toDouble();
+        }
+    }
+
+    // The smallest box height of the words that the text from position to length
+    // covers.
+    double Height(int position, int length) const
+    {
+        double smallest = 1.0e9;
+        for (int i = position; i < position + length; ++i)
+            smallest = std::min(smallest, heights.at(wordAt.at(i)));
+        return smallest;
+    }
+};
+
+// The height of a word's box in the PDF for each point of its size: the box reaches
+// from the ascent of the font of the chart's cells to its descent.
+double PdfBoxRatio(const CBioRegPedigree& form)
+{
+    const CBioRegAncestryPanel& panel = *form.Panels().first()->panel;
+    QFont font = form.Box(panel.Nodes().last()->cellBoxId)->TextItem()->font();
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    return (metrics.ascent() + metrics.descent()) / 1000.0;
 }
 
 // How many lines to the inch cross the scan from one point to another of the
@@ -285,6 +349,110 @@ private slots:
         }
     }
 
+    void namesLegibleOnPaper_data()
+    {
+        QTest::addColumn<int>("generations");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("fLandscape");
+        for (int generations : {4, 5, 6})
+            for (const QPair<int, QString>& paper : {qMakePair(int(QPageSize::A4), QStringLiteral("A4")),
+                                                     qMakePair(int(QPageSize::Letter), QStringLiteral("Letter"))})
+                for (bool fLandscape : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 generations %2 %3")
+                                                 .arg(generations)
+                                                 .arg(paper.second)
+                                                 .arg(fLandscape ? QStringLiteral("landscape")
+                                                                 : QStringLiteral("portrait"))))
+                        << generations << paper.first << fLandscape;
+    }
+
+    // With the inbuilt theme every ancestor's name is printed at 5 points or more,
+    // whole or cut short with an ellipsis, on the usual papers both ways round: the
+    // oldest generation's cells are lower than a line at that size with their gaps
+    // and padding, which give way to the text.
+    void namesLegibleOnPaper()
+    {
+        QFETCH(int, generations);
+        QFETCH(int, paper);
+        QFETCH(bool, fLandscape);
+        SChart chart;
+        // Six full generations; the animal of place p (1 the subject) has its sire
+        // at 2p and its dam at 2p + 1. Every name starts with a word of its own, and
+        // has letters that reach above the capitals and below the line.
+        const QStringList syllables = {QStringLiteral("Brig"), QStringLiteral("Jol"), QStringLiteral("Quy"),
+                                       QStringLiteral("Hap"), QStringLiteral("Dil"), QStringLiteral("Kye"),
+                                       QStringLiteral("Ferg"), QStringLiteral("Wyt"), QStringLiteral("Polk"),
+                                       QStringLiteral("Tig"), QStringLiteral("Beck"), QStringLiteral("Gyl")};
+        const QStringList rests = {QStringLiteral("of Brightwater"), QStringLiteral("Gypsy Lady"),
+                                   QStringLiteral("Kipling's Rogue at Hollyford"), QStringLiteral("Jubilee Queen"),
+                                   QStringLiteral("Pegwell Highlight"), QStringLiteral("Amber Dawn of Thornbury")};
+        QVector<int> recNos(128, 0);
+        QVector<QString> names(128);
+        for (int place = 1; place < 128; ++place)
+        {
+            names[place] = syllables.at(place % 12) + syllables.at(place / 12 % 12).toLower() + QLatin1Char(' ')
+                           + rests.at(place % rests.size());
+            recNos[place] = chart.reg->AddNewRecord(names[place], true);
+        }
+        for (int place = 1; place < 64; ++place)
+        {
+            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
+            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
+        }
+        QVERIFY(chart.Open(recNos[1], paper));
+        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QString::number(generations)));
+        QCOMPARE(combo->currentText(), QString::number(generations));
+        if (fLandscape)
+            chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
+        else
+            chart.iface->SceneWidget()->Slot_clicked_Portrait(true);
+
+        QTemporaryDir dir;
+        const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
+        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const QSizeF sheet = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
+        const QString size = QStringLiteral("%1 x %2").arg(fLandscape ? sheet.height() : sheet.width())
+                                 .arg(fLandscape ? sheet.width() : sheet.height());
+        QVERIFY2(info.contains(size), qPrintable(info));
+
+        const double ratio = PdfBoxRatio(*chart.iface->PedigreeForm());
+
+        const SPdfWords pdfWords(pdf);
+        const int shown = 1 << (generations + 1);
+        double smallest = 1000.0;
+        QString smallestName;
+        for (int place = 2; place < shown; ++place)
+        {
+            const QString& name = names[place];
+            int at = -1;
+            int length = 0;
+            for (int from = 0; (at = pdfWords.text.indexOf(name, from)) >= 0; from = at + 1)
+            {
+                const int end = at + name.size();
+                if (end == pdfWords.text.size() || pdfWords.text.at(end) == QLatin1Char(' '))
+                    break;
+            }
+            if (at >= 0)
+                length = name.size();
+            for (int cut = name.size() - 1; at < 0 && cut >= 4; --cut)
+            {
+                const QString elided = name.left(cut).trimmed() + QChar(0x2026);
+                at = pdfWords.text.indexOf(elided);
+                length = elided.size();
+            }
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 is not in the PDF").arg(name)));
+            const double points = pdfWords.Height(at, length) / ratio;
+            if (points < smallest)
+            {
+                smallest = points;
+                smallestName = name;
+            }
+        }
+        QVERIFY2(smallest >= CmnMinimumLegiblePoints - 0.01,
+                 qPrintable(QStringLiteral("%1 is printed at %2 points").arg(smallestName).arg(smallest, 0, 'f', 2)));
+    }
+
     void hatchSameOnScreenAndPaper_data()
     {
         QTest::addColumn<int>("style");
@@ -360,6 +528,100 @@ private slots:
                                     .arg(dpi)
                                     .arg(screenLines)));
         }
+    }
+
+
+    void previewWarnsOfIllegibleText_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("warning"); // its start; empty: none
+        QTest::newRow("the chart's own settings") << QString() << QString();
+        QTest::newRow("a gap chosen for six generations")
+            << QStringLiteral("gap") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+        QTest::newRow("a border chosen for the oldest generation")
+            << QStringLiteral("border") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+    }
+
+    // Where the user's own cell settings leave no room for a line at 5 points, the
+    // chart still prints, smaller, and the print preview says so above the page.
+    void previewWarnsOfIllegibleText()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, warning);
+        SChart chart;
+        QVector<int> recNos(128, 0);
+        for (int place = 1; place < 128; ++place)
+            recNos[place] = chart.reg->AddNewRecord(QStringLiteral("Hollyford Bramble %1").arg(place), true);
+        for (int place = 1; place < 64; ++place)
+        {
+            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
+            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
+        }
+        QVERIFY(chart.Open(recNos[1], int(QPageSize::A4)));
+        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("6")));
+        chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
+        const QString cellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
+        CCmnTheme theme = chart.iface->CurrentTheme();
+        auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(
+            cellLayout, &chart.iface->DefaultsTheme());
+        QVERIFY(cells);
+        if (chosen == QLatin1String("gap"))
+        {
+            CCmnThemedFormBoxGenericLayout& six = cells->content.GensLayout(6);
+            six.fUnsetBoxgap = false;
+            six.boxgap = CCmnMetricLength(0.01);
+        }
+        else if (chosen == QLatin1String("border"))
+        {
+            CCmnThemedFormBoxGenericLayout& oldest = cells->content.GenOfGensLayout(6, 5);
+            oldest.fUnsetBorderstyle = false;
+            oldest.borderstyle = CmnBuiltInBorderstyle();
+        }
+        chart.iface->SetThemeAndApply(theme, {cellLayout}, -1);
+
+        CTestDialogDriver driver;
+        QString shown;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CCmnPrintPreviewDialogEx&>(d);
+            [&] {
+                QCOMPARE(dialog.PreviewWidget()->PageCount(), 1);
+                if (warning.isEmpty())
+                {
+                    QVERIFY(!dialog.WarningLabel()->isVisibleTo(&dialog));
+                    return;
+                }
+                VORLIN_VERIFY_SEEN(&dialog, dialog.WarningLabel(), dialog.PreviewWidget());
+                // Above the page.
+                QVERIFY(dialog.WarningLabel()->mapTo(&dialog, QPoint(0, 0)).y()
+                        < dialog.PreviewWidget()->mapTo(&dialog, QPoint(0, 0)).y());
+                shown = dialog.WarningLabel()->text();
+            }();
+            return CTestDialogDriver::Reject(d);
+        });
+        chart.iface->SceneWidget()->Slot_clicked_PrintPreview();
+        QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("CCmnPrintPreviewDialogEx")});
+        QVERIFY2(shown.startsWith(warning), qPrintable(shown));
+        if (warning.isEmpty())
+            return;
+        // It names the size drawn, which the PDF bears out.
+        const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));
+
+        QTemporaryDir dir;
+        const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
+        const SPdfWords pdfWords(pdf);
+        // The oldest generation's names are all there, the smallest at the size said.
+        double smallest = 1000.0;
+        for (int place = 64; place < 128; ++place)
+        {
+            const int at = pdfWords.text.indexOf(QStringLiteral("Hollyford Bramble %1").arg(place));
+            QVERIFY2(at >= 0, qPrintable(QString::number(place)));
+            smallest = std::min(smallest, pdfWords.Height(at, 9));
+        }
+        const double points = smallest / PdfBoxRatio(*chart.iface->PedigreeForm());
+        QVERIFY2(std::abs(points - said) < 0.1,
+                 qPrintable(QStringLiteral("%1 printed, %2 said").arg(points).arg(said)));
     }
 };
 
