@@ -131,15 +131,17 @@ CBioRegAncestryPanel::CBioRegAncestryPanel(
 
 double CBioRegAncestryPanel::SmallestTextPoints(int generation) const
 {
-    double smallest = 0.0;
+    double smallest = -1.0;
     for (int i = 1; i < m_nodes.size(); ++i)
     {
         const CNode& node = *m_nodes.at(i);
-        if (node.generation != generation)
+        if (node.generation != generation || node.recNo <= 0)
             continue;
         const QSharedPointer<CCmnFormBox> box = m_form.Box(node.cellBoxId);
-        const double points = box ? box->DrawnTextPoints() : 0.0;
-        if (points > 0.0 && (smallest == 0.0 || points < smallest))
+        if (!box || box->Text().isEmpty())
+            continue;
+        const double points = box->DrawnTextPoints();
+        if (smallest < 0.0 || points < smallest)
             smallest = points;
     }
     return smallest;

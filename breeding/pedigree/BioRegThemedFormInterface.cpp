@@ -388,7 +388,7 @@ QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedForm
         for (int g = 0; g < n; ++g)
         {
             const double points = panel.SmallestTextPoints(g);
-            if (points > 0.0 && points < legible && (smallestGeneration < 0 || points < smallest))
+            if (points >= 0.0 && points < legible && (smallestGeneration < 0 || points < smallest))
             {
                 smallest = points;
                 smallestGeneration = g;
@@ -396,14 +396,15 @@ QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedForm
         }
         if (smallestGeneration < 0)
             continue;
-        const QString size = QString::number(smallest, 'f', 1);
+        const QString size = smallest > 0.0 ? tr("%1 points").arg(QString::number(smallest, 'f', 1))
+                                            : tr("some of its cells have no room to show it at all");
         const QString advice =
             tr("Its cells are too low for a line at that size. Show fewer generations, choose a larger paper, or "
                "make the cells' padding, gap or border smaller in the ancestor cell settings.");
         if (smallestGeneration == n - 1)
-            return tr("The oldest generation's text is smaller than 5 points: %1 points.").arg(size) + QLatin1Char(' ')
+            return tr("The oldest generation's text is smaller than 5 points: %1.").arg(size) + QLatin1Char(' ')
                    + advice;
-        return tr("The text of generation %1 of %2 is smaller than 5 points: %3 points.")
+        return tr("The text of generation %1 of %2 is smaller than 5 points: %3.")
                    .arg(smallestGeneration + 1)
                    .arg(n)
                    .arg(size)

@@ -435,6 +435,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         b = thickness;
         frame = textArea = photoArea = photo = SArea();
         fPhoto = false;
+        bool fPaddingTaken = false;
 
         // 2. Areas.
         if (fRoom)
@@ -443,6 +444,15 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             const SArea inside = {ml + b, mt + b, W - ml - mr - 2 * b, H - mt - mb - 2 * b};
             const SArea content = {inside.x + pl, inside.y + pt, inside.w - pl - pr, inside.h - pt - pb};
             textArea = content;
+            // Padding that leaves the text no height at all gives it its room, as it
+            // does to a single line too tall for the text area: the text is drawn
+            // small rather than not at all.
+            if (!(content.h > 0.0) && inside.h > 0.0)
+            {
+                textArea.y = inside.y;
+                textArea.h = inside.h;
+                fPaddingTaken = true;
+            }
             if (picpos.mode == 3)
                 photoArea = inside;
             else if (picpos.mode == 1 || picpos.mode == 2)
@@ -495,8 +505,8 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             }
         }
 
-        spareAbove = pt > 0.0 ? pt : 0.0;
-        spareBelow = pb > 0.0 ? pb : 0.0;
+        spareAbove = pt > 0.0 && !fPaddingTaken ? pt : 0.0;
+        spareBelow = pb > 0.0 && !fPaddingTaken ? pb : 0.0;
 
         // 4. A normal photo at one side takes that side from the text.
         if (fPhoto && picpos.mode == 1 && picpos.alignment != 0)
@@ -543,11 +553,12 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
 
     // The text's font, its smallest legible scale, and the fitting of the text to
     // the text area (step 9), laid out again only when something changed.
-    // Only a box with a text to show needs them.
+    // Only a box with a text to show needs them, and one whose border gives way to
+    // its text, whether it shows one or not: every box of a kind looks alike.
     QFont font;
     int pixels = 1;
     double minScale = 1.0;
-    if (fText)
+    if (fText || (m_fBorderYieldsToText && b > 0.0))
     {
         double pointSize = 0.0;
         font = TextFont(&pointSize);
@@ -603,8 +614,9 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
 
     // A border that gives way to the text is not drawn where the room it leaves is
     // lower than the letters of a line at the legible size: the tallest and the
-    // deepest, so that every box of a kind decides alike, whatever its text.
-    if (m_fBorderYieldsToText && b > 0.0 && fText && minScale < 1.0 && lineRoom() < LettersHeight(font) * minScale)
+    // deepest, so that every box of a kind decides alike, whatever its text, and
+    // empty ones too.
+    if (m_fBorderYieldsToText && b > 0.0 && fRoom && lineRoom() < LettersHeight(font) * minScale)
         layOutAreas(0.0);
 
     // 6. Corner radius.

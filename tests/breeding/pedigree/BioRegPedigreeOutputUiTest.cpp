@@ -540,6 +540,10 @@ private slots:
             << QStringLiteral("gap") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
         QTest::newRow("a border chosen for the oldest generation")
             << QStringLiteral("border") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+        QTest::newRow("a border thicker than the cells")
+            << QStringLiteral("thick border")
+            << QStringLiteral("The oldest generation's text is smaller than 5 points: some of its cells have no room "
+                              "to show it at all.");
     }
 
     // Where the user's own cell settings leave no room for a line at 5 points, the
@@ -572,11 +576,13 @@ private slots:
             six.fUnsetBoxgap = false;
             six.boxgap = CCmnMetricLength(0.01);
         }
-        else if (chosen == QLatin1String("border"))
+        else if (!chosen.isEmpty())
         {
             CCmnThemedFormBoxGenericLayout& oldest = cells->content.GenOfGensLayout(6, 5);
             oldest.fUnsetBorderstyle = false;
             oldest.borderstyle = CmnBuiltInBorderstyle();
+            if (chosen == QLatin1String("thick border"))
+                oldest.borderstyle.thickness = CCmnMetricLength(0.05);
         }
         chart.iface->SetThemeAndApply(theme, {cellLayout}, -1);
 
@@ -604,20 +610,25 @@ private slots:
         QVERIFY2(shown.startsWith(warning), qPrintable(shown));
         if (warning.isEmpty())
             return;
-        // It names the size drawn, which the PDF bears out.
-        const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
-        QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));
 
+        // The chart still prints.
         QTemporaryDir dir;
         const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
         const SPdfWords pdfWords(pdf);
-        // The oldest generation's names are all there, the smallest at the size said.
+        QVERIFY2(pdfWords.text.contains(QStringLiteral("Hollyford Bramble 2 ")), qPrintable(pdfWords.text.left(200)));
+        // Where the cells have room for some text, the warning names the size drawn,
+        // at which the oldest generation's names are all printed.
+        if (!warning.endsWith(QStringLiteral(": ")))
+            return;
+        const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));
         double smallest = 1000.0;
         for (int place = 64; place < 128; ++place)
         {
-            const int at = pdfWords.text.indexOf(QStringLiteral("Hollyford Bramble %1").arg(place));
-            QVERIFY2(at >= 0, qPrintable(QString::number(place)));
-            smallest = std::min(smallest, pdfWords.Height(at, 9));
+            const QString name = QStringLiteral("Hollyford Bramble %1").arg(place);
+            const int at = pdfWords.text.indexOf(name);
+            QVERIFY2(at >= 0, qPrintable(name));
+            smallest = std::min(smallest, pdfWords.Height(at, name.size()));
         }
         const double points = smallest / PdfBoxRatio(*chart.iface->PedigreeForm());
         QVERIFY2(std::abs(points - said) < 0.1,

@@ -114,6 +114,7 @@ private slots:
     void lowBoxLineTakesPadding();
     void borderYieldsToText_data();
     void borderYieldsToText();
+    void paddingLeavingNoHeightGivesItsRoom();
     void longTextLaidOutAsFarAsShown_data();
     void longTextLaidOutAsFarAsShown();
     void leftAlignedText();
@@ -549,14 +550,19 @@ void CmnFormBoxUiTest::borderYieldsToText_data()
 {
     QTest::addColumn<bool>("fYields");
     QTest::addColumn<double>("height"); // inches
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fBorder");
     QTest::addColumn<bool>("fLegible");
     // A 10-point name in a box with a 0.01-inch border and thin padding: at 0.07 inch
     // the letters of a 5-point line (0.069 inch) fit the box only without its border.
-    QTest::newRow("room for the border") << true << 0.1 << true << true;
-    QTest::newRow("no room for the border") << true << 0.07 << false << true;
-    QTest::newRow("a border that stays") << false << 0.07 << true << false;
-    QTest::newRow("no room even without the border") << true << 0.05 << false << false;
+    const QString name = QStringLiteral("Thornbury Stormcrest KR-0345371");
+    QTest::newRow("room for the border") << true << 0.1 << name << true << true;
+    QTest::newRow("no room for the border") << true << 0.07 << name << false << true;
+    QTest::newRow("a border that stays") << false << 0.07 << name << true << false;
+    QTest::newRow("no room even without the border") << true << 0.05 << name << false << false;
+    // An empty box of the same kind looks like the others.
+    QTest::newRow("empty, room for the border") << true << 0.1 << QString() << true << false;
+    QTest::newRow("empty, no room for the border") << true << 0.07 << QString() << false << false;
 }
 
 // A border that gives way to the text is left out where a line of the text would
@@ -565,6 +571,7 @@ void CmnFormBoxUiTest::borderYieldsToText()
 {
     QFETCH(bool, fYields);
     QFETCH(double, height);
+    QFETCH(QString, text);
     QFETCH(bool, fBorder);
     QFETCH(bool, fLegible);
     const double u = 1200;
@@ -575,23 +582,47 @@ void CmnFormBoxUiTest::borderYieldsToText()
     pad.top = pad.bottom = CCmnMetricLength(0.005);
     f.box->SetPadding(pad);
     f.box->SetBorderYieldsToText(fYields);
-    f.box->SetText("Thornbury Stormcrest KR-0345371");
+    f.box->SetText(text);
     f.Layout();
 
     QCOMPARE(f.box->BorderItem()->pen().style() != Qt::NoPen, fBorder);
     // Without its border the box draws square corners.
     QCOMPARE(f.box->FillItem()->CornerRadius() > 0, fBorder);
-    CCmnGraphicsTextItem* text = f.box->TextItem();
-    QVERIFY(text->isVisible());
+    if (text.isEmpty())
+        return;
+    CCmnGraphicsTextItem* item = f.box->TextItem();
+    QVERIFY(item->isVisible());
     QCOMPARE(f.box->DrawnTextPoints() >= 5.0 - 1e-6, fLegible);
     // The letters lie within the box, or within its border where it has one.
-    const QRectF ink = CmnFirstLineInk(*text->document());
+    const QRectF ink = CmnFirstLineInk(*item->document());
     QVERIFY(!ink.isEmpty());
     const double inset = fBorder ? 0.01 * u : 0.0;
-    const double top = text->scenePos().y() + ink.top() * text->scale();
-    const double bottom = text->scenePos().y() + ink.bottom() * text->scale();
+    const double top = item->scenePos().y() + ink.top() * item->scale();
+    const double bottom = item->scenePos().y() + ink.bottom() * item->scale();
     QVERIFY2(top >= inset - 0.5 && bottom <= height * u - inset + 0.5,
              qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+}
+
+// Padding that leaves a box's text no height gives the text its room, as it does to a
+// single line: the name is drawn within the box rather than not at all.
+void CmnFormBoxUiTest::paddingLeavingNoHeightGivesItsRoom()
+{
+    const double u = 1200;
+    CBoxFixture f(QSizeF(3 * u, 0.1 * u), false, u);
+    f.box->SetTextsize(Size(";10;"));
+    CCmnFormBoxPropPadding pad;
+    pad.top = pad.bottom = CCmnMetricLength(0.06);
+    f.box->SetPadding(pad);
+    f.box->SetText("Thornbury Stormcrest");
+    f.Layout();
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->toPlainText(), QStringLiteral("Thornbury Stormcrest"));
+    QVERIFY2(f.box->DrawnTextPoints() >= 5.0 - 1e-6, qPrintable(QString::number(f.box->DrawnTextPoints())));
+    const QRectF ink = CmnFirstLineInk(*text->document());
+    const double top = text->scenePos().y() + ink.top() * text->scale();
+    const double bottom = text->scenePos().y() + ink.bottom() * text->scale();
+    QVERIFY2(top >= -0.5 && bottom <= 0.1 * u + 0.5, qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
 }
 
 void CmnFormBoxUiTest::longTextLaidOutAsFarAsShown_data()
