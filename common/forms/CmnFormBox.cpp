@@ -616,12 +616,16 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     // lower than the letters of a line at the legible size: the tallest and the
     // deepest, so that every box of a kind decides alike, whatever its text, and
     // empty ones too.
+    bool fBorderYielded = false;
     if (m_fBorderYieldsToText && b > 0.0 && fRoom && lineRoom() < LettersHeight(font) * minScale)
+    {
         layOutAreas(0.0);
+        fBorderYielded = true;
+    }
 
     // 6. Corner radius.
     int radius = 0;
-    if (fRoom && border.style != 0 && b > 0.0)
+    if (fRoom && border.style != 0 && !fBorderYielded)
     {
         const double r = border.CornerRadius(frame.w, frame.h, ux).first;
         if (r > 0.0 && r < 1.0e6)

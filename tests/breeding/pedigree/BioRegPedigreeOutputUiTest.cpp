@@ -1,5 +1,7 @@
-// The real pedigree chart saved through its scene widget: one landscape page whose
-// text (the subject and its parents) can be read back from the PDF.
+// The real pedigree chart saved through its scene widget: one page whose text (the
+// subject and its ancestors) can be read back from the PDF with the sizes it is
+// printed at (pdftotext -bbox), whose hatching Poppler draws as the screen shows it,
+// and whose print preview warns of text that its cell settings leave too small.
 #include "support/VorlinTestUi.h"
 
 #include <QFileDialog>
