@@ -188,6 +188,22 @@ CCmnMetricLength BioCellSpecificGensBoxGap(const CCmnTheme& theme, const CCmnThe
                    });
 }
 
+bool BioCellBoxGapIsChosen(const CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName, int n)
+{
+    const Layout* pLayout = Levels(theme, defaults, eltName, n, 0).levels[Level_Gens];
+    return pLayout && !pLayout->fUnsetBoxgap;
+}
+
+bool BioCellBorderstyleIsChosen(const CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName, int n,
+                                int g)
+{
+    const SCellLevels levels = Levels(theme, defaults, eltName, n, g);
+    for (const Layout* pLayout : levels.levels)
+        if (pLayout && !pLayout->fUnsetBorderstyle)
+            return true;
+    return false;
+}
+
 namespace
 {
 template <class TElt>

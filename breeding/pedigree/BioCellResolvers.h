@@ -65,6 +65,15 @@ BIO_CELL_GENS(CCmnMetricLength, BioCellSpecificGensBoxGap)
 #undef BIO_CELL_GENS
 #undef BIO_CELL_DEFAULT
 
+// Whether the cells' own settings choose the gap between the cells of n generations
+// shown (its n level sets it), and whether they choose the border of cell (n, g)
+// (one of its three levels sets it), rather than the form default or the built-in
+// value answering. What a user chose is kept; what the chart chose gives way to the
+// text where a cell is too low for a legible line.
+bool BioCellBoxGapIsChosen(const CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName, int n);
+bool BioCellBorderstyleIsChosen(const CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName, int n,
+                                int g);
+
 // The font scaling s of generation g of n generations shown when no level sets one:
 // the box draws at (1 + s) times its font size, from the parents down to the oldest
 // generation.

@@ -67,6 +67,9 @@ CBioRegAncestryPanel::CBioRegAncestryPanel(
     columns.gap = gap;
     CCmnFormBoxPropSplit cells = CCmnFormBoxPropSplit::Defaults();
     cells.gap = gap;
+    // The chart's own gap between the cells of a generation makes room for a
+    // legible name in cells too low for both; a gap the user chose stays.
+    const bool fGapYields = !BioCellBoxGapIsChosen(theme, defaults, cellLayoutEltName, n);
 
     m_nodes.append(QSharedPointer<CNode>());
     for (int g = 0; g < n; ++g)
@@ -108,6 +111,7 @@ CBioRegAncestryPanel::CBioRegAncestryPanel(
         if (!generationBox)
             continue;
         generationBox->SetSplit(cells);
+        generationBox->SetGapYieldsToText(fGapYields);
         for (int k = 0; k < (2 << g); ++k)
         {
             const int cellBoxId = form.AllocBoxId();
@@ -123,6 +127,24 @@ CBioRegAncestryPanel::CBioRegAncestryPanel(
             m_byCellBox.insert(cellBoxId, nodeIndex);
         }
     }
+}
+
+double CBioRegAncestryPanel::SmallestTextPoints(int generation) const
+{
+    double smallest = -1.0;
+    for (int i = 1; i < m_nodes.size(); ++i)
+    {
+        const CNode& node = *m_nodes.at(i);
+        if (node.generation != generation || node.recNo <= 0)
+            continue;
+        const QSharedPointer<CCmnFormBox> box = m_form.Box(node.cellBoxId);
+        if (!box || box->Text().isEmpty())
+            continue;
+        const double points = box->DrawnTextPoints();
+        if (smallest < 0.0 || points < smallest)
+            smallest = points;
+    }
+    return smallest;
 }
 
 int CBioRegAncestryPanel::GenerationBoxId(int generation) const

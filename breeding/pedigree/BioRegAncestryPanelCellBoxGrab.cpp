@@ -46,6 +46,9 @@ void CBioRegAncestryPanelCellBoxGrab::ApplyLayout(const CCmnTheme& theme, const 
         box->SetTextscale(scale);
         box->SetBordercolor(BioCellSpecificGenOfGensBordercolor(theme, defaults, eltName, n, g, false));
         box->SetBorderstyle(BioCellSpecificGenOfGensBorderstyle(theme, defaults, eltName, n, g, false));
+        // The chart's own border makes room for a legible name in a cell too low
+        // for both; a border the user chose stays.
+        box->SetBorderYieldsToText(!BioCellBorderstyleIsChosen(theme, defaults, eltName, n, g));
         box->SetFillcolor(BioCellSpecificGenOfGensFillcolor(theme, defaults, eltName, n, g, false));
         box->SetFillstyle(BioCellSpecificGenOfGensFillstyle(theme, defaults, eltName, n, g, false));
         box->SetTextcolor(BioCellSpecificGenOfGensTextcolor(theme, defaults, eltName, n, g, false));

@@ -10,11 +10,13 @@
 #include <QMessageBox>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioTerminology.h"
+#include "common/forms/CmnFormBox.h"
 #include "common/forms/CmnFormContextMenu.h"
 #include "common/printing/CmnGraphicsScene.h"
 #include "common/register/CmnRegIndexListModel.h"
@@ -369,6 +371,46 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget* sceneWidget, CCm
     if (flags & CmnSceneContext_Screen)
         InstallForm(form);
     form->UpdateLayout();
+    if (flags & CmnSceneContext_Preview)
+        sceneWidget->SetPreviewWarning(IllegibleTextWarning(*form));
+}
+
+QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form) const
+{
+    // A little below the smallest legible size, for the rounding of the fitting.
+    const double legible = CmnMinimumLegiblePoints - 0.01;
+    for (const QSharedPointer<CBioRegThemedFormWithAncestryPanels::SPanelEntry>& entry : form.Panels())
+    {
+        const CBioRegAncestryPanel& panel = *entry->panel;
+        const int n = panel.GenerationsShown();
+        double smallest = 0.0;
+        int smallestGeneration = -1;
+        for (int g = 0; g < n; ++g)
+        {
+            const double points = panel.SmallestTextPoints(g);
+            if (points >= 0.0 && points < legible && (smallestGeneration < 0 || points < smallest))
+            {
+                smallest = points;
+                smallestGeneration = g;
+            }
+        }
+        if (smallestGeneration < 0)
+            continue;
+        const QString size = smallest > 0.0 ? tr("%1 points").arg(QString::number(smallest, 'f', 1))
+                                            : tr("some of its cells have no room to show it at all");
+        const QString advice =
+            tr("Its cells are too low for a line at that size. Show fewer generations, choose a larger paper, or "
+               "make the cells' padding, gap or border smaller in the ancestor cell settings.");
+        if (smallestGeneration == n - 1)
+            return tr("The oldest generation's text is smaller than 5 points: %1.").arg(size) + QLatin1Char(' ')
+                   + advice;
+        return tr("The text of generation %1 of %2 is smaller than 5 points: %3.")
+                   .arg(smallestGeneration + 1)
+                   .arg(n)
+                   .arg(size)
+               + QLatin1Char(' ') + advice;
+    }
+    return QString();
 }
 
 void CBioRegThemedFormInterface::InstallForm(const QSharedPointer<CBioRegPedigree>& form)

@@ -186,6 +186,9 @@ public slots:
 private:
     void SyncRecordListBody();
     void InstallForm(const QSharedPointer<CBioRegPedigree>& form);
+    // What the print preview says of a chart whose ancestors' text had to be drawn
+    // smaller than legible; empty when every cell's text is legible.
+    QString IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form) const;
     void ToggleBox(bool CBioRegPedigreeSettings::*flag, int nState);
     static QPoint PopupPosition();
     // The end of the title, details and photo boxes' menus: a separator, the box's

@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -171,6 +173,14 @@ private:
     int m_rigidLines = 0;
 };
 
+int LineCount(const QTextDocument& document)
+{
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? block.layout()->lineCount() : 0;
+    return lines;
+}
+
 // Replaces the text from position to end with the ellipsis; false when that would
 // change nothing.
 bool ReplaceWithEllipsis(QTextDocument& document, int position, int end)
@@ -251,8 +261,39 @@ void CmnSetBoxTextHtml(QTextDocument& document, const QString& html)
         block.layout()->setCacheEnabled(true);
 }
 
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight)
+QRectF CmnFirstLineInk(const QTextDocument& document)
 {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QTextLayout* lines = block.layout();
+        if (!lines || lines->lineCount() == 0)
+            continue;
+        const QTextLine line = lines->lineAt(0);
+        const QPointF origin = layout->blockBoundingRect(block).topLeft() + lines->position();
+        QRectF ink;
+        for (const QGlyphRun& run : lines->glyphRuns(line.textStart(), line.textLength()))
+        {
+            const QRawFont font = run.rawFont();
+            const QVector<quint32> glyphs = run.glyphIndexes();
+            const QVector<QPointF> positions = run.positions();
+            for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            {
+                const QRectF glyph = font.boundingRect(glyphs.at(i));
+                if (!glyph.isEmpty())
+                    ink |= glyph.translated(positions.at(i));
+            }
+        }
+        return ink.isEmpty() ? QRectF() : ink.translated(origin);
+    }
+    return QRectF();
+}
+
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight,
+                     QRectF* pInk)
+{
+    if (pInk)
+        *pInk = QRectF();
     QTextOption option = document.defaultTextOption();
     if (option.wrapMode() != QTextOption::WordWrap)
     {
@@ -308,7 +349,18 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     const double height = fitter.Height(scale);
     const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
     if (height * scale > room + g_slack && height > 0.0)
+    {
+        // Set solid, the line may keep its size: its letters are what must fit.
+        LayOut(document, area.width() / scale);
+        const QRectF ink = LineCount(document) == 1 ? CmnFirstLineInk(document) : QRectF();
+        if (!ink.isEmpty() && ink.height() * scale <= room + g_slack)
+        {
+            if (pInk)
+                *pInk = ink;
+            return scale;
+        }
         scale = room / height;
+    }
     LayOut(document, area.width() / scale);
     return scale;
 }

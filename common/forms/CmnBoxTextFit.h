@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 
 class QString;
@@ -18,12 +19,22 @@ void CmnSetBoxTextHtml(QTextDocument& document, const QString& html);
 // A box whose area is lower than one line at minScale lets that line take the
 // room around the area (its padding) up to oneLineHeight before the line is drawn
 // smaller than minScale; the caller places the text so that it stays within that
-// room. An oneLineHeight below the area's height means no such room.
+// room. An oneLineHeight below the area's height means no such room. Where even
+// that room is lower than the line, the line is set solid before it is drawn
+// smaller: the space its font keeps above and below the letters may lie outside
+// the room as long as the letters themselves (the glyphs' ink) lie within it. Then
+// pInk, when given, receives the rectangle of the glyphs in the document's
+// coordinates, by which the caller places the text; otherwise a null rectangle.
 //
 // The document holds the HTML already; its contents are changed only where it is
 // elided. Returns the scale to draw the document at; the document's text width is
 // the area's width divided by that scale.
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight = 0.0);
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight = 0.0,
+                     QRectF* pInk = nullptr);
+
+// The rectangle the glyphs of the document's first line cover, in the document's
+// coordinates as laid out; a null rectangle when the line draws nothing.
+QRectF CmnFirstLineInk(const QTextDocument& document);
 
 // The ellipsis that marks an elided text.
 inline constexpr char16_t CmnEllipsis = u'\u2026';

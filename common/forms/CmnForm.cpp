@@ -208,12 +208,24 @@ void CCmnForm::LayOutBox(CCmnFormBox& box)
     {
         const CCmnFormBoxPropSplit& split = box.EffectiveSplit();
         const bool fHorizontal = split.fSideBySide;
-        const double g = split.gap.ToUnits(fHorizontal ? m_ux : m_uy);
+        double g = split.gap.ToUnits(fHorizontal ? m_ux : m_uy);
         const QVector<double> fractions = LayoutFractions(split, n);
         const double left = box.m_x + box.LeftInset(m_ux);
         const double top = box.m_y + box.TopInset(m_uy);
         const double innerW = box.m_w - box.LeftInset(m_ux) - box.RightInset(m_ux);
         const double innerH = box.m_h - box.TopInset(m_uy) - box.BottomInset(m_uy);
+        if (box.m_fGapYieldsToText && !fHorizontal && n >= 2 && g > 0.0)
+        {
+            // The gap narrows as far as every child needs to hold one line of its
+            // text at the legible size: child i is f(i) × (innerH − (n − 1) × gap) high.
+            for (int i = 0; i < n; ++i)
+            {
+                const double need = box.m_children.at(i).box->LegibleLineBoxHeight(m_uy);
+                const double f = fractions.at(i);
+                if (f > 0.0)
+                    g = std::min(g, std::max(0.0, (innerH - need / f) / (n - 1)));
+            }
+        }
         double c = fHorizontal ? left : top;
         for (int i = 0; i < n; ++i)
         {

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <QTextDocument>
@@ -46,14 +47,16 @@ struct SArea
     bool IsValid() const { return w > 0.0 && h > 0.0; }
 };
 
-// The smallest print size to which a box's text is shrunk to fit, in points: below
-// it a name is elided rather than drawn too small to read.
-constexpr double g_minimumLegiblePoints = 5.0;
+// The spacing of hatching lines along each axis and their width, in inches: the
+// toolkit's patterns on a screen of 96 pixels per inch, eight pixels apart and one
+// pixel wide.
+constexpr double g_hatchSpacingInches = 1.0 / 12.0;
+constexpr double g_hatchLineInches = 1.0 / 96.0;
 
 // How far a text of the given pixel size may be scaled down.
 double MinimumTextScale(double pixels, double unitsPerInch)
 {
-    const double minimum = g_minimumLegiblePoints / 72.0 * unitsPerInch;
+    const double minimum = CmnMinimumLegiblePoints / 72.0 * unitsPerInch;
     return pixels > minimum && minimum > 0.0 ? minimum / pixels : 1.0;
 }
 
@@ -330,6 +333,57 @@ int CCmnFormBox::TextPixelSize() const
     return int(std::min(pixels, 1.0e6));
 }
 
+void CCmnFormBox::SetBorderYieldsToText(bool fOn)
+{
+    if (fOn == m_fBorderYieldsToText)
+        return;
+    m_fBorderYieldsToText = fOn;
+    m_fChanged = true;
+}
+
+void CCmnFormBox::SetGapYieldsToText(bool fOn)
+{
+    if (fOn == m_fGapYieldsToText)
+        return;
+    m_fGapYieldsToText = fOn;
+    m_fChanged = true;
+}
+
+double CCmnFormBox::LegibleLineBoxHeight(double uy) const
+{
+    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
+    const double frame = EffectiveMargins().top.ToUnits(uy) + EffectiveMargins().bottom.ToUnits(uy)
+                         + (border.style != 0 ? 2 * border.thickness.ToUnits(uy) : 0.0);
+    const double legiblePixels = CmnMinimumLegiblePoints / 72.0 * uy;
+    if (!(legiblePixels > 0.0) || !std::isfinite(legiblePixels))
+        return frame;
+    QFont font = TextFont(nullptr);
+    // Measured at a size of whole pixels at least as large, and scaled down.
+    const int pixels = int(std::min(std::ceil(legiblePixels), 1.0e6));
+    font.setPixelSize(pixels);
+    return frame + QFontMetricsF(font).height() * legiblePixels / pixels;
+}
+
+double CCmnFormBox::LettersHeight(const QFont& font)
+{
+    // Measured once per font: the boxes of a chart are laid out again on every change
+    // of the animal shown.
+    if (font != m_lettersFont || !(m_lettersHeight > 0.0))
+    {
+        m_lettersFont = font;
+        m_lettersHeight = QFontMetricsF(font).tightBoundingRect(QStringLiteral("AbdfhklgjpqyQ")).height();
+    }
+    return m_lettersHeight;
+}
+
+double CCmnFormBox::DrawnTextPoints() const
+{
+    const double uy = VerticalUnitsPerInch();
+    if (!m_pText->isVisible() || !(uy > 0.0))
+        return 0.0;
+    return m_pText->font().pixelSize() * m_pText->scale() / uy * 72.0;
+}
+
 // ---- Rendering ----------------------------------------------------------------
 
 void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const QSizeF& unitsPerInch,
@@ -358,127 +412,220 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     const double mr = margins.right.ToUnits(ux);
     const double mt = margins.top.ToUnits(uy);
     const double mb = margins.bottom.ToUnits(uy);
-    const double b = border.style != 0 ? border.thickness.ToUnits(ux) : 0.0;
     const double pl = padding.left.ToUnits(ux);
     const double pr = padding.right.ToUnits(ux);
     const double pt = padding.top.ToUnits(uy);
     const double pb = padding.bottom.ToUnits(uy);
+    const bool fRoom = W > ml + mr && H > mt + mb;
 
-    // 2. Areas.
+    // Steps 2 to 5 for a border thickness b: the areas, the photo and the text area.
+    double b = 0.0;
     SArea frame;
     SArea textArea;
     SArea photoArea;
-    const bool fRoom = W > ml + mr && H > mt + mb;
-    if (fRoom)
-    {
-        frame = {ml + b / 2, mt + b / 2, W - ml - mr - b, H - mt - mb - b};
-        const SArea inside = {ml + b, mt + b, W - ml - mr - 2 * b, H - mt - mb - 2 * b};
-        const SArea content = {inside.x + pl, inside.y + pt, inside.w - pl - pr, inside.h - pt - pb};
-        textArea = content;
-        if (picpos.mode == 3)
-            photoArea = inside;
-        else if (picpos.mode == 1 || picpos.mode == 2)
-            photoArea = content;
-    }
-
-    // 3. Photo size, centred in the photo area.
     bool fPhoto = false;
     SArea photo;
-    if (fRoom && photoArea.IsValid() && fPixmap && m_picture.pixmap.width() > 0 && m_picture.pixmap.height() > 0)
-    {
-        const double pw = m_picture.pixmap.width();
-        const double ph = m_picture.pixmap.height();
-        const double s = picpos.scaling / 100.0;
-        double c = photoArea.w;
-        double d = photoArea.h;
-        if (picpos.mode != 3)
-        {
-            if (picpos.alignment == 0)
-            {
-                c *= s;
-                d *= s;
-            }
-            else if (picpos.alignment == 1 || picpos.alignment == 2)
-            {
-                c *= s;
-            }
-            else if (picpos.alignment == 3 || picpos.alignment == 4)
-            {
-                d *= s;
-            }
-        }
-        if (c > 0.0 && d > 0.0)
-        {
-            const double r = (c / d) / (pw / ph);
-            if (picpos.mode == 1)
-            {
-                if (r > 1.0)
-                    c = c / r;
-                else
-                    d = d * r;
-            }
-            else
-            {
-                if (r < 1.0)
-                    c = c / r;
-                else
-                    d = d * r;
-            }
-            photo = {photoArea.x + (photoArea.w - c) / 2, photoArea.y + (photoArea.h - d) / 2, c, d};
-            fPhoto = std::isfinite(c) && std::isfinite(d);
-        }
-    }
-
     // The padding above and below the text area, which a line too tall for a low
     // box may take rather than be drawn below the legible size; a photo at the top
     // or bottom keeps its side.
-    double spareAbove = pt > 0.0 ? pt : 0.0;
-    double spareBelow = pb > 0.0 ? pb : 0.0;
+    double spareAbove = 0.0;
+    double spareBelow = 0.0;
+    bool fText = false;
+    const auto layOutAreas = [&](double thickness) {
+        b = thickness;
+        frame = textArea = photoArea = photo = SArea();
+        fPhoto = false;
+        bool fPaddingTaken = false;
 
-    // 4. A normal photo at one side takes that side from the text.
-    if (fPhoto && picpos.mode == 1 && picpos.alignment != 0)
+        // 2. Areas.
+        if (fRoom)
+        {
+            frame = {ml + b / 2, mt + b / 2, W - ml - mr - b, H - mt - mb - b};
+            const SArea inside = {ml + b, mt + b, W - ml - mr - 2 * b, H - mt - mb - 2 * b};
+            const SArea content = {inside.x + pl, inside.y + pt, inside.w - pl - pr, inside.h - pt - pb};
+            textArea = content;
+            // Padding that leaves the text no height at all gives it its room, as it
+            // does to a single line too tall for the text area: the text is drawn
+            // small rather than not at all.
+            if (!(content.h > 0.0) && inside.h > 0.0)
+            {
+                textArea.y = inside.y;
+                textArea.h = inside.h;
+                fPaddingTaken = true;
+            }
+            if (picpos.mode == 3)
+                photoArea = inside;
+            else if (picpos.mode == 1 || picpos.mode == 2)
+                photoArea = content;
+        }
+
+        // 3. Photo size, centred in the photo area.
+        if (fRoom && photoArea.IsValid() && fPixmap && m_picture.pixmap.width() > 0 && m_picture.pixmap.height() > 0)
+        {
+            const double pw = m_picture.pixmap.width();
+            const double ph = m_picture.pixmap.height();
+            const double s = picpos.scaling / 100.0;
+            double c = photoArea.w;
+            double d = photoArea.h;
+            if (picpos.mode != 3)
+            {
+                if (picpos.alignment == 0)
+                {
+                    c *= s;
+                    d *= s;
+                }
+                else if (picpos.alignment == 1 || picpos.alignment == 2)
+                {
+                    c *= s;
+                }
+                else if (picpos.alignment == 3 || picpos.alignment == 4)
+                {
+                    d *= s;
+                }
+            }
+            if (c > 0.0 && d > 0.0)
+            {
+                const double r = (c / d) / (pw / ph);
+                if (picpos.mode == 1)
+                {
+                    if (r > 1.0)
+                        c = c / r;
+                    else
+                        d = d * r;
+                }
+                else
+                {
+                    if (r < 1.0)
+                        c = c / r;
+                    else
+                        d = d * r;
+                }
+                photo = {photoArea.x + (photoArea.w - c) / 2, photoArea.y + (photoArea.h - d) / 2, c, d};
+                fPhoto = std::isfinite(c) && std::isfinite(d);
+            }
+        }
+
+        spareAbove = pt > 0.0 && !fPaddingTaken ? pt : 0.0;
+        spareBelow = pb > 0.0 && !fPaddingTaken ? pb : 0.0;
+
+        // 4. A normal photo at one side takes that side from the text.
+        if (fPhoto && picpos.mode == 1 && picpos.alignment != 0)
+        {
+            const double gx = picpos.gap.ToUnits(ux);
+            const double gy = picpos.gap.ToUnits(uy);
+            switch (picpos.alignment)
+            {
+            case 1:
+            {
+                photo.x = photoArea.x;
+                const double taken = gx + std::min(photoArea.w, photo.w);
+                textArea.x += taken;
+                textArea.w -= taken;
+                break;
+            }
+            case 2:
+                photo.x = photoArea.x + photoArea.w - photo.w;
+                textArea.w -= gx + std::min(photoArea.w, photo.w);
+                break;
+            case 3:
+            {
+                photo.y = photoArea.y;
+                const double taken = gy + std::min(photoArea.h, photo.h);
+                textArea.y += taken;
+                textArea.h -= taken;
+                spareAbove = 0.0;
+                break;
+            }
+            case 4:
+                photo.y = photoArea.y + photoArea.h - photo.h;
+                textArea.h -= gy + std::min(photoArea.h, photo.h);
+                spareBelow = 0.0;
+                break;
+            default:
+                break;
+            }
+        }
+
+        // 5. The text area goes when it has no room or nothing to show.
+        fText = fRoom && textArea.IsValid() && !text.isEmpty();
+    };
+    layOutAreas(border.style != 0 ? border.thickness.ToUnits(ux) : 0.0);
+
+    // The text's font, its smallest legible scale, and the fitting of the text to
+    // the text area (step 9), laid out again only when something changed.
+    // Only a box with a text to show needs them, and one whose border gives way to
+    // its text, whether it shows one or not: every box of a kind looks alike.
+    QFont font;
+    int pixels = 1;
+    double minScale = 1.0;
+    if (fText || (m_fBorderYieldsToText && b > 0.0))
     {
-        const double gx = picpos.gap.ToUnits(ux);
-        const double gy = picpos.gap.ToUnits(uy);
-        switch (picpos.alignment)
-        {
-        case 1:
-        {
-            photo.x = photoArea.x;
-            const double taken = gx + std::min(photoArea.w, photo.w);
-            textArea.x += taken;
-            textArea.w -= taken;
-            break;
-        }
-        case 2:
-            photo.x = photoArea.x + photoArea.w - photo.w;
-            textArea.w -= gx + std::min(photoArea.w, photo.w);
-            break;
-        case 3:
-        {
-            photo.y = photoArea.y;
-            const double taken = gy + std::min(photoArea.h, photo.h);
-            textArea.y += taken;
-            textArea.h -= taken;
-            spareAbove = 0.0;
-            break;
-        }
-        case 4:
-            photo.y = photoArea.y + photoArea.h - photo.h;
-            textArea.h -= gy + std::min(photoArea.h, photo.h);
-            spareBelow = 0.0;
-            break;
-        default:
-            break;
-        }
+        double pointSize = 0.0;
+        font = TextFont(&pointSize);
+        const double wanted = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
+        // The font takes whole pixels: the smallest scale is reckoned from the size drawn.
+        pixels = wanted >= 1.0 ? int(std::min(wanted, 1.0e6)) : 1;
+        font.setPixelSize(pixels);
+        minScale = MinimumTextScale(pixels, uy);
     }
+    const CCmnFormBoxPropTextalign& align = EffectiveTextalign();
+    // A text taller than its area is placed by its middle, its top or its end
+    // (below), so a single line may grow into the padding on the side or sides it
+    // passes over.
+    const auto lineRoom = [&]() {
+        switch (align.vertical)
+        {
+        case 0:
+            return textArea.h + 2 * std::min(spareAbove, spareBelow);
+        case 2:
+            return textArea.h + spareAbove;
+        default:
+            return textArea.h + spareBelow;
+        }
+    };
+    double oneLineHeight = 0.0;
+    const auto fitText = [&]() {
+        // The box shows only so much of a record's text, and the rich-text engine
+        // takes far longer than the length of a very long text to lay it out and fit
+        // it: it is given what the area can hold at the smallest size the text may be
+        // drawn at. The box's own text stays whole.
+        const QString shown =
+            CmnHtmlBounded(text, CmnHtmlUnitsForArea(textArea.w, textArea.h, pixels * minScale));
+        const QString html = align.horizontal == 0 ? CmnHtmlCenter(shown) : shown;
+        oneLineHeight = lineRoom();
+        bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea
+                       || oneLineHeight != m_shownOneLineHeight;
+        if (m_pText->font() != font)
+        {
+            m_pText->setFont(font);
+            fLayOut = true;
+        }
+        if (fLayOut)
+        {
+            // Fitting may have elided the text shown before: it starts from the whole text.
+            CmnSetBoxTextHtml(*m_pText->document(), html);
+            m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h), minScale,
+                                            oneLineHeight, &m_shownInk));
+            m_shownHtml = html;
+            m_shownTextArea = QSizeF(textArea.w, textArea.h);
+            m_shownOneLineHeight = oneLineHeight;
+        }
+    };
 
-    // 5. The text area goes when it has no room or nothing to show.
-    const bool fText = fRoom && textArea.IsValid() && !text.isEmpty();
+    // A border that gives way to the text is not drawn where the room it leaves is
+    // lower than the letters of a line at the legible size: the tallest and the
+    // deepest, so that every box of a kind decides alike, whatever its text, and
+    // empty ones too.
+    bool fBorderYielded = false;
+    if (m_fBorderYieldsToText && b > 0.0 && fRoom && lineRoom() < LettersHeight(font) * minScale)
+    {
+        layOutAreas(0.0);
+        fBorderYielded = true;
+    }
 
     // 6. Corner radius.
     int radius = 0;
-    if (fRoom && border.style != 0)
+    if (fRoom && border.style != 0 && !fBorderYielded)
     {
         const double r = border.CornerRadius(frame.w, frame.h, ux).first;
         if (r > 0.0 && r < 1.0e6)
@@ -500,7 +647,21 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             item->setVisible(true);
         }
         const CCmnFormBoxPropFillstyle& fill = EffectiveFillstyle();
-        m_pFill->setBrush(QBrush(EffectiveFillcolor().color, BrushStyleOf(fill.style)));
+        const Qt::BrushStyle fillStyle = BrushStyleOf(fill.style);
+        if (CCmnGraphicsRectItemEx::IsLinePattern(fillStyle))
+        {
+            // Hatching keeps one spacing on every device (the toolkit's patterns
+            // are as many pixels apart on a printer as on the screen).
+            m_pFill->setBrush(Qt::NoBrush);
+            m_pFill->SetHatch(fillStyle, EffectiveFillcolor().color,
+                              QSizeF(g_hatchSpacingInches * ux, g_hatchSpacingInches * uy),
+                              g_hatchLineInches * uy);
+        }
+        else
+        {
+            m_pFill->SetHatch(Qt::NoBrush, QColor(), QSizeF(), 0.0);
+            m_pFill->setBrush(QBrush(EffectiveFillcolor().color, fillStyle));
+        }
         m_pFill->setOpacity(fill.opacity / 100.0);
         m_pClip->setBrush(Qt::NoBrush);
         if (border.style != 0 && b > 0.0)
@@ -545,67 +706,43 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     // 9. Text item.
     if (fFrame && fText)
     {
-        double pointSize = 0.0;
-        QFont font = TextFont(&pointSize);
-        const double wanted = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
-        // The font takes whole pixels: the smallest scale is reckoned from the size drawn.
-        const int pixels = wanted >= 1.0 ? int(std::min(wanted, 1.0e6)) : 1;
-        font.setPixelSize(pixels);
-        // The box shows only so much of a record's text, and the rich-text engine takes
-        // far longer than the length of a very long text to lay it out and fit it: it is
-        // given what the area can hold at the smallest size the text may be drawn at.
-        // The box's own text stays whole.
-        const double smallest = pixels * MinimumTextScale(pixels, uy);
-        const QString shown = CmnHtmlBounded(text, CmnHtmlUnitsForArea(textArea.w, textArea.h, smallest));
-        const CCmnFormBoxPropTextalign& align = EffectiveTextalign();
-        const QString html = align.horizontal == 0 ? CmnHtmlCenter(shown) : shown;
-        // A text taller than its area is placed by its middle, its top or its end
-        // (below), so a single line may grow into the padding on the side or sides
-        // it passes over.
-        double oneLineHeight = textArea.h;
-        switch (align.vertical)
-        {
-        case 0:
-            oneLineHeight += 2 * std::min(spareAbove, spareBelow);
-            break;
-        case 2:
-            oneLineHeight += spareAbove;
-            break;
-        default:
-            oneLineHeight += spareBelow;
-            break;
-        }
-        bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea
-                       || oneLineHeight != m_shownOneLineHeight;
-        if (m_pText->font() != font)
-        {
-            m_pText->setFont(font);
-            fLayOut = true;
-        }
-        if (fLayOut)
-        {
-            // Fitting may have elided the text shown before: it starts from the whole text.
-            CmnSetBoxTextHtml(*m_pText->document(), html);
-            m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h),
-                                            MinimumTextScale(pixels, uy), oneLineHeight));
-            m_shownHtml = html;
-            m_shownTextArea = QSizeF(textArea.w, textArea.h);
-            m_shownOneLineHeight = oneLineHeight;
-        }
+        fitText();
         if (m_pText->defaultTextColor() != textColor)
             m_pText->setDefaultTextColor(textColor);
-        const double th = m_pText->boundingRect().height() * m_pText->scale();
+        const double scale = m_pText->scale();
+        const double th = m_pText->boundingRect().height() * scale;
         double top = textArea.y;
-        switch (align.vertical)
+        if (!m_shownInk.isEmpty())
         {
-        case 0:
-            top += (textArea.h - th) / 2;
-            break;
-        case 2:
-            top += textArea.h - th;
-            break;
-        default:
-            break;
+            // A line set solid is placed by its letters, within the room it was
+            // fitted to: the text area and the padding it may take.
+            double roomTop = textArea.y;
+            switch (align.vertical)
+            {
+            case 0:
+                roomTop -= (oneLineHeight - textArea.h) / 2;
+                break;
+            case 2:
+                roomTop += textArea.h - oneLineHeight;
+                break;
+            default:
+                break;
+            }
+            top = roomTop + (oneLineHeight - m_shownInk.height() * scale) / 2 - m_shownInk.top() * scale;
+        }
+        else
+        {
+            switch (align.vertical)
+            {
+            case 0:
+                top += (textArea.h - th) / 2;
+                break;
+            case 2:
+                top += textArea.h - th;
+                break;
+            default:
+                break;
+            }
         }
         PlaceAt(m_pText, origin + QPointF(textArea.x, top), frameOrigin);
         m_pText->setVisible(true);

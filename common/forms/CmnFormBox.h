@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -24,7 +25,10 @@
 #include "common/forms/themes/CmnFormBoxPropSplit.h"
 #include "common/printing/CmnPicture.h"
 
-class QFont;
+
+// The smallest size, in points, to which a box's text is shrunk to fit: below it a
+// text is cut short rather than drawn too small to read.
+inline constexpr double CmnMinimumLegiblePoints = 5.0;
 class QGraphicsItem;
 class CCmnForm;
 class CCmnGraphicsRectItemEx;
@@ -142,6 +146,20 @@ public:
     void SetContextMenu(bool fOn) { m_fContextMenu = fOn; }
     bool ContextMenu() const { return m_fContextMenu; }
     void SetHoverHighlightMode(int mode) { m_hoverMode = mode; }
+    // A box whose border gives way to its text draws no border where a line of its
+    // text, with the border, would be drawn smaller than legible (the theme's
+    // own border, which the user did not choose, for instance).
+    void SetBorderYieldsToText(bool fOn);
+    bool BorderYieldsToText() const { return m_fBorderYieldsToText; }
+    // A box whose children are stacked one above the other and whose gap gives way
+    // to their text narrows the gap between them, down to none, where a child would
+    // be lower than one line of its text at the legible size with its margins and
+    // border.
+    void SetGapYieldsToText(bool fOn);
+    bool GapYieldsToText() const { return m_fGapYieldsToText; }
+    // The height of one line of the box's text at the legible size, with the box's
+    // margins and border above and below it.
+    double LegibleLineBoxHeight(double uy) const;
     int HoverHighlightMode() const { return m_hoverMode; }
     const QColor& HoverOutlineColor() const { return m_hoverOutlineColor; }
 
@@ -188,6 +206,9 @@ public:
                      bool fShowPlaceholders);
     // The pixel size of the box's text font at the form's vertical units per inch.
     int TextPixelSize() const;
+    // The size in points at which the last layout drew the box's text font, after
+    // fitting the text to the box; 0 while the box shows no text.
+    double DrawnTextPoints() const;
 
 private:
     friend class CCmnForm;
@@ -197,6 +218,9 @@ private:
     template <class T>
     const T& Effective(TCmnFormBoxPropSlot<T> CCmnFormBox::*slot) const;
     QFont TextFont(double* pPointSize) const;
+    // The height from the top of the font's tallest letters to the foot of its
+    // deepest: the room a line set solid needs.
+    double LettersHeight(const QFont& font);
     double VerticalUnitsPerInch() const;
 
     TCmnFormBoxPropSlot<CCmnFormBoxPropMargins> m_margins;
@@ -254,5 +278,12 @@ private:
     QString m_shownHtml;
     QSizeF m_shownTextArea;
     double m_shownOneLineHeight = 0.0;
+    // Where the letters of a line set solid lie in the text's document; null when
+    // the text is placed by its lines.
+    QRectF m_shownInk;
+    bool m_fBorderYieldsToText = false;
+    QFont m_lettersFont;
+    double m_lettersHeight = 0.0;
+    bool m_fGapYieldsToText = false;
     qint64 m_shownPixmapKey = 0;
 };

@@ -1,6 +1,7 @@
 #include "common/forms/CmnGraphicsRectItemEx.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -9,6 +10,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QVector>
 
 namespace
 {
@@ -137,16 +139,101 @@ QPainterPath CCmnGraphicsRectItemEx::shape() const
     return outline;
 }
 
+bool CCmnGraphicsRectItemEx::IsLinePattern(int style)
+{
+    return style >= Qt::HorPattern && style <= Qt::DiagCrossPattern;
+}
+
+void CCmnGraphicsRectItemEx::SetHatch(int style, const QColor& color, const QSizeF& spacing, double lineWidth)
+{
+    if (!IsLinePattern(style) || !(spacing.width() > 0.0) || !(spacing.height() > 0.0) || !(lineWidth > 0.0))
+        style = Qt::NoBrush;
+    if (style == m_hatchStyle && color == m_hatchColor && spacing == m_hatchSpacing && lineWidth == m_hatchLineWidth)
+        return;
+    m_hatchStyle = style;
+    m_hatchColor = color;
+    m_hatchSpacing = spacing;
+    m_hatchLineWidth = lineWidth;
+    update();
+}
+
+void CCmnGraphicsRectItemEx::PaintHatch(QPainter* painter) const
+{
+    const QRectF area = rect();
+    const double sx = m_hatchSpacing.width();
+    const double sy = m_hatchSpacing.height();
+    // More lines than this cannot be told apart on any page; a spacing from a
+    // damaged setting must not make the paint run for ever.
+    constexpr double maxLines = 20000.0;
+    if (area.isEmpty() || !(area.width() / sx + area.height() / sy <= maxLines))
+        return;
+    // The item's origin in the scene: the lines lie at whole multiples of the
+    // spacing from the scene's origin.
+    const QPointF origin = scenePos();
+    const double left = area.left() + origin.x();
+    const double right = area.right() + origin.x();
+    const double top = area.top() + origin.y();
+    const double bottom = area.bottom() + origin.y();
+    if (!std::isfinite(left / sx + right / sx + top / sy + bottom / sy))
+        return;
+    QVector<QLineF> lines;
+    const auto fromScene = [&](double x1, double y1, double x2, double y2) {
+        lines.append(QLineF(x1 - origin.x(), y1 - origin.y(), x2 - origin.x(), y2 - origin.y()));
+    };
+    const bool fHorizontal = m_hatchStyle == Qt::HorPattern || m_hatchStyle == Qt::CrossPattern;
+    const bool fVertical = m_hatchStyle == Qt::VerPattern || m_hatchStyle == Qt::CrossPattern;
+    const bool fBackward = m_hatchStyle == Qt::BDiagPattern || m_hatchStyle == Qt::DiagCrossPattern;
+    const bool fForward = m_hatchStyle == Qt::FDiagPattern || m_hatchStyle == Qt::DiagCrossPattern;
+    // The whole multiples k of the spacing from first up to last, counted.
+    const auto each = [](double first, double last, const auto& draw) {
+        const double k0 = std::ceil(first);
+        for (int i = 0; k0 + i <= last; ++i)
+            draw(k0 + i);
+    };
+    if (fHorizontal)
+        each(top / sy, bottom / sy, [&](double k) { fromScene(left, k * sy, right, k * sy); });
+    if (fVertical)
+        each(left / sx, right / sx, [&](double k) { fromScene(k * sx, top, k * sx, bottom); });
+    // Backward diagonals ("/") are the lines x / sx + y / sy = k, forward ones ("\\")
+    // x / sx - y / sy = k; each is drawn across the item's height and clipped.
+    if (fBackward)
+        each(left / sx + top / sy, right / sx + bottom / sy,
+             [&](double k) { fromScene((k - top / sy) * sx, top, (k - bottom / sy) * sx, bottom); });
+    if (fForward)
+        each(left / sx - bottom / sy, right / sx - top / sy,
+             [&](double k) { fromScene((k + top / sy) * sx, top, (k + bottom / sy) * sx, bottom); });
+
+    painter->save();
+    if (m_cornerRadius > 0)
+    {
+        QPainterPath outline;
+        outline.addRoundedRect(area, m_cornerRadius, m_cornerRadius);
+        painter->setClipPath(outline, Qt::IntersectClip);
+    }
+    else
+    {
+        painter->setClipRect(area, Qt::IntersectClip);
+    }
+    painter->setPen(QPen(QBrush(m_hatchColor), m_hatchLineWidth, Qt::SolidLine, Qt::FlatCap));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawLines(lines);
+    painter->restore();
+}
+
 void CCmnGraphicsRectItemEx::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     if (m_cornerRadius <= 0)
     {
         QGraphicsRectItem::paint(painter, option, widget);
-        return;
     }
-    painter->setPen(pen());
-    painter->setBrush(brush());
-    painter->drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+    else
+    {
+        painter->setPen(pen());
+        painter->setBrush(brush());
+        painter->drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+    }
+    if (m_hatchStyle != Qt::NoBrush)
+        PaintHatch(painter);
 }
 
 void CCmnGraphicsRectItemEx::NotifyMoved()

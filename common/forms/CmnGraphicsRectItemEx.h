@@ -2,9 +2,11 @@
 
 #include <QBrush>
 #include <QByteArray>
+#include <QColor>
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <QPointer>
+#include <QSizeF>
 
 class QObject;
 
@@ -67,6 +69,18 @@ public:
     void SetCornerRadius(int radius);
     int CornerRadius() const { return m_cornerRadius; }
 
+    // Fills the item with the lines of a line pattern (Qt::HorPattern to
+    // Qt::DiagCrossPattern) in the colour, drawn as lines whose spacing is the
+    // given length along each axis, in scene units, so that they keep their
+    // spacing on paper, in a preview and on the screen alike; the toolkit's own
+    // patterns are drawn in device pixels, whatever the device's resolution. The
+    // lines are anchored at the scene's origin, so that neighbouring items' lines
+    // meet. Any other style draws no lines (the item's brush then applies).
+    void SetHatch(int style, const QColor& color, const QSizeF& spacing, double lineWidth);
+    int HatchStyle() const { return m_hatchStyle; }
+    // Whether the style is one of the line patterns that SetHatch draws.
+    static bool IsLinePattern(int style);
+
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -88,6 +102,7 @@ private:
     void SetMode(int mode);
     void NotifyMoved();
     bool HoverApplies() const;
+    void PaintHatch(QPainter* painter) const;
 
     int m_mode = Mode_Fixed;
     double m_minX = 0.0;
@@ -106,4 +121,8 @@ private:
     QBrush m_savedBrush;
     bool m_fHighlightOnHover = true;
     int m_cornerRadius = 0;
+    int m_hatchStyle = Qt::NoBrush;
+    QColor m_hatchColor;
+    QSizeF m_hatchSpacing;
+    double m_hatchLineWidth = 0.0;
 };

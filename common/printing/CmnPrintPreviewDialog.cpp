@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QStyle>
 #include <QTemporaryFile>
 #include <QTextDocument>
 #include <QToolButton>
@@ -201,9 +203,26 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
 
     mainWindow->addToolBar(m_toolBar);
     mainWindow->setCentralWidget(m_preview);
+    // The warning bar, hidden until there is something to say about the pages.
+    m_warningBar = new CCmnWidget(this);
+    m_warningBar->setObjectName(QStringLiteral("m_warningBar"));
+    auto* warningLayout = new QHBoxLayout(m_warningBar);
+    auto* warningIcon = new CCmnLabel(m_warningBar);
+    const int iconSide = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    warningIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSide));
+    m_warning = new CCmnLabel(m_warningBar);
+    m_warning->setObjectName(QStringLiteral("m_warningLabel"));
+    m_warning->setWordWrap(true);
+    m_warning->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    warningLayout->addWidget(warningIcon, 0, Qt::AlignTop);
+    warningLayout->addWidget(m_warning, 1);
+    m_warningBar->setVisible(false);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mainWindow);
+    layout->setSpacing(0);
+    layout->addWidget(m_warningBar);
+    layout->addWidget(mainWindow, 1);
 
     QString title = Tr("Print Preview");
     if (!printer->docName().isEmpty())
@@ -219,6 +238,12 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
 }
 
 CCmnPrintPreviewDialogEx::~CCmnPrintPreviewDialogEx() = default;
+
+void CCmnPrintPreviewDialogEx::SetWarning(const QString& text)
+{
+    m_warning->setText(text);
+    m_warningBar->setVisible(!text.isEmpty());
+}
 
 QAction* CCmnPrintPreviewDialogEx::MakeAction(QActionGroup* group, const QString& text, const char* icon)
 {

@@ -57,6 +57,10 @@ public:
     void SetDocName(const QString& name);
     // Not owned; painted on every request.
     void SetTextDocument(QTextDocument* document);
+    // A warning about the pages shown (text too small to read, say), above the
+    // pages; an empty text hides it.
+    void SetWarning(const QString& text);
+    CCmnLabel* WarningLabel() const { return m_warning; }
 
     void setVisible(bool fVisible) override;
     void done(int result) override;
@@ -105,6 +109,8 @@ private:
     CCmnLabel* m_pageCount = nullptr;
     CCmnComboBox* m_zoomBox = nullptr;
     CCmnToolBar* m_toolBar = nullptr;
+    QWidget* m_warningBar = nullptr;
+    CCmnLabel* m_warning = nullptr;
 
     QActionGroup* m_navGroup = nullptr;
     QAction* m_nextPage = nullptr;

@@ -1137,6 +1137,7 @@ void CCmnSceneWidget::Slot_clicked_PrintPreview()
     if (!m_scenes[0])
         return;
     const bool fPrintScene = (m_options.flags & CCmnSceneWidgetOptions::PreviewPreparesPrint) != 0;
+    m_previewWarning.clear();
     const QSharedPointer<CCmnGraphicsScene> scene = AllocateScene(CmnSceneContext_Preview);
     const int itemsBefore = scene->items().size();
     emit SignalPopulateScene(scene.data(), CmnSceneContext_Preview);
@@ -1156,6 +1157,7 @@ void CCmnSceneWidget::Slot_clicked_PrintPreview()
                                             printer.get(), this);
             dialog.setWindowTitle(Tr("Print Preview %1").arg(m_documentNoun));
             dialog.SetDocName(OutputDocumentName());
+            dialog.SetWarning(m_previewWarning);
             connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, this,
                     &CCmnSceneWidget::Slot_paintRequested_printPreview);
             dialog.exec();

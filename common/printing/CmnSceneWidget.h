@@ -146,6 +146,11 @@ public:
         m_documentName = name;
         m_fDocumentNameSet = true;
     }
+    // What the print preview warns of about the scene it shows (text too small to
+    // read, say): the host that populates the preview's scene says it; every new
+    // preview starts without a warning.
+    void SetPreviewWarning(const QString& text) { m_previewWarning = text; }
+    const QString& PreviewWarning() const { return m_previewWarning; }
     // The name that titles print jobs, PDF and PostScript files: the one the host
     // set; else the name of the file the window shows (the data file), so that a
     // saved chart names the file it came from rather than "Document".
@@ -284,6 +289,7 @@ private:
     QString m_documentName;
     bool m_fDocumentNameSet = false;
     QString m_documentNoun;
+    QString m_previewWarning;
     QStringList m_printerNames;
     int m_nDefaultPrinter = -1;
 

@@ -1,6 +1,7 @@
 #include "common/widgets/CmnFontDescription.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include "common/text/CmnString.h"
@@ -13,6 +14,31 @@ QStringList FontParts(const QString& text)
     while (parts.size() < 3)
         parts.append(QString());
     return parts;
+}
+
+// The font with its regular weight and upright slant given as such instead of by
+// the style's name.
+QFont PlainRegular(QFont font)
+{
+    font.setStyleName(QString());
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    return font;
+}
+
+// Whether the named style is the face's regular one ("Regular", "Book", "Roman"):
+// upright, of normal weight, and the font the database gives for that weight and
+// slant alone (not a condensed or other variant of the same weight). Such a style
+// is better given as weight and slant, since a style name outweighs the bold and
+// italic marks of the text drawn in the font.
+bool IsPlainRegularStyle(const QFontDatabase& database, const QString& face, const QString& style, const QFont& font)
+{
+    if (database.italic(face, style) || database.weight(face, style) != QFont::Normal)
+        return false;
+    const QFontInfo named(font);
+    const QFontInfo plain(PlainRegular(font));
+    return plain.family() == named.family() && plain.styleName() == named.styleName()
+           && !plain.bold() && !plain.italic();
 }
 }
 
@@ -88,6 +114,8 @@ QFont CmnFontFromText(const QString& text, CCmnFontDescription* effective)
     // the field labels of a chart lost their bold once a face was chosen.
     if (description.style.isEmpty())
         font.setStyleName(QString());
+    else if (IsPlainRegularStyle(database, description.face, description.style, font))
+        font = PlainRegular(font);
     if (effective)
     {
         if (description.size <= 0)

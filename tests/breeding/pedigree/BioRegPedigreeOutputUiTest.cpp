@@ -1,8 +1,13 @@
-// The real pedigree chart saved through its scene widget: one landscape page whose
-// text (the subject and its parents) can be read back from the PDF.
+// The real pedigree chart saved through its scene widget: one page whose text (the
+// subject and its ancestors) can be read back from the PDF with the sizes it is
+// printed at (pdftotext -bbox), whose hatching Poppler draws as the screen shows it,
+// and whose print preview warns of text that its cell settings leave too small.
 #include "support/VorlinTestUi.h"
 
 #include <QFileDialog>
+#include <QGraphicsView>
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,14 +16,24 @@
 #include <QVBoxLayout>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
+#include "breeding/pedigree/BioRegAncestryPanel.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "common/forms/CmnFormBox.h"
+#include "common/forms/CmnGraphicsTextItem.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/printing/CmnSceneWidget.h"
+#include "common/forms/CmnThemeEltGetters.h"
+#include "common/printing/CmnGraphicsView.h"
+#include "common/printing/CmnPrintPreviewDialog.h"
+#include "common/printing/CmnPrintPreviewWidget.h"
+#include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
@@ -35,6 +50,88 @@ QString Run(const QString& program, const QStringList& arguments)
 }
 }
 
+// The words of a PDF with the heights of their boxes, in the order drawn.
+struct SPdfWords
+{
+    QStringList words;
+    QVector<double> heights;
+    // The words joined by single spaces, and the word at each character.
+    QString text;
+    QVector<int> wordAt;
+
+    explicit SPdfWords(const QString& pdf)
+    {
+        const QString bbox = Run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-raw"), QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const QRegularExpression wordRe(QStringLiteral(
+            "<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        for (auto match = wordRe.globalMatch(bbox); match.hasNext();)
+        {
+            const auto m = match.next();
+            const QString word = m.captured(3)
+                                     .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                                     .normalized(QString::NormalizationForm_KC);
+            if (!text.isEmpty())
+            {
+                text += QLatin1Char(' ');
+                wordAt.append(words.size());
+            }
+            text += word;
+            wordAt.append(QVector<int>(word.size(), words.size()));
+            words << word;
+            heights << m.captured(2).toDouble() - m.captured(1).toDouble();
+        }
+    }
+
+    // The smallest box height of the words that the text from position to length
+    // covers.
+    double Height(int position, int length) const
+    {
+        double smallest = 1.0e9;
+        for (int i = position; i < position + length; ++i)
+            smallest = std::min(smallest, heights.at(wordAt.at(i)));
+        return smallest;
+    }
+};
+
+// The height of a word's box in the PDF for each point of its size: the box reaches
+// from the ascent of the font of the chart's cells to its descent.
+double PdfBoxRatio(const CBioRegPedigree& form)
+{
+    const CBioRegAncestryPanel& panel = *form.Panels().first()->panel;
+    QFont font = form.Box(panel.Nodes().last()->cellBoxId)->TextItem()->font();
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    return (metrics.ascent() + metrics.descent()) / 1000.0;
+}
+
+// How many lines to the inch cross the scan from one point to another of the
+// picture, which has the given pixels per inch: the runs of dark pixels along it,
+// from the first to the last; 0 with fewer than three.
+double LinesPerInch(const QImage& image, const QPointF& from, const QPointF& to, double pixelsPerInch)
+{
+    const double length = QLineF(from, to).length();
+    const int steps = int(length);
+    int lines = 0;
+    double first = 0.0;
+    double last = 0.0;
+    bool fDark = false;
+    for (int i = 0; i <= steps; ++i)
+    {
+        const QPointF at = from + (to - from) * (double(i) / steps);
+        const bool fNowDark = qGray(image.pixel(at.toPoint())) < 200;
+        if (fNowDark && !fDark)
+        {
+            if (++lines == 1)
+                first = i;
+            last = i;
+        }
+        fDark = fNowDark;
+    }
+    return lines < 3 ? 0.0 : (lines - 1) / ((last - first) * length / steps / pixelsPerInch);
+}
+
 // The interface of a main window, showing the pedigree of a subject of a register.
 struct SChart
 {
@@ -45,7 +142,7 @@ struct SChart
     QWidget window;
     std::unique_ptr<CBioRegThemedFormInterface> iface;
 
-    bool Open(int subject)
+    bool Open(int subject, int paperSizeId = -1)
     {
         state->nSubjectRecNo = subject;
         themes->SetCurrent(BioPedigreeDefaultTheme());
@@ -58,7 +155,13 @@ struct SChart
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
         iface->UpdateTexts();
-        iface->SetPrintParams(QSharedPointer<CCmnPrintParams>::create());
+        auto printParams = QSharedPointer<CCmnPrintParams>::create();
+        if (paperSizeId >= 0)
+        {
+            printParams->useDefaultPaper = false;
+            printParams->paperSizeId = paperSizeId;
+        }
+        iface->SetPrintParams(printParams);
         iface->SetThemes(themes);
         iface->CreateSettings();
         iface->SetSettings(settings);
@@ -246,6 +349,292 @@ private slots:
             const QString piece = match.next().captured();
             QVERIFY2(piece == QLatin1String("Brightwater") || piece.endsWith(QChar(0x2026)), qPrintable(piece));
         }
+    }
+
+    void namesLegibleOnPaper_data()
+    {
+        QTest::addColumn<int>("generations");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("fLandscape");
+        for (int generations : {4, 5, 6})
+            for (const QPair<int, QString>& paper : {qMakePair(int(QPageSize::A4), QStringLiteral("A4")),
+                                                     qMakePair(int(QPageSize::Letter), QStringLiteral("Letter"))})
+                for (bool fLandscape : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 generations %2 %3")
+                                                 .arg(generations)
+                                                 .arg(paper.second)
+                                                 .arg(fLandscape ? QStringLiteral("landscape")
+                                                                 : QStringLiteral("portrait"))))
+                        << generations << paper.first << fLandscape;
+    }
+
+    // With the inbuilt theme every ancestor's name is printed at 5 points or more,
+    // whole or cut short with an ellipsis, on the usual papers both ways round: the
+    // oldest generation's cells are lower than a line at that size with their gaps
+    // and padding, which give way to the text.
+    void namesLegibleOnPaper()
+    {
+        QFETCH(int, generations);
+        QFETCH(int, paper);
+        QFETCH(bool, fLandscape);
+        SChart chart;
+        // Six full generations; the animal of place p (1 the subject) has its sire
+        // at 2p and its dam at 2p + 1. Every name starts with a word of its own, and
+        // has letters that reach above the capitals and below the line.
+        const QStringList syllables = {QStringLiteral("Brig"), QStringLiteral("Jol"), QStringLiteral("Quy"),
+                                       QStringLiteral("Hap"), QStringLiteral("Dil"), QStringLiteral("Kye"),
+                                       QStringLiteral("Ferg"), QStringLiteral("Wyt"), QStringLiteral("Polk"),
+                                       QStringLiteral("Tig"), QStringLiteral("Beck"), QStringLiteral("Gyl")};
+        const QStringList rests = {QStringLiteral("of Brightwater"), QStringLiteral("Gypsy Lady"),
+                                   QStringLiteral("Kipling's Rogue at Hollyford"), QStringLiteral("Jubilee Queen"),
+                                   QStringLiteral("Pegwell Highlight"), QStringLiteral("Amber Dawn of Thornbury")};
+        QVector<int> recNos(128, 0);
+        QVector<QString> names(128);
+        for (int place = 1; place < 128; ++place)
+        {
+            names[place] = syllables.at(place % 12) + syllables.at(place / 12 % 12).toLower() + QLatin1Char(' ')
+                           + rests.at(place % rests.size());
+            recNos[place] = chart.reg->AddNewRecord(names[place], true);
+        }
+        for (int place = 1; place < 64; ++place)
+        {
+            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
+            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
+        }
+        QVERIFY(chart.Open(recNos[1], paper));
+        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QString::number(generations)));
+        QCOMPARE(combo->currentText(), QString::number(generations));
+        if (fLandscape)
+            chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
+        else
+            chart.iface->SceneWidget()->Slot_clicked_Portrait(true);
+
+        QTemporaryDir dir;
+        const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
+        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const QSizeF sheet = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
+        const QString size = QStringLiteral("%1 x %2").arg(fLandscape ? sheet.height() : sheet.width())
+                                 .arg(fLandscape ? sheet.width() : sheet.height());
+        QVERIFY2(info.contains(size), qPrintable(info));
+
+        const double ratio = PdfBoxRatio(*chart.iface->PedigreeForm());
+
+        const SPdfWords pdfWords(pdf);
+        const int shown = 1 << (generations + 1);
+        double smallest = 1000.0;
+        QString smallestName;
+        for (int place = 2; place < shown; ++place)
+        {
+            const QString& name = names[place];
+            int at = -1;
+            int length = 0;
+            for (int from = 0; (at = pdfWords.text.indexOf(name, from)) >= 0; from = at + 1)
+            {
+                const int end = at + name.size();
+                if (end == pdfWords.text.size() || pdfWords.text.at(end) == QLatin1Char(' '))
+                    break;
+            }
+            if (at >= 0)
+                length = name.size();
+            for (int cut = name.size() - 1; at < 0 && cut >= 4; --cut)
+            {
+                const QString elided = name.left(cut).trimmed() + QChar(0x2026);
+                at = pdfWords.text.indexOf(elided);
+                length = elided.size();
+            }
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1 is not in the PDF").arg(name)));
+            const double points = pdfWords.Height(at, length) / ratio;
+            if (points < smallest)
+            {
+                smallest = points;
+                smallestName = name;
+            }
+        }
+        QVERIFY2(smallest >= CmnMinimumLegiblePoints - 0.01,
+                 qPrintable(QStringLiteral("%1 is printed at %2 points").arg(smallestName).arg(smallest, 0, 'f', 2)));
+    }
+
+    void hatchSameOnScreenAndPaper_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("fAcross");
+        QTest::newRow("Horizontal Lines") << int(Qt::HorPattern) << false;
+        QTest::newRow("Vertical Lines") << int(Qt::VerPattern) << true;
+        QTest::newRow("Backward Diagonal Lines") << int(Qt::BDiagPattern) << false;
+        QTest::newRow("Forward Diagonal Lines") << int(Qt::FDiagPattern) << false;
+    }
+
+    // Hatched cells show their lines as far apart on the screen at 100% as on paper
+    // (the saved PDF drawn at two resolutions): twelve to the inch.
+    void hatchSameOnScreenAndPaper()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, fAcross);
+        SChart chart;
+        const int sire = chart.reg->AddNewRecord(QStringLiteral("Sire"), true);
+        const int dam = chart.reg->AddNewRecord(QStringLiteral("Dam"), true);
+        const int subject = chart.reg->AddNewRecord(QStringLiteral("Subject"), true);
+        chart.reg->SetParent(subject, 1, sire);
+        chart.reg->SetParent(subject, 2, dam);
+        QVERIFY(chart.Open(subject, int(QPageSize::A4)));
+        chart.iface->SceneWidget()->Slot_clicked_Portrait(true);
+        const QString cellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
+        CCmnTheme theme = chart.iface->CurrentTheme();
+        auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(
+            cellLayout, &chart.iface->DefaultsTheme());
+        QVERIFY(cells);
+        cells->content.defaultLayout.fUnsetFillstyle = false;
+        cells->content.defaultLayout.fillstyle.style = style;
+        cells->content.defaultLayout.fUnsetFillcolor = false;
+        cells->content.defaultLayout.fillcolor.color = Qt::black;
+        chart.iface->SetThemeAndApply(theme, {cellLayout}, -1);
+
+        // The sire's cell, in inches from the page's corner; the scan runs through
+        // its hatching away from its name.
+        const CBioRegPedigree& form = *chart.iface->PedigreeForm();
+        const auto& panel = *form.Panels().first()->panel;
+        const QRectF cell = form.Box(panel.Nodes().at(panel.NodeIndexAt(0, 0))->cellBoxId)->Rect();
+        QVERIFY(cell.isValid());
+        const QPointF from(cell.left() + 0.06 * cell.width(), cell.top() + 0.15 * cell.height());
+        const QPointF to = fAcross ? QPointF(cell.right() - 0.06 * cell.width(), cell.top() + 0.15 * cell.height())
+                                   : QPointF(cell.left() + 0.06 * cell.width(), cell.bottom() - 0.15 * cell.height());
+
+        // On the screen at 100%.
+        QGraphicsView* view = chart.iface->SceneWidget()->View();
+        const double unitsPerInch = form.UnitsPerInchY();
+        view->setTransform(QTransform::fromScale(view->logicalDpiX() / form.UnitsPerInchX(),
+                                                 view->logicalDpiY() / unitsPerInch));
+        view->ensureVisible(QRectF(from, to), 0, 0);
+        const QImage screen = view->viewport()->grab().toImage();
+        const double screenLines = LinesPerInch(screen, view->mapFromScene(from), view->mapFromScene(to),
+                                                view->logicalDpiY());
+        QVERIFY2(std::abs(screenLines - 12.0) < 0.25, qPrintable(QString::number(screenLines)));
+
+        // On paper: the PDF drawn by Poppler at two resolutions.
+        QTemporaryDir dir;
+        const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
+        const QPointF corner(0.5, 0.5); // the margins
+        for (int dpi : {72, 150})
+        {
+            const QString png = dir.filePath(QStringLiteral("page-%1").arg(dpi));
+            Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                             QStringLiteral("-singlefile"), pdf, png});
+            const QImage page(png + QStringLiteral(".png"));
+            QVERIFY2(!page.isNull(), qPrintable(png));
+            const double paperLines = LinesPerInch(page, (corner + from / unitsPerInch) * dpi,
+                                                   (corner + to / unitsPerInch) * dpi, dpi);
+            QVERIFY2(std::abs(paperLines - screenLines) < 0.25,
+                     qPrintable(QStringLiteral("%1 lines to the inch at %2 dpi, %3 on the screen")
+                                    .arg(paperLines)
+                                    .arg(dpi)
+                                    .arg(screenLines)));
+        }
+    }
+
+
+    void previewWarnsOfIllegibleText_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("warning"); // its start; empty: none
+        QTest::newRow("the chart's own settings") << QString() << QString();
+        QTest::newRow("a gap chosen for six generations")
+            << QStringLiteral("gap") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+        QTest::newRow("a border chosen for the oldest generation")
+            << QStringLiteral("border") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+        QTest::newRow("a border thicker than the cells")
+            << QStringLiteral("thick border")
+            << QStringLiteral("The oldest generation's text is smaller than 5 points: some of its cells have no room "
+                              "to show it at all.");
+    }
+
+    // Where the user's own cell settings leave no room for a line at 5 points, the
+    // chart still prints, smaller, and the print preview says so above the page.
+    void previewWarnsOfIllegibleText()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, warning);
+        SChart chart;
+        QVector<int> recNos(128, 0);
+        for (int place = 1; place < 128; ++place)
+            recNos[place] = chart.reg->AddNewRecord(QStringLiteral("Hollyford Bramble %1").arg(place), true);
+        for (int place = 1; place < 64; ++place)
+        {
+            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
+            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
+        }
+        QVERIFY(chart.Open(recNos[1], int(QPageSize::A4)));
+        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("6")));
+        chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
+        const QString cellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
+        CCmnTheme theme = chart.iface->CurrentTheme();
+        auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(
+            cellLayout, &chart.iface->DefaultsTheme());
+        QVERIFY(cells);
+        if (chosen == QLatin1String("gap"))
+        {
+            CCmnThemedFormBoxGenericLayout& six = cells->content.GensLayout(6);
+            six.fUnsetBoxgap = false;
+            six.boxgap = CCmnMetricLength(0.01);
+        }
+        else if (!chosen.isEmpty())
+        {
+            CCmnThemedFormBoxGenericLayout& oldest = cells->content.GenOfGensLayout(6, 5);
+            oldest.fUnsetBorderstyle = false;
+            oldest.borderstyle = CmnBuiltInBorderstyle();
+            if (chosen == QLatin1String("thick border"))
+                oldest.borderstyle.thickness = CCmnMetricLength(0.05);
+        }
+        chart.iface->SetThemeAndApply(theme, {cellLayout}, -1);
+
+        CTestDialogDriver driver;
+        QString shown;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CCmnPrintPreviewDialogEx&>(d);
+            [&] {
+                QCOMPARE(dialog.PreviewWidget()->PageCount(), 1);
+                if (warning.isEmpty())
+                {
+                    QVERIFY(!dialog.WarningLabel()->isVisibleTo(&dialog));
+                    return;
+                }
+                VORLIN_VERIFY_SEEN(&dialog, dialog.WarningLabel(), dialog.PreviewWidget());
+                // Above the page.
+                QVERIFY(dialog.WarningLabel()->mapTo(&dialog, QPoint(0, 0)).y()
+                        < dialog.PreviewWidget()->mapTo(&dialog, QPoint(0, 0)).y());
+                shown = dialog.WarningLabel()->text();
+            }();
+            return CTestDialogDriver::Reject(d);
+        });
+        chart.iface->SceneWidget()->Slot_clicked_PrintPreview();
+        QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("CCmnPrintPreviewDialogEx")});
+        QVERIFY2(shown.startsWith(warning), qPrintable(shown));
+        if (warning.isEmpty())
+            return;
+
+        // The chart still prints.
+        QTemporaryDir dir;
+        const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
+        const SPdfWords pdfWords(pdf);
+        QVERIFY2(pdfWords.text.contains(QStringLiteral("Hollyford Bramble 2 ")), qPrintable(pdfWords.text.left(200)));
+        // Where the cells have room for some text, the warning names the size drawn,
+        // at which the oldest generation's names are all printed.
+        if (!warning.endsWith(QStringLiteral(": ")))
+            return;
+        const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+        QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));
+        double smallest = 1000.0;
+        for (int place = 64; place < 128; ++place)
+        {
+            const QString name = QStringLiteral("Hollyford Bramble %1").arg(place);
+            const int at = pdfWords.text.indexOf(name);
+            QVERIFY2(at >= 0, qPrintable(name));
+            smallest = std::min(smallest, pdfWords.Height(at, name.size()));
+        }
+        const double points = smallest / PdfBoxRatio(*chart.iface->PedigreeForm());
+        QVERIFY2(std::abs(points - said) < 0.1,
+                 qPrintable(QStringLiteral("%1 printed, %2 said").arg(points).arg(said)));
     }
 };
 

@@ -60,7 +60,8 @@ void LayOutFresh(QTextDocument& document, const QString& html, const QFont& font
 
 // The scale of a text that fits without eliding, found the long way: a fresh document
 // laid out at every scale tried, halving the range eight times from the smallest scale,
-// and a single line lower than the area drawn within the room around it.
+// and a single line lower than the area drawn within the room around it, set solid
+// where its letters fit the room.
 double ScaleTheLongWay(const QString& html, const QFont& font, const QSizeF& area, double minScale, double room)
 {
     const auto fits = [&](double scale) {
@@ -90,8 +91,15 @@ double ScaleTheLongWay(const QString& html, const QFont& font, const QSizeF& are
     QTextDocument document;
     LayOutFresh(document, html, font, area.width() / scale);
     const double height = document.size().height();
-    if (height * scale > std::max(area.height(), room) + 0.5)
-        scale = std::max(area.height(), room) / height;
+    const double lineRoom = std::max(area.height(), room);
+    if (height * scale > lineRoom + 0.5)
+    {
+        const QStringList lines = Lines(document);
+        const QFontMetricsF metrics(font);
+        if (lines.size() == 1 && metrics.tightBoundingRect(lines.first()).height() * scale <= lineRoom + 0.5)
+            return scale;
+        scale = lineRoom / height;
+    }
     return scale;
 }
 }
@@ -119,28 +127,39 @@ void CCmnBoxTextFitTest::fits_data()
     QTest::addColumn<bool>("fShrunk");
     QTest::addColumn<QString>("shownStart"); // empty: the whole text is shown
     QTest::addColumn<double>("roomLines");   // the room of one line, in lines; 0: none
+    QTest::addColumn<bool>("fSetSolid");     // one line kept at the smallest scale by its letters
 
-    QTest::newRow("fits as it is") << "Amber Dawn" << "Amber Dawn" << 1.2 << 2.0 << 0.5 << false << QString() << 0.0;
+    QTest::newRow("fits as it is") << "Amber Dawn" << "Amber Dawn" << 1.2 << 2.0 << 0.5 << false << QString() << 0.0
+                                   << false;
     QTest::newRow("a word too wide is shrunk")
-        << "Brightwater Amber Dawn" << "Brightwater" << 0.8 << 4.0 << 0.5 << true << QString() << 0.0;
-    QTest::newRow("too many lines are shrunk") << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>"
-                                                << "Thornbury Stormcrest" << 1.5 << 2.6 << 0.5 << true << QString() << 0.0;
+        << "Brightwater Amber Dawn" << "Brightwater" << 0.8 << 4.0 << 0.5 << true << QString() << 0.0 << false;
+    QTest::newRow("too many lines are shrunk")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.6 << 0.5
+        << true << QString() << 0.0 << false;
     QTest::newRow("a word too wide at the smallest scale is elided")
-        << "Brightwater Amber Dawn" << "Brightwater" << 0.6 << 4.0 << 0.9 << true << QStringLiteral("Brigh") << 0.0;
+        << "Brightwater Amber Dawn" << "Brightwater" << 0.6 << 4.0 << 0.9 << true << QStringLiteral("Brigh") << 0.0
+        << false;
     QTest::newRow("lines below the area at the smallest scale are elided")
         << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.2 << 1.0
-        << false << QStringLiteral("Thornbury Stormcrest") << 0.0;
-    QTest::newRow("a box lower than a line shows the line smaller")
-        << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true
-        << QStringLiteral("Thornbury Stormcrest") << 0.0;
+        << false << QStringLiteral("Thornbury Stormcrest") << 0.0 << false;
+    QTest::newRow("a box lower than the letters of a line shows the line smaller")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.4 << 0.9 << true
+        << QStringLiteral("Thornbury Stormcrest") << 0.0 << false;
+    QTest::newRow("a box lower than a line but not its letters sets it solid")
+        << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.75 << 0.9 << true
+        << QStringLiteral("Thornbury Stormcrest") << 0.0 << true;
     QTest::newRow("a box lower than a line takes the room around it for the line")
         << "<p>Thornbury Stormcrest</p><p>Gold</p>" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true
-        << QStringLiteral("Thornbury Stormcrest") << 1.2;
-    QTest::newRow("a room too low for the line: drawn smaller in it")
-        << "Thornbury Stormcrest" << "Thornbury Stormcrest" << 1.5 << 0.6 << 0.9 << true << QString() << 0.7;
+        << QStringLiteral("Thornbury Stormcrest") << 1.2 << false;
+    QTest::newRow("a room too low for the line's letters: drawn smaller in it")
+        << "Thornbury Stormcrest" << "Thornbury Stormcrest" << 1.5 << 0.4 << 0.9 << true << QString() << 0.5
+        << false;
+    QTest::newRow("a room too low for the line, not for its letters: set solid in it")
+        << "Thornbury Stormcrest" << "Thornbury Stormcrest" << 1.5 << 0.4 << 0.9 << true << QString() << 0.75
+        << true;
     QTest::newRow("the room is not taken while the lines fit the area")
         << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.2 << 1.0
-        << false << QStringLiteral("Thornbury Stormcrest") << 4.0;
+        << false << QStringLiteral("Thornbury Stormcrest") << 4.0 << false;
 }
 
 void CCmnBoxTextFitTest::fits()
@@ -153,6 +172,7 @@ void CCmnBoxTextFitTest::fits()
     QFETCH(bool, fShrunk);
     QFETCH(QString, shownStart);
     QFETCH(double, roomLines);
+    QFETCH(bool, fSetSolid);
 
     QTextDocument document;
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -166,9 +186,11 @@ void CCmnBoxTextFitTest::fits()
 
     const double room = roomLines > 0.0 ? roomLines * metrics.lineSpacing() + 2 * document.documentMargin() : 0.0;
 
-    const double scale = CmnFitBoxText(document, area, minScale, room);
+    QRectF ink;
+    const double scale = CmnFitBoxText(document, area, minScale, room, &ink);
     QVERIFY(scale > 0.0 && scale <= 1.0);
-    if (lines >= 1.0 || roomLines >= 1.0)
+    QCOMPARE(!ink.isNull(), fSetSolid);
+    if (lines >= 1.0 || roomLines >= 1.0 || fSetSolid)
         QVERIFY(scale >= minScale - 1e-9);
     else
         QVERIFY(scale < minScale);
@@ -203,10 +225,14 @@ void CCmnBoxTextFitTest::fits()
     }
     const QSizeF drawn = DrawnSize(document, scale);
     QVERIFY2(drawn.width() <= area.width() + 1.0, qPrintable(QString::number(drawn.width())));
-    // Lines that fit the area stay within it; a single line may fill the room.
-    QVERIFY2(drawn.height() <= std::max(area.height(), room) + 1.0, qPrintable(QString::number(drawn.height())));
+    // Lines that fit the area stay within it; a single line may fill the room, and
+    // the letters of a line set solid do.
+    const double drawnHeight = fSetSolid ? ink.height() * scale : drawn.height();
+    QVERIFY2(drawnHeight <= std::max(area.height(), room) + 1.0, qPrintable(QString::number(drawnHeight)));
     if (drawn.height() > area.height() + 1.0)
         QCOMPARE(Lines(document).size(), 1);
+    if (fSetSolid)
+        QCOMPARE(ink, CmnFirstLineInk(document));
 }
 
 // A name that wraps keeps its words whole: every line is made of words of the name.
@@ -248,6 +274,8 @@ void CCmnBoxTextFitTest::sameAsLayingOutEveryScale_data()
     QTest::newRow("one line too high, just") << cell << "Animal 61191 of Elm" << 1.02 << 0.97 << 0.5 << 0.0;
     QTest::newRow("one line lower than a line at the smallest scale")
         << cell << "Animal 61191 of Elm" << 3.0 << 0.2 << 0.7 << 0.4;
+    QTest::newRow("one line lower than its letters at the smallest scale")
+        << cell << "Animal 61191 of Elm" << 3.0 << 0.2 << 0.7 << 0.25;
     QTest::newRow("one line too wide and too high") << cell << "Animal 61191 of Elm" << 0.7 << 0.8 << 0.3 << 0.0;
     QTest::newRow("one line per paragraph, too high")
         << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 2.0 << 2.0 << 0.3

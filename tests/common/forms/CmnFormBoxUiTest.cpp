@@ -112,6 +112,9 @@ private slots:
     void tallTextFitsTheBox();
     void lowBoxLineTakesPadding_data();
     void lowBoxLineTakesPadding();
+    void borderYieldsToText_data();
+    void borderYieldsToText();
+    void paddingLeavingNoHeightGivesItsRoom();
     void longTextLaidOutAsFarAsShown_data();
     void longTextLaidOutAsFarAsShown();
     void leftAlignedText();
@@ -489,12 +492,16 @@ void CmnFormBoxUiTest::lowBoxLineTakesPadding_data()
     QTest::newRow("middle: the padding above and below") << 0 << 0.14 << 0.03 << true;
     QTest::newRow("top: the padding below") << 1 << 0.14 << 0.03 << true;
     QTest::newRow("bottom: the padding above") << 2 << 0.14 << 0.03 << true;
-    QTest::newRow("padding too thin: drawn smaller") << 0 << 0.09 << 0.005 << false;
-    QTest::newRow("no padding: drawn smaller") << 0 << 0.08 << 0.0 << false;
+    // Lower than the line, not than its letters: the line is set solid.
+    QTest::newRow("padding too thin for the line: set solid") << 0 << 0.09 << 0.005 << true;
+    QTest::newRow("top: set solid") << 1 << 0.095 << 0.005 << true;
+    QTest::newRow("bottom: set solid") << 2 << 0.095 << 0.005 << true;
+    QTest::newRow("padding too thin for the letters: drawn smaller") << 0 << 0.075 << 0.005 << false;
+    QTest::newRow("no padding: drawn smaller") << 0 << 0.07 << 0.0 << false;
 }
 
 // Rather than be drawn too small to read, the one line of a low box grows into the
-// box's padding, never past its border.
+// box's padding, then is set solid, its letters never past its border.
 void CmnFormBoxUiTest::lowBoxLineTakesPadding()
 {
     QFETCH(int, vertical);
@@ -524,10 +531,98 @@ void CmnFormBoxUiTest::lowBoxLineTakesPadding()
     // The box is lower than the line: the line fills the text area at least.
     QVERIFY2(th >= areaHeight - 0.5, qPrintable(QString::number(th)));
     QCOMPARE(drawnPixels >= minimumPixels - 1e-6, fLegible);
-    // Within the border: from 0.01 inch to the height less 0.01 inch.
-    const double top = text->scenePos().y();
-    QVERIFY2(top >= 0.01 * u - 0.5 && top + th <= (height - 0.01) * u + 0.5,
-             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(top + th)));
+    // Within the border, from 0.01 inch to the height less 0.01 inch: the line, or
+    // the letters of a line set solid.
+    double top = text->scenePos().y();
+    double bottom = top + th;
+    if (th > (height - 0.02) * u + 0.5)
+    {
+        const QRectF ink = CmnFirstLineInk(*text->document());
+        QVERIFY(!ink.isEmpty());
+        bottom = top + ink.bottom() * text->scale();
+        top += ink.top() * text->scale();
+    }
+    QVERIFY2(top >= 0.01 * u - 0.5 && bottom <= (height - 0.01) * u + 0.5,
+             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+}
+
+void CmnFormBoxUiTest::borderYieldsToText_data()
+{
+    QTest::addColumn<bool>("fYields");
+    QTest::addColumn<double>("height"); // inches
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fBorder");
+    QTest::addColumn<bool>("fLegible");
+    // A 10-point name in a box with a 0.01-inch border and thin padding: at 0.07 inch
+    // the letters of a 5-point line (0.069 inch) fit the box only without its border.
+    const QString name = QStringLiteral("Thornbury Stormcrest KR-0345371");
+    QTest::newRow("room for the border") << true << 0.1 << name << true << true;
+    QTest::newRow("no room for the border") << true << 0.07 << name << false << true;
+    QTest::newRow("a border that stays") << false << 0.07 << name << true << false;
+    QTest::newRow("no room even without the border") << true << 0.05 << name << false << false;
+    // An empty box of the same kind looks like the others.
+    QTest::newRow("empty, room for the border") << true << 0.1 << QString() << true << false;
+    QTest::newRow("empty, no room for the border") << true << 0.07 << QString() << false << false;
+}
+
+// A border that gives way to the text is left out where a line of the text would
+// otherwise be drawn smaller than legible; its room goes to the letters.
+void CmnFormBoxUiTest::borderYieldsToText()
+{
+    QFETCH(bool, fYields);
+    QFETCH(double, height);
+    QFETCH(QString, text);
+    QFETCH(bool, fBorder);
+    QFETCH(bool, fLegible);
+    const double u = 1200;
+    CBoxFixture f(QSizeF(3 * u, height * u), false, u);
+    f.box->SetTextsize(Size(";10;"));
+    f.box->SetBorderstyle(Border(1, 0.01, 2));
+    CCmnFormBoxPropPadding pad;
+    pad.top = pad.bottom = CCmnMetricLength(0.005);
+    f.box->SetPadding(pad);
+    f.box->SetBorderYieldsToText(fYields);
+    f.box->SetText(text);
+    f.Layout();
+
+    QCOMPARE(f.box->BorderItem()->pen().style() != Qt::NoPen, fBorder);
+    // Without its border the box draws square corners.
+    QCOMPARE(f.box->FillItem()->CornerRadius() > 0, fBorder);
+    if (text.isEmpty())
+        return;
+    CCmnGraphicsTextItem* item = f.box->TextItem();
+    QVERIFY(item->isVisible());
+    QCOMPARE(f.box->DrawnTextPoints() >= 5.0 - 1e-6, fLegible);
+    // The letters lie within the box, or within its border where it has one.
+    const QRectF ink = CmnFirstLineInk(*item->document());
+    QVERIFY(!ink.isEmpty());
+    const double inset = fBorder ? 0.01 * u : 0.0;
+    const double top = item->scenePos().y() + ink.top() * item->scale();
+    const double bottom = item->scenePos().y() + ink.bottom() * item->scale();
+    QVERIFY2(top >= inset - 0.5 && bottom <= height * u - inset + 0.5,
+             qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+}
+
+// Padding that leaves a box's text no height gives the text its room, as it does to a
+// single line: the name is drawn within the box rather than not at all.
+void CmnFormBoxUiTest::paddingLeavingNoHeightGivesItsRoom()
+{
+    const double u = 1200;
+    CBoxFixture f(QSizeF(3 * u, 0.1 * u), false, u);
+    f.box->SetTextsize(Size(";10;"));
+    CCmnFormBoxPropPadding pad;
+    pad.top = pad.bottom = CCmnMetricLength(0.06);
+    f.box->SetPadding(pad);
+    f.box->SetText("Thornbury Stormcrest");
+    f.Layout();
+    CCmnGraphicsTextItem* text = f.box->TextItem();
+    QVERIFY(text->isVisible());
+    QCOMPARE(text->toPlainText(), QStringLiteral("Thornbury Stormcrest"));
+    QVERIFY2(f.box->DrawnTextPoints() >= 5.0 - 1e-6, qPrintable(QString::number(f.box->DrawnTextPoints())));
+    const QRectF ink = CmnFirstLineInk(*text->document());
+    const double top = text->scenePos().y() + ink.top() * text->scale();
+    const double bottom = text->scenePos().y() + ink.bottom() * text->scale();
+    QVERIFY2(top >= -0.5 && bottom <= 0.1 * u + 0.5, qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
 }
 
 void CmnFormBoxUiTest::longTextLaidOutAsFarAsShown_data()

@@ -73,6 +73,8 @@ private slots:
     void equalParts();
     void fractions_data();
     void fractions();
+    void gapYieldsToText_data();
+    void gapYieldsToText();
     void ordering();
     void onlyChangedBoxesAreLaidOut();
     void layoutAlwaysTerminates();
@@ -219,6 +221,82 @@ void CmnFormUiTest::fractions()
     }
     // The stored split itself is not changed by laying out.
     QCOMPARE(root->EffectiveSplit().fractions.size(), stored.size());
+}
+
+void CmnFormUiTest::gapYieldsToText_data()
+{
+    QTest::addColumn<bool>("fYields");
+    QTest::addColumn<double>("spare"); // the height beyond the children's legible lines, per gap, in units
+    QTest::addColumn<QString>("gap");  // "kept", "narrowed" or "none"
+    // Ten stacked children with a 10-point text and a 0.01-inch border at 1200 units
+    // per inch, 60 units (0.05 inch) apart.
+    QTest::newRow("room for the lines and the gap") << true << 80.0 << "kept";
+    QTest::newRow("room for the lines, less for the gap") << true << 30.0 << "narrowed";
+    QTest::newRow("no room for the lines") << true << -20.0 << "none";
+    QTest::newRow("a gap that does not give way") << false << -20.0 << "kept";
+}
+
+// A gap that gives way to the text narrows as far as the children need to hold a
+// line at the legible size within their borders, and no further.
+void CmnFormUiTest::gapYieldsToText()
+{
+    QFETCH(bool, fYields);
+    QFETCH(double, spare);
+    QFETCH(QString, gap);
+    const double u = 1200;
+    const int n = 10;
+    const double gapUnits = 0.05 * u;
+    // The children's need, from one laid out alone.
+    double need = 0.0;
+    {
+        CCmnForm probe(QPointF(0, 0), QSizeF(u, u), QSizeF(u, u));
+        QGraphicsRectItem paper;
+        const auto box = probe.NewRootBox(1, &paper, 1, 1, 0);
+        CCmnFormBoxPropTextsize size;
+        size.fontText = QStringLiteral(";10;");
+        box->SetTextsize(size);
+        CCmnFormBoxPropBorderstyle border;
+        border.style = 1;
+        border.thickness = CCmnMetricLength(0.01);
+        box->SetBorderstyle(border);
+        need = box->LegibleLineBoxHeight(u);
+    }
+    // A line at 5 points with a border above and below.
+    QVERIFY2(need > (5.0 / 72 + 0.02) * u && need < (1.3 * 5.0 / 72 + 0.02) * u, qPrintable(QString::number(need)));
+    const double height = n * need + (n - 1) * spare;
+    CCmnForm f(QPointF(0, 0), QSizeF(u, height), QSizeF(u, u));
+    QGraphicsRectItem paper;
+    const auto root = f.NewRootBox(1, &paper, 1, 1, 0);
+    root->SetSplit(Split(false, 0.05));
+    root->SetGapYieldsToText(fYields);
+    QList<QSharedPointer<CCmnFormBox>> children;
+    for (int i = 0; i < n; ++i)
+    {
+        children.append(f.NewChildBox(2 + i, 0, "cell", 0, -1, root));
+        CCmnFormBoxPropTextsize size;
+        size.fontText = QStringLiteral(";10;");
+        children.last()->SetTextsize(size);
+        CCmnFormBoxPropBorderstyle border;
+        border.style = 1;
+        border.thickness = CCmnMetricLength(0.01);
+        children.last()->SetBorderstyle(border);
+        children.last()->SetText(QStringLiteral("Thornbury Stormcrest"));
+    }
+    f.SetDesignMode(false);
+    f.UpdateLayout();
+    const double laidOutGap = Rect(children.at(1)).top() - Rect(children.at(0)).bottom();
+    const double childHeight = Rect(children.at(0)).height();
+    if (gap == QLatin1String("kept"))
+        QVERIFY2(std::abs(laidOutGap - gapUnits) < 1e-6, qPrintable(QString::number(laidOutGap)));
+    else if (gap == QLatin1String("none"))
+        QVERIFY2(std::abs(laidOutGap) < 1e-6, qPrintable(QString::number(laidOutGap)));
+    else
+    {
+        QVERIFY2(std::abs(laidOutGap - spare) < 1e-6, qPrintable(QString::number(laidOutGap)));
+        QVERIFY2(std::abs(childHeight - need) < 1e-6, qPrintable(QString::number(childHeight)));
+    }
+    // The children still fill the box.
+    QVERIFY(std::abs(Rect(children.last()).bottom() - height) < 1e-6);
 }
 
 void CmnFormUiTest::ordering()

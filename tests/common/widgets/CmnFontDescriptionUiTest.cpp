@@ -22,6 +22,8 @@ private slots:
     void defaultFace_data();
     void defaultFace();
     void fontFromText();
+    void namedStyleAndTextMarks_data();
+    void namedStyleAndTextMarks();
 };
 
 void CCmnFontDescriptionUiTest::parse_data()
@@ -143,6 +145,61 @@ void CCmnFontDescriptionUiTest::fontFromText()
     cursor.setPosition(1);
     const QFont label = cursor.charFormat().font().resolve(document.defaultFont());
     QVERIFY(QFontInfo(label).bold());
+}
+
+void CCmnFontDescriptionUiTest::namedStyleAndTextMarks_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("plainStyle");
+    QTest::addColumn<bool>("fMarksApply");
+    const QString dejaVu = QStringLiteral("DejaVu Sans");
+    QTest::newRow("no style") << dejaVu << QString() << QStringLiteral("Book") << true;
+    // The face's regular style named: the text's bold and italic are still drawn in
+    // the face's own bold and oblique, not dropped or faked from the regular one.
+    QTest::newRow("Book") << dejaVu << QStringLiteral("Book") << QStringLiteral("Book") << true;
+    QTest::newRow("Regular") << QStringLiteral("Nimbus Roman") << QStringLiteral("Regular")
+                             << QStringLiteral("Regular") << true;
+    // Styles that weight and slant alone do not give keep their name.
+    QTest::newRow("Condensed") << dejaVu << QStringLiteral("Condensed") << QStringLiteral("Condensed") << false;
+    QTest::newRow("Bold") << dejaVu << QStringLiteral("Bold") << QStringLiteral("Bold") << false;
+}
+
+// A box text's field labels are bold and some words may be italic: a font whose
+// style is the face's regular one draws them so, as a font without a style does.
+void CCmnFontDescriptionUiTest::namedStyleAndTextMarks()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, style);
+    QFETCH(QString, plainStyle);
+    QFETCH(bool, fMarksApply);
+    // The font database may name the face with its foundry ("Nimbus Roman [urw]").
+    if (!QFontInfo(QFont(face)).family().startsWith(face))
+        QSKIP("The face is not installed");
+    const QString fontText = face + QStringLiteral(";12;") + style;
+    QTextDocument document;
+    document.setDefaultFont(CmnFontFromText(fontText));
+    document.setHtml(QStringLiteral("<b>Sex</b>: Female <i>imported</i>"));
+    // The face the text is drawn in: the font database's answer for the style
+    // name, if the font has one, else for its weight and slant.
+    const auto styleAt = [&](int position) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(position);
+        const QFontInfo info(cursor.charFormat().font().resolve(document.defaultFont()));
+        return info.family().startsWith(face) ? info.styleName() : info.family();
+    };
+    QCOMPARE(styleAt(8), plainStyle);
+    if (fMarksApply)
+    {
+        QCOMPARE(styleAt(1), QStringLiteral("Bold"));
+        QVERIFY2(QStringList({QStringLiteral("Italic"), QStringLiteral("Oblique")}).contains(styleAt(16)),
+                 qPrintable(styleAt(16)));
+    }
+    // The description keeps the style as given.
+    CCmnFontDescription effective;
+    CmnFontFromText(fontText, &effective);
+    if (!style.isEmpty())
+        QCOMPARE(effective.style, style);
 }
 
 VORLIN_TEST_MAIN(CCmnFontDescriptionUiTest)
