@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
+#include <QVector>
 
+#include <algorithm>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 // Milliseconds since the timer was started or restarted.
 inline double BenchMs(const QElapsedTimer& timer)
@@ -33,4 +38,71 @@ inline QString BenchConditions()
     return QStringLiteral("measured on %1 cores, load average %2 at the start")
         .arg(std::thread::hardware_concurrency())
         .arg(load);
+}
+
+// The figures of one measurement taken several times.
+struct SBenchFigures
+{
+    QVector<double> values;
+
+    void Add(double value) { values.append(value); }
+    double Min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double Max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
+    double Median() const
+    {
+        if (values.isEmpty())
+            return 0;
+        QVector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const int n = sorted.size();
+        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
+    }
+};
+
+// "min / median ms".
+inline QString BenchMinMedian(const SBenchFigures& figures)
+{
+    return QStringLiteral("%1 / %2 ms").arg(figures.Min(), 0, 'f', 1).arg(figures.Median(), 0, 'f', 1);
+}
+
+// How many times b's figures a's are, of the minimums and of the medians: "x / y x".
+inline QString BenchRatio(const SBenchFigures& a, const SBenchFigures& b)
+{
+    if (b.Min() <= 0 || b.Median() <= 0)
+        return QStringLiteral("-");
+    return QStringLiteral("%1 / %2 x").arg(a.Min() / b.Min(), 0, 'f', 2).arg(a.Median() / b.Median(), 0, 'f', 2);
+}
+
+// A delimited file of count animals in generations of at least 20 (a 25th of them
+// when there are more), in shuffled order after the header line, so that many sires
+// and dams are named before their own lines come. From the second generation on each
+// animal has a sire (an odd ID, a male) and a dam (an even ID) drawn from the
+// generation before. line(id, generation, sire, dam) gives the animal's line, ending
+// in a line feed; sire and dam are empty in the first generation. The same count
+// gives the same file.
+template <typename Line>
+QByteArray BenchGenerationsFile(int count, const QByteArray& header, Line line)
+{
+    QRandomGenerator random(4711);
+    const int perGeneration = qMax(20, count / 25);
+    QVector<QByteArray> lines;
+    lines.reserve(count);
+    for (int id = 1; id <= count; ++id)
+    {
+        const int generation = (id - 1) / perGeneration;
+        QByteArray sire, dam;
+        if (generation > 0)
+        {
+            const int first = (generation - 1) * perGeneration + 1;
+            sire = QByteArray::number(first + 2 * int(random.bounded(perGeneration / 2)));
+            dam = QByteArray::number(first + 1 + 2 * int(random.bounded(perGeneration / 2)));
+        }
+        lines.append(line(id, generation, sire, dam));
+    }
+    for (int i = lines.size() - 1; i > 0; --i)
+        std::swap(lines[i], lines[int(random.bounded(i + 1))]);
+    QByteArray file = header;
+    for (const QByteArray& one : qAsConst(lines))
+        file += one;
+    return file;
 }

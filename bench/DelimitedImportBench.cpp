@@ -19,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -43,46 +42,25 @@
 
 namespace
 {
-// Generations of animals; each animal after the first generation has a sire and a
-// dam from the one before. Lines are written in shuffled order.
+// The animals in generations; a tenth of the first generation has parents the file
+// does not list.
 QByteArray MakeFile(int count)
 {
-    QRandomGenerator random(4711);
-    const int perGeneration = qMax(20, count / 25);
-    QVector<QByteArray> lines;
-    lines.reserve(count);
     static const char* const colours[] = {"Red", "Black", "Sable", "Blue merle", "Tricolour"};
-    for (int id = 1; id <= count; ++id)
-    {
-        const int generation = (id - 1) / perGeneration;
-        QByteArray sire, dam;
-        if (generation > 0)
-        {
-            const int first = (generation - 1) * perGeneration + 1;
-            // Odd IDs are males, even ones females.
-            sire = QByteArray::number(first + 2 * int(random.bounded(perGeneration / 2)));
-            dam = QByteArray::number(first + 1 + 2 * int(random.bounded(perGeneration / 2)));
-        }
-        else if (id % 10 == 0)
-        {
-            // Founders' parents the file does not list.
-            sire = QByteArray::number(count + id);
-            dam = QByteArray::number(count + id + 1);
-        }
-        QByteArray line = QByteArray::number(id) + ",\"Brook " + QByteArray::number(id) + " of Ashgrove\"," + sire +
-                          "," + dam + "," + (id % 2 ? "M" : "F") + "," + QByteArray::number(1 + id % 28) + "/" +
-                          QByteArray::number(1 + id % 12) + "/" + QByteArray::number(1980 + generation) + "," +
-                          (id % 7 == 0 ? "CH" : "") + "," + colours[id % 5] + "," +
-                          QByteArray::number(20 + (id % 150) / 10.0) + ",Breeder " + QByteArray::number(id % 300) +
-                          "\n";
-        lines.append(line);
-    }
-    for (int i = lines.size() - 1; i > 0; --i)
-        std::swap(lines[i], lines[int(random.bounded(i + 1))]);
-    QByteArray file = "ID,NAME,SIRE,DAM,SEX,DOB,TITLE,COLOUR,WEIGHT,BREEDER\n";
-    for (const QByteArray& line : lines)
-        file += line;
-    return file;
+    return BenchGenerationsFile(
+        count, "ID,NAME,SIRE,DAM,SEX,DOB,TITLE,COLOUR,WEIGHT,BREEDER\n",
+        [count](int id, int generation, QByteArray sire, QByteArray dam) {
+            if (generation == 0 && id % 10 == 0)
+            {
+                sire = QByteArray::number(count + id);
+                dam = QByteArray::number(count + id + 1);
+            }
+            return QByteArray::number(id) + ",\"Brook " + QByteArray::number(id) + " of Ashgrove\"," + sire + "," +
+                   dam + "," + (id % 2 ? "M" : "F") + "," + QByteArray::number(1 + id % 28) + "/" +
+                   QByteArray::number(1 + id % 12) + "/" + QByteArray::number(1980 + generation) + "," +
+                   (id % 7 == 0 ? "CH" : "") + "," + colours[id % 5] + "," +
+                   QByteArray::number(20 + (id % 150) / 10.0) + ",Breeder " + QByteArray::number(id % 300) + "\n";
+        });
 }
 
 // Python's own figures for splitting the file with csv.reader, interpreter start-up
@@ -115,35 +93,6 @@ SPythonFigures PythonSplit(const QString& path)
     figures.ms = out.section(QLatin1Char(' '), 0, 0).toDouble();
     figures.cpuMs = out.section(QLatin1Char(' '), 1, 1).toDouble();
     return figures;
-}
-
-struct SFigures
-{
-    QVector<double> values;
-
-    void Add(double value) { values.append(value); }
-    double Min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double Median() const
-    {
-        if (values.isEmpty())
-            return 0;
-        QVector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        const int n = sorted.size();
-        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
-    }
-};
-
-QString MinMedian(const SFigures& figures)
-{
-    return QStringLiteral("%1 / %2 ms").arg(figures.Min(), 0, 'f', 1).arg(figures.Median(), 0, 'f', 1);
-}
-
-QString Ratio(const SFigures& a, const SFigures& b)
-{
-    if (b.Min() <= 0 || b.Median() <= 0)
-        return QStringLiteral("-");
-    return QStringLiteral("%1 / %2 x").arg(a.Min() / b.Min(), 0, 'f', 2).arg(a.Median() / b.Median(), 0, 'f', 2);
 }
 
 CCmnTextEncoding Encoding()
@@ -273,7 +222,7 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    SFigures import, importCpu, sexLists, dropDownLists, split, splitCpu, python, pythonCpu;
+    SBenchFigures import, importCpu, sexLists, dropDownLists, split, splitCpu, python, pythonCpu;
     QStringList imported;
     QStringList splitWords;
     bool pythonMissing = false;
@@ -312,20 +261,21 @@ int main(int argc, char** argv)
     out << "delimited import, " << count << " lines of 10 columns, " << imported.at(3)
         << " animals; the first import in a fresh process each time, " << rounds
         << " times in turn with the others; min / median\n";
-    out << "  import " << MinMedian(import) << ", processor " << MinMedian(importCpu) << "\n";
-    out << "  first asked for afterwards: the lists by sex (" << imported.at(4) << " males) " << MinMedian(sexLists)
-        << ", the drop-down lists (" << imported.at(6) << " fields) " << MinMedian(dropDownLists) << "\n";
-    out << "  the program's reader, splitting the file only: " << MinMedian(split) << ", processor "
-        << MinMedian(splitCpu) << " (" << splitWords.at(3) << " fields not empty)\n";
+    out << "  import " << BenchMinMedian(import) << ", processor " << BenchMinMedian(importCpu) << "\n";
+    out << "  first asked for afterwards: the lists by sex (" << imported.at(4) << " males) "
+        << BenchMinMedian(sexLists) << ", the drop-down lists (" << imported.at(6) << " fields) "
+        << BenchMinMedian(dropDownLists) << "\n";
+    out << "  the program's reader, splitting the file only: " << BenchMinMedian(split) << ", processor "
+        << BenchMinMedian(splitCpu) << " (" << splitWords.at(3) << " fields not empty)\n";
     if (pythonMissing)
     {
         out << "  python csv.reader: not available\n";
         return 0;
     }
-    out << "  python csv.reader, splitting the same file only: " << MinMedian(python) << ", processor "
-        << MinMedian(pythonCpu) << "\n";
-    out << "  import / python: wall " << Ratio(import, python) << ", processor " << Ratio(importCpu, pythonCpu)
-        << "; the reader / python: wall " << Ratio(split, python) << ", processor " << Ratio(splitCpu, pythonCpu)
-        << "\n";
+    out << "  python csv.reader, splitting the same file only: " << BenchMinMedian(python) << ", processor "
+        << BenchMinMedian(pythonCpu) << "\n";
+    out << "  import / python: wall " << BenchRatio(import, python) << ", processor "
+        << BenchRatio(importCpu, pythonCpu) << "; the reader / python: wall " << BenchRatio(split, python)
+        << ", processor " << BenchRatio(splitCpu, pythonCpu) << "\n";
     return 0;
 }

@@ -180,36 +180,6 @@ QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QStr
     return bytes;
 }
 
-struct SFigures
-{
-    QVector<double> values;
-
-    void Add(double value) { values.append(value); }
-    double Min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
-    double Median() const
-    {
-        if (values.isEmpty())
-            return 0;
-        QVector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        const int n = sorted.size();
-        return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
-    }
-    double Max() const { return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
-QString MinMedian(const SFigures& figures)
-{
-    return QStringLiteral("%1 / %2 ms").arg(figures.Min(), 0, 'f', 1).arg(figures.Median(), 0, 'f', 1);
-}
-
-QString Ratio(const SFigures& a, const SFigures& b)
-{
-    if (b.Min() <= 0 || b.Median() <= 0)
-        return QStringLiteral("-");
-    return QStringLiteral("%1 / %2 x").arg(a.Min() / b.Min(), 0, 'f', 2).arg(a.Median() / b.Median(), 0, 'f', 2);
-}
-
 // The work of one open, in a process of its own: what the program does with a file
 // before it shows it. Prints "OPENED <total ms> <read ms> <peak MB> <records> <new
 // memory MB> <ms to touch as much new memory> <processor ms>".
@@ -299,17 +269,17 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         plain = compressor.readAll();
     }
     // Saving on every core, on one, and compress2, in turn.
-    SFigures save;
-    SFigures saveCpu;
-    SFigures saveOne;
-    SFigures saveOneCpu;
-    SFigures inflate;
-    SFigures deflate;
-    SFigures deflateCpu;
-    SFigures write;
-    SFigures writeCpu;
-    SFigures ceiling;
-    SFigures ceilingCpu;
+    SBenchFigures save;
+    SBenchFigures saveCpu;
+    SBenchFigures saveOne;
+    SBenchFigures saveOneCpu;
+    SBenchFigures inflate;
+    SBenchFigures deflate;
+    SBenchFigures deflateCpu;
+    SBenchFigures write;
+    SBenchFigures writeCpu;
+    SBenchFigures ceiling;
+    SBenchFigures ceilingCpu;
     int oneShotSize = 0;
     {
         QByteArray into(plain.size(), '\0');
@@ -394,12 +364,12 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     const QString path = folder + QStringLiteral("/bench-%1-%2.vor").arg(count).arg(userFields);
     if (!WriteFile(path, file, out))
         return false;
-    SFigures open;
-    SFigures openCpu;
-    SFigures read;
-    SFigures peak;
-    SFigures newMemory;
-    SFigures touch;
+    SBenchFigures open;
+    SBenchFigures openCpu;
+    SBenchFigures read;
+    SBenchFigures peak;
+    SBenchFigures newMemory;
+    SBenchFigures touch;
     for (int run = 0; run < runs; ++run)
     {
         QProcess child;
@@ -422,22 +392,24 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
 
     out << count << " animals, " << userFields << " user fields: " << file.size() / 1024 << " KB file, "
         << plain.size() / 1024 << " KB content; min / median of " << runs << " runs\n";
-    out << "  open " << MinMedian(open) << ", processor " << MinMedian(openCpu) << " (reading the file " << MinMedian(read) << "); zlib inflates in one go in "
-        << MinMedian(inflate) << "; open / inflate " << Ratio(open, inflate) << "; peak memory of the opening process "
-        << QString::number(peak.Max(), 'f', 0) << " MB\n";
+    out << "  open " << BenchMinMedian(open) << ", processor " << BenchMinMedian(openCpu) << " (reading the file "
+        << BenchMinMedian(read) << "); zlib inflates in one go in " << BenchMinMedian(inflate) << "; open / inflate "
+        << BenchRatio(open, inflate) << "; peak memory of the opening process " << QString::number(peak.Max(), 'f', 0)
+        << " MB\n";
     // Every open builds its register in memory the process did not have before; how
     // long the machine takes to hand out that much is part of every open's time.
     out << "  the open took " << QString::number(newMemory.Max(), 'f', 0)
-        << " MB of new memory, which this machine takes " << MinMedian(touch) << " to hand out\n";
-    out << "  save on " << CmnParallelThreads() << " threads " << MinMedian(save) << ", processor "
-        << MinMedian(saveCpu) << "; on 1 thread " << MinMedian(saveOne) << ", processor " << MinMedian(saveOneCpu)
-        << "\n  writing the content alone, uncompressed, " << MinMedian(write) << ", processor " << MinMedian(writeCpu)
-        << "\n  zlib compresses in one go (compress2, level 6) in " << MinMedian(deflate) << ", processor "
-        << MinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of "
+        << " MB of new memory, which this machine takes " << BenchMinMedian(touch) << " to hand out\n";
+    out << "  save on " << CmnParallelThreads() << " threads " << BenchMinMedian(save) << ", processor "
+        << BenchMinMedian(saveCpu) << "; on 1 thread " << BenchMinMedian(saveOne) << ", processor "
+        << BenchMinMedian(saveOneCpu) << "\n  writing the content alone, uncompressed, " << BenchMinMedian(write)
+        << ", processor " << BenchMinMedian(writeCpu)
+        << "\n  zlib compresses in one go (compress2, level 6) in " << BenchMinMedian(deflate) << ", processor "
+        << BenchMinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of "
         << CmnParallelThreads() << " threads at once, the most this machine gives that many threads now, "
-        << MinMedian(ceiling) << ", processor " << MinMedian(ceilingCpu) << " (compress2 / this: "
-        << Ratio(deflate, ceiling) << ")\n  save / compress2: on " << CmnParallelThreads() << " threads "
-        << Ratio(save, deflate) << ", on 1 thread " << Ratio(saveOne, deflate) << "; the file is "
+        << BenchMinMedian(ceiling) << ", processor " << BenchMinMedian(ceilingCpu) << " (compress2 / this: "
+        << BenchRatio(deflate, ceiling) << ")\n  save / compress2: on " << CmnParallelThreads() << " threads "
+        << BenchRatio(save, deflate) << ", on 1 thread " << BenchRatio(saveOne, deflate) << "; the file is "
         << QString::number(double(file.size()) / qMax(1, oneShotSize), 'f', 4) << " times compress2's size ("
         << file.size() << " / " << oneShotSize << " bytes), the same bytes on 1 and " << CmnParallelThreads()
         << " threads\n";

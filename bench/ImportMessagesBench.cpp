@@ -12,90 +12,45 @@
 //     bench_import_messages 50000      a number of one's own
 //     bench_import_messages --smoke    2,000 lines, as CTest runs it
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QListView>
-#include <QMessageBox>
-#include <QRandomGenerator>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 
-#include "app/document/Document.h"
+#include "bench/BenchMainWindow.h"
 #include "breeding/import/BioImportColsSpec.h"
 #include "breeding/import/BioImportDelimitedText.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/exchange/CmnCSVFormat.h"
-#include "app/shell/AppStart.h"
-#include "app/shell/DocumentWidget.h"
-#include "app/shell/MainWindow.h"
-#include "bench/BenchSupport.h"
-#include "common/dates/CmnDate.h"
-#include "common/forms/boxprops/CmnHighlight.h"
-#include "common/text/CmnAppStartup.h"
-#include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnTextEncoding.h"
-#include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnDockWidget.h"
 #include "common/widgets/CmnListWidget.h"
-#include "common/widgets/CmnMessageBoxPresenter.h"
 #include "common/widgets/CmnWizard.h"
 
 namespace
 {
 constexpr int kRepeats = 5;
 
-class CUnattendedMessages : public CCmnMessageBoxPresenter
-{
-public:
-    int Exec(QMessageBox&) override { return QMessageBox::Ok; }
-};
-
-class CUnattendedDialogs : public CCmnDialogRunner
-{
-public:
-    int Exec(QDialog&) override { return QDialog::Rejected; }
-};
-
-// Generations of animals, each after the first with a sire and a dam from the one
-// before, in shuffled order. With fSwapped, every third line names its parents the
+// The animals in generations; with fSwapped, every third line names its parents the
 // other way round, so that many animals are a sire on one line and a dam on another.
 QByteArray MakeFile(int count, bool fSwapped)
 {
-    QRandomGenerator random(4711);
-    const int perGeneration = qMax(20, count / 25);
-    QVector<QByteArray> lines;
-    lines.reserve(count);
-    for (int id = 1; id <= count; ++id)
-    {
-        const int generation = (id - 1) / perGeneration;
-        QByteArray sire, dam;
-        if (generation > 0)
-        {
-            const int first = (generation - 1) * perGeneration + 1;
-            // Odd IDs are males, even ones females.
-            sire = QByteArray::number(first + 2 * int(random.bounded(perGeneration / 2)));
-            dam = QByteArray::number(first + 1 + 2 * int(random.bounded(perGeneration / 2)));
-            if (fSwapped && id % 3 == 0)
-                std::swap(sire, dam);
-        }
-        lines.append(QByteArray::number(id) + ",\"Brook " + QByteArray::number(id) + " of Ashgrove\"," + sire + ","
-                     + dam + "," + (id % 2 ? "M" : "F") + "," + QByteArray::number(1 + id % 28) + "/"
-                     + QByteArray::number(1 + id % 12) + "/" + QByteArray::number(1980 + generation) + "\n");
-    }
-    for (int i = lines.size() - 1; i > 0; --i)
-        std::swap(lines[i], lines[int(random.bounded(i + 1))]);
-    QByteArray file = "ID,NAME,SIRE,DAM,SEX,DOB\n";
-    for (const QByteArray& line : lines)
-        file += line;
-    return file;
+    return BenchGenerationsFile(count, "ID,NAME,SIRE,DAM,SEX,DOB\n",
+                                [fSwapped](int id, int generation, QByteArray sire, QByteArray dam) {
+                                    if (fSwapped && id % 3 == 0)
+                                        std::swap(sire, dam);
+                                    return QByteArray::number(id) + ",\"Brook " + QByteArray::number(id)
+                                           + " of Ashgrove\"," + sire + "," + dam + "," + (id % 2 ? "M" : "F") + ","
+                                           + QByteArray::number(1 + id % 28) + "/" + QByteArray::number(1 + id % 12)
+                                           + "/" + QByteArray::number(1980 + generation) + "\n";
+                                });
 }
 
 const QString kColumns = QStringLiteral(
@@ -127,25 +82,15 @@ struct STimes
     }
 };
 
-double CpuMs(std::clock_t start)
-{
-    return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
 // The file opened (imported) and the window drawn; false when it did not open.
 bool OpenAndDraw(CMainWindow& window, const QString& path, STimes& times)
 {
-    QElapsedTimer timer;
-    const std::clock_t cpu = std::clock();
-    timer.start();
-    if (!window.LoadDocument(path, CMainWindow::Load_NoSaveQuestion) || !window.HasDocument())
+    double ms = 0;
+    double cpuMs = 0;
+    if (!BenchOpenAndDraw(window, path, ms, cpuMs))
         return false;
-    QCoreApplication::processEvents();
-    const QImage shot = window.grab().toImage();
-    times.Take(BenchMs(timer), CpuMs(cpu));
-    window.Document()->SetModified(false);
-    window.DocumentWidget()->SetSettingsModified(false);
-    return !shot.isNull();
+    times.Take(ms, cpuMs);
+    return true;
 }
 
 // The import engine alone on the file, into a register of its own; the number of
@@ -164,11 +109,11 @@ int ImportAlone(const QString& path, STimes& times)
         return -1;
     QStringList messages;
     QElapsedTimer timer;
-    const std::clock_t cpu = std::clock();
+    const double cpu = BenchCpuMs();
     timer.start();
     const QString error = BioImportDelimitedText(reg, nullptr, messages, BioDefaultFieldContexts(0), encoding, format,
                                                  layout, &file, 100, QString());
-    times.Take(BenchMs(timer), CpuMs(cpu));
+    times.Take(BenchMs(timer), BenchCpuMs() - cpu);
     return error.isEmpty() ? messages.size() : -1;
 }
 
@@ -176,12 +121,12 @@ int ImportAlone(const QString& path, STimes& times)
 void FillAndDraw(QListView& view, const std::function<void()>& fill, STimes& times)
 {
     QElapsedTimer timer;
-    const std::clock_t cpu = std::clock();
+    const double cpu = BenchCpuMs();
     timer.start();
     fill();
     QCoreApplication::processEvents();
     const QImage shot = view.grab().toImage();
-    times.Take(BenchMs(timer), CpuMs(cpu));
+    times.Take(BenchMs(timer), BenchCpuMs() - cpu);
     if (shot.isNull())
         times.ms = -1;
 }
@@ -194,18 +139,11 @@ QString Ms(double ms)
 
 int main(int argc, char* argv[])
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
-    AppCreateSettings();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchStartProgram();
     int result = 0;
     {
         QApplication application(argc, argv);
-        CUnattendedMessages answers;
-        CUnattendedDialogs dialogs;
-        CCmnMessageBoxPresenter::Install(&answers);
-        CCmnDialogRunner::Install(&dialogs);
+        const CBenchUnattended unattended(QMessageBox::Ok);
         QTextStream out(stdout);
         const QStringList arguments = application.arguments().mid(1);
         int count = 200000;
@@ -222,10 +160,7 @@ int main(int argc, char* argv[])
             return 1;
 
         CMainWindow window;
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(1280, 800);
-        window.show();
-        QCoreApplication::processEvents();
+        BenchShowMainWindow(window);
 
         STimes quiet, swapped;
         QStringList messages;
@@ -304,9 +239,7 @@ int main(int argc, char* argv[])
         if (!fPanelShown || messages.isEmpty() || panelList.ms < 0 || plainList.ms < 0)
             result = 1;
         window.Document()->SetModified(false);
-        CCmnMessageBoxPresenter::Install(nullptr);
-        CCmnDialogRunner::Install(nullptr);
     }
-    AppDestroySettings();
+    BenchStopProgram();
     return result;
 }

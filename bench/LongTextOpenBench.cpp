@@ -7,11 +7,8 @@
 //     bench_long_text_open 4000000    a length of one's own
 //     bench_long_text_open --smoke    one short length, as CTest runs it
 #include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QImage>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -21,36 +18,14 @@
 #include <zlib.h>
 
 #include "app/document/CmnIOCompressor.h"
-#include "app/document/Document.h"
 #include "app/document/DocumentSettingsBundle.h"
-#include "app/shell/AppStart.h"
-#include "app/shell/DocumentWidget.h"
-#include "app/shell/MainWindow.h"
-#include "bench/BenchSupport.h"
+#include "bench/BenchMainWindow.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
-#include "common/dates/CmnDate.h"
-#include "common/forms/boxprops/CmnHighlight.h"
-#include "common/text/CmnAppStartup.h"
-#include "common/text/CmnApplicationDescriptor.h"
-#include "common/widgets/CmnDialogRunner.h"
-#include "common/widgets/CmnMessageBoxPresenter.h"
 
 namespace
 {
 constexpr int kRepeats = 5;
-
-class CUnattendedMessages : public CCmnMessageBoxPresenter
-{
-public:
-    int Exec(QMessageBox&) override { return QMessageBox::Cancel; }
-};
-
-class CUnattendedDialogs : public CCmnDialogRunner
-{
-public:
-    int Exec(QDialog&) override { return QDialog::Rejected; }
-};
 
 // One word without a break (the hardest case for line breaking) of the given length.
 QString LongName(int length)
@@ -87,18 +62,11 @@ double OpenAndDraw(CMainWindow& window, const QString& path)
     double best = 1e300;
     for (int i = 0; i < kRepeats; ++i)
     {
-        QElapsedTimer timer;
-        timer.start();
-        if (!window.LoadDocument(path, CMainWindow::Load_NoSaveQuestion) || !window.HasDocument())
-            return -1;
-        QCoreApplication::processEvents();
-        const QImage shot = window.grab().toImage();
-        const double ms = BenchMs(timer);
-        if (shot.isNull())
+        double ms = 0;
+        double cpuMs = 0;
+        if (!BenchOpenAndDraw(window, path, ms, cpuMs))
             return -1;
         best = std::min(best, ms);
-        window.Document()->SetModified(false);
-        window.DocumentWidget()->SetSettingsModified(false);
     }
     return best;
 }
@@ -148,18 +116,11 @@ double InflateAlone(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
-    AppCreateSettings();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchStartProgram();
     int result = 0;
     {
         QApplication application(argc, argv);
-        CUnattendedMessages messages;
-        CUnattendedDialogs dialogs;
-        CCmnMessageBoxPresenter::Install(&messages);
-        CCmnDialogRunner::Install(&dialogs);
+        const CBenchUnattended unattended(QMessageBox::Cancel);
         QTextStream out(stdout);
         QList<int> lengths;
         const QStringList arguments = application.arguments().mid(1);
@@ -173,9 +134,7 @@ int main(int argc, char* argv[])
 
         QTemporaryDir dir;
         CMainWindow window;
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(1280, 800);
-        window.show();
+        BenchShowMainWindow(window);
         const QString ordinaryPath = dir.filePath(QStringLiteral("ordinary.vor"));
         if (!WriteFile(ordinaryPath, QStringLiteral("Amberley Rose")))
             return 1;
@@ -199,9 +158,7 @@ int main(int argc, char* argv[])
                 result = 1;
         }
         window.Document()->SetModified(false);
-        CCmnMessageBoxPresenter::Install(nullptr);
-        CCmnDialogRunner::Install(nullptr);
     }
-    AppDestroySettings();
+    BenchStopProgram();
     return result;
 }

@@ -114,7 +114,10 @@ bool WholeFileLines(const CCmnTextEncoding& encoding, const QByteArray& bytes, Q
     const QByteArray mark = encoding.fBom ? CmnByteOrderMark(encoding.charset) : QByteArray();
     const int skip = !mark.isEmpty() && bytes.startsWith(mark) ? mark.size() : 0;
     QTextCodec::ConverterState state;
-    const QString text = codec->toUnicode(bytes.constData() + skip, bytes.size() - skip, &state);
+    QString text = codec->toUnicode(bytes.constData() + skip, bytes.size() - skip, &state);
+    // A character the file ends in the middle of is read as one U+FFFD.
+    if (state.remainingChars > 0)
+        text += QChar(QChar::ReplacementCharacter);
     lines = PlainLines(text, CmnLineEndingFromName(encoding.lineEndings), INT_MAX, false);
     return true;
 }

@@ -57,6 +57,17 @@ void CCmnTextReader::FillBuffer()
     if (chunk.isEmpty())
     {
         m_deviceDone = true;
+        // The decoder still holds the first bytes of a character that the file ends
+        // before (a file cut short, a Latin-1 letter as the last byte read as UTF-8):
+        // they are no text, but dropping them unseen would lose them silently.
+        if (m_decoder->remainingChars > 0)
+        {
+            m_decoder->remainingChars = 0;
+            ++m_decoder->invalidChars;
+            m_buffer = QString(QChar(QChar::ReplacementCharacter));
+            m_fBufferFailed = true;
+            m_fLineTouchedFailure = true;
+        }
         return;
     }
     const int skip = !m_expectedMark.isEmpty() && chunk.startsWith(m_expectedMark) ? m_expectedMark.size() : 0;

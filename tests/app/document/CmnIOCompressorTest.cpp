@@ -160,6 +160,7 @@ private slots:
     void deviceStandsAfterStream();
     void corruptStreamFailsForGood();
     void truncatedStreamEndsEarly();
+    void failingDeviceIsReported_data();
     void failingDeviceIsReported();
     void gzipSupportByVersion_data();
     void gzipSupportByVersion();
@@ -380,15 +381,41 @@ void CCmnIOCompressorTest::truncatedStreamEndsEarly()
     }
 }
 
+// The device fails where the disk fills: in the one block written at the close, in
+// the middle of a stream of several blocks compressed on several threads, or at the
+// last bytes, the checksum. The failure is kept for the caller, whatever comes after.
+void CCmnIOCompressorTest::failingDeviceIsReported_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("threads");
+    // How many bytes of the whole stream the device takes; negative: all but that many.
+    QTest::addColumn<int>("capacity");
+
+    const int block = CCmnIOCompressor::BlockSize;
+    QTest::newRow("in the one block") << 100000 << 1 << 100;
+    QTest::newRow("in the middle, on threads") << 9 * block << 4 << 5000;
+    QTest::newRow("in the middle, on one thread") << 9 * block << 1 << 5000;
+    QTest::newRow("at the checksum, on threads") << 9 * block << 4 << -2;
+}
+
 void CCmnIOCompressorTest::failingDeviceIsReported()
 {
-    CFailingDevice device(100);
+    QFETCH(int, size);
+    QFETCH(int, threads);
+    QFETCH(int, capacity);
+    const QByteArray plain = SampleData(size);
+    if (capacity < 0)
+        capacity += Compress(plain, Zlib, threads).size();
+    CFailingDevice device(capacity);
     device.open(QIODevice::WriteOnly);
     CCmnIOCompressor compressor(&device, 6, 64);
+    compressor.SetThreadCount(threads);
     QVERIFY(compressor.open(QIODevice::WriteOnly));
-    compressor.write(SampleData(100000));
+    for (int at = 0; at < plain.size(); at += 100000)
+        compressor.write(plain.constData() + at, qMin(100000, plain.size() - at));
     compressor.close();
     QVERIFY(compressor.HasFailed());
+    QVERIFY(device.written <= capacity);
     QCOMPARE(compressor.errorString(), QStringLiteral("Error writing to underlying device: No space left on device"));
 }
 

@@ -497,6 +497,11 @@ void CBioImportDelimitedTextTest::charsets_data()
         << latin1 << "UTF-8" << QStringList{"Ren\uFFFDe", "K\uFFFDnig"} << QStringList{bad.arg(2), bad.arg(3)};
     QTest::newRow("a header that does not decode")
         << QByteArray("ID,N\xc4ME,SIRE,DAM\n1,A,,\n") << "UTF-8" << QStringList{"A"} << QStringList{bad.arg(1)};
+    // The head decodes but for its last character, which the file ends in the middle
+    // of: the character is no letter of UTF-8, and its line is named.
+    QTest::newRow("a Latin-1 letter as the last byte")
+        << QByteArray("ID,NAME,SIRE,DAM\n1,A,,\n2,Zo\xe9") << "" << QStringList{"A", "Zo\uFFFD"}
+        << QStringList{bad.arg(3)};
     QTest::newRow("UTF-8 read as UTF-8") << QByteArray("ID,NAME,SIRE,DAM\n1,Ren\xc3\xa9" "e,,\n") << ""
                                          << QStringList{"Renée"} << QStringList();
     QByteArray late("ID,NAME,SIRE,DAM\n");

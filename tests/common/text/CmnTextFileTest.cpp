@@ -379,6 +379,14 @@ void CCmnTextFileTest::readerMarksUndecodableLines_data()
     QTest::newRow("bad byte in a line over two chunks")
         << QByteArray(chunk - 2, 'x') + "y\xe9z\nok\n" << "UTF-8,LF,0" << QList<bool>{true, false};
     QTest::newRow("every byte is a character") << QByteArray("Ren\xe9" "e\n") << "ISO-8859-1,LF,0" << QList<bool>{false};
+    // A character the file ends in the middle of: a Latin-1 letter as the last byte
+    // read as UTF-8, a file cut short, half a UTF-16 unit.
+    QTest::newRow("Latin-1 letter as the last byte") << QByteArray("Name\nZo\xe9") << "UTF-8,LF,0"
+                                                     << QList<bool>{false, true};
+    QTest::newRow("file cut in a character") << QByteArray("Name\nRen\xc3") << "UTF-8,LF,0"
+                                             << QList<bool>{false, true};
+    QTest::newRow("half a UTF-16 unit at the end") << QByteArray("a\0\n\0b", 5) << "UTF-16LE,LF,0"
+                                                   << QList<bool>{false, true};
 }
 
 void CCmnTextFileTest::readerMarksUndecodableLines()
