@@ -1663,6 +1663,8 @@ void TBioImportBuilder<Ids>::AddRecords()
     // does not list, in order of first mention, with the sex of that mention. An ID
     // given as a sire and as a dam is reported. One pass over the lines does both.
     m_recNos.assign(size_t(m_placeCount), 0);
+    // Every animal of the table becomes a record.
+    m_reg.ReserveRecords(m_table.size());
     std::vector<int> unlisted;
     int previous = 0;
     Entry* const table = m_table.data();
