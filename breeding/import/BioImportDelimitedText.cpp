@@ -1062,8 +1062,11 @@ struct TBioImportIdEntry
 // Sorted runs of list entries merged into one sorted sequence, on several cores: the
 // entries are cut into parts at keys drawn from the runs, and every part takes the
 // entries between two such keys from every run and merges them on a core of its own.
-// The runs are emptied; the parts follow each other in entry order.
-std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vector<CCmnRegIndexEntry>*>& runs)
+// The runs are emptied; the parts follow each other in entry order. Each part comes
+// in blocks of the size the list keeps its entries in, so that the list can take
+// the blocks as they are instead of copying every entry once more.
+using CEntryBlocks = std::vector<CCmnRegIndex::Block>;
+std::vector<CEntryBlocks> MergeRuns(const std::vector<std::vector<CCmnRegIndexEntry>*>& runs)
 {
     size_t total = 0;
     for (const std::vector<CCmnRegIndexEntry>* run : runs)
@@ -1093,7 +1096,7 @@ std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vec
             bounds[size_t(part)][r] = size_t(std::lower_bound(runs[r]->begin(), runs[r]->end(), cut) - runs[r]->begin());
     }
 
-    std::vector<std::vector<CCmnRegIndexEntry>> merged(static_cast<size_t>(parts));
+    std::vector<CEntryBlocks> merged(static_cast<size_t>(parts));
     CmnParallelFor(parts, 1, [&](int first, int end) {
         for (int part = first; part < end; ++part)
         {
@@ -1115,12 +1118,18 @@ std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vec
             // A heap of the runs by their next entry, the smallest on top.
             const auto later = [](const SCursor& a, const SCursor& b) { return *b.next < *a.next; };
             std::make_heap(heap.begin(), heap.end(), later);
-            std::vector<CCmnRegIndexEntry>& out = merged[size_t(part)];
-            out.reserve(count);
+            CEntryBlocks& blocks = merged[size_t(part)];
+            blocks.reserve((count + CCmnRegIndex::BlockSize - 1) / CCmnRegIndex::BlockSize);
             while (!heap.empty())
             {
                 SCursor& top = heap.front();
-                out.push_back(std::move(*top.next));
+                if (blocks.empty() || blocks.back().size() >= size_t(CCmnRegIndex::BlockSize))
+                {
+                    blocks.emplace_back();
+                    blocks.back().reserve(size_t(qMin<size_t>(count, CCmnRegIndex::BlockSize)));
+                }
+                count -= 1;
+                blocks.back().push_back(std::move(*top.next));
                 if (++top.next == top.end)
                 {
                     std::pop_heap(heap.begin(), heap.end(), later);
@@ -1177,55 +1186,42 @@ public:
         std::sort(late.begin(), late.end());
         if (!fInLineOrder)
         {
-            for (std::vector<CCmnRegIndexEntry>& part : m_parts)
+            for (CEntryBlocks& part : m_parts)
             {
-                for (CCmnRegIndexEntry& entry : part)
+                for (CCmnRegIndex::Block& block : part)
                 {
-                    entry.nRecNo = recNos[size_t(entry.nRecNo)];
-                    if (entry.nRecNo)
-                        late.push_back(std::move(entry));
+                    Number(block, recNos);
+                    late.insert(late.end(), std::make_move_iterator(block.begin()),
+                                std::make_move_iterator(block.end()));
                 }
-                std::vector<CCmnRegIndexEntry>().swap(part);
+                CEntryBlocks().swap(part);
             }
             std::sort(late.begin(), late.end());
         }
         auto next = late.begin();
-        // An entry of a part takes its record's number, and is left out without one.
-        const auto append = [&list, &recNos](CCmnRegIndexEntry& entry) {
-            entry.nRecNo = recNos[size_t(entry.nRecNo)];
-            if (entry.nRecNo != 0)
-                list.AppendSorted(std::move(entry));
-        };
-        for (std::vector<CCmnRegIndexEntry>& part : m_parts)
+        for (CEntryBlocks& part : m_parts)
         {
-            const size_t count = part.size();
-            size_t i = 0;
-            while (i < count)
+            for (CCmnRegIndex::Block& block : part)
             {
-                if (next == late.end())
-                {
-                    for (; i < count; ++i)
-                        append(part[i]);
-                    break;
-                }
-                // The entries whose names sort before the next late one's go before it,
-                // whatever their numbers: they are found by a search that reads few
-                // names, not by comparing each.
-                const size_t before = SortsBefore(part, i, *next);
-                for (; i < before; ++i)
-                    append(part[i]);
-                if (i == count)
-                    break;
-                // A name equal or after: compared in full, numbers and all.
-                CCmnRegIndexEntry& entry = part[i++];
-                entry.nRecNo = recNos[size_t(entry.nRecNo)];
-                if (entry.nRecNo == 0)
+                Number(block, recNos);
+                if (block.empty())
                     continue;
-                while (next != late.end() && *next < entry)
+                while (next != late.end() && *next < block.front())
                     list.AppendSorted(std::move(*next++));
-                list.AppendSorted(std::move(entry));
+                // No entry named later falls among the block's: the list takes it whole.
+                if (next == late.end() || !(*next < block.back()))
+                {
+                    list.AppendSortedBlock(std::move(block));
+                    continue;
+                }
+                for (CCmnRegIndexEntry& entry : block)
+                {
+                    while (next != late.end() && *next < entry)
+                        list.AppendSorted(std::move(*next++));
+                    list.AppendSorted(std::move(entry));
+                }
             }
-            std::vector<CCmnRegIndexEntry>().swap(part);
+            CEntryBlocks().swap(part);
         }
         while (next != late.end())
             list.AppendSorted(std::move(*next++));
@@ -1239,34 +1235,27 @@ public:
     }
 
 private:
-    // Where, from i on, the entries of the sorted part stop having names that sort
-    // before the name of entry: one look when the first does not, else a search that
-    // gallops ahead and halves back.
-    static size_t SortsBefore(const std::vector<CCmnRegIndexEntry>& part, size_t i, const CCmnRegIndexEntry& entry)
+    // Each entry of the block takes its record's number; an entry without one (its
+    // line was left out) goes. The entries kept stay in their order, which is the
+    // list's while the numbers rise with the places.
+    static void Number(CCmnRegIndex::Block& block, const std::vector<int>& recNos)
     {
-        const auto before = [&entry](const CCmnRegIndexEntry& e) {
-            return CCmnRegIndexEntry::CompareNames(e, entry) < 0;
-        };
-        const size_t count = part.size();
-        if (i >= count || !before(part[i]))
-            return i;
-        size_t low = i; // sorts before
-        size_t step = 1;
-        size_t high = i + 1;
-        while (high < count && before(part[high]))
+        size_t kept = 0;
+        for (size_t i = 0; i < block.size(); ++i)
         {
-            low = high;
-            step *= 2;
-            high = low + step;
+            CCmnRegIndexEntry& entry = block[i];
+            entry.nRecNo = recNos[size_t(entry.nRecNo)];
+            if (entry.nRecNo == 0)
+                continue;
+            if (kept != i)
+                block[kept] = std::move(entry);
+            ++kept;
         }
-        high = qMin(high, count);
-        // part[low] sorts before, part[high] (if any) does not.
-        return size_t(std::partition_point(part.begin() + qint64(low) + 1, part.begin() + qint64(high), before) -
-                      part.begin());
+        block.resize(kept);
     }
 
     std::thread m_thread;
-    std::vector<std::vector<CCmnRegIndexEntry>> m_parts;
+    std::vector<CEntryBlocks> m_parts;
 };
 
 // The steps after reading: IDs, records, parents, names, links and the list of all
