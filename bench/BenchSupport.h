@@ -12,6 +12,8 @@
 #include <thread>
 #include <utility>
 
+#include <sys/resource.h>
+
 // Milliseconds since the timer was started or restarted.
 inline double BenchMs(const QElapsedTimer& timer)
 {
@@ -25,6 +27,24 @@ inline double BenchCpuMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The pages of memory the system has handed this process so far on its first touch
+// (minor page faults), and the most memory it has held, in KiB. On a virtual machine
+// each such page costs about as much as reading a record, and unlike the times the
+// counts do not change with how busy the machine is.
+inline long BenchMinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+inline long BenchPeakKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }
 
 // The conditions a run is measured in: the cores and how busy the machine was (the

@@ -14,7 +14,10 @@
 // same number of times. Each is printed with the time that passed and the processor
 // time it took: the import reads on one thread while it builds on others, Python
 // splits on one, so the processor times compare the work and the wall times what the
-// user waits; on a busy machine the processor times are the steadier figures.
+// user waits; on a busy machine the processor times are the steadier figures. Most of
+// a first import's processor time goes to the system handing out fresh memory a page
+// at a time, so the pages the import first touches and the peak memory of the process
+// are printed too: they do not change with how busy the machine is.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,7 +114,7 @@ CCmnCSVFormat Format()
 
 // One import of the file, the first in this process. Prints "IMPORTED <ms> <processor
 // ms> <animals> <males> <ms for the lists by sex> <fields> <ms for the drop-down
-// lists>".
+// lists> <pages first touched by the import> <peak KiB of the process after it>".
 int ImportOnce(const QString& path)
 {
     // The value types that travel in variants, registered as the program's start-up
@@ -135,12 +138,15 @@ int ImportOnce(const QString& path)
         file.open(QIODevice::ReadOnly);
         QStringList messages;
         QElapsedTimer timer;
+        const long faults = BenchMinorFaults();
         const double cpu = BenchCpuMs();
         timer.start();
         const QString error = BioImportDelimitedText(reg, nullptr, messages, BioDefaultFieldContexts(0), Encoding(),
                                                      Format(), layout, &file, 100, QString());
         const double ms = BenchMs(timer);
         const double cpuMs = BenchCpuMs() - cpu;
+        const long importFaults = BenchMinorFaults() - faults;
+        const long peakKb = BenchPeakKb();
         if (!error.isEmpty() || !messages.isEmpty())
         {
             out << "import failed: " << error << messages.join(QLatin1Char('\n')) << "\n";
@@ -156,7 +162,7 @@ int ImportOnce(const QString& path)
             const int fields = reg.Metadata().fields.size();
             const double dropDownMs = BenchMs(timer);
             out << "IMPORTED " << ms << ' ' << cpuMs << ' ' << reg.RecordCount() << ' ' << males << ' ' << sexMs
-                << ' ' << fields << ' ' << dropDownMs << "\n";
+                << ' ' << fields << ' ' << dropDownMs << ' ' << importFaults << ' ' << peakKb << "\n";
         }
     }
     CBioTerminologySettings::DestroyGlobal();
@@ -222,14 +228,14 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    SBenchFigures import, importCpu, sexLists, dropDownLists, split, splitCpu, python, pythonCpu;
+    SBenchFigures import, importCpu, importFaults, peakMb, sexLists, dropDownLists, split, splitCpu, python, pythonCpu;
     QStringList imported;
     QStringList splitWords;
     bool pythonMissing = false;
     for (int round = 0; round < rounds; ++round)
     {
         imported = RunOnce(QStringLiteral("import"), path, QStringLiteral("IMPORTED"));
-        if (imported.size() != 8)
+        if (imported.size() != 10)
         {
             out << "import failed\n";
             return 1;
@@ -238,6 +244,8 @@ int main(int argc, char** argv)
         importCpu.Add(imported.at(2).toDouble());
         sexLists.Add(imported.at(5).toDouble());
         dropDownLists.Add(imported.at(7).toDouble());
+        importFaults.Add(imported.at(8).toDouble());
+        peakMb.Add(imported.at(9).toDouble() / 1024);
 
         const SPythonFigures py = PythonSplit(path);
         if (py.ms < 0)
@@ -262,6 +270,8 @@ int main(int argc, char** argv)
         << " animals; the first import in a fresh process each time, " << rounds
         << " times in turn with the others; min / median\n";
     out << "  import " << BenchMinMedian(import) << ", processor " << BenchMinMedian(importCpu) << "\n";
+    out << "  memory: " << importFaults.Median() << " pages first touched by the import (median), the process's peak "
+        << QString::number(peakMb.Median(), 'f', 1) << " MB\n";
     out << "  first asked for afterwards: the lists by sex (" << imported.at(4) << " males) "
         << BenchMinMedian(sexLists) << ", the drop-down lists (" << imported.at(6) << " fields) "
         << BenchMinMedian(dropDownLists) << "\n";

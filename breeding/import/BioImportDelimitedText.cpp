@@ -473,7 +473,60 @@ bool ReadPlainDecimal(QStringView v, double* value)
     return read.ec == std::errc() && read.ptr == digits + n;
 }
 
-void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat)
+// The texts of a chunk's cells as values. A column of a few texts that come again and
+// again (colours, breeders, titles, the names of much-used sires) would otherwise
+// hold a copy of the same text for every animal: equal texts of a column share one.
+// A column whose texts do not repeat much is soon left alone, so that it costs a
+// look-up per cell only until then.
+class CRepeatedTexts
+{
+public:
+    explicit CRepeatedTexts(int columns)
+        : m_columns(size_t(qMax(0, columns)))
+    {
+    }
+    // The text of a cell of the column (an index of the layout's columns).
+    QString Text(int column, QStringView v)
+    {
+        SColumn& texts = m_columns[size_t(column)];
+        if (texts.fLeft || v.isEmpty())
+            return v.toString();
+        if (texts.table.empty())
+            texts.table.resize(kSlots);
+        size_t i = qHash(v) & (kSlots - 1);
+        for (; !texts.table[i].isNull(); i = (i + 1) & (kSlots - 1))
+        {
+            if (QStringView(texts.table[i]) == v)
+                return texts.table[i];
+        }
+        QString text = v.toString();
+        if (++texts.count > kMaxTexts)
+        {
+            // Many different texts: the column is left alone from here on.
+            texts.fLeft = true;
+            std::vector<QString>().swap(texts.table);
+        }
+        else
+            texts.table[i] = text;
+        return text;
+    }
+
+private:
+    // The distinct texts remembered of a column: at most half the slots, so that a
+    // look-up ends after few of them.
+    static constexpr size_t kSlots = 1024;
+    static constexpr int kMaxTexts = 512;
+    struct SColumn
+    {
+        std::vector<QString> table;
+        int count = 0;
+        bool fLeft = false;
+    };
+    std::vector<SColumn> m_columns;
+};
+
+void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat,
+                    CRepeatedTexts& texts, int column)
 {
     switch (type)
     {
@@ -504,7 +557,7 @@ void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, c
     }
     default:
         if (!v.isEmpty())
-            values.Set(fieldId, CmnDataType_String, v.toString());
+            values.Set(fieldId, CmnDataType_String, texts.Text(column, v));
         break;
     }
 }
@@ -621,20 +674,21 @@ private:
     std::vector<std::unique_ptr<CRawLines>> m_free;
 };
 
+// One of these is held for every line until the import ends: the members are ordered
+// so that no room is lost between them.
 template <typename Id>
 struct TBioImportLine
 {
-    int LineNumber = 0;
     // The record until the register takes it; fKept says whether the line is imported.
-    // Held as the register holds it, so that handing it over costs no conversion.
+    // Held as the register holds it, so that handing it over costs no conversion. The
+    // name the line gives is the record's own.
     QSharedPointer<CCmnRegRecord> Record;
-    bool fKept = false;
     Id ID;
-    QString Name;
     Id SireID;
-    QString SireName;
     Id DamID;
+    QString SireName;
     QString DamName;
+    int LineNumber = 0;
     // Positions in the sorted ID table, -1 for no ID; set once the table is sorted.
     int Self = -1;
     int Sire = -1;
@@ -645,13 +699,16 @@ struct TBioImportLine
     // register holds it.
     int Raw = 0;
     int RecNo = 0;
+    bool fKept = false;
+    // Whether the line gives the animal a name.
+    bool fNamed = false;
 };
 
 // The IDs, names, sex, dates and values of one data line.
 template <typename Ids>
 bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, const CCmnCSVRecordSplitter& fields,
                     int lineNumber, TBioImportLine<typename Ids::Id>& line, CLineValues& values,
-                    QStringList& messages)
+                    CRepeatedTexts& texts, QStringList& messages)
 {
     const CBioImportColsSpec& layout = *context.layout;
     const CPreparedFields& prepared = *context.fields;
@@ -727,26 +784,26 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             break;
         }
         case BioImportColRole_Name:
-            line.Name = text.toString();
+            record.SetName(text.toString());
             break;
         case BioImportColRole_SireName:
-            line.SireName = text.toString();
+            line.SireName = texts.Text(i, text);
             break;
         case BioImportColRole_DamName:
-            line.DamName = text.toString();
+            line.DamName = texts.Text(i, text);
             break;
         case BioImportColRole_UserField:
             if (prepared.columnFieldIds.at(i))
                 StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type,
-                               column.Type == BioImportColType_Text ? text : v, layout.DateFormat);
+                               column.Type == BioImportColType_Text ? text : v, layout.DateFormat, texts, i);
             break;
         case BioImportColRole_Title:
             if (!text.isEmpty())
-                values.Set(BioRegField_Title, CmnDataType_String, text.toString());
+                values.Set(BioRegField_Title, CmnDataType_String, texts.Text(i, text));
             break;
         case BioImportColRole_Suffix:
             if (!text.isEmpty())
-                values.Set(BioRegField_Suffix, CmnDataType_String, text.toString());
+                values.Set(BioRegField_Suffix, CmnDataType_String, texts.Text(i, text));
             break;
         default:
             break;
@@ -807,8 +864,11 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, CRa
 {
     using Line = TBioImportLine<typename Ids::Id>;
     CLineValues values;
+    CRepeatedTexts texts(context.layout->Columns.size());
     CCmnCSVRecordSplitter splitter(*context.format);
     chunk.lines.reserve(chunk.raw->lines.size());
+    if (context.hasNameColumn)
+        chunk.entries.reserve(chunk.raw->lines.size());
     int place = chunk.firstLine;
     for (const CRawLines::SLine& raw : chunk.raw->lines)
     {
@@ -817,7 +877,7 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, CRa
         if (raw.undecodableLine)
             chunk.messages.append(UndecodableMessage(context, raw.undecodableLine));
         chunk.raw->Split(raw, splitter);
-        if (!ReadLineFields(ids, context, reg, splitter, raw.number, line, values, chunk.messages))
+        if (!ReadLineFields(ids, context, reg, splitter, raw.number, line, values, texts, chunk.messages))
             continue;
         if (ids.Missing(line.ID))
         {
@@ -825,10 +885,11 @@ void ConvertChunk(const Ids& ids, const CReadContext& context, CBioReg& reg, CRa
                 Message(QStringLiteral("Line %1, %2 with no ID, ignored"), line.LineNumber, {context.animalWord}));
             continue;
         }
-        if (context.hasNameColumn && !line.Name.isEmpty())
+        const QString& name = line.Record->Name();
+        if (context.hasNameColumn && !name.isEmpty())
         {
-            static_cast<CBioRegRecord*>(line.Record.data())->SetName(line.Name);
-            chunk.entries.push_back(context.allIndex->EntryOf(line.Name, line.Raw));
+            line.fNamed = true;
+            chunk.entries.push_back(context.allIndex->EntryOf(name, line.Raw));
         }
         if constexpr (std::is_same<typename Ids::Id, qint64>::value)
         {
@@ -977,31 +1038,35 @@ private:
 
 // ---- The ID table and the register -------------------------------------------
 
+// One for every animal; ordered, as the lines are, so that no room is lost.
 template <typename Id>
 struct TBioImportIdEntry
 {
     Id ID;
-    int RecordNumber = 0;
     // The name the animal gets here; empty for an animal whose own line gave it its
     // name already (fNamed).
     QString Name;
-    bool fNamed = false;
-    // Whether a line of the file lists the animal itself.
-    bool fListed = false;
+    int RecordNumber = 0;
     // The line that lists the animal itself; 0 for a parent the file does not list.
     int OwnLine = 0;
     // The first use as a parent: side (1 sire, 2 dam) and line; the first line that
     // uses it on the other side is reported once.
-    int ParentSide = 0;
     int ParentLine = 0;
+    qint8 ParentSide = 0;
     bool fSidesReported = false;
+    bool fNamed = false;
+    // Whether a line of the file lists the animal itself.
+    bool fListed = false;
 };
 
 // Sorted runs of list entries merged into one sorted sequence, on several cores: the
 // entries are cut into parts at keys drawn from the runs, and every part takes the
 // entries between two such keys from every run and merges them on a core of its own.
-// The runs are emptied; the parts follow each other in entry order.
-std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vector<CCmnRegIndexEntry>*>& runs)
+// The runs are emptied; the parts follow each other in entry order. Each part comes
+// in blocks of the size the list keeps its entries in, so that the list can take
+// the blocks as they are instead of copying every entry once more.
+using CEntryBlocks = std::vector<CCmnRegIndex::Block>;
+std::vector<CEntryBlocks> MergeRuns(const std::vector<std::vector<CCmnRegIndexEntry>*>& runs)
 {
     size_t total = 0;
     for (const std::vector<CCmnRegIndexEntry>* run : runs)
@@ -1031,7 +1096,7 @@ std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vec
             bounds[size_t(part)][r] = size_t(std::lower_bound(runs[r]->begin(), runs[r]->end(), cut) - runs[r]->begin());
     }
 
-    std::vector<std::vector<CCmnRegIndexEntry>> merged(static_cast<size_t>(parts));
+    std::vector<CEntryBlocks> merged(static_cast<size_t>(parts));
     CmnParallelFor(parts, 1, [&](int first, int end) {
         for (int part = first; part < end; ++part)
         {
@@ -1053,12 +1118,18 @@ std::vector<std::vector<CCmnRegIndexEntry>> MergeRuns(const std::vector<std::vec
             // A heap of the runs by their next entry, the smallest on top.
             const auto later = [](const SCursor& a, const SCursor& b) { return *b.next < *a.next; };
             std::make_heap(heap.begin(), heap.end(), later);
-            std::vector<CCmnRegIndexEntry>& out = merged[size_t(part)];
-            out.reserve(count);
+            CEntryBlocks& blocks = merged[size_t(part)];
+            blocks.reserve((count + CCmnRegIndex::BlockSize - 1) / CCmnRegIndex::BlockSize);
             while (!heap.empty())
             {
                 SCursor& top = heap.front();
-                out.push_back(std::move(*top.next));
+                if (blocks.empty() || blocks.back().size() >= size_t(CCmnRegIndex::BlockSize))
+                {
+                    blocks.emplace_back();
+                    blocks.back().reserve(size_t(qMin<size_t>(count, CCmnRegIndex::BlockSize)));
+                }
+                count -= 1;
+                blocks.back().push_back(std::move(*top.next));
                 if (++top.next == top.end)
                 {
                     std::pop_heap(heap.begin(), heap.end(), later);
@@ -1115,55 +1186,42 @@ public:
         std::sort(late.begin(), late.end());
         if (!fInLineOrder)
         {
-            for (std::vector<CCmnRegIndexEntry>& part : m_parts)
+            for (CEntryBlocks& part : m_parts)
             {
-                for (CCmnRegIndexEntry& entry : part)
+                for (CCmnRegIndex::Block& block : part)
                 {
-                    entry.nRecNo = recNos[size_t(entry.nRecNo)];
-                    if (entry.nRecNo)
-                        late.push_back(std::move(entry));
+                    Number(block, recNos);
+                    late.insert(late.end(), std::make_move_iterator(block.begin()),
+                                std::make_move_iterator(block.end()));
                 }
-                std::vector<CCmnRegIndexEntry>().swap(part);
+                CEntryBlocks().swap(part);
             }
             std::sort(late.begin(), late.end());
         }
         auto next = late.begin();
-        // An entry of a part takes its record's number, and is left out without one.
-        const auto append = [&list, &recNos](CCmnRegIndexEntry& entry) {
-            entry.nRecNo = recNos[size_t(entry.nRecNo)];
-            if (entry.nRecNo != 0)
-                list.AppendSorted(std::move(entry));
-        };
-        for (std::vector<CCmnRegIndexEntry>& part : m_parts)
+        for (CEntryBlocks& part : m_parts)
         {
-            const size_t count = part.size();
-            size_t i = 0;
-            while (i < count)
+            for (CCmnRegIndex::Block& block : part)
             {
-                if (next == late.end())
-                {
-                    for (; i < count; ++i)
-                        append(part[i]);
-                    break;
-                }
-                // The entries whose names sort before the next late one's go before it,
-                // whatever their numbers: they are found by a search that reads few
-                // names, not by comparing each.
-                const size_t before = SortsBefore(part, i, *next);
-                for (; i < before; ++i)
-                    append(part[i]);
-                if (i == count)
-                    break;
-                // A name equal or after: compared in full, numbers and all.
-                CCmnRegIndexEntry& entry = part[i++];
-                entry.nRecNo = recNos[size_t(entry.nRecNo)];
-                if (entry.nRecNo == 0)
+                Number(block, recNos);
+                if (block.empty())
                     continue;
-                while (next != late.end() && *next < entry)
+                while (next != late.end() && *next < block.front())
                     list.AppendSorted(std::move(*next++));
-                list.AppendSorted(std::move(entry));
+                // No entry named later falls among the block's: the list takes it whole.
+                if (next == late.end() || !(*next < block.back()))
+                {
+                    list.AppendSortedBlock(std::move(block));
+                    continue;
+                }
+                for (CCmnRegIndexEntry& entry : block)
+                {
+                    while (next != late.end() && *next < entry)
+                        list.AppendSorted(std::move(*next++));
+                    list.AppendSorted(std::move(entry));
+                }
             }
-            std::vector<CCmnRegIndexEntry>().swap(part);
+            CEntryBlocks().swap(part);
         }
         while (next != late.end())
             list.AppendSorted(std::move(*next++));
@@ -1177,34 +1235,27 @@ public:
     }
 
 private:
-    // Where, from i on, the entries of the sorted part stop having names that sort
-    // before the name of entry: one look when the first does not, else a search that
-    // gallops ahead and halves back.
-    static size_t SortsBefore(const std::vector<CCmnRegIndexEntry>& part, size_t i, const CCmnRegIndexEntry& entry)
+    // Each entry of the block takes its record's number; an entry without one (its
+    // line was left out) goes. The entries kept stay in their order, which is the
+    // list's while the numbers rise with the places.
+    static void Number(CCmnRegIndex::Block& block, const std::vector<int>& recNos)
     {
-        const auto before = [&entry](const CCmnRegIndexEntry& e) {
-            return CCmnRegIndexEntry::CompareNames(e, entry) < 0;
-        };
-        const size_t count = part.size();
-        if (i >= count || !before(part[i]))
-            return i;
-        size_t low = i; // sorts before
-        size_t step = 1;
-        size_t high = i + 1;
-        while (high < count && before(part[high]))
+        size_t kept = 0;
+        for (size_t i = 0; i < block.size(); ++i)
         {
-            low = high;
-            step *= 2;
-            high = low + step;
+            CCmnRegIndexEntry& entry = block[i];
+            entry.nRecNo = recNos[size_t(entry.nRecNo)];
+            if (entry.nRecNo == 0)
+                continue;
+            if (kept != i)
+                block[kept] = std::move(entry);
+            ++kept;
         }
-        high = qMin(high, count);
-        // part[low] sorts before, part[high] (if any) does not.
-        return size_t(std::partition_point(part.begin() + qint64(low) + 1, part.begin() + qint64(high), before) -
-                      part.begin());
+        block.resize(kept);
     }
 
     std::thread m_thread;
-    std::vector<std::vector<CCmnRegIndexEntry>> m_parts;
+    std::vector<CEntryBlocks> m_parts;
 };
 
 // The steps after reading: IDs, records, parents, names, links and the list of all
@@ -1601,6 +1652,8 @@ void TBioImportBuilder<Ids>::AddRecords()
     // does not list, in order of first mention, with the sex of that mention. An ID
     // given as a sire and as a dam is reported. One pass over the lines does both.
     m_recNos.assign(size_t(m_placeCount), 0);
+    // Every animal of the table becomes a record.
+    m_reg.ReserveRecords(m_table.size());
     std::vector<int> unlisted;
     int previous = 0;
     Entry* const table = m_table.data();
@@ -1632,7 +1685,7 @@ void TBioImportBuilder<Ids>::AddRecords()
             m_recNos[size_t(line.Raw)] = line.RecNo;
             entry.RecordNumber = line.RecNo;
             entry.OwnLine = line.LineNumber;
-            entry.fNamed = !line.Name.isEmpty();
+            entry.fNamed = line.fNamed;
 
             for (int side = 1; side <= 2; ++side)
             {
@@ -1642,7 +1695,7 @@ void TBioImportBuilder<Ids>::AddRecords()
                 Entry& parent = table[position];
                 if (parent.ParentSide == 0)
                 {
-                    parent.ParentSide = side;
+                    parent.ParentSide = qint8(side);
                     parent.ParentLine = line.LineNumber;
                     if (!parent.fListed)
                         unlisted.push_back(position);

@@ -345,6 +345,14 @@ bool CCmnReg::RemoveRecordQuietly(int recNo)
     return true;
 }
 
+void CCmnReg::ReserveRecords(int count)
+{
+    // New numbers are the lowest free ones, so none goes past the highest in use by
+    // more than count.
+    if (count > 0)
+        m_records.Reserve(m_allocator.Used().Highest() + 1 + count, RecordCount() + count);
+}
+
 int CCmnReg::AddRecord(QSharedPointer<CCmnRegRecord> record, bool update)
 {
     const CCmnRegRecord* stored = record.data();

@@ -139,6 +139,9 @@ public:
     // Removes the record, frees its number and clears the links other records hold to
     // it; false when recNo holds no record.
     bool DeleteRecord(int recNo, bool update);
+    // Room for count more records, for a bulk add that knows how many come: the
+    // storage is then made once instead of growing step by step.
+    void ReserveRecords(int count);
     // Storage and numbering only: no index, metadata or link work.
     int AddRecordQuietly(QSharedPointer<CCmnRegRecord> record);
     bool RemoveRecordQuietly(int recNo);

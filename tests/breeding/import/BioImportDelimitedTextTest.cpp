@@ -218,6 +218,7 @@ private slots:
     void notDelimitedText();
     void emptyTextTakesLittleMemory_data();
     void emptyTextTakesLittleMemory();
+    void repeatedTextsHeldOnce();
     void cancel_data();
     void cancel();
     void largeFile_data();
@@ -687,6 +688,45 @@ void CBioImportDelimitedTextTest::emptyTextTakesLittleMemory()
     // The files are 34 MB and 13 MB; one chunk's empty values once took 268 MB, and
     // its empty lines 192 MB.
     QVERIFY2(growth < 64 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB").arg(growth >> 20)));
+}
+
+// A column of a few long texts repeated line after line (a breeder's address, a
+// colour) leaves the register holding each text once, not once for every animal;
+// every animal still has its own value, and so has every animal of a column whose
+// texts all differ.
+void CBioImportDelimitedTextTest::repeatedTextsHeldOnce()
+{
+    const int count = 6000;
+    QVector<QByteArray> breeders;
+    for (char c : {'a', 'b', 'c'})
+        breeders.append("Breeder " + QByteArray(2000, c));
+    QByteArray file = "ID,NAME,SIRE,DAM,BREEDER,NOTE\n";
+    for (int i = 1; i <= count; ++i)
+    {
+        file += QByteArray::number(i) + ",N" + QByteArray::number(i) + ",,," + breeders.at(i % 3) + ",Note " +
+                QByteArray::number(i) + "\n";
+    }
+    const qint64 before = HeapInUse();
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns + QStringLiteral(";5:12,1,Breeder;6:12,1,Note")));
+    const qint64 held = HeapInUse() - before;
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages, QStringList());
+
+    const int breeder = UserFieldId(*m_reg, QStringLiteral("Breeder"));
+    const int note = UserFieldId(*m_reg, QStringLiteral("Note"));
+    const QVector<int> recNos = m_reg->UsedRecNos();
+    QCOMPARE(recNos.size(), count);
+    for (int i = 1; i <= count; ++i)
+    {
+        const CBioRegRecord* animal = m_reg->Animal(recNos.at(i - 1));
+        QCOMPARE(animal->Name(), QStringLiteral("N%1").arg(i));
+        QCOMPARE(animal->Value(breeder, CmnDataType_String).toString(), QString::fromLatin1(breeders.at(i % 3)));
+        QCOMPARE(animal->Value(note, CmnDataType_String).toString(), QStringLiteral("Note %1").arg(i));
+    }
+    if (before < 0)
+        QSKIP("The heap in use cannot be read here");
+    // A copy of the long text for every animal would be 24 MB.
+    QVERIFY2(held < 12 * 1024 * 1024, qPrintable(QStringLiteral("%1 MB").arg(held >> 20)));
 }
 
 // Cancel while reading or resolving IDs: "Cancelled", and no animal made.
