@@ -12,10 +12,23 @@
 #include <functional>
 #include <thread>
 
+// gcc names the sanitizer a build has by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define VORLIN_TEST_ASAN 1
+#elif defined(__SANITIZE_THREAD__)
+#define VORLIN_TEST_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORLIN_TEST_ASAN 1
+#elif __has_feature(thread_sanitizer)
+#define VORLIN_TEST_TSAN 1
+#endif
+#endif
+
+#if defined(VORLIN_TEST_ASAN)
 // AddressSanitizer counts the guard bytes around every block as handed out and never
 // as given back, so its count only grows: the heap in use cannot be read.
-#elif defined(__SANITIZE_THREAD__)
+#elif defined(VORLIN_TEST_TSAN)
 // ThreadSanitizer's allocator counts what it hands out (its runtime has it).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #define VORLIN_TEST_SANITIZER_HEAP 1
@@ -89,7 +102,7 @@ qint64 HeapInUse()
 {
 #if defined(VORLIN_TEST_SANITIZER_HEAP)
     return qint64(__sanitizer_get_current_allocated_bytes());
-#elif defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && __GLIBC_PREREQ(2, 33)
+#elif defined(__GLIBC__) && !defined(VORLIN_TEST_ASAN) && __GLIBC_PREREQ(2, 33)
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
 #else
