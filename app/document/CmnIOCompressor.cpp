@@ -481,9 +481,11 @@ bool CCmnIOCompressor::WriteToDevice(const char* data, qint64 count)
     while (left > 0)
     {
         const qint64 written = m_device->write(p, left);
-        if (written < 0)
+        // A device that takes no bytes would be asked again for ever.
+        if (written <= 0)
         {
-            setErrorString(QStringLiteral("Error writing to underlying device: ") + m_device->errorString());
+            setErrorString(QStringLiteral("Error writing to underlying device: ")
+                           + (written < 0 ? m_device->errorString() : QStringLiteral("it took no bytes")));
             m_state = Error;
             return false;
         }

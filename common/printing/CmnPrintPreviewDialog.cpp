@@ -550,6 +550,7 @@ QString CCmnPrintPreviewDialogEx::PrintToFile(const QString& fileName)
     }
     printed.seek(0);
     QByteArray chunk;
+    qint64 copied = 0;
     while (!(chunk = printed.read(1 << 20)).isEmpty())
     {
         if (file.write(chunk) != chunk.size())
@@ -558,6 +559,13 @@ QString CCmnPrintPreviewDialogEx::PrintToFile(const QString& fileName)
             file.cancelWriting();
             return cause;
         }
+        copied += chunk.size();
+    }
+    // A read that stopped early would put a cut-off copy in the place of the file.
+    if (copied != printed.size())
+    {
+        file.cancelWriting();
+        return CmnSaveFailureCause(0, printed.errorString());
     }
     return file.Commit() ? QString() : file.FailureCause();
 }

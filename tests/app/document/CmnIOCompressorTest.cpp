@@ -117,11 +117,12 @@ QList<SStreamSize> StreamSizes()
             {"several blocks, raw", RawDeflate, 3 * block + 5}};
 }
 
-// A device that accepts a few bytes and then fails every write, like a full disk.
+// A device that accepts a few bytes and then fails every write, like a full disk, or
+// (stalling) takes no more bytes without saying why.
 class CFailingDevice : public QIODevice
 {
 public:
-    explicit CFailingDevice(qint64 capacity) : m_capacity(capacity) {}
+    CFailingDevice(qint64 capacity, bool fStalls) : m_capacity(capacity), m_fStalls(fStalls) {}
     qint64 written = 0;
 
 protected:
@@ -130,6 +131,8 @@ protected:
     {
         if (written + size > m_capacity)
         {
+            if (m_fStalls)
+                return 0;
             setErrorString(QStringLiteral("No space left on device"));
             return -1;
         }
@@ -139,6 +142,7 @@ protected:
 
 private:
     qint64 m_capacity;
+    bool m_fStalls;
 };
 }
 
@@ -390,12 +394,17 @@ void CCmnIOCompressorTest::failingDeviceIsReported_data()
     QTest::addColumn<int>("threads");
     // How many bytes of the whole stream the device takes; negative: all but that many.
     QTest::addColumn<int>("capacity");
+    QTest::addColumn<bool>("stalls");
+    QTest::addColumn<QString>("error");
 
     const int block = CCmnIOCompressor::BlockSize;
-    QTest::newRow("in the one block") << 100000 << 1 << 100;
-    QTest::newRow("in the middle, on threads") << 9 * block << 4 << 5000;
-    QTest::newRow("in the middle, on one thread") << 9 * block << 1 << 5000;
-    QTest::newRow("at the checksum, on threads") << 9 * block << 4 << -2;
+    const QString full = QStringLiteral("Error writing to underlying device: No space left on device");
+    const QString stalled = QStringLiteral("Error writing to underlying device: it took no bytes");
+    QTest::newRow("in the one block") << 100000 << 1 << 100 << false << full;
+    QTest::newRow("in the middle, on threads") << 9 * block << 4 << 5000 << false << full;
+    QTest::newRow("in the middle, on one thread") << 9 * block << 1 << 5000 << false << full;
+    QTest::newRow("at the checksum, on threads") << 9 * block << 4 << -2 << false << full;
+    QTest::newRow("a device that stops taking bytes") << 9 * block << 4 << 5000 << true << stalled;
 }
 
 void CCmnIOCompressorTest::failingDeviceIsReported()
@@ -403,10 +412,12 @@ void CCmnIOCompressorTest::failingDeviceIsReported()
     QFETCH(int, size);
     QFETCH(int, threads);
     QFETCH(int, capacity);
+    QFETCH(bool, stalls);
+    QFETCH(QString, error);
     const QByteArray plain = SampleData(size);
     if (capacity < 0)
         capacity += Compress(plain, Zlib, threads).size();
-    CFailingDevice device(capacity);
+    CFailingDevice device(capacity, stalls);
     device.open(QIODevice::WriteOnly);
     CCmnIOCompressor compressor(&device, 6, 64);
     compressor.SetThreadCount(threads);
@@ -416,7 +427,7 @@ void CCmnIOCompressorTest::failingDeviceIsReported()
     compressor.close();
     QVERIFY(compressor.HasFailed());
     QVERIFY(device.written <= capacity);
-    QCOMPARE(compressor.errorString(), QStringLiteral("Error writing to underlying device: No space left on device"));
+    QCOMPARE(compressor.errorString(), error);
 }
 
 void CCmnIOCompressorTest::gzipSupportByVersion_data()
