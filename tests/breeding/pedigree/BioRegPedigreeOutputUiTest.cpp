@@ -5,6 +5,8 @@
 #include "support/VorlinTestUi.h"
 
 #include <QFileDialog>
+#include <QGraphicsTextItem>
+#include <QImage>
 #include <QGraphicsView>
 #include <QFontMetricsF>
 #include <QPageSize>
@@ -28,6 +30,8 @@
 #include "common/forms/CmnGraphicsTextItem.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnPrintParams.h"
+#include "common/printing/CmnPrinter.h"
+#include "common/printing/CmnPrinterCatalogue.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/forms/CmnThemeEltGetters.h"
 #include "common/printing/CmnGraphicsView.h"
@@ -130,6 +134,37 @@ double LinesPerInch(const QImage& image, const QPointF& from, const QPointF& to,
         fDark = fNowDark;
     }
     return lines < 3 ? 0.0 : (lines - 1) / ((last - first) * length / steps / pixelsPerInch);
+}
+
+// The system as the toolkit sees it where no printer is installed: its printer
+// writes PDF into no file yet, and printing asks for a file.
+class CNoPrinterCatalogue : public CCmnPrinterCatalogue
+{
+public:
+    CNoPrinterCatalogue() { Install(this); }
+    ~CNoPrinterCatalogue() override { Install(nullptr); }
+
+    QStringList PrinterNames() override { return {}; }
+    QString DefaultPrinterName() override { return QString(); }
+    CCmnPrinter* CreatePrinter(const QString&) override
+    {
+        auto* printer = new CCmnPrinter(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return printer;
+    }
+};
+
+// The texts a scene shows, sorted.
+QStringList ShownTexts(QGraphicsScene* scene)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : scene->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            if (text->isVisible())
+                texts.append(text->toPlainText().simplified());
+    texts.sort();
+    return texts;
 }
 
 // The interface of a main window, showing the pedigree of a subject of a register.
@@ -635,6 +670,71 @@ private slots:
         const double points = smallest / PdfBoxRatio(*chart.iface->PedigreeForm());
         QVERIFY2(std::abs(points - said) < 0.1,
                  qPrintable(QStringLiteral("%1 printed, %2 said").arg(points).arg(said)));
+    }
+    void screenChartUnchangedWhileOutputDialogOpen_data()
+    {
+        QTest::addColumn<bool>("fPreview");
+        QTest::newRow("print to a PDF file") << false;
+        QTest::newRow("print preview") << true;
+    }
+
+    // Printing and the print preview build charts of their own, which live while
+    // their dialogs are open. The chart on the screen behind a dialog, drawn again
+    // meanwhile, shows what it showed: the title and the photo box's invitation too,
+    // which only the screen shows.
+    void screenChartUnchangedWhileOutputDialogOpen()
+    {
+        QFETCH(bool, fPreview);
+        CNoPrinterCatalogue noPrinter;
+        SChart chart;
+        const int sire = chart.reg->AddNewRecord(QStringLiteral("Cedar Ridge Warden"), true);
+        const int dam = chart.reg->AddNewRecord(QStringLiteral("Birchwood Maple"), true);
+        const int subject = chart.reg->AddNewRecord(QStringLiteral("Amberlea Sorrel"), true);
+        chart.reg->SetParent(subject, 1, sire);
+        chart.reg->SetParent(subject, 2, dam);
+        QVERIFY(chart.Open(subject));
+        CCmnSceneWidget* widget = chart.iface->SceneWidget();
+        QGraphicsView* view = widget->View();
+        QCoreApplication::processEvents();
+        const QStringList texts = ShownTexts(view->scene());
+        const QString joined = texts.join(QLatin1Char('\n'));
+        QVERIFY2(joined.contains(QStringLiteral("Pedigree Of Amberlea Sorrel")), qPrintable(joined));
+        QVERIFY2(texts.contains(QStringLiteral("Click to set animal's photo")), qPrintable(joined));
+        const QImage before = view->viewport()->grab().toImage();
+
+        CTestDialogDriver driver;
+        QStringList textsDuring;
+        QImage during;
+        bool fOutputScene = false;
+        const auto look = [&](QDialog& d) {
+            fOutputScene = !widget->Scene(fPreview ? CmnSceneContext_Preview : CmnSceneContext_Print).isNull();
+            QCoreApplication::processEvents();
+            during = view->viewport()->grab().toImage();
+            textsDuring = ShownTexts(view->scene());
+            return CTestDialogDriver::Reject(d);
+        };
+        if (fPreview)
+        {
+            driver.Then(look);
+            widget->Slot_clicked_PrintPreview();
+            QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("CCmnPrintPreviewDialogEx")});
+        }
+        else
+        {
+            driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
+            driver.Then(look);
+            widget->Slot_clicked_Print();
+            QCOMPARE(driver.dialogClasses,
+                     (QStringList{QStringLiteral("CCmnScenePrintDialog"), QStringLiteral("QFileDialog")}));
+        }
+        QVERIFY(fOutputScene);
+        QCOMPARE(textsDuring, texts);
+        QCOMPARE(during.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                differing += during.pixel(x, y) != before.pixel(x, y) ? 1 : 0;
+        QCOMPARE(differing, 0);
     }
 };
 
