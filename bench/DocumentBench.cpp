@@ -6,6 +6,8 @@
 // is printed with the time that passed and the processor time it took (on a machine
 // busy with other work the processor time is the steadier figure). Every save is
 // checked to give the same bytes, and the file's size is compared with compress2's.
+// What a save does besides compressing is shown on its own: the content written to a
+// device that keeps nothing, and the content compressed in blocks on one thread.
 //
 // The register is the one breeders keep: animals in 15 generations of sires and
 // dams, each with a name, sex, date of birth and (one in ten) a title, no photos;
@@ -166,6 +168,14 @@ void FillRegister(CBioReg& reg, int count, int userFields)
 }
 
 // Saves as the program does, compressing on that many threads (0: every core).
+// Takes every byte and keeps none.
+class CDiscardDevice : public QIODevice
+{
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 size) override { return size; }
+};
+
 QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QString* error, int threads = 0)
 {
     QByteArray bytes;
@@ -278,6 +288,7 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     SBenchFigures deflateCpu;
     SBenchFigures write;
     SBenchFigures writeCpu;
+    SBenchFigures blocks;
     SBenchFigures ceiling;
     SBenchFigures ceilingCpu;
     int oneShotSize = 0;
@@ -301,17 +312,31 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
                     return false;
                 }
             }
-            // The content alone, uncompressed: what no compressor can save faster than.
+            // The content alone, written to a device that keeps nothing: the work of a
+            // save that is not compression, which no compressor saves.
             {
-                QByteArray content;
-                QBuffer buffer(&content);
-                buffer.open(QIODevice::WriteOnly);
+                CDiscardDevice nowhere;
+                nowhere.open(QIODevice::WriteOnly);
                 QElapsedTimer timer;
                 const double cpu = BenchCpuMs();
                 timer.start();
-                source.Save(nullptr, QStringLiteral("bench.vor"), &buffer, sections);
+                source.Save(nullptr, QStringLiteral("bench.vor"), &nowhere, sections);
                 write.Add(BenchMs(timer));
                 writeCpu.Add(BenchCpuMs() - cpu);
+            }
+            // The compression alone: the content in one write, in blocks on one thread.
+            {
+                QByteArray bytes;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::WriteOnly);
+                QElapsedTimer timer;
+                timer.start();
+                CCmnIOCompressor compressor(&buffer, 6, 65500);
+                compressor.SetThreadCount(1);
+                compressor.open(QIODevice::WriteOnly);
+                compressor.write(plain);
+                compressor.close();
+                blocks.Add(BenchMs(timer));
             }
             // What the machine gives to that many threads at this moment: compress2 of
             // an equal share of the content on each, all at once, joined by nothing.
@@ -402,14 +427,16 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         << " MB of new memory, which this machine takes " << BenchMinMedian(touch) << " to hand out\n";
     out << "  save on " << CmnParallelThreads() << " threads " << BenchMinMedian(save) << ", processor "
         << BenchMinMedian(saveCpu) << "; on 1 thread " << BenchMinMedian(saveOne) << ", processor "
-        << BenchMinMedian(saveOneCpu) << "\n  writing the content alone, uncompressed, " << BenchMinMedian(write)
-        << ", processor " << BenchMinMedian(writeCpu)
+        << BenchMinMedian(saveOneCpu) << "\n  writing the content alone, to a device that keeps nothing, "
+        << BenchMinMedian(write) << ", processor " << BenchMinMedian(writeCpu)
+        << "\n  compressing the content alone in blocks on 1 thread, given in one write, " << BenchMinMedian(blocks)
         << "\n  zlib compresses in one go (compress2, level 6) in " << BenchMinMedian(deflate) << ", processor "
         << BenchMinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of "
         << CmnParallelThreads() << " threads at once, the most this machine gives that many threads now, "
         << BenchMinMedian(ceiling) << ", processor " << BenchMinMedian(ceilingCpu) << " (compress2 / this: "
         << BenchRatio(deflate, ceiling) << ")\n  save / compress2: on " << CmnParallelThreads() << " threads "
-        << BenchRatio(save, deflate) << ", on 1 thread " << BenchRatio(saveOne, deflate) << "; the file is "
+        << BenchRatio(save, deflate) << ", on 1 thread " << BenchRatio(saveOne, deflate)
+        << "; the blocks alone on 1 thread " << BenchRatio(blocks, deflate) << "; the file is "
         << QString::number(double(file.size()) / qMax(1, oneShotSize), 'f', 4) << " times compress2's size ("
         << file.size() << " / " << oneShotSize << " bytes), the same bytes on 1 and " << CmnParallelThreads()
         << " threads\n";

@@ -1,6 +1,7 @@
 #include "app/document/CmnIOCompressor.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -95,7 +96,11 @@ namespace
 // primed with the block's window, deflated to a byte-aligned end. A stream reused
 // through deflateReset would keep the previous block's bytes past the end of the data,
 // which deflate's match search may look at: the result would then depend on which
-// block the thread compressed before, and so on the number of threads.
+// block the thread compressed before, and so on the number of threads. A fresh stream
+// starts with no data of its own whatever memory it is given, so the memory of one
+// block's stream is kept for the next: taking the deflate state's quarter megabyte from
+// the heap and giving it back for every block made the heap grow and shrink each time,
+// and the pages it faulted in again cost up to a quarter of the compression's time.
 class CBlockDeflater
 {
 public:
@@ -103,11 +108,20 @@ public:
         : m_level(level)
     {
         z_stream z;
-        std::memset(&z, 0, sizeof z);
+        Prepare(z);
         m_init = deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
         if (m_init == Z_OK)
             deflateEnd(&z);
     }
+
+    ~CBlockDeflater()
+    {
+        for (const SChunk& chunk : m_chunks)
+            std::free(chunk.memory);
+    }
+
+    CBlockDeflater(const CBlockDeflater&) = delete;
+    CBlockDeflater& operator=(const CBlockDeflater&) = delete;
 
     int InitResult() const { return m_init; }
 
@@ -119,7 +133,7 @@ public:
                           : adler32(adler32(0, Z_NULL, 0), in, uInt(block.used));
         block.outputSize = 0;
         z_stream z;
-        std::memset(&z, 0, sizeof z);
+        Prepare(z);
         block.error = deflateInit2(&z, m_level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
         if (block.error != Z_OK)
             return;
@@ -159,8 +173,67 @@ public:
     }
 
 private:
+    // A piece of memory the deflate state asked for, kept for the next stream.
+    struct SChunk
+    {
+        void* memory;
+        size_t size;
+        bool inUse;
+    };
+
+    void Prepare(z_stream& z) const
+    {
+        std::memset(&z, 0, sizeof z);
+        z.zalloc = &CBlockDeflater::Allocate;
+        z.zfree = &CBlockDeflater::Release;
+        z.opaque = const_cast<CBlockDeflater*>(this);
+    }
+
+    // A stream asks for the same few sizes every time: a chunk of the size asked
+    // that no part of the stream holds now, else a new one.
+    static voidpf Allocate(voidpf opaque, uInt items, uInt size)
+    {
+        auto* self = static_cast<CBlockDeflater*>(opaque);
+        const size_t bytes = size_t(items) * size_t(size);
+        for (SChunk& chunk : self->m_chunks)
+        {
+            if (!chunk.inUse && chunk.size == bytes)
+            {
+                chunk.inUse = true;
+                return chunk.memory;
+            }
+        }
+        void* memory = std::malloc(bytes ? bytes : 1);
+        if (!memory)
+            return Z_NULL;
+        try
+        {
+            self->m_chunks.push_back({memory, bytes, true});
+        }
+        catch (...)
+        {
+            std::free(memory);
+            return Z_NULL;
+        }
+        return memory;
+    }
+
+    static void Release(voidpf opaque, voidpf memory)
+    {
+        auto* self = static_cast<CBlockDeflater*>(opaque);
+        for (SChunk& chunk : self->m_chunks)
+        {
+            if (chunk.memory == memory)
+            {
+                chunk.inUse = false;
+                return;
+            }
+        }
+    }
+
     const int m_level;
     int m_init;
+    mutable std::vector<SChunk> m_chunks;
 };
 }
 

@@ -6,6 +6,7 @@
 #include "common/dates/CmnDate.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnDataReader.h"
+#include "common/text/CmnDataWriter.h"
 #include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnDataType.h"
@@ -141,7 +142,8 @@ QString CBioRegRecord::DisplayNameHtml(const CBioRegNameDisplaySettings& setting
 
 void CBioRegRecord::WriteOwnPart(QDataStream& stream) const
 {
-    stream << Tag << Version << qint32(m_sire) << qint32(m_dam) << qint8(m_sex) << qint8(1) << Photo() << m_name;
+    CmnWriteInts(stream, Tag, Version, qint32(m_sire), qint32(m_dam), qint8(m_sex), qint8(1));
+    stream << Photo() << m_name;
 }
 
 bool CBioRegRecord::ReadOwnPart(QDataStream& stream)

@@ -10,6 +10,7 @@
 #include "common/register/CmnRegIndexBuilder.h"
 #include "common/register/CmnTaggedVariant.h"
 #include "common/text/CmnDataReader.h"
+#include "common/text/CmnDataWriter.h"
 #include "common/text/CmnLargeHeap.h"
 
 namespace
@@ -140,7 +141,7 @@ void CCmnReg::WriteRecord(int recNo, QDataStream& stream) const
 {
     const CCmnRegRecord* record = GetRecord(recNo);
     const QVector<CCmnRegFieldValue> values = record ? record->Values() : QVector<CCmnRegFieldValue>();
-    stream << RecordTag << RecordVersion << qint32(values.size());
+    CmnWriteInts(stream, RecordTag, RecordVersion, qint32(values.size()));
     for (const CCmnRegFieldValue& value : values) {
         stream << qint32(value.nFieldId);
         CmnWriteTaggedVariant(stream, value.nType, value.value);

@@ -6,6 +6,7 @@
 
 #include "common/dates/CmnDate.h"
 #include "common/text/CmnDataReader.h"
+#include "common/text/CmnDataWriter.h"
 
 namespace
 {
@@ -58,7 +59,8 @@ quint32 MapOldTypeId(quint32 typeId)
 
 void CmnWriteTaggedVariant(QDataStream& stream, int type, const QVariant& value)
 {
-    stream << qint8(0) << quint8(type) << value;
+    CmnWriteInts(stream, qint8(0), quint8(type));
+    stream << value;
 }
 
 bool CmnReadPlainVariant(QDataStream& stream, QVariant& value)
