@@ -61,6 +61,17 @@ QString SkippedFileText(const QString& path)
         .arg(CmnAppDescriptor()->ApplicationName(), CmnHtmlEscape(QFileInfo(path).fileName()));
 }
 
+// What the start says of a file named on the command line that is of no kind the
+// program opens (a text file dropped on its icon, say): passing over it without a word
+// would leave the user waiting for a file that never comes.
+QString NotOpenedText(const QString& path)
+{
+    return QObject::tr("<p>%1 has not opened the file it was started with [%2]: it is not a kind of file %1 "
+                       "opens. Text and CSV files and the files of other programs are brought in with the "
+                       "import commands of the File menu.</p>")
+        .arg(CmnAppDescriptor()->ApplicationName(), CmnHtmlEscape(QFileInfo(path).fileName()));
+}
+
 // skipped: the last file when it was not opened because its opening never finished.
 EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass, const QString& skipped)
 {
@@ -191,6 +202,11 @@ void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
         // Handled whatever the load gives: a file that failed has told its error.
         window.LoadDocument(commandLineFile, 0);
         fCommandLine = true;
+    }
+    else if (arguments.size() >= 2 && !arguments.at(1).isEmpty())
+    {
+        CmnMessageBoxOk(QMessageBox::Information, &window, descriptor->ApplicationName(),
+                        NotOpenedText(arguments.at(1)));
     }
 
     // A last file whose opening never finished (the program was killed or failed while

@@ -3,6 +3,7 @@
 #include "CmnShellTestWindow.h"
 
 #include <QAbstractButton>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -102,6 +103,7 @@ void CCmnAppRunUiTest::commandLine_data()
     QTest::newRow("upper case") << QStringLiteral("/d/HERD.VOR") << true;
     QTest::newRow("backup name") << QStringLiteral("/d/herd.vor.bak") << false;
     QTest::newRow("no extension") << QStringLiteral("/d/vor") << false;
+    QTest::newRow("text file") << QStringLiteral("/d/herd & kin.csv") << false;
 }
 
 void CCmnAppRunUiTest::commandLine()
@@ -111,13 +113,26 @@ void CCmnAppRunUiTest::commandLine()
     CShellTestWindow window;
     window.failingLoads << argument; // even a file that fails counts as handled
     CTestDialogDriver driver;
+    CTestMessageBoxAnswerer answerer;
     if (!opened)
+    {
+        answerer.Answer(QMessageBox::Ok);
         driver.Then(Welcome(-1));
+    }
     CmnAppStart(window, {QStringLiteral("vorlin"), argument, QStringLiteral("/d/second.vor")});
     QVERIFY(window.isVisible());
     QCOMPARE(window.calls, opened ? QStringList{QStringLiteral("Load %1 0").arg(argument)} : QStringList{});
     QCOMPARE(driver.dialogClasses.size(), opened ? 0 : 1);
     QCOMPARE(driver.unexpected, 0);
+    // A file the program does not open is named, not passed over.
+    QCOMPARE(answerer.unexpected, 0);
+    QCOMPARE(answerer.shown.size(), opened ? 0 : 1);
+    if (!opened)
+    {
+        QVERIFY2(answerer.shown.at(0).shownText.contains(QStringLiteral("[%1]").arg(QFileInfo(argument).fileName())),
+                 qPrintable(answerer.shown.at(0).shownText));
+        QVERIFY(answerer.shown.at(0).shownText.contains(QStringLiteral("import commands of the File menu")));
+    }
 }
 
 void CCmnAppRunUiTest::welcomeChoices()
