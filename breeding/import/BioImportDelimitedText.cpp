@@ -525,7 +525,9 @@ private:
     std::vector<SColumn> m_columns;
 };
 
-void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat,
+// Stores the cell's value; false when a cell that is not empty does not convert to
+// the column's type, so that nothing is stored for it.
+bool StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat,
                     CRepeatedTexts& texts, int column)
 {
     switch (type)
@@ -535,7 +537,7 @@ void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, c
         const CCmnDate date = CCmnDate::Parse(Borrowed(v), dateFormat, ECmnCalendar::Gregorian);
         if (!date.IsEmpty())
             values.Set(fieldId, CmnDataType_Date, QVariant::fromValue(date));
-        break;
+        return !date.IsEmpty() || v.isEmpty();
     }
     case BioImportColType_Integer:
     {
@@ -543,7 +545,7 @@ void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, c
         const int value = v.toInt(&ok, 10);
         if (ok)
             values.Set(fieldId, CmnDataType_Integer, value);
-        break;
+        return ok || v.isEmpty();
     }
     case BioImportColType_Number:
     {
@@ -553,13 +555,28 @@ void StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, c
             value = v.toDouble(&ok);
         if (ok)
             values.Set(fieldId, CmnDataType_Number, value);
-        break;
+        return ok || v.isEmpty();
     }
     default:
         if (!v.isEmpty())
             values.Set(fieldId, CmnDataType_String, texts.Text(column, v));
-        break;
+        return true;
     }
+}
+
+// What the import says of a cell that does not convert to its column's type: the
+// value cannot be stored, and the user must learn which one was left out.
+QString UnconvertedMessage(int lineNumber, int column, QStringView v, int type, const QString& dateFormat)
+{
+    QString what;
+    if (type == BioImportColType_Date)
+        what = QStringLiteral("a date (%1)").arg(CCmnDate::FormatDisplayText(dateFormat));
+    else if (type == BioImportColType_Integer)
+        what = QStringLiteral("a whole number");
+    else
+        what = QStringLiteral("a number");
+    return Message(QStringLiteral("Line %1, column %2: \"%3\" is not %4, not imported"), lineNumber,
+                   {QString::number(column + 1), v.toString(), what});
 }
 
 // Whether the cell, upper-cased, is one of the words (which are upper case). A cell
@@ -781,6 +798,10 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
                                                                        : BioRegField_DateOfDeath,
                            CmnDataType_Date, QVariant::fromValue(date));
             }
+            else if (!v.isEmpty())
+            {
+                messages.append(UnconvertedMessage(lineNumber, i, v, BioImportColType_Date, layout.DateFormat));
+            }
             break;
         }
         case BioImportColRole_Name:
@@ -793,9 +814,12 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             line.DamName = texts.Text(i, text);
             break;
         case BioImportColRole_UserField:
-            if (prepared.columnFieldIds.at(i))
-                StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type,
-                               column.Type == BioImportColType_Text ? text : v, layout.DateFormat, texts, i);
+            if (prepared.columnFieldIds.at(i)
+                && !StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type,
+                                   column.Type == BioImportColType_Text ? text : v, layout.DateFormat, texts, i))
+            {
+                messages.append(UnconvertedMessage(lineNumber, i, v, column.Type, layout.DateFormat));
+            }
             break;
         case BioImportColRole_Title:
             if (!text.isEmpty())

@@ -276,7 +276,7 @@ void CBioImportDelimitedTextTest::breedSocietyFile()
                             "male:M,MALE,DOG,D;female:F,FEMALE,BITCH,B"));
     const CImport import = Import(*m_reg, file, spec);
     QCOMPARE(import.result, QString());
-    QCOMPARE(import.messages, QStringList());
+    QCOMPARE(import.messages, QStringList{"Line 4, column 10: \"x\" is not a number, not imported"});
 
     // The file's animals in file order, then the missing parents in order of mention,
     // named "Unknown-%1" in ID order (21 before 30).
@@ -408,6 +408,17 @@ void CBioImportDelimitedTextTest::linesAndMessages_data()
         << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,,,Bold\n2,B,,, \n3,C,,\n")
         << "A<-,->0 B<-,->0 C<-,->0"
         << QStringList{"Line 2 has 5 fields but there are 4 columns: the fields after column 4 were not imported"};
+    // A cell that does not convert to its column's type cannot be stored: its line and
+    // column are named. Empty cells and cells that convert say nothing.
+    QTest::newRow("cells that are not of their column's type")
+        << kIntegerColumns + QStringLiteral(";5:5,2,DOB;6:12,2,Seen;7:12,3,Litters;8:12,4,Weight")
+        << QByteArray("ID,NAME,SIRE,DAM,DOB,SEEN,LITTERS,WEIGHT\n1,A,,,yesterday,soon,two,\"27,5\"\n2,B,,,,,,\n"
+                      "3,C,,,01/02/2019,03/04/2020,4,27.5\n")
+        << "A<-,->0 B<-,->0 C<-,->0"
+        << QStringList{"Line 2, column 5: \"yesterday\" is not a date (dd/mm/yyyy), not imported",
+                       "Line 2, column 6: \"soon\" is not a date (dd/mm/yyyy), not imported",
+                       "Line 2, column 7: \"two\" is not a whole number, not imported",
+                       "Line 2, column 8: \"27,5\" is not a number, not imported"};
     QTest::newRow("an ID in the text form of another") << kTextColumns + QStringLiteral(";cs:1")
                                                        << QByteArray("ID,NAME,SIRE,DAM\n%2,A,,\n%2,B,,\n")
                                                        << "A<-,->0"
