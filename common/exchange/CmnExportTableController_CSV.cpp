@@ -1,5 +1,7 @@
 #include "common/exchange/CmnExportTableController_CSV.h"
 
+#include <QFileInfo>
+
 #include "common/widgets/CmnDataType.h"
 
 CCmnExportTableController_CSV::CCmnExportTableController_CSV(const QString& caption, QWidget* parent)
@@ -30,6 +32,7 @@ void CCmnExportTableController_CSV::BeginHeaderRow()
 void CCmnExportTableController_CSV::AddHeaderCell(const CCmnExportTableColumn&, const QString& caption)
 {
     m_cells.append(caption);
+    m_captions.append(caption);
 }
 
 void CCmnExportTableController_CSV::EndHeaderRow()
@@ -41,13 +44,43 @@ void CCmnExportTableController_CSV::EndHeaderRow()
 void CCmnExportTableController_CSV::BeginDataRow()
 {
     m_cells.clear();
+    ++m_dataRows;
 }
 
 void CCmnExportTableController_CSV::AddDataCell(const CCmnExportTableColumn& column,
                                                 const CCmnExportTableValue& value)
 {
     const bool fNumber = column.nKind >= CmnDataType_Int8 && column.nKind <= CmnDataType_Number;
-    m_cells.append(fNumber ? value.strExportText : value.strDisplayText);
+    const QString& text = fNumber ? value.strExportText : value.strDisplayText;
+    const CCmnCSVFormat& format = Format();
+    if (format.fBackslashEscapes && !format.chQuote.isNull()
+        && (format.fStripSpaces ? text.trimmed() : text).endsWith(QLatin1Char('\\')))
+    {
+        if (++m_unreadable == 1)
+        {
+            m_firstUnreadableRow = m_dataRows;
+            m_firstUnreadableColumn = m_captions.value(m_cells.size());
+        }
+    }
+    m_cells.append(text);
+}
+
+QString CCmnExportTableController_CSV::UnreadableValuesText() const
+{
+    if (m_unreadable == 0)
+        return QString();
+    const QString count = m_unreadable == 1 ? QObject::tr("One value ends in a backslash (\\)")
+                                            : QObject::tr("%1 values end in a backslash (\\)").arg(m_unreadable);
+    QString where = QObject::tr("record %1 of the file").arg(m_firstUnreadableRow);
+    if (!m_firstUnreadableColumn.isEmpty())
+        where = QObject::tr("the %1 column of record %2 of the file")
+                    .arg(m_firstUnreadableColumn)
+                    .arg(m_firstUnreadableRow);
+    return QObject::tr("%1. With embedded quotes escaped with \\, such a value cannot be written so that it reads "
+                       "back: its closing quote reads as an escaped quote, and the cells of its row shift when the "
+                       "file is read again. The first is in %2 [%3]. To keep them, export again with embedded quotes "
+                       "doubled.")
+        .arg(count, where, QFileInfo(FileName()).fileName());
 }
 
 void CCmnExportTableController_CSV::EndDataRow()

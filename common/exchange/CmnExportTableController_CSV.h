@@ -24,9 +24,22 @@ public:
     void AddDataCell(const CCmnExportTableColumn& column, const CCmnExportTableValue& value) override;
     void EndDataRow() override;
 
+    // What the user must be told after the export, or an empty text: with quotes
+    // escaped by a backslash, a value that ends in a backslash is written with its
+    // closing quote escaped, so that a reader takes the rest of its line, and the
+    // lines after, into that value and the row's cells shift. No form of such a value
+    // reads back in that format; the file is written as it is, and the text names how
+    // many there are and where the first stands.
+    QString UnreadableValuesText() const;
+
 private:
     const CCmnCSVFormat& Format() const { return m_format.Current(); }
 
     TCmnAutomaticOrCustom<CCmnCSVFormat> m_format;
     QStringList m_cells;
+    QStringList m_captions;
+    int m_dataRows = 0;
+    int m_unreadable = 0;
+    int m_firstUnreadableRow = 0;
+    QString m_firstUnreadableColumn;
 };

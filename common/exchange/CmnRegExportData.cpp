@@ -121,7 +121,12 @@ bool ExportCSV(const CCmnReg& reg, const QString& fileName, CCmnRegExportCols& c
         return false;
     CmnRegExportTable(reg, controller, choice);
     controller.Close();
-    return !controller.HasError();
+    if (controller.HasError())
+        return false;
+    const QString unreadable = controller.UnreadableValuesText();
+    if (!unreadable.isEmpty())
+        CmnMessageBoxOk(QMessageBox::Warning, parent, Tr("Export"), unreadable);
+    return true;
 }
 }
 

@@ -204,6 +204,50 @@ private slots:
                                            "3,403,2020,Black\n"));
     }
 
+    // With quotes escaped by a backslash a value that ends in one cannot be written so
+    // that its row reads back whole: the export says so and where, and writes what it
+    // can. Doubled quotes, and a backslash elsewhere in a value, say nothing.
+    void unreadableValues_data()
+    {
+        QTest::addColumn<bool>("backslash");
+        QTest::addColumn<QStringList>("colours");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("backslash escapes, two values end in one")
+            << true << QStringList{"Red", "C:\\", "Grey \\ "}
+            << "2 values end in a backslash (\\). With embedded quotes escaped with \\, such a value cannot be "
+               "written so that it reads back: its closing quote reads as an escaped quote, and the cells of its row "
+               "shift when the file is read again. The first is in the Colour column of record 2 of the file "
+               "[table.txt]. To keep them, export again with embedded quotes doubled.";
+        QTest::newRow("backslash escapes, backslashes inside values")
+            << true << QStringList{"a\\b", "\\\"x\\\"", "Black"} << QString();
+        QTest::newRow("doubled quotes") << false << QStringList{"Red", "C:\\", "Grey"} << QString();
+    }
+    void unreadableValues()
+    {
+        QFETCH(bool, backslash);
+        QFETCH(QStringList, colours);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("table.txt");
+        CExportReg reg(3, colours);
+        CCmnRegExportCols choice;
+        choice.fieldIds = {-1, Colour};
+        TCmnAutomaticOrCustom<CCmnTextEncoding> encoding;
+        encoding.automatic.charset = "UTF-8";
+        encoding.automatic.lineEndings = "LF";
+        encoding.automatic.fBom = false;
+        TCmnAutomaticOrCustom<CCmnCSVFormat> format;
+        format.automatic.SetCommaSeparated(true);
+        format.automatic.fBackslashEscapes = backslash;
+        CCmnExportTableController_CSV controller("Export", nullptr);
+        QVERIFY(controller.Open(path, encoding, format));
+        CmnRegExportTable(reg, controller, choice);
+        controller.Close();
+        QCOMPARE(controller.ErrorText(), QString());
+        QCOMPARE(controller.UnreadableValuesText(), warning);
+        QVERIFY(QFile::exists(path));
+    }
+
     // File > Export Data as the user goes through it.
     void exportCommand_data()
     {
