@@ -77,9 +77,9 @@ QString CCmnExportTableController_CSV::UnreadableValuesText() const
                     .arg(m_firstUnreadableColumn)
                     .arg(m_firstUnreadableRow);
     return QObject::tr("%1. With embedded quotes escaped with \\, such a value cannot be written so that it reads "
-                       "back: its closing quote reads as an escaped quote, and the cells of its row shift when the "
-                       "file is read again. The first is in %2 [%3]. To keep them, export again with embedded quotes "
-                       "doubled.")
+                       "back: its closing quote reads as an escaped quote, so that the value runs on into the cells "
+                       "and lines after it when the file is read again. The first is in %2 [%3]. To keep them, export "
+                       "again with embedded quotes doubled.")
         .arg(count, where, QFileInfo(FileName()).fileName());
 }
 

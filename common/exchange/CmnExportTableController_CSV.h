@@ -27,7 +27,7 @@ public:
     // What the user must be told after the export, or an empty text: with quotes
     // escaped by a backslash, a value that ends in a backslash is written with its
     // closing quote escaped, so that a reader takes the rest of its line, and the
-    // lines after, into that value and the row's cells shift. No form of such a value
+    // lines after, into that value. No form of such a value
     // reads back in that format; the file is written as it is, and the text names how
     // many there are and where the first stands.
     QString UnreadableValuesText() const;
