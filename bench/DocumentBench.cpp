@@ -167,7 +167,6 @@ void FillRegister(CBioReg& reg, int count, int userFields)
     reg.RebuildMetadata();
 }
 
-// Saves as the program does, compressing on that many threads (0: every core).
 // Takes every byte and keeps none.
 class CDiscardDevice : public QIODevice
 {
@@ -176,6 +175,7 @@ protected:
     qint64 writeData(const char*, qint64 size) override { return size; }
 };
 
+// Saves as the program does, compressing on that many threads (0: every core).
 QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QString* error, int threads = 0)
 {
     QByteArray bytes;

@@ -572,7 +572,7 @@ QString UnconvertedMessage(int lineNumber, int column, QStringView v, int type, 
     if (type == BioImportColType_Date)
         what = QStringLiteral("a date (%1)").arg(CCmnDate::FormatDisplayText(dateFormat));
     else if (type == BioImportColType_Integer)
-        what = QStringLiteral("a whole number");
+        what = QStringLiteral("a whole number from -2147483648 to 2147483647");
     else
         what = QStringLiteral("a number");
     return Message(QStringLiteral("Line %1, column %2: \"%3\" is not %4, not imported"), lineNumber,

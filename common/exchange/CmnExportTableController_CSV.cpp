@@ -37,14 +37,18 @@ void CCmnExportTableController_CSV::AddHeaderCell(const CCmnExportTableColumn&, 
 
 void CCmnExportTableController_CSV::EndHeaderRow()
 {
-    if (Format().fHeaderLine)
-        WriteLine(Format().FormatLine(m_cells));
+    if (!Format().fHeaderLine)
+        return;
+    for (int i = 0; i < m_cells.size(); ++i)
+        NoteUnreadable(m_cells.at(i), 1, i);
+    WriteLine(Format().FormatLine(m_cells));
+    m_records = 1;
 }
 
 void CCmnExportTableController_CSV::BeginDataRow()
 {
     m_cells.clear();
-    ++m_dataRows;
+    ++m_records;
 }
 
 void CCmnExportTableController_CSV::AddDataCell(const CCmnExportTableColumn& column,
@@ -52,17 +56,21 @@ void CCmnExportTableController_CSV::AddDataCell(const CCmnExportTableColumn& col
 {
     const bool fNumber = column.nKind >= CmnDataType_Int8 && column.nKind <= CmnDataType_Number;
     const QString& text = fNumber ? value.strExportText : value.strDisplayText;
-    const CCmnCSVFormat& format = Format();
-    if (format.fBackslashEscapes && !format.chQuote.isNull()
-        && (format.fStripSpaces ? text.trimmed() : text).endsWith(QLatin1Char('\\')))
-    {
-        if (++m_unreadable == 1)
-        {
-            m_firstUnreadableRow = m_dataRows;
-            m_firstUnreadableColumn = m_captions.value(m_cells.size());
-        }
-    }
+    NoteUnreadable(text, m_records, m_cells.size());
     m_cells.append(text);
+}
+
+void CCmnExportTableController_CSV::NoteUnreadable(const QString& text, int record, int column)
+{
+    const CCmnCSVFormat& format = Format();
+    if (!format.fBackslashEscapes || format.chQuote.isNull()
+        || !(format.fStripSpaces ? text.trimmed() : text).endsWith(QLatin1Char('\\')))
+        return;
+    if (++m_unreadable == 1)
+    {
+        m_firstUnreadableRecord = record;
+        m_firstUnreadableColumn = m_captions.value(column);
+    }
 }
 
 QString CCmnExportTableController_CSV::UnreadableValuesText() const
@@ -71,11 +79,11 @@ QString CCmnExportTableController_CSV::UnreadableValuesText() const
         return QString();
     const QString count = m_unreadable == 1 ? QObject::tr("One value ends in a backslash (\\)")
                                             : QObject::tr("%1 values end in a backslash (\\)").arg(m_unreadable);
-    QString where = QObject::tr("record %1 of the file").arg(m_firstUnreadableRow);
+    // Records are counted as a reader counts them, the header line first.
+    QString where = QObject::tr("record %1 of the file").arg(m_firstUnreadableRecord);
     if (!m_firstUnreadableColumn.isEmpty())
         where = QObject::tr("the %1 column of record %2 of the file")
-                    .arg(m_firstUnreadableColumn)
-                    .arg(m_firstUnreadableRow);
+                    .arg(m_firstUnreadableColumn, QString::number(m_firstUnreadableRecord));
     return QObject::tr("%1. With embedded quotes escaped with \\, such a value cannot be written so that it reads "
                        "back: its closing quote reads as an escaped quote, so that the value runs on into the cells "
                        "and lines after it when the file is read again. The first is in %2 [%3]. To keep them, export "

@@ -37,9 +37,13 @@ private:
 
     TCmnAutomaticOrCustom<CCmnCSVFormat> m_format;
     QStringList m_cells;
+    // Counts a value of the record (1 the header line) and column that cannot be
+    // written so that it reads back.
+    void NoteUnreadable(const QString& text, int record, int column);
+
     QStringList m_captions;
-    int m_dataRows = 0;
+    int m_records = 0; // written so far, the header line included
     int m_unreadable = 0;
-    int m_firstUnreadableRow = 0;
+    int m_firstUnreadableRecord = 0;
     QString m_firstUnreadableColumn;
 };

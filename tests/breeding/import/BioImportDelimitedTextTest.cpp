@@ -413,12 +413,14 @@ void CBioImportDelimitedTextTest::linesAndMessages_data()
     QTest::newRow("cells that are not of their column's type")
         << kIntegerColumns + QStringLiteral(";5:5,2,DOB;6:12,2,Seen;7:12,3,Litters;8:12,4,Weight")
         << QByteArray("ID,NAME,SIRE,DAM,DOB,SEEN,LITTERS,WEIGHT\n1,A,,,yesterday,soon,two,\"27,5\"\n2,B,,,,,,\n"
-                      "3,C,,,01/02/2019,03/04/2020,4,27.5\n")
-        << "A<-,->0 B<-,->0 C<-,->0"
+                      "3,C,,,01/02/2019,03/04/2020,4,27.5\n4,D,,,,,3000000000,\n")
+        << "A<-,->0 B<-,->0 C<-,->0 D<-,->0"
         << QStringList{"Line 2, column 5: \"yesterday\" is not a date (dd/mm/yyyy), not imported",
                        "Line 2, column 6: \"soon\" is not a date (dd/mm/yyyy), not imported",
-                       "Line 2, column 7: \"two\" is not a whole number, not imported",
-                       "Line 2, column 8: \"27,5\" is not a number, not imported"};
+                       "Line 2, column 7: \"two\" is not a whole number from -2147483648 to 2147483647, not imported",
+                       "Line 2, column 8: \"27,5\" is not a number, not imported",
+                       "Line 5, column 7: \"3000000000\" is not a whole number from -2147483648 to 2147483647, not "
+                       "imported"};
     QTest::newRow("an ID in the text form of another") << kTextColumns + QStringLiteral(";cs:1")
                                                        << QByteArray("ID,NAME,SIRE,DAM\n%2,A,,\n%2,B,,\n")
                                                        << "A<-,->0"

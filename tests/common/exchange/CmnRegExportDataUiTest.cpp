@@ -217,7 +217,7 @@ private slots:
             << "2 values end in a backslash (\\). With embedded quotes escaped with \\, such a value cannot be "
                "written so that it reads back: its closing quote reads as an escaped quote, so that the value runs "
                "on into the cells and lines after it when the file is read again. The first is in the Colour column "
-               "of record 2 of the file [table.txt]. To keep them, export again with embedded quotes doubled.";
+               "of record 3 of the file [table.txt]. To keep them, export again with embedded quotes doubled.";
         QTest::newRow("backslash escapes, backslashes inside values")
             << true << QStringList{"a\\b", "\\\"x\\\"", "Black"} << QString();
         QTest::newRow("doubled quotes") << false << QStringList{"Red", "C:\\", "Grey"} << QString();
