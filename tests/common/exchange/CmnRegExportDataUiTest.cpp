@@ -49,13 +49,15 @@ CCmnRegFieldContexts UsedOnChart()
 class CExportReg : public CTestReg
 {
 public:
-    // colours: the Colour of each animal in turn; the usual ones when empty.
-    explicit CExportReg(int animals = 3, const QStringList& colours = QStringList())
+    // colours: the Colour of each animal in turn; the usual ones when empty. The
+    // Colour field goes by colourName.
+    explicit CExportReg(int animals = 3, const QStringList& colours = QStringList(),
+                        const QString& colourName = QString("Colour"))
     {
         CCmnRegFieldsSettings s;
         s.AddDetailSystemField(CCmnRegDetailSystemField(Born, CCmnRegFieldConf(CmnRegFieldType_Date, 0), UsedOnChart()));
         CCmnRegUserFieldList users;
-        users.Add("Colour", CCmnRegUserField(Colour, CCmnRegFieldConf(), UsedOnChart()));
+        users.Add(colourName, CCmnRegUserField(Colour, CCmnRegFieldConf(), UsedOnChart()));
         users.Add("Weight", CCmnRegUserField(Weight, CCmnRegFieldConf(CmnRegFieldType_Integer, 0), UsedOnChart()));
         users.Add("Notes", CCmnRegUserField(Notes, CCmnRegFieldConf(), CCmnRegFieldContexts()));
         s.SetUserFields(users);
@@ -210,26 +212,41 @@ private slots:
     void unreadableValues_data()
     {
         QTest::addColumn<bool>("backslash");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("colours");
         QTest::addColumn<QString>("warning");
+        const QString tail = "With embedded quotes escaped with \\, such a value cannot be written so that it reads "
+                             "back: its closing quote reads as an escaped quote, so that the value runs on into the "
+                             "cells and lines after it when the file is read again. The first is in the ";
+        QTest::newRow("a caption of the header line ends in one")
+            << true << "Path\\" << QStringList{"Red", "Black", "Grey"}
+            << "One value ends in a backslash (\\). " + tail
+                   + "Path\\ column of record 1 of the file [table.txt]. To keep them, export again with embedded "
+                     "quotes doubled.";
+        QTest::newRow("a caption with a % in it")
+            << true << "Fat %2" << QStringList{"Red", "Black", "C:\\"}
+            << "One value ends in a backslash (\\). " + tail
+                   + "Fat %2 column of record 4 of the file [table.txt]. To keep them, export again with embedded "
+                     "quotes doubled.";
         QTest::newRow("backslash escapes, two values end in one")
-            << true << QStringList{"Red", "C:\\", "Grey \\ "}
+            << true << "Colour" << QStringList{"Red", "C:\\", "Grey \\ "}
             << "2 values end in a backslash (\\). With embedded quotes escaped with \\, such a value cannot be "
                "written so that it reads back: its closing quote reads as an escaped quote, so that the value runs "
                "on into the cells and lines after it when the file is read again. The first is in the Colour column "
                "of record 3 of the file [table.txt]. To keep them, export again with embedded quotes doubled.";
         QTest::newRow("backslash escapes, backslashes inside values")
-            << true << QStringList{"a\\b", "\\\"x\\\"", "Black"} << QString();
-        QTest::newRow("doubled quotes") << false << QStringList{"Red", "C:\\", "Grey"} << QString();
+            << true << "Colour" << QStringList{"a\\b", "\\\"x\\\"", "Black"} << QString();
+        QTest::newRow("doubled quotes") << false << "Path\\" << QStringList{"Red", "C:\\", "Grey"} << QString();
     }
     void unreadableValues()
     {
         QFETCH(bool, backslash);
+        QFETCH(QString, caption);
         QFETCH(QStringList, colours);
         QFETCH(QString, warning);
         QTemporaryDir dir;
         const QString path = dir.filePath("table.txt");
-        CExportReg reg(3, colours);
+        CExportReg reg(3, colours, caption);
         CCmnRegExportCols choice;
         choice.fieldIds = {-1, Colour};
         TCmnAutomaticOrCustom<CCmnTextEncoding> encoding;
