@@ -58,11 +58,17 @@ QStringList PlainLines(const QString& text, int lineEndingCode, int maxLength, b
             else if (lineEndingCode == 2)
             {
                 if (c == QLatin1Char('\r'))
+                {
+                    if (afterCr && fEvery)
+                        line += QLatin1Char('\r');
                     afterCr = true;
+                }
                 else if (c == QLatin1Char('\n') && (afterCr || fEvery))
                     fEnded = true;
                 else
                 {
+                    if (afterCr && fEvery)
+                        line += QLatin1Char('\r');
                     line += c;
                     afterCr = false;
                 }

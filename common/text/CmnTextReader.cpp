@@ -198,8 +198,11 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
         switch (m_lineEndingCode)
         {
         case 2:
-            // A CR is never kept: it ends the line together with a following LF and
-            // disappears otherwise. It adds nothing to the line, so the limit is on
+            // A CR ends the line together with a following LF. Any other CR
+            // disappears, except where every LF ends a line (a file read as
+            // spreadsheet programs and Python read it): there it is kept, as they keep
+            // it inside a quoted value, instead of a value losing it unnoticed. Until
+            // the character after it is seen it is not in the line, so the limit is on
             // what the line holds.
             while (i < end && (maxLength < 0 || line->size() + (i - m_position) <= maxLength))
             {
@@ -207,6 +210,8 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
                 if (c == QLatin1Char('\r'))
                 {
                     line->append(chars + m_position, i - m_position);
+                    if (afterCr && m_fEveryLineFeedEnds)
+                        line->append(QLatin1Char('\r'));
                     afterCr = true;
                     m_position = ++i;
                     continue;
@@ -218,6 +223,9 @@ void CCmnTextReader::ReadLine(QString* line, int maxLength, bool* pfTooLong)
                     EndLine(*line);
                     return;
                 }
+                // Nothing was taken since the CR: it goes in before this character.
+                if (afterCr && m_fEveryLineFeedEnds)
+                    line->append(QLatin1Char('\r'));
                 afterCr = false;
                 ++i;
             }

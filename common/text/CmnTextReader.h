@@ -41,10 +41,12 @@ public:
     // so copies no line.
     QStringView ReadLineView(QString* storage, int maxLength, bool* pfTooLong);
 
-    // Where lines end in CR LF, a lone LF ends a line too; where they end in LF, a CR
-    // right before the LF belongs to the break. A file whose lines end both ways (one
-    // written on two systems) is so read line by line as spreadsheet programs and
-    // Python read it. Off by default: the lone LF is then kept in the line.
+    // Where lines end in CR LF, a lone LF ends a line too and a lone CR is kept in the
+    // line; where they end in LF, a CR right before the LF belongs to the break. A
+    // file whose lines end both ways (one written on two systems) is so read line by
+    // line as spreadsheet programs and Python read it, and a CR inside a quoted value
+    // stays in it. Off by default: the lone LF is then kept in the line and the lone
+    // CR disappears.
     void SetEveryLineFeedEnds(bool fEvery) { m_fEveryLineFeedEnds = fEvery; }
 
     // Whether the line read last holds characters that the decoder made of bytes

@@ -248,6 +248,11 @@ void CCmnCSVRecordReaderTest::readsRecords_data()
         << QByteArray("ID,Name,Sex\r\n1,Ash,M\n2,Elm,F\r\n3,\"Oak\nthe Tall\",M\r\n4,Yew,F\r\n")
         << Records{{"ID", "Name", "Sex"}, {"1", "Ash", "M"}, {"2", "Elm", "F"}, {"3", "Oak\nthe Tall", "M"},
                    {"4", "Yew", "F"}};
+    // A lone CR inside a quoted value of a file of CR LF lines (an old Mac line break
+    // in a note) stays in the value, as Python's csv and the export keep it.
+    QTest::newRow("lone CR in a quoted value of a CR LF file")
+        << QByteArray("ID,Name,Notes\r\n1,Ash,\"first\rsecond\"\r\n2,Elm,plain\r\n")
+        << Records{{"ID", "Name", "Notes"}, {"1", "Ash", "first\rsecond"}, {"2", "Elm", "plain"}};
     QTest::newRow("CR LF in a file of LF lines")
         << QByteArray("ID,Name,Sex\n1,Ash,M\r\n2,Elm,F\n") << Records{{"ID", "Name", "Sex"}, {"1", "Ash", "M"}, {"2", "Elm", "F"}};
     QTest::newRow("as many columns as a record may have")

@@ -297,8 +297,9 @@ void CCmnTextFileTest::readerLineLimit()
 }
 
 // A file whose lines end both ways (written on two systems): told so, the reader
-// ends a line at a lone LF where lines end in CR LF, and drops the CR of a CR LF
-// where they end in LF, in copies and views alike and at the line limit.
+// ends a line at a lone LF and keeps a lone CR where lines end in CR LF, and drops
+// the CR of a CR LF where they end in LF, in copies and views alike, across a chunk's
+// end and at the line limit.
 void CCmnTextFileTest::readerEveryLineFeedEnds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -309,8 +310,13 @@ void CCmnTextFileTest::readerEveryLineFeedEnds_data()
 
     QTest::newRow("CRLF: lone LF ends a line") << QByteArray("a\nb\r\nc\n\nd") << "UTF-8,CRLF,0" << -1
                                                << QStringList{"a", "b", "c", "", "d"};
-    QTest::newRow("CRLF: lone CR still disappears") << QByteArray("a\rb\nc\r\r\n") << "UTF-8,CRLF,0" << -1
-                                                    << QStringList{"ab", "c"};
+    QTest::newRow("CRLF: lone CR kept") << QByteArray("a\rb\nc\r\r\nd\r") << "UTF-8,CRLF,0" << -1
+                                        << QStringList{"a\rb", "c\r", "d"};
+    QTest::newRow("CRLF: lone CR at a chunk's end")
+        << QByteArray(CCmnTextReader::kChunkSize - 1, 'x') + "\ry\r\n" << "UTF-8,CRLF,0" << -1
+        << QStringList{QString(CCmnTextReader::kChunkSize - 1, 'x') + "\ry"};
+    QTest::newRow("CRLF: lone CR at the limit") << QByteArray("abc\rd\r\nabcd\re\r\n") << "UTF-8,CRLF,0" << 5
+                                                << QStringList{"abc\rd", "abcd\r!"};
     QTest::newRow("LF: CR before LF belongs to the break") << QByteArray("a\r\nb\nc\rd\n\r") << "UTF-8,LF,0" << -1
                                                           << QStringList{"a", "b", "c\rd", "\r"};
     QTest::newRow("CR: unchanged") << QByteArray("a\nb\rc") << "UTF-8,CR,0" << -1 << QStringList{"a\nb", "c"};
