@@ -91,6 +91,16 @@ void Store(const QString& key, QString value)
 }
 
 
+// UTF-8 without a mark, lines ending in LF: the files the tests compare byte for byte.
+TCmnAutomaticOrCustom<CCmnTextEncoding> Utf8Lines()
+{
+    TCmnAutomaticOrCustom<CCmnTextEncoding> encoding;
+    encoding.automatic.charset = "UTF-8";
+    encoding.automatic.lineEndings = "LF";
+    encoding.automatic.fBom = false;
+    return encoding;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -186,15 +196,11 @@ private slots:
         choice.fieldIds = {-1, Weight, 99, Born, Colour};
         choice.dateFormat = "yyyy";
         {
-            TCmnAutomaticOrCustom<CCmnTextEncoding> encoding;
-            encoding.automatic.charset = "UTF-8";
-            encoding.automatic.lineEndings = "LF";
-            encoding.automatic.fBom = false;
             TCmnAutomaticOrCustom<CCmnCSVFormat> format;
             format.automatic.SetCommaSeparated(true);
             format.automatic.chQuote = QChar();
             CCmnExportTableController_CSV controller("Export", nullptr);
-            QVERIFY(controller.Open(path, encoding, format));
+            QVERIFY(controller.Open(path, Utf8Lines(), format));
             CmnRegExportTable(reg, controller, choice);
             QCOMPARE(controller.ErrorText(), QString());
         }
@@ -249,15 +255,11 @@ private slots:
         CExportReg reg(3, colours, caption);
         CCmnRegExportCols choice;
         choice.fieldIds = {-1, Colour};
-        TCmnAutomaticOrCustom<CCmnTextEncoding> encoding;
-        encoding.automatic.charset = "UTF-8";
-        encoding.automatic.lineEndings = "LF";
-        encoding.automatic.fBom = false;
         TCmnAutomaticOrCustom<CCmnCSVFormat> format;
         format.automatic.SetCommaSeparated(true);
         format.automatic.fBackslashEscapes = backslash;
         CCmnExportTableController_CSV controller("Export", nullptr);
-        QVERIFY(controller.Open(path, encoding, format));
+        QVERIFY(controller.Open(path, Utf8Lines(), format));
         CmnRegExportTable(reg, controller, choice);
         controller.Close();
         QCOMPARE(controller.ErrorText(), QString());
