@@ -296,6 +296,12 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
     return line;
 }
 
+bool CCmnCSVFormat::WritesReadably(const QString& field) const
+{
+    return !fBackslashEscapes || chQuote.isNull()
+           || !(fStripSpaces ? field.trimmed() : field).endsWith(kBackslash);
+}
+
 void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)
 {
     chComment = comment;

@@ -50,6 +50,10 @@ public:
     // a first field that begins with the comment character, are still enclosed, in
     // double quotes with each quote doubled.
     QString FormatLine(const QStringList& fields) const;
+    // Whether a field as FormatLine writes it reads back as it was. Only one does
+    // not: with a quote character and backslash escapes, a field ending in a
+    // backslash, whose closing quote then reads as an escaped one.
+    bool WritesReadably(const QString& field) const;
 
     // Guesses separator, quote, escape style and header line from sample lines.
     void Deduce(const QStringList& lines, QChar chComment);

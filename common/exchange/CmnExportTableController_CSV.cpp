@@ -62,9 +62,7 @@ void CCmnExportTableController_CSV::AddDataCell(const CCmnExportTableColumn& col
 
 void CCmnExportTableController_CSV::NoteUnreadable(const QString& text, int record, int column)
 {
-    const CCmnCSVFormat& format = Format();
-    if (!format.fBackslashEscapes || format.chQuote.isNull()
-        || !(format.fStripSpaces ? text.trimmed() : text).endsWith(QLatin1Char('\\')))
+    if (Format().WritesReadably(text))
         return;
     if (++m_unreadable == 1)
     {

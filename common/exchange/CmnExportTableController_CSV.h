@@ -24,12 +24,10 @@ public:
     void AddDataCell(const CCmnExportTableColumn& column, const CCmnExportTableValue& value) override;
     void EndDataRow() override;
 
-    // What the user must be told after the export, or an empty text: with quotes
-    // escaped by a backslash, a value that ends in a backslash is written with its
-    // closing quote escaped, so that a reader takes the rest of its line, and the
-    // lines after, into that value. No form of such a value
-    // reads back in that format; the file is written as it is, and the text names how
-    // many there are and where the first stands.
+    // What the user must be told after the export, or an empty text: the values the
+    // format cannot write so that they read back (CCmnCSVFormat::WritesReadably) are
+    // written as they are, and the text names how many there are and where the first
+    // stands.
     QString UnreadableValuesText() const;
 
 private:
