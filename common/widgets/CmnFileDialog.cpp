@@ -60,10 +60,19 @@ public:
         {
             DropFileSelectedWhileTyping();
             const QStringList chosen = selectedFiles();
-            if (!defaultSuffix().isEmpty() && chosen.size() == 1 && HasNoExtension(chosen.first()))
-                edit->setText(chosen.first() + QLatin1Char('.') + defaultSuffix());
+            const QString named = chosen.size() == 1 ? WithDefaultSuffix(chosen.first()) : QString();
+            if (!named.isEmpty() && named != chosen.first())
+                edit->setText(named);
         }
         QFileDialog::accept();
+    }
+
+    // The name with the dialog's extension added when the file's own name has none.
+    QString WithDefaultSuffix(const QString& path) const
+    {
+        if (defaultSuffix().isEmpty() || !HasNoExtension(path))
+            return path;
+        return path + QLatin1Char('.') + defaultSuffix();
     }
 
 private:
@@ -105,9 +114,7 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
     if (chosen.isEmpty())
         return QString();
     // Whatever way the name came, it leaves with the extension the dialog stands for.
-    if (acceptMode == QFileDialog::AcceptSave && !dialog.defaultSuffix().isEmpty() && HasNoExtension(chosen.first()))
-        return chosen.first() + QLatin1Char('.') + dialog.defaultSuffix();
-    return chosen.first();
+    return acceptMode == QFileDialog::AcceptSave ? dialog.WithDefaultSuffix(chosen.first()) : chosen.first();
 }
 }
 
