@@ -386,9 +386,6 @@ struct CReadContext
     QString damWord;
     bool hasNameColumn = false;
     bool hasParentNameColumns = false;
-    // Whether blanks around a text value are dropped (the format's choice; IDs,
-    // sexes, dates and numbers are read without them whatever it is).
-    bool fStripSpaces = true;
     // The character set the file is read in, for the messages about bytes not
     // valid in it.
     QString charsetName;
@@ -525,9 +522,9 @@ private:
     std::vector<SColumn> m_columns;
 };
 
-// Stores the cell's value; false when a cell that is not empty does not convert to
-// the column's type, so that nothing is stored for it.
-bool StoreUserValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat,
+// Stores the cell's value in a field of the column's type; false when a cell that is
+// not empty does not convert to it, so that nothing is stored for it.
+bool StoreTypedValue(CLineValues& values, int fieldId, int type, QStringView v, const QString& dateFormat,
                     CRepeatedTexts& texts, int column)
 {
     switch (type)
@@ -748,9 +745,14 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
         const CBioImportColsSpec::CColumn& column = layout.Columns.at(i);
         const QStringView cell = fields.Field(i);
         const QStringView v = CmnTrimmedView(cell);
-        // A text value keeps its blanks unless they are stripped; a cell of blanks
-        // alone is empty either way.
-        const QStringView text = context.fStripSpaces || v.isEmpty() ? v : cell;
+        // A text value keeps its blanks unless the format strips them, which the
+        // splitter has done already; a cell of blanks alone is empty either way.
+        const QStringView text = v.isEmpty() ? v : cell;
+        // A value stored in a field of its type; one that does not convert is named.
+        const auto storeTyped = [&](int fieldId, int type, QStringView value) {
+            if (!StoreTypedValue(values, fieldId, type, value, layout.DateFormat, texts, i))
+                messages.append(UnconvertedMessage(lineNumber, i, v, type, layout.DateFormat));
+        };
         bool fBad = false;
         switch (column.Role)
         {
@@ -790,20 +792,9 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             break;
         case BioImportColRole_DateOfBirth:
         case BioImportColRole_DateOfDeath:
-        {
-            const CCmnDate date = CCmnDate::Parse(Borrowed(v), layout.DateFormat, ECmnCalendar::Gregorian);
-            if (!date.IsEmpty())
-            {
-                values.Set(column.Role == BioImportColRole_DateOfBirth ? BioRegField_DateOfBirth
-                                                                       : BioRegField_DateOfDeath,
-                           CmnDataType_Date, QVariant::fromValue(date));
-            }
-            else if (!v.isEmpty())
-            {
-                messages.append(UnconvertedMessage(lineNumber, i, v, BioImportColType_Date, layout.DateFormat));
-            }
+            storeTyped(column.Role == BioImportColRole_DateOfBirth ? BioRegField_DateOfBirth : BioRegField_DateOfDeath,
+                       BioImportColType_Date, v);
             break;
-        }
         case BioImportColRole_Name:
             record.SetName(text.toString());
             break;
@@ -814,12 +805,8 @@ bool ReadLineFields(const Ids& ids, const CReadContext& context, CBioReg& reg, c
             line.DamName = texts.Text(i, text);
             break;
         case BioImportColRole_UserField:
-            if (prepared.columnFieldIds.at(i)
-                && !StoreUserValue(values, prepared.columnFieldIds.at(i), column.Type,
-                                   column.Type == BioImportColType_Text ? text : v, layout.DateFormat, texts, i))
-            {
-                messages.append(UnconvertedMessage(lineNumber, i, v, column.Type, layout.DateFormat));
-            }
+            if (prepared.columnFieldIds.at(i))
+                storeTyped(prepared.columnFieldIds.at(i), column.Type, column.Type == BioImportColType_Text ? text : v);
             break;
         case BioImportColRole_Title:
             if (!text.isEmpty())
@@ -2175,7 +2162,6 @@ QString BioImportDelimitedText(CBioReg& reg, CBioImportProgress* progress, QStri
     context.sireWord = ParentWord(1);
     context.damWord = ParentWord(2);
     context.allIndex = reg.Index(0);
-    context.fStripSpaces = format.fStripSpaces;
     context.charsetName = CmnResolveEncodingName(encoding.charset);
     bool fSelfSeen = false;
     for (const CBioImportColsSpec::CColumn& column : layout.Columns)
