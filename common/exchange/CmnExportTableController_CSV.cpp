@@ -32,43 +32,44 @@ void CCmnExportTableController_CSV::BeginHeaderRow()
 void CCmnExportTableController_CSV::AddHeaderCell(const CCmnExportTableColumn&, const QString& caption)
 {
     m_cells.append(caption);
-    m_captions.append(caption);
 }
 
 void CCmnExportTableController_CSV::EndHeaderRow()
 {
-    if (!Format().fHeaderLine)
-        return;
-    for (int i = 0; i < m_cells.size(); ++i)
-        NoteUnreadable(m_cells.at(i), 1, i);
-    WriteLine(Format().FormatLine(m_cells));
-    m_records = 1;
+    m_captions = m_cells;
+    if (Format().fHeaderLine)
+        WriteRecord();
 }
 
 void CCmnExportTableController_CSV::BeginDataRow()
 {
     m_cells.clear();
-    ++m_records;
 }
 
 void CCmnExportTableController_CSV::AddDataCell(const CCmnExportTableColumn& column,
                                                 const CCmnExportTableValue& value)
 {
     const bool fNumber = column.nKind >= CmnDataType_Int8 && column.nKind <= CmnDataType_Number;
-    const QString& text = fNumber ? value.strExportText : value.strDisplayText;
-    NoteUnreadable(text, m_records, m_cells.size());
-    m_cells.append(text);
+    m_cells.append(fNumber ? value.strExportText : value.strDisplayText);
 }
 
-void CCmnExportTableController_CSV::NoteUnreadable(const QString& text, int record, int column)
+void CCmnExportTableController_CSV::EndDataRow()
 {
-    if (Format().WritesReadably(text))
-        return;
-    if (++m_unreadable == 1)
+    WriteRecord();
+}
+
+void CCmnExportTableController_CSV::WriteRecord()
+{
+    ++m_records;
+    for (int i = 0; i < m_cells.size(); ++i)
     {
-        m_firstUnreadableRecord = record;
-        m_firstUnreadableColumn = m_captions.value(column);
+        if (!Format().WritesReadably(m_cells.at(i)) && ++m_unreadable == 1)
+        {
+            m_firstUnreadableRecord = m_records;
+            m_firstUnreadableColumn = m_captions.value(i);
+        }
     }
+    WriteLine(Format().FormatLine(m_cells));
 }
 
 QString CCmnExportTableController_CSV::UnreadableValuesText() const
@@ -89,7 +90,3 @@ QString CCmnExportTableController_CSV::UnreadableValuesText() const
         .arg(count, where, QFileInfo(FileName()).fileName());
 }
 
-void CCmnExportTableController_CSV::EndDataRow()
-{
-    WriteLine(Format().FormatLine(m_cells));
-}

@@ -35,9 +35,9 @@ private:
 
     TCmnAutomaticOrCustom<CCmnCSVFormat> m_format;
     QStringList m_cells;
-    // Counts a value of the record (1 the header line) and column that cannot be
-    // written so that it reads back.
-    void NoteUnreadable(const QString& text, int record, int column);
+    // Writes the record gathered in m_cells, counting the values that cannot be
+    // written so that they read back.
+    void WriteRecord();
 
     QStringList m_captions;
     int m_records = 0; // written so far, the header line included
