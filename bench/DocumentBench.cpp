@@ -38,7 +38,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -57,24 +56,18 @@ namespace
 {
 constexpr int kGenerations = 15;
 
-// A figure of the process's memory in MB: "VmHWM:" the peak resident memory so far,
-// "VmRSS:" the resident memory now.
-double MemoryMb(const char* key)
+// The process's resident memory now, in MB (the peak so far is BenchPeakKb's).
+double ResidentMemoryMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
     {
-        if (line.startsWith(key))
-            return line.mid(int(std::strlen(key))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
-}
-
-double PeakMemoryMb()
-{
-    return MemoryMb("VmHWM:");
 }
 
 // The time this machine takes to give a process that much new memory: allocated and
@@ -196,7 +189,7 @@ QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QStr
 int OpenInThisProcess(const QString& path)
 {
     QTextStream out(stdout);
-    const double residentBefore = MemoryMb("VmRSS:");
+    const double residentBefore = ResidentMemoryMb();
     const double cpuBefore = BenchCpuMs();
     QElapsedTimer timer;
     timer.start();
@@ -225,7 +218,7 @@ int OpenInThisProcess(const QString& path)
     doc.ApplySettings(nullptr, bundle, true);
     const double totalMs = BenchMs(timer);
     const double cpuMs = BenchCpuMs() - cpuBefore;
-    const double peak = PeakMemoryMb();
+    const double peak = BenchPeakKb() / 1024.0;
     const double newMemory = peak - residentBefore;
     out << "OPENED " << totalMs << ' ' << readMs << ' ' << peak << ' ' << doc.Register()->RecordCount() << ' '
         << newMemory << ' ' << NewMemoryMs(newMemory) << ' ' << cpuMs << "\n";
