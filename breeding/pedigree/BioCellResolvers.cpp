@@ -51,16 +51,23 @@ SCellLevels Levels(const CCmnTheme& theme, const CCmnTheme& defaults, const QStr
     return result;
 }
 
-template <class T, class FFallback>
-T Resolve(const SCellLevels& levels, int from, int to, bool Layout::*unset, T Layout::*value, FFallback fallback)
+// The first layout of the levels from..to that sets the property, or null.
+const Layout* SettingLayout(const SCellLevels& levels, int from, int to, bool Layout::*unset)
 {
     for (int level = from; level <= to; ++level)
     {
         const Layout* pLayout = levels.levels[level];
         if (pLayout && !(pLayout->*unset))
-            return pLayout->*value;
+            return pLayout;
     }
-    return fallback();
+    return nullptr;
+}
+
+template <class T, class FFallback>
+T Resolve(const SCellLevels& levels, int from, int to, bool Layout::*unset, T Layout::*value, FFallback fallback)
+{
+    const Layout* pLayout = SettingLayout(levels, from, to, unset);
+    return pLayout ? pLayout->*value : fallback();
 }
 
 const CCmnThemedFormBoxNames& NoNames()
@@ -190,18 +197,14 @@ CCmnMetricLength BioCellSpecificGensBoxGap(const CCmnTheme& theme, const CCmnThe
 
 bool BioCellBoxGapIsChosen(const CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName, int n)
 {
-    const Layout* pLayout = Levels(theme, defaults, eltName, n, 0).levels[Level_Gens];
-    return pLayout && !pLayout->fUnsetBoxgap;
+    return SettingLayout(Levels(theme, defaults, eltName, n, 0), Level_Gens, Level_Gens, &Layout::fUnsetBoxgap);
 }
 
 bool BioCellBorderstyleIsChosen(const CCmnTheme& theme, const CCmnTheme& defaults, const QString& eltName, int n,
                                 int g)
 {
-    const SCellLevels levels = Levels(theme, defaults, eltName, n, g);
-    for (const Layout* pLayout : levels.levels)
-        if (pLayout && !pLayout->fUnsetBorderstyle)
-            return true;
-    return false;
+    return SettingLayout(Levels(theme, defaults, eltName, n, g), Level_GenOfGens, Level_Default,
+                         &Layout::fUnsetBorderstyle);
 }
 
 namespace
