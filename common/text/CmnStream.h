@@ -32,3 +32,8 @@ inline CCmnByteArrayStream CmnMakeByteArrayStream(const QByteArray& bytes)
 {
     return CCmnByteArrayStream(bytes);
 }
+
+// Reads a double that must be a finite number (a length, a share, a scale): anything
+// else marks the stream ReadCorruptData and leaves 0. A damaged file must not leave a
+// value that equals nothing, not even itself, and turns every sum it enters into one.
+bool CmnReadFiniteNumber(QDataStream& stream, double& number);

@@ -37,8 +37,8 @@ bool CCmnMetricLength::Load(QDataStream& stream)
         return false;
     qint8 unitByte = 0;
     double readValue = 0.0;
-    stream >> unitByte >> readValue;
-    if (stream.status() != QDataStream::Ok)
+    stream >> unitByte;
+    if (!CmnReadFiniteNumber(stream, readValue))
         return false;
     unit = static_cast<ECmnMeasurementUnit>(static_cast<quint8>(unitByte));
     value = readValue;

@@ -1,6 +1,7 @@
 #include "common/forms/boxprops/CmnFormBoxPropStream.h"
 
 #include <QBuffer>
+#include <QtNumeric>
 
 namespace
 {
@@ -85,6 +86,17 @@ bool CmnReadColor(QDataStream& stream, QColor& color)
     colorStream.setByteOrder(stream.byteOrder());
     colorStream.setFloatingPointPrecision(stream.floatingPointPrecision());
     colorStream >> color;
+    // The extended kind keeps its components as half-precision numbers, which can be
+    // infinite or no number at all (all ones): such a colour has no meaning, and one that
+    // is no number equals nothing, not even itself.
+    if (color.spec() == QColor::ExtendedRgb
+        && !(qIsFinite(color.alphaF()) && qIsFinite(color.redF()) && qIsFinite(color.greenF())
+             && qIsFinite(color.blueF())))
+    {
+        color = QColor();
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
     // An invalid colour carries no components: values stored with one would make it
     // differ from the invalid colour it reads back as once saved.
     if (!color.isValid())
@@ -132,7 +144,7 @@ void CmnSaveOptionalNumber(QDataStream& stream, double number)
 
 bool CmnLoadOptionalNumber(QDataStream& stream, double& number)
 {
-    return CmnLoadOptionalValue(stream, kNumberTag, number, 0.0, [&](QDataStream& s) { s >> number; });
+    return CmnLoadOptionalValue(stream, kNumberTag, number, 0.0, [&](QDataStream& s) { CmnReadFiniteNumber(s, number); });
 }
 
 void CmnSaveOptionalSides(QDataStream& stream, const CCmnMetricLength& left, const CCmnMetricLength& top,

@@ -94,7 +94,8 @@ bool CCmnFormBoxPropSplit::Load(QDataStream& stream)
         return false;
 
     qint8 sideBySide = 0;
-    stream >> sideBySide >> gap >> minimumFraction;
+    stream >> sideBySide >> gap;
+    CmnReadFiniteNumber(stream, minimumFraction);
     fSideBySide = sideBySide != 0;
     quint32 count = 0;
     stream >> count;
@@ -103,8 +104,7 @@ bool CCmnFormBoxPropSplit::Load(QDataStream& stream)
     for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
     {
         double fraction = 0.0;
-        stream >> fraction;
-        if (stream.status() == QDataStream::Ok)
+        if (CmnReadFiniteNumber(stream, fraction))
             fractions.append(fraction);
     }
     qint8 movable = 0;

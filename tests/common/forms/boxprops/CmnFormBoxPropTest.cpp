@@ -179,7 +179,8 @@ private slots:
     void truncatedInputFails();
     void damagedBytesNeverCrash_data();
     void damagedBytesNeverCrash();
-    void unknownColourKindIsRefused();
+    void valuesThatAreNoNumberAreRefused_data();
+    void valuesThatAreNoNumberAreRefused();
     void hostileStringLengthFails();
     void singleBytesReadUnsigned();
     void cornerRadius_data();
@@ -454,14 +455,41 @@ void CCmnFormBoxPropTest::damagedBytesNeverCrash()
     }
 }
 
-void CCmnFormBoxPropTest::unknownColourKindIsRefused()
+void CCmnFormBoxPropTest::valuesThatAreNoNumberAreRefused_data()
 {
-    // A colour kind the toolkit does not know must not become a colour.
-    CCmnFormBoxPropTextcolor color = WithColor<CCmnFormBoxPropTextcolor>(Qt::red);
-    auto stream = CmnMakeByteArrayStream(Hex("32001200" "00" "09ffffffff000000000000"));
-    QVERIFY(!color.Load(stream));
-    QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
-    QVERIFY(color == CCmnFormBoxPropTextcolor::Defaults());
+    // A colour kind the toolkit does not know, and numbers that are not finite (the
+    // extended colour kind keeps half-precision components, where all ones is not a
+    // number and 7c00 is infinite): such a value equals nothing, not even itself, so a theme holding one
+    // would never read back as written and would paint or lay out as garbage.
+    QTest::addColumn<SKind>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("fReadable");
+    const SKind textColor = Kind<CCmnFormBoxPropTextcolor>();
+    QTest::newRow("unknown colour kind") << textColor << Hex("3200120000" "09ffffffff000000000000") << false;
+    QTest::newRow("extended colour") << textColor << Hex("3200120000" "053c003c00000000000000") << true;
+    QTest::newRow("extended colour, alpha no number")
+        << textColor << Hex("3200120000" "05ffff3c00000000000000") << false;
+    QTest::newRow("extended colour, blue no number")
+        << textColor << Hex("3200120000" "053c003c0000007e000000") << false;
+    QTest::newRow("extended colour, infinite red")
+        << textColor << Hex("3200120000" "053c007c00000000000000") << false;
+    const SKind scale = Kind<CCmnFormBoxPropTextscale>();
+    QTest::newRow("text scale") << scale << Hex("3100140000" "3fe0000000000000") << true;
+    QTest::newRow("text scale no number") << scale << Hex("3100140000" "7ff8000000000000") << false;
+    QTest::newRow("text scale infinite") << scale << Hex("3100140000" "fff0000000000000") << false;
+    QTest::newRow("border thickness no number")
+        << Kind<CCmnFormBoxPropBorderstyle>() << Hex("1800000200000001" "2900ffffffffffffffff") << false;
+    QTest::newRow("box gap infinite") << GapKind() << Hex("200000" "29007ff0000000000000") << false;
+}
+
+void CCmnFormBoxPropTest::valuesThatAreNoNumberAreRefused()
+{
+    QFETCH(SKind, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, fReadable);
+    QDataStream::Status status = QDataStream::Ok;
+    QCOMPARE(kind.load(bytes, &status), fReadable);
+    QCOMPARE(status, fReadable ? QDataStream::Ok : QDataStream::ReadCorruptData);
 }
 
 void CCmnFormBoxPropTest::hostileStringLengthFails()

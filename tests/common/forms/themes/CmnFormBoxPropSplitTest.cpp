@@ -196,6 +196,17 @@ void CCmnFormBoxPropSplitTest::damagedSplits()
     bytes[4] = 42;
     QVERIFY(!read.FromByteArray(bytes));
 
+    // A minimum share or a share that is not a number: it would never equal itself.
+    for (const char* damaged : {"210000" "00" "29000000000000000000" "7ff8000000000000" "00000000" "0001"
+                                "01ffff00000000ffff0000" "00",
+                                "210000" "00" "29000000000000000000" "3f847ae147ae147b" "00000001"
+                                "fff8000000000000" "0001" "01ffff00000000ffff0000" "00"})
+    {
+        auto noNumber = CmnMakeByteArrayStream(QByteArray::fromHex(damaged));
+        QVERIFY(!read.Load(noNumber));
+        QCOMPARE(noNumber.status(), QDataStream::ReadCorruptData);
+    }
+
     bytes = Custom().ToByteArray();
     for (int size = 0; size < bytes.size(); ++size)
         QVERIFY2(!read.FromByteArray(bytes.left(size)), qPrintable(QString::number(size)));
