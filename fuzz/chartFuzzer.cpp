@@ -35,10 +35,13 @@
 
 namespace
 {
-// The processor time one input may take: about ten times what a file of the fuzzer's
-// sizes needs with the sanitizers (0.1 to 0.3 s), and less than a name of 100,000
-// characters without a break took to lay out in a box before boxes were bounded.
-constexpr double TimeLimitSeconds = 2.0;
+// The processor time one input may take grows with its size: a small file needs 0.1 to
+// 0.3 s with the sanitizers, and the largest seed (long texts, 285 kB) 1.2 s alone and
+// 2 s beside eleven other fuzzers on eight cores, which a fixed limit of 2 s failed. A
+// second plus ten per megabyte leaves three times that, and still stops a small input
+// that would keep the user waiting.
+constexpr double TimeLimitBaseSeconds = 1.0;
+constexpr double TimeLimitSecondsPerMegabyte = 10.0;
 // The animals whose chart is built, from the first.
 constexpr int ChartsShown = 3;
 
@@ -118,8 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         g_window->DocumentWidget()->SetSettingsModified(false);
     }
     const double seconds = ThreadSeconds() - start;
-    if (seconds > TimeLimitSeconds)
-        std::fprintf(stderr, "the input took %.1f s of processor time\n", seconds);
-    FUZZ_CHECK(seconds <= TimeLimitSeconds);
+    const double limit = TimeLimitBaseSeconds + TimeLimitSecondsPerMegabyte * double(size) / 1e6;
+    if (seconds > limit)
+        std::fprintf(stderr, "the input of %zu bytes took %.1f s of processor time (limit %.1f s)\n", size, seconds,
+                     limit);
+    FUZZ_CHECK(seconds <= limit);
     return 0;
 }

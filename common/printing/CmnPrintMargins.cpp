@@ -40,7 +40,9 @@ bool CCmnPrintMargins::Read(QDataStream& stream)
         // The first form: one unit for all four lengths, then the plain values.
         quint8 unitByte = 0;
         double values[4] = {0.0, 0.0, 0.0, 0.0};
-        stream >> unitByte >> usePrinterDefaults >> fullPage >> values[0] >> values[1] >> values[2] >> values[3];
+        stream >> unitByte >> usePrinterDefaults >> fullPage;
+        for (double& value : values)
+            CmnReadFiniteNumber(stream, value);
         const auto unit = static_cast<ECmnMeasurementUnit>(unitByte);
         left = CCmnMetricLength(values[0], unit);
         top = CCmnMetricLength(values[1], unit);

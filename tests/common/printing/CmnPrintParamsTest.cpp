@@ -143,6 +143,11 @@ void CCmnPrintParamsTest::damagedMargins_data()
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("cut in a length") << Hex("0C01 00 00 29 00 3FE0") << false;
     QTest::newRow("first version cut") << Hex("0C00 01 00 00 3FF0000000000000") << false;
+    // Lengths that are no finite number: saved again they would not read back.
+    QTest::newRow("length no number")
+        << Hex("0C01 00 00") + Hex(HalfInch) + Hex("29 00 7FF8000000000000") + Hex(HalfInch) + Hex(HalfInch) << false;
+    QTest::newRow("first version, infinite length")
+        << Hex("0C00 01 00 00 3FF0000000000000 FFF0000000000000 3FF0000000000000 3FF0000000000000") << false;
     QTest::newRow("length with another tag")
         << Hex("0C01 00 00") + Hex(HalfInch) + Hex("2A 00 3FE0000000000000") + Hex(HalfInch) + Hex(HalfInch) << false;
 }
