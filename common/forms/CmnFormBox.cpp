@@ -37,6 +37,12 @@ Qt::BrushStyle BrushStyleOf(int style)
     return Qt::SolidPattern;
 }
 
+// The room a border takes on each side: none where it is not drawn.
+double BorderWidth(const CCmnFormBoxPropBorderstyle& border, double unitsPerInch)
+{
+    return border.style != 0 ? border.thickness.ToUnits(unitsPerInch) : 0.0;
+}
+
 // A rectangle relative to the box's position.
 struct SArea
 {
@@ -279,30 +285,26 @@ void CCmnFormBox::SetPlaceholderText(const QString& html)
 
 double CCmnFormBox::LeftInset(double ux) const
 {
-    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
     return EffectiveMargins().left.ToUnits(ux) + EffectivePadding().left.ToUnits(ux)
-           + (border.style != 0 ? border.thickness.ToUnits(ux) : 0.0);
+           + BorderWidth(EffectiveBorderstyle(), ux);
 }
 
 double CCmnFormBox::RightInset(double ux) const
 {
-    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
     return EffectiveMargins().right.ToUnits(ux) + EffectivePadding().right.ToUnits(ux)
-           + (border.style != 0 ? border.thickness.ToUnits(ux) : 0.0);
+           + BorderWidth(EffectiveBorderstyle(), ux);
 }
 
 double CCmnFormBox::TopInset(double uy) const
 {
-    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
     return EffectiveMargins().top.ToUnits(uy) + EffectivePadding().top.ToUnits(uy)
-           + (border.style != 0 ? border.thickness.ToUnits(uy) : 0.0);
+           + BorderWidth(EffectiveBorderstyle(), uy);
 }
 
 double CCmnFormBox::BottomInset(double uy) const
 {
-    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
     return EffectiveMargins().bottom.ToUnits(uy) + EffectivePadding().bottom.ToUnits(uy)
-           + (border.style != 0 ? border.thickness.ToUnits(uy) : 0.0);
+           + BorderWidth(EffectiveBorderstyle(), uy);
 }
 
 double CCmnFormBox::VerticalUnitsPerInch() const
@@ -353,7 +355,7 @@ double CCmnFormBox::LegibleLineBoxHeight(double uy) const
 {
     const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
     const double frame = EffectiveMargins().top.ToUnits(uy) + EffectiveMargins().bottom.ToUnits(uy)
-                         + (border.style != 0 ? 2 * border.thickness.ToUnits(uy) : 0.0);
+                         + 2 * BorderWidth(border, uy);
     const double legiblePixels = CmnMinimumLegiblePoints / 72.0 * uy;
     if (!(legiblePixels > 0.0) || !std::isfinite(legiblePixels))
         return frame;
@@ -549,7 +551,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         // 5. The text area goes when it has no room or nothing to show.
         fText = fRoom && textArea.IsValid() && !text.isEmpty();
     };
-    layOutAreas(border.style != 0 ? border.thickness.ToUnits(ux) : 0.0);
+    layOutAreas(BorderWidth(border, ux));
 
     // The text's font, its smallest legible scale, and the fitting of the text to
     // the text area (step 9), laid out again only when something changed.
