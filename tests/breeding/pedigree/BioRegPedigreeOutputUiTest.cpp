@@ -3,6 +3,9 @@
 // printed at (pdftotext -bbox), whose hatching Poppler draws as the screen shows it,
 // and whose print preview warns of text that its cell settings leave too small.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestNoPrinter.h"
+
+#include <functional>
 
 #include <QFileDialog>
 #include <QGraphicsTextItem>
@@ -136,25 +139,6 @@ double LinesPerInch(const QImage& image, const QPointF& from, const QPointF& to,
     return lines < 3 ? 0.0 : (lines - 1) / ((last - first) * length / steps / pixelsPerInch);
 }
 
-// The system as the toolkit sees it where no printer is installed: its printer
-// writes PDF into no file yet, and printing asks for a file.
-class CNoPrinterCatalogue : public CCmnPrinterCatalogue
-{
-public:
-    CNoPrinterCatalogue() { Install(this); }
-    ~CNoPrinterCatalogue() override { Install(nullptr); }
-
-    QStringList PrinterNames() override { return {}; }
-    QString DefaultPrinterName() override { return QString(); }
-    CCmnPrinter* CreatePrinter(const QString&) override
-    {
-        auto* printer = new CCmnPrinter(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        return printer;
-    }
-};
-
 // The texts a scene shows, sorted.
 QStringList ShownTexts(QGraphicsScene* scene)
 {
@@ -208,6 +192,35 @@ struct SChart
             return false;
         iface->SetEnabled(true);
         return iface->SceneWidget() && iface->SceneWidget()->Scene(CmnSceneContext_Screen);
+    }
+
+    // Six full generations of ancestors, each animal named by its place: the animal of
+    // place p (1 the subject) has its sire at 2p and its dam at 2p + 1. The record
+    // numbers by place.
+    QVector<int> AddSixGenerations(const std::function<QString(int)>& nameOf)
+    {
+        QVector<int> recNos(128, 0);
+        for (int place = 1; place < 128; ++place)
+            recNos[place] = reg->AddNewRecord(nameOf(place), true);
+        for (int place = 1; place < 64; ++place)
+        {
+            reg->SetParent(recNos[place], 1, recNos[2 * place]);
+            reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
+        }
+        return recNos;
+    }
+
+    // Shows that many generations on a page turned the given way; false when the
+    // generations list does not offer the number.
+    bool ShowGenerations(int generations, bool fLandscape)
+    {
+        CCmnComboBox* combo = iface->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QString::number(generations)));
+        if (fLandscape)
+            iface->SceneWidget()->Slot_clicked_Landscape(true);
+        else
+            iface->SceneWidget()->Slot_clicked_Portrait(true);
+        return combo->currentText() == QString::number(generations);
     }
 
     // Saves the chart as a PDF file through the Save As PDF command.
@@ -327,28 +340,12 @@ private slots:
         QFETCH(int, generations);
         QFETCH(bool, fLandscape);
         SChart chart;
-        // Six full generations of ancestors: the animal of place p (1 the subject)
-        // has its sire at 2p and its dam at 2p + 1.
-        QVector<int> recNos(128, 0);
         QVector<QString> names(128);
-        for (int place = 1; place < 128; ++place)
-        {
-            names[place] = QStringLiteral("INT. CH. Brightwater Amber Dawn of Thornbury %1").arg(place);
-            recNos[place] = chart.reg->AddNewRecord(names[place], true);
-        }
-        for (int place = 1; place < 64; ++place)
-        {
-            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
-            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
-        }
+        const QVector<int> recNos = chart.AddSixGenerations([&](int place) {
+            return names[place] = QStringLiteral("INT. CH. Brightwater Amber Dawn of Thornbury %1").arg(place);
+        });
         QVERIFY(chart.Open(recNos[1]));
-        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
-        combo->setCurrentIndex(combo->findText(QString::number(generations)));
-        QCOMPARE(combo->currentText(), QString::number(generations));
-        if (fLandscape)
-            chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
-        else
-            chart.iface->SceneWidget()->Slot_clicked_Portrait(true);
+        QVERIFY(chart.ShowGenerations(generations, fLandscape));
 
         QTemporaryDir dir;
         const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
@@ -413,9 +410,8 @@ private slots:
         QFETCH(int, paper);
         QFETCH(bool, fLandscape);
         SChart chart;
-        // Six full generations; the animal of place p (1 the subject) has its sire
-        // at 2p and its dam at 2p + 1. Every name starts with a word of its own, and
-        // has letters that reach above the capitals and below the line.
+        // Six full generations. Every name starts with a word of its own, and has
+        // letters that reach above the capitals and below the line.
         const QStringList syllables = {QStringLiteral("Brig"), QStringLiteral("Jol"), QStringLiteral("Quy"),
                                        QStringLiteral("Hap"), QStringLiteral("Dil"), QStringLiteral("Kye"),
                                        QStringLiteral("Ferg"), QStringLiteral("Wyt"), QStringLiteral("Polk"),
@@ -423,27 +419,13 @@ private slots:
         const QStringList rests = {QStringLiteral("of Brightwater"), QStringLiteral("Gypsy Lady"),
                                    QStringLiteral("Kipling's Rogue at Hollyford"), QStringLiteral("Jubilee Queen"),
                                    QStringLiteral("Pegwell Highlight"), QStringLiteral("Amber Dawn of Thornbury")};
-        QVector<int> recNos(128, 0);
         QVector<QString> names(128);
-        for (int place = 1; place < 128; ++place)
-        {
-            names[place] = syllables.at(place % 12) + syllables.at(place / 12 % 12).toLower() + QLatin1Char(' ')
-                           + rests.at(place % rests.size());
-            recNos[place] = chart.reg->AddNewRecord(names[place], true);
-        }
-        for (int place = 1; place < 64; ++place)
-        {
-            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
-            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
-        }
+        const QVector<int> recNos = chart.AddSixGenerations([&](int place) {
+            return names[place] = syllables.at(place % 12) + syllables.at(place / 12 % 12).toLower()
+                                  + QLatin1Char(' ') + rests.at(place % rests.size());
+        });
         QVERIFY(chart.Open(recNos[1], paper));
-        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
-        combo->setCurrentIndex(combo->findText(QString::number(generations)));
-        QCOMPARE(combo->currentText(), QString::number(generations));
-        if (fLandscape)
-            chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
-        else
-            chart.iface->SceneWidget()->Slot_clicked_Portrait(true);
+        QVERIFY(chart.ShowGenerations(generations, fLandscape));
 
         QTemporaryDir dir;
         const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
@@ -590,18 +572,10 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, warning);
         SChart chart;
-        QVector<int> recNos(128, 0);
-        for (int place = 1; place < 128; ++place)
-            recNos[place] = chart.reg->AddNewRecord(QStringLiteral("Hollyford Bramble %1").arg(place), true);
-        for (int place = 1; place < 64; ++place)
-        {
-            chart.reg->SetParent(recNos[place], 1, recNos[2 * place]);
-            chart.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]);
-        }
+        const QVector<int> recNos = chart.AddSixGenerations(
+            [](int place) { return QStringLiteral("Hollyford Bramble %1").arg(place); });
         QVERIFY(chart.Open(recNos[1], int(QPageSize::A4)));
-        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
-        combo->setCurrentIndex(combo->findText(QStringLiteral("6")));
-        chart.iface->SceneWidget()->Slot_clicked_Landscape(true);
+        QVERIFY(chart.ShowGenerations(6, true));
         const QString cellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
         CCmnTheme theme = chart.iface->CurrentTheme();
         auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(

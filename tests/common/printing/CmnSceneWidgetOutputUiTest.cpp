@@ -4,6 +4,7 @@
 // dialog's extension before its overwrite question; failures reported; sizes
 // refused rather than allocated.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestNoPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,25 +66,6 @@ public:
 
 private:
     QString m_output;
-};
-
-// The system as the toolkit sees it where no printer is installed: its printer
-// writes PDF into no file yet.
-class CNoPrinterCatalogue : public CCmnPrinterCatalogue
-{
-public:
-    CNoPrinterCatalogue() { Install(this); }
-    ~CNoPrinterCatalogue() override { Install(nullptr); }
-
-    QStringList PrinterNames() override { return {}; }
-    QString DefaultPrinterName() override { return QString(); }
-    CCmnPrinter* CreatePrinter(const QString&) override
-    {
-        auto* printer = new CCmnPrinter(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        return printer;
-    }
 };
 
 // Fills every scene with a frame round the page and a name at its top left
