@@ -994,7 +994,9 @@ public:
 private:
     void Start()
     {
-        const int count = qMax(1, CmnParallelThreads() - 1);
+        // On one processor a converting thread would only take turns with the
+        // reading one: the reading thread then converts each chunk itself.
+        const int count = CmnParallelThreads() - 1;
         m_backlog = size_t(count + 1);
         for (int i = 0; i < count; ++i)
         {
@@ -1405,7 +1407,7 @@ bool TBioImportBuilder<Ids>::Build()
     for (const auto& chunk : chunks)
         runs.push_back(&chunk->entries);
     if (fMerge)
-        allAnimals.StartMerging(runs, m_lineCount >= kChunkLines);
+        allAnimals.StartMerging(runs, m_lineCount >= kChunkLines && CmnParallelThreads() > 1);
     else
         for (std::vector<CCmnRegIndexEntry>* run : runs)
             std::vector<CCmnRegIndexEntry>().swap(*run);
@@ -1417,7 +1419,7 @@ bool TBioImportBuilder<Ids>::Build()
     // while the records are made here, and the links are set there while the animals
     // are named here: each pair reads or changes different things. A small file is
     // done on this thread alone.
-    const bool fLarge = m_lineCount >= kChunkLines;
+    const bool fLarge = m_lineCount >= kChunkLines && CmnParallelThreads() > 1;
     std::thread linking;
     RunBeside(linking, fLarge, [this] { FindLoops(); });
     AddRecords();

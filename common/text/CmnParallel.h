@@ -9,8 +9,19 @@
 // sorting for a hundred thousand names and more. Each piece of work gets a part of
 // the items that no other piece touches; the calling thread does the first part.
 
-// The number of threads to use at most.
+class QByteArray;
+
+// The number of threads to use at most: the processors this process may run on (its
+// affinity mask, a container's processor quota), at most eight.
 int CmnParallelThreads();
+// The processors this process may run on now, at least 1: those of its affinity mask
+// (or of the machine, where the system does not say), fewer where the control group
+// it runs in has a processor quota.
+int CmnProcessorsAllowed();
+// A control group's processor quota, "quota period" in microseconds (the text of
+// cpu.max, or cpu.cfs_quota_us and cpu.cfs_period_us joined by a blank), in whole
+// processors rounded up; 0 for no limit ("max", -1) or a text that is not a quota.
+int CmnCpuQuotaProcessors(const QByteArray& quotaAndPeriod);
 
 // Calls work(begin, end) for parts of [0, count) that together cover it, each of at
 // least minPart items (one part, on the calling thread, for a small count). Returns
