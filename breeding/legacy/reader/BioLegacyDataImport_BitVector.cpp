@@ -41,7 +41,9 @@ void CBioLegacyDataImport_BitVector::Allocate(quint32 n, bool zero)
     Q_UNUSED(zero); // the words always start clear
     SetGeometry(n);
     m_growthStep = GrowthStep;
-    m_words.assign(n ? m_wordCount + m_growthStep : 0, 0);
+    // Every allocation keeps room for the growth step, an empty vector too: only a
+    // resize to nothing frees the words.
+    m_words.assign(size_t(m_wordCount) + m_growthStep, 0);
     m_capacity = quint32(m_words.size());
 }
 
@@ -659,9 +661,14 @@ void CBioLegacyDataImport_BOOLArray::Resize(quint32 n)
     }
     else
     {
-        // The bits above the old count in its last byte become the new bits: clear them.
-        if (m_bitCount % 8 && !m_bytes.empty())
-            m_bytes[m_bitCount / 8] &= quint8((1u << (m_bitCount % 8)) - 1);
+        // A shrink keeps its bytes, so the bytes from the old count up may still hold
+        // bits of an earlier, larger array (and a load keeps the spare bits of its
+        // last byte as stored): all of them become new bits, clear.
+        const size_t kept = qMin(m_bytes.size(), bytes);
+        size_t from = m_bitCount / 8;
+        if (m_bitCount % 8 && from < kept)
+            m_bytes[from++] &= quint8((1u << (m_bitCount % 8)) - 1);
+        std::fill(m_bytes.begin() + qint64(qMin(from, kept)), m_bytes.begin() + qint64(kept), quint8(0));
         if (m_bytes.size() < bytes)
             m_bytes.resize(bytes, 0);
         m_bitCount = n;

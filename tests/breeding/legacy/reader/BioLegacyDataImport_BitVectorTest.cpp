@@ -1,6 +1,7 @@
 // The bit vector of the older files' indexes: every operation against a plain vector of
 // bools on random vectors whose lengths sit around word boundaries, the raw word
-// routines against plain arrays, and the cases whose answer is easy to get wrong.
+// routines against plain arrays, and the cases whose answer is easy to get wrong. The
+// BOOL array of the animal register's state likewise against plain bools.
 #include "support/VorlinTest.h"
 
 #include <QRandomGenerator>
@@ -457,6 +458,9 @@ private slots:
     void edges();
     void resizeKeepsTheRoomItHas();
     void loadedSpareBitsAreNotBits();
+    void boolArrayAgainstBools_data();
+    void boolArrayAgainstBools();
+    void boolArrayLoadedSpareBitsAreNotBits();
 };
 
 void CBioLegacyDataImport_BitVectorTest::operations_data()
@@ -621,6 +625,17 @@ void CBioLegacyDataImport_BitVectorTest::resizeKeepsTheRoomItHas()
     bits.Resize(0);
     QCOMPARE(bits.WordCount(), 0u);
     QCOMPARE(bits.Capacity(), 0u);
+
+    // An empty vector is allocated with the room of the growth step like any other, so
+    // that growing it later moves nothing.
+    BitVector empty;
+    empty.Allocate(0, true);
+    QCOMPARE(empty.WordCount(), 0u);
+    QCOMPARE(empty.Capacity(), quint32(BitVector::GrowthStep));
+    QVERIFY(empty.IsEmpty());
+    empty.Resize(40);
+    QCOMPARE(empty.Capacity(), quint32(BitVector::GrowthStep));
+    QCOMPARE(empty.PopCount(), 0u);
 }
 
 void CBioLegacyDataImport_BitVectorTest::loadedSpareBitsAreNotBits()
@@ -655,6 +670,106 @@ void CBioLegacyDataImport_BitVectorTest::loadedSpareBitsAreNotBits()
     bits.ShiftDown(1);
     QCOMPARE(bits.PopCount(), 1u);
     QCOMPARE(bits.Word(1), 0u);
+}
+
+namespace
+{
+// Whether the BOOL array holds exactly the bools, with its kept count of set bits right.
+QString BoolArrayMismatch(const CBioLegacyDataImport_BOOLArray& array, const Bools& m)
+{
+    if (array.BitCount() != quint32(m.size()))
+        return QStringLiteral("bit count %1, expected %2").arg(array.BitCount()).arg(m.size());
+    quint32 set = 0;
+    for (int i = 0; i < m.size(); ++i)
+    {
+        if (array.TestBit(quint32(i)) != m[i])
+            return QStringLiteral("bit %1 is %2").arg(i).arg(array.TestBit(quint32(i)));
+        set += m[i] ? 1 : 0;
+    }
+    if (array.SetCount() != set || array.CountSet() != set)
+        return QStringLiteral("set-bit count %1 (counted %2), expected %3")
+            .arg(array.SetCount())
+            .arg(array.CountSet())
+            .arg(set);
+    return QString();
+}
+} // namespace
+
+// A script of steps: "r<n>" resizes, "s<first>,<length>" sets and "c<first>,<length>"
+// clears a range; "random" runs many random steps.
+void CBioLegacyDataImport_BitVectorTest::boolArrayAgainstBools_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::newRow("grow after a shrink within a byte") << "r9 s0,9 r1 r9";
+    QTest::newRow("grow after a shrink that kept whole bytes") << "r16 s0,16 r4 r16";
+    QTest::newRow("grow past the bytes kept") << "r24 s0,24 r2 r40";
+    QTest::newRow("shrink on a byte boundary") << "r32 s0,32 r8 r32";
+    QTest::newRow("grow in steps") << "r20 s0,20 r3 r11 r20";
+    QTest::newRow("shrink to nothing") << "r16 s0,16 r0 r16";
+    QTest::newRow("ranges at the ends and across bytes") << "r40 s3,10 s13,27 c0,40 s7,1 s8,8 c9,2";
+    QTest::newRow("random") << "random";
+}
+
+void CBioLegacyDataImport_BitVectorTest::boolArrayAgainstBools()
+{
+    QFETCH(QString, script);
+    CBioLegacyDataImport_BOOLArray array;
+    Bools m;
+    const auto resize = [&](quint32 n) {
+        array.Resize(n);
+        m.resize(int(n)); // the bools past the old size come in false
+    };
+    const auto setRange = [&](quint32 first, quint32 length, bool value) {
+        array.SetRange(first, length, value);
+        for (quint32 i = first; i < first + length; ++i)
+            m[int(i)] = value;
+    };
+    if (script == QLatin1String("random"))
+    {
+        QRandomGenerator rng(1103);
+        for (int step = 0; step < 3000; ++step)
+        {
+            if (m.isEmpty() || rng.bounded(4) == 0)
+            {
+                resize(rng.bounded(80u));
+            }
+            else
+            {
+                const quint32 first = rng.bounded(quint32(m.size()));
+                setRange(first, rng.bounded(quint32(m.size()) - first + 1), rng.bounded(2) != 0);
+            }
+            const QString mismatch = BoolArrayMismatch(array, m);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(mismatch)));
+        }
+        return;
+    }
+    for (const QString& step : script.split(QLatin1Char(' ')))
+    {
+        const QStringList numbers = step.mid(1).split(QLatin1Char(','));
+        if (step.startsWith(QLatin1Char('r')))
+            resize(numbers[0].toUInt());
+        else
+            setRange(numbers[0].toUInt(), numbers[1].toUInt(), step.startsWith(QLatin1Char('s')));
+        const QString mismatch = BoolArrayMismatch(array, m);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(step, mismatch)));
+    }
+}
+
+void CBioLegacyDataImport_BitVectorTest::boolArrayLoadedSpareBitsAreNotBits()
+{
+    // Twelve bits loaded from two bytes of ones: the four spare bits the file set, and
+    // the bits of the byte after them, are new bits when the array grows.
+    CBioLegacyTestWriter w;
+    w.BOOLArray(QByteArray("\xFF\xFF", 2), 12, 12);
+    CBioLegacyTestReader reader(w.bytes);
+    CBioLegacyDataImport_BOOLArray array;
+    QVERIFY(array.Load(*reader));
+    array.Resize(24);
+    Bools m(24, false);
+    for (int i = 0; i < 12; ++i)
+        m[i] = true;
+    const QString mismatch = BoolArrayMismatch(array, m);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 VORLIN_TEST_MAIN(CBioLegacyDataImport_BitVectorTest)
