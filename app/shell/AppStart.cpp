@@ -5,7 +5,6 @@
 #include "app/shell/MainWindow.h"
 #include "app/shell/PreferenceSettings.h"
 #include "app/shell/SystemSettings.h"
-#include "breeding/legacy/reader/BioLegacyFileSuffixes.h"
 #include "breeding/register/BioRegInteractive.h"
 #include "breeding/register/BioTerminology.h"
 #include "breeding/register/BioTerminologySettings.h"
@@ -32,11 +31,10 @@ CCmnApplicationDescriptor AppDescriptor()
     descriptor.buildDate = QStringLiteral("2017/01/16");
     descriptor.shortVersion = QStringLiteral("3.0");
     descriptor.fullVersion = QStringLiteral("3.0.04");
-    descriptor.AddAppOpenFileType(QStringLiteral("vor"));
-    // The older programs' files open as an import into a new data file.
-    descriptor.AddOpenFileTypes(BioLegacyKvFileSuffixes(), QStringLiteral("Kestrova Data Files"));
-    descriptor.AddOpenFileTypes(BioLegacyLmFileSuffixes(), QStringLiteral("Lothmere Data Files"));
-    descriptor.SetAppSaveFileType(QStringLiteral("vor"));
+    // Only data files are opened (File > Open, the command line, a dropped file); the
+    // older programs' files come in through their own import commands.
+    descriptor.AddOpenDataFileType(QStringLiteral("vor"));
+    descriptor.SetSaveDataFileType(QStringLiteral("vor"));
     descriptor.reopenLastFile = true;
     descriptor.showWelcome = true;
     descriptor.documentNoun = QStringLiteral("file");

@@ -170,6 +170,7 @@ void CMainWindow::CreateActions()
     importLothmere->setStatusTip(tr("Imports data from a Lothmere data file"));
     connect(importLothmere, &QAction::triggered, this, &CMainWindow::Action_App_FileOpenLegacy_Triggered_LM);
     AddStartAction(importLothmere, QStringLiteral("Import from Lothmere"));
+    m_importActions = {importText, importKestrova, importLothmere};
 
     auto* exportData = new QAction(tr("Export Data..."), this);
     exportData->setStatusTip(tr("Exports data as a text/CSV file"));
@@ -471,6 +472,14 @@ void CMainWindow::AttachDocument(CCmnProgressDialog* progress, const QSharedPoin
     }
     if (!(flags & Load_Example) && progress)
         progress->close();
+}
+
+QStringList CMainWindow::ImportCommands()
+{
+    QStringList captions;
+    for (QAction* action : qAsConst(m_importActions))
+        captions.append(action->text());
+    return captions;
 }
 
 QString CMainWindow::CheckUserFieldCount(const CDocumentSettingsBundle& bundle)

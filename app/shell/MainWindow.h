@@ -44,6 +44,7 @@ public:
     void SaveFileState(const QString& path) override;
     bool QuerySaveChanges(bool& save) override;
     void UpdateActions() override;
+    QStringList ImportCommands() override;
 
     // 0 reads, 1 writes the default document settings ("defaultdocumentsettings")
     // and the document widget's state ("documentwidget").
@@ -103,6 +104,8 @@ private:
     void ImportChosenFile(const QString& title, const QString& filter);
 
     QAction* m_preferencesAction = nullptr;
+    // The commands that bring in text files and the older programs' files.
+    QList<QAction*> m_importActions;
     CCmnPushButton* m_preferencesButton = nullptr;
     QAction* m_documentSettingsAction = nullptr;
     CCmnPushButton* m_documentSettingsButton = nullptr;

@@ -11,6 +11,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnMnemonics.h"
 
 namespace
 {
@@ -62,14 +63,30 @@ QString SkippedFileText(const QString& path)
 }
 
 // What the start says of a file named on the command line that is of no kind the
-// program opens (a text file dropped on its icon, say): passing over it without a word
-// would leave the user waiting for a file that never comes.
-QString NotOpenedText(const QString& path)
+// program opens (a text file or an older program's file dropped on its icon, say):
+// passing over it without a word would leave the user waiting for a file that never
+// comes. The import commands are named as the File menu shows them.
+QString NotOpenedText(const QString& path, const QStringList& importCommands)
 {
-    return QObject::tr("<p>%1 has not opened the file it was started with [%2]: it is not a kind of file %1 "
-                       "opens. Text and CSV files and the files of other programs are brought in with the "
-                       "import commands of the File menu.</p>")
-        .arg(CmnAppDescriptor()->ApplicationName(), CmnHtmlEscape(QFileInfo(path).fileName()));
+    QString commands;
+    for (int i = 0; i < importCommands.size(); ++i)
+    {
+        if (i > 0)
+            commands += i + 1 == importCommands.size() ? QObject::tr(" and ") : QStringLiteral(", ");
+        commands += QStringLiteral("\"%1\"").arg(CmnHtmlEscape(CmnRemoveMnemonic(importCommands.at(i))));
+    }
+    const QString text = commands.isEmpty()
+                             ? QObject::tr("<p>%1 has not opened the file it was started with [%2]: it is not a kind "
+                                           "of file %1 opens. Text and CSV files and the files of other programs are "
+                                           "brought in with the import commands of the File menu.</p>")
+                             : QObject::tr("<p>%1 has not opened the file it was started with [%2]: it is not a kind "
+                                           "of file %1 opens. Text and CSV files and the files of other programs are "
+                                           "brought in with the import commands of the File menu: %3.</p>");
+    // One pass over the text, so that a "%" in the file's name is never taken for a
+    // place to fill.
+    const QString name = CmnAppDescriptor()->ApplicationName();
+    const QString file = CmnHtmlEscape(QFileInfo(path).fileName());
+    return commands.isEmpty() ? text.arg(name, file) : text.arg(name, file, commands);
 }
 
 // skipped: the last file when it was not opened because its opening never finished.
@@ -206,7 +223,7 @@ void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
     else if (arguments.size() >= 2 && !arguments.at(1).isEmpty())
     {
         CmnMessageBoxOk(QMessageBox::Information, &window, descriptor->ApplicationName(),
-                        NotOpenedText(arguments.at(1)));
+                        NotOpenedText(arguments.at(1), window.ImportCommands()));
     }
 
     // A last file whose opening never finished (the program was killed or failed while

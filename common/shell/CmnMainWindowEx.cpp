@@ -225,6 +225,11 @@ QString CCmnMainWindowEx::AboutBoxExtraText()
     return QString();
 }
 
+QStringList CCmnMainWindowEx::ImportCommands()
+{
+    return QStringList();
+}
+
 void CCmnMainWindowEx::UpdateActions()
 {
     const bool fDocument = HasDocument();

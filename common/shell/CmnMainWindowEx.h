@@ -71,6 +71,10 @@ public:
     // Enables the document commands when a document is open.
     virtual void UpdateActions();
     virtual QString AboutBoxAppText();
+    // The captions of the File menu's commands that bring in the files the program
+    // does not open itself (text files, other programs' files), as the menu shows
+    // them, for a message that sends the user to them; none here.
+    virtual QStringList ImportCommands();
 
     // ---- Building the window (the subclass's constructor) ----
     void CreateNewAction(const QString& text, const QString& statusTip);

@@ -54,11 +54,11 @@ void CAppStartUiTest::descriptor()
     QCOMPARE(d->buildDate, QStringLiteral("2017/01/16"));
     QCOMPARE(d->shortVersion, QStringLiteral("3.0"));
     QCOMPARE(d->fullVersion, QStringLiteral("3.0.04"));
-    // The older programs' files are opened too, as an import into a new data file.
-    QCOMPARE(d->OpenExtensions(), (QStringList{"vor", "kvd", "kvb", "kva", "kvt", "kvs", "kvx", "kvo", "kvr", "lmd",
-                                               "lmb", "lmt"}));
-    QCOMPARE(d->OpenFilter(), QStringLiteral("Vorlin files (*.vor);;Kestrova Data Files (*.kvd *.kvb *.kva *.kvt *.kvs "
-                                             "*.kvx *.kvo *.kvr);;Lothmere Data Files (*.lmd *.lmb *.lmt)"));
+    // Data files only: the older programs' files and text files are imported through
+    // their own commands.
+    QCOMPARE(d->OpenExtensions(), QStringList{"vor"});
+    QCOMPARE(d->OpenFilter(), QStringLiteral("Vorlin files (*.vor)"));
+    QCOMPARE(d->OpenFilter(), d->SaveFilter());
     QCOMPARE(d->SaveExtension(), QStringLiteral("vor"));
     QCOMPARE(d->SaveFilter(), QStringLiteral("Vorlin files (*.vor)"));
     QVERIFY(d->reopenLastFile);

@@ -1,6 +1,7 @@
 // A data file of each older program imported in the real main window: through its File
-// menu command, File > Open, the command line and the welcome window's choice; the
-// import options shown and their choices remembered per file; what could not be taken
+// menu command and the welcome window's choice, and not opened (but named, with the
+// commands that import it) from File > Open, the command line or a drop; the import
+// options shown and their choices remembered per file; what could not be taken
 // over said; the new file saved with Save As and read back animal by animal by a fresh
 // document, the older file left as it was. Files that do not load, and a cancelled
 // import, keep the open file.
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -29,6 +32,7 @@
 #include "common/shell/CmnAppRun.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnFileName.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnDockWidget.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
@@ -223,8 +227,6 @@ SProgram Lothmere()
 enum ERoute
 {
     Route_Menu,
-    Route_Open,
-    Route_CommandLine,
     Route_Welcome
 };
 }
@@ -239,6 +241,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void commands();
+    void notOpenedButNamed_data();
+    void notOpenedButNamed();
     void importSaveAndReadBack_data();
     void importSaveAndReadBack();
     void choicesRememberedPerFile();
@@ -289,14 +293,58 @@ void CLegacyImportUiTest::commands()
     QCOMPARE(window.StartActions().value(3).action->statusTip(), QStringLiteral("Imports data from a Lothmere data file"));
 }
 
+void CLegacyImportUiTest::notOpenedButNamed_data()
+{
+    QTest::addColumn<SProgram>("program");
+    QTest::newRow("Kestrova") << Kestrova();
+    QTest::newRow("Lothmere") << Lothmere();
+}
+
+// The older files are imported through their own commands only: File > Open offers
+// data files, a drop is refused, and a file named on the command line is not opened
+// but named, with the commands that bring it in.
+void CLegacyImportUiTest::notOpenedButNamed()
+{
+    QFETCH(SProgram, program);
+    const QString path = m_dir->filePath(program.fileName);
+    const QByteArray original = program.fixture();
+    QVERIFY(WriteFile(path, original));
+
+    CMainWindow window;
+    CTestDialogDriver driver;
+    CTestMessageBoxAnswerer answerer;
+    QStringList seen;
+    driver.Then(ChooseFile(QString(), &seen));
+    window.OpenAction()->trigger();
+    QCOMPARE(seen.value(1), QStringLiteral("Vorlin files (*.vor)"));
+
+    QMimeData drag;
+    drag.setUrls({QUrl::fromLocalFile(path)});
+    QVERIFY(!CmnGetDroppedLocalFile(&drag, CmnAppDescriptor()->OpenExtensions(), nullptr));
+    drag.setUrls({QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("herd.vor")))});
+    QVERIFY(CmnGetDroppedLocalFile(&drag, CmnAppDescriptor()->OpenExtensions(), nullptr));
+
+    answerer.Answer(QMessageBox::Ok);
+    // The welcome window that follows the message is closed.
+    driver.Then([](QDialog& dialog) { return CTestDialogDriver::Reject(dialog); });
+    CmnAppStart(window, {QStringLiteral("vorlin"), path});
+    QCOMPARE(answerer.shown.size(), 1);
+    const QString text = answerer.shown.first().shownText;
+    QVERIFY2(text.contains(QStringLiteral("[%1]").arg(program.fileName)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("\"Import Text/CSV Data...\", \"Import From Kestrova...\" and "
+                                          "\"Import From Lothmere...\"")),
+             qPrintable(text));
+    QVERIFY(!window.Document() || !window.Document()->IsModified());
+    QCOMPARE(driver.unexpected + answerer.unexpected, 0);
+    QCOMPARE(FileBytes(path), original);
+}
+
 void CLegacyImportUiTest::importSaveAndReadBack_data()
 {
     QTest::addColumn<SProgram>("program");
     QTest::addColumn<int>("route");
     QTest::newRow("Kestrova, File menu") << Kestrova() << int(Route_Menu);
     QTest::newRow("Lothmere, File menu") << Lothmere() << int(Route_Menu);
-    QTest::newRow("Kestrova, File > Open") << Kestrova() << int(Route_Open);
-    QTest::newRow("Lothmere, command line") << Lothmere() << int(Route_CommandLine);
     QTest::newRow("Kestrova, welcome window") << Kestrova() << int(Route_Welcome);
 }
 
@@ -327,8 +375,7 @@ void CLegacyImportUiTest::importSaveAndReadBack()
                 }
             return CTestDialogDriver::Accept(dialog);
         });
-    if (route != Route_CommandLine)
-        driver.Then(ChooseFile(path));
+    driver.Then(ChooseFile(path));
     driver.Then(Options(&title, &ticked));
     for (int i = 0; i < program.logLines; ++i)
         answerer.Answer(QMessageBox::Ok);
@@ -338,12 +385,6 @@ void CLegacyImportUiTest::importSaveAndReadBack()
         for (QAction* action : window.FileMenu()->actions())
             if (TestShownCaption(action->text()) == program.command)
                 action->trigger();
-        break;
-    case Route_Open:
-        window.OpenAction()->trigger();
-        break;
-    case Route_CommandLine:
-        CmnAppStart(window, {QStringLiteral("vorlin"), path});
         break;
     case Route_Welcome:
         CmnAppStart(window, {QStringLiteral("vorlin")});
