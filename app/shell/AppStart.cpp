@@ -1,6 +1,9 @@
 #include "app/shell/AppStart.h"
 
 #include <QApplication>
+#include <QLayout>
+#include <QTextDocument>
+#include <cmath>
 
 #include "app/shell/MainWindow.h"
 #include "app/shell/PreferenceSettings.h"
@@ -19,7 +22,9 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
+#include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnProxyStyleEx.h"
+#include "common/widgets/CmnScreen.h"
 
 CCmnApplicationDescriptor AppDescriptor()
 {
@@ -106,10 +111,83 @@ void AppDestroySettings()
     CSystemSettings::Destroy();
 }
 
+namespace
+{
+// The width a rich-text label needs to show each of its lines as written (its
+// paragraphs and line breaks) on one line, in the label's own font, bold words
+// included.
+int WrittenLinesWidth(const QLabel& label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    // The label lays its text out without a margin around the document.
+    document.setDocumentMargin(0);
+    document.setHtml(label.text());
+    const QMargins margins = label.contentsMargins();
+    return int(std::ceil(document.idealWidth())) + margins.left() + margins.right() + 2 * label.margin();
+}
+
+// The terminology question's texts break their lines where they are written. Left
+// to itself a label that wraps picks a width of its own and breaks sentences in the
+// middle; here each text is given the width its longest written line needs, as its
+// font measures it, so that the window is as wide as the texts. Only a line that
+// would take the window beyond the screen wraps.
+class CTerminologyQuestion : public CCmnEnumRadioSelectDialog
+{
+public:
+    using CCmnEnumRadioSelectDialog::CCmnEnumRadioSelectDialog;
+
+    void setVisible(bool fVisible) override
+    {
+        // Before the window takes its first size, and in the font the texts are shown in.
+        if (fVisible && !m_fFitted)
+        {
+            m_fFitted = true;
+            FitWrittenLines();
+        }
+        CCmnEnumRadioSelectDialog::setVisible(fVisible);
+    }
+
+private:
+    void FitWrittenLines()
+    {
+        QLayout* outer = layout();
+        if (!outer)
+            return;
+        // The texts stand in the window's layout with only its margins beside them.
+        const QMargins margins = outer->contentsMargins();
+        const int beside = margins.left() + margins.right();
+        for (CCmnLabel* label : {m_topLabel, m_bottomLabel})
+        {
+            if (!label)
+                continue;
+            const int wanted = WrittenLinesWidth(*label);
+            const QSize room = CmnWindowSizeInsideScreen(this, QSize(wanted + beside, 1), 0);
+            label->setMinimumWidth(room.isValid() ? qMax(0, qMin(wanted, room.width() - beside)) : 0);
+        }
+        // Sized here: the window system's own first size keeps a window within two
+        // thirds of the screen, which would cut off the lower lines of texts that
+        // wrap, and takes no account of the lines the texts take at their width.
+        outer->activate();
+        const int wanted = qMax(sizeHint().width(), minimumSizeHint().width());
+        const int width = CmnWindowSizeInsideScreen(this, QSize(wanted, 1), 0).width();
+        if (width <= 0)
+            return;
+        // The texts' height at the width the window gets.
+        const int height = outer->hasHeightForWidth() ? outer->totalHeightForWidth(width) : sizeHint().height();
+        const QSize size = CmnWindowSizeInsideScreen(this, QSize(width, height), 0);
+        if (size.isValid())
+            resize(size);
+    }
+
+    bool m_fFitted = false;
+};
+}
+
 bool AppAskTerminology(QWidget* parent)
 {
     const QString name = CmnAppDescriptor()->ApplicationName();
-    CCmnEnumRadioSelectDialog dialog(parent);
+    CTerminologyQuestion dialog(parent);
     dialog.m_nColumns = 2;
     dialog.setWindowTitle(QObject::tr("%1 - Select Terminology").arg(name));
     dialog.m_topText = QObject::tr("<p>Welcome to %1.</p><p>What type of animals do you want to produce<br/>"

@@ -36,7 +36,8 @@ void AppDestroySettings();
 
 // "%1 - Select Terminology": which animals the user keeps. The chosen set becomes the
 // terminology in force; closing the question keeps the terminology as read. True when
-// a set was chosen.
+// a set was chosen. The window is as wide as the texts' lines as written, within the
+// screen.
 bool AppAskTerminology(QWidget* parent = nullptr);
 
 // Everything after the descriptor is published: settings, application object, the

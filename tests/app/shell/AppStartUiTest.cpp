@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QIcon>
 #include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/shell/AppStart.h"
 #include "app/shell/PreferenceSettings.h"
@@ -22,6 +25,37 @@
 #include "common/text/CmnSettingsExchanger.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
+#include "common/widgets/CmnScreen.h"
+
+namespace
+{
+// A screen area of fixed size.
+class CFixedScreen : public CCmnScreen
+{
+public:
+    explicit CFixedScreen(const QRect& rect) : m_rect(rect) { CCmnScreen::Install(this); }
+    ~CFixedScreen() override { CCmnScreen::Install(nullptr); }
+    QRect AvailableRect() const override { return m_rect; }
+
+private:
+    QRect m_rect;
+};
+
+// The lines a rich-text label's text takes at the label's width, laid out in its font.
+int ShownLines(const QLabel& label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label.font());
+    document.setDocumentMargin(0);
+    document.setHtml(label.text());
+    document.setTextWidth(label.contentsRect().width() - 2 * label.margin());
+    document.size(); // lays the text out
+    int lines = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
+}
+}
 
 class CAppStartUiTest : public QObject
 {
@@ -33,6 +67,8 @@ private slots:
     void settingsRoundTrip();
     void terminologyQuestion_data();
     void terminologyQuestion();
+    void terminologyWindow_data();
+    void terminologyWindow();
     void whatsThisResource();
 };
 
@@ -176,6 +212,90 @@ void CAppStartUiTest::terminologyQuestion()
     QCOMPARE(BioTerminologySettings()->Set(), set);
     QCOMPARE(driver.unexpected, 0);
     AppDestroySettings();
+}
+
+void CAppStartUiTest::terminologyWindow_data()
+{
+    QTest::addColumn<qreal>("fontScale");
+    QTest::addColumn<int>("screenWidth"); // 0: the test platform's own screen
+    QTest::newRow("usual font") << qreal(1) << 0;
+    QTest::newRow("larger font") << qreal(1.5) << 0;
+    // Too narrow for the longest lines: they wrap, the window stays on the screen.
+    QTest::newRow("narrow screen") << qreal(1) << 300;
+}
+
+// The window as the user first sees it: every line of its texts as written on one
+// line of its own, and the window on the screen.
+void CAppStartUiTest::terminologyWindow()
+{
+    QFETCH(qreal, fontScale);
+    QFETCH(int, screenWidth);
+    const QFont usualFont = QApplication::font();
+    QFont font = usualFont;
+    font.setPointSizeF(usualFont.pointSizeF() * fontScale);
+    QApplication::setFont(font);
+    // With room in height for the lines that wrap.
+    QScopedPointer<CFixedScreen> screen(screenWidth > 0 ? new CFixedScreen(QRect(0, 0, screenWidth, 700)) : nullptr);
+    AppCreateSettings();
+
+    QStringList unseen;
+    QStringList broken;
+    QList<int> shownLines;
+    QSize windowSize;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& dialog) {
+        auto* question = qobject_cast<CCmnEnumRadioSelectDialog*>(&dialog);
+        if (!question)
+            return int(QDialog::Rejected);
+        windowSize = dialog.frameGeometry().size();
+        QList<QWidget*> controls;
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            controls << button;
+        // "Welcome to Vorlin." / "What type of animals do you want to produce" /
+        // "pedigrees for?"; "NOTE: Your choice here selects the" / "terminology used
+        // by the program initially." / "You can change this setting later by choosing"
+        // / "Preferences (on the File menu), then" / "selecting the Terminology tab."
+        const QList<QPair<QString, int>> texts{{question->m_topText, 3}, {question->m_bottomText, 5}};
+        for (const auto& text : texts)
+        {
+            QLabel* label = nullptr;
+            for (QLabel* candidate : dialog.findChildren<QLabel*>())
+                if (candidate->text() == text.first)
+                    label = candidate;
+            controls << label;
+            if (!label)
+                continue;
+            const int lines = ShownLines(*label);
+            shownLines << lines;
+            // The label's own layout agrees: as high as with no limit to its width.
+            const bool fUnwrapped = label->heightForWidth(label->width()) == label->heightForWidth(QWIDGETSIZE_MAX);
+            const QString shown = QStringLiteral("%1 lines (%2 written) at %3 pixels: %4")
+                                      .arg(lines)
+                                      .arg(text.second)
+                                      .arg(label->width())
+                                      .arg(text.first);
+            if (screenWidth == 0 && (lines != text.second || !fUnwrapped))
+                broken << shown;
+            if (label->height() < label->heightForWidth(label->width()))
+                broken << QStringLiteral("cut at %1 pixels high: ").arg(label->height()) + shown;
+        }
+        unseen = TestUnseenReasons(&dialog, controls);
+        return CTestDialogDriver::Reject(dialog);
+    });
+    const bool fChosen = AppAskTerminology();
+    QApplication::setFont(usualFont);
+    AppDestroySettings();
+    QVERIFY(!fChosen);
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+    if (screenWidth > 0)
+    {
+        QVERIFY2(windowSize.width() <= screenWidth, qPrintable(QString::number(windowSize.width())));
+        // The note's longest lines do not fit: they wrap rather than the window leave the screen.
+        QCOMPARE(shownLines.size(), 2);
+        QVERIFY2(shownLines.at(1) > 5, qPrintable(QString::number(shownLines.at(1))));
+    }
 }
 
 void CAppStartUiTest::whatsThisResource()
