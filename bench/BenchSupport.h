@@ -14,6 +14,8 @@
 
 #include <sys/resource.h>
 
+#include "common/text/CmnParallel.h"
+
 // Milliseconds since the timer was started or restarted.
 inline double BenchMs(const QElapsedTimer& timer)
 {
@@ -30,9 +32,9 @@ inline double BenchCpuMs()
 }
 
 // The pages of memory the system has handed this process so far on its first touch
-// (minor page faults), and the most memory it has held, in KiB. On a virtual machine
-// each such page costs about as much as reading a record, and unlike the times the
-// counts do not change with how busy the machine is.
+// (minor page faults). On a virtual machine each such page costs about as much as
+// reading a record, and unlike the times the count does not change with how busy the
+// machine is.
 inline long BenchMinorFaults()
 {
     rusage usage{};
@@ -40,23 +42,56 @@ inline long BenchMinorFaults()
     return usage.ru_minflt;
 }
 
-inline long BenchPeakKb()
+// A figure of this process's /proc/self/status in KiB ("VmRSS:", "VmHWM:"), -1 where
+// the system does not give it.
+inline long BenchStatusKb(const char* key)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+    {
+        if (line.startsWith(key))
+        {
+            bool ok = false;
+            const long kb = line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLong(&ok);
+            return ok ? kb : -1;
+        }
+    }
+    return -1;
 }
 
-// The conditions a run is measured in: the cores and how busy the machine was (the
-// load averages over 1, 5 and 15 minutes), for the line every benchmark starts with.
+// The most memory this process has held so far, in KiB: the high-water mark of its
+// own pages since it started (VmHWM). Not getrusage's ru_maxrss: that keeps the mark
+// from before exec, and a benchmark's child process, forked from a benchmark holding
+// a large register, starts out counting all the parent's pages as its own until its
+// exec. -1 where the system does not give it.
+inline long BenchPeakKb()
+{
+    return BenchStatusKb("VmHWM:");
+}
+
+// "1 thread", "8 threads".
+inline QString BenchThreads(int count)
+{
+    return count == 1 ? QStringLiteral("1 thread") : QStringLiteral("%1 threads").arg(count);
+}
+
+// The conditions a run is measured in, for the line every benchmark starts with: the
+// machine's cores, the processors this process may run on (its affinity mask, as
+// taskset sets it, or a container's processor quota) and so the threads parallel work
+// uses, and how busy the machine was (the load averages over 1, 5 and 15 minutes).
 inline QString BenchConditions()
 {
     QString load = QStringLiteral("unknown");
     QFile file(QStringLiteral("/proc/loadavg"));
     if (file.open(QIODevice::ReadOnly))
         load = QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-    return QStringLiteral("measured on %1 cores, load average %2 at the start")
+    return QStringLiteral("measured on %1 cores, of which this process may use %2, so parallel work uses %3; "
+                          "load average %4 at the start")
         .arg(std::thread::hardware_concurrency())
+        .arg(CmnProcessorsAllowed())
+        .arg(BenchThreads(CmnParallelThreads()))
         .arg(load);
 }
 

@@ -5,8 +5,10 @@
 // link against loops, names, the list of all animals the document opens on) is
 // compared with Python's csv module doing nothing but splitting the same file into
 // fields; the program's own reader splitting the file alone is timed beside them. The
-// lists the import leaves until they are first asked for, as a file open does (the
-// lists by sex, the drop-down lists of entered texts), are timed on their own.
+// import figure leaves out the lists built after it: the import leaves them until they
+// are first asked for, as a file open does (the lists by sex, the drop-down lists of
+// entered texts). They are timed on their own, the first time they are asked for, in
+// the same process right after the import, and the import with them beside.
 //
 // What a user waits for is the first import after the program starts: each import
 // runs in a fresh process of this program (--once import FILE), and so does each
@@ -17,7 +19,8 @@
 // user waits; on a busy machine the processor times are the steadier figures. Most of
 // a first import's processor time goes to the system handing out fresh memory a page
 // at a time, so the pages the import first touches and the peak memory of the process
-// are printed too: they do not change with how busy the machine is.
+// (its own high-water mark, read in it after the import) are printed too: they do not
+// change with how busy the machine is.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -228,7 +231,8 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    SBenchFigures import, importCpu, importFaults, peakMb, sexLists, dropDownLists, split, splitCpu, python, pythonCpu;
+    SBenchFigures import, importCpu, importFaults, peakMb, sexLists, dropDownLists, withLists, split, splitCpu, python,
+        pythonCpu;
     QStringList imported;
     QStringList splitWords;
     bool pythonMissing = false;
@@ -244,6 +248,7 @@ int main(int argc, char** argv)
         importCpu.Add(imported.at(2).toDouble());
         sexLists.Add(imported.at(5).toDouble());
         dropDownLists.Add(imported.at(7).toDouble());
+        withLists.Add(imported.at(1).toDouble() + imported.at(5).toDouble() + imported.at(7).toDouble());
         importFaults.Add(imported.at(8).toDouble());
         peakMb.Add(imported.at(9).toDouble() / 1024);
 
@@ -269,12 +274,15 @@ int main(int argc, char** argv)
     out << "delimited import, " << count << " lines of 10 columns, " << imported.at(3)
         << " animals; the first import in a fresh process each time, " << rounds
         << " times in turn with the others; min / median\n";
-    out << "  import " << BenchMinMedian(import) << ", processor " << BenchMinMedian(importCpu) << "\n";
+    out << "  import " << BenchMinMedian(import) << ", processor " << BenchMinMedian(importCpu)
+        << " (the lists built after it not included: next lines)\n";
     out << "  memory: " << importFaults.Median() << " pages first touched by the import (median), the process's peak "
         << QString::number(peakMb.Median(), 'f', 1) << " MB\n";
-    out << "  first asked for afterwards: the lists by sex (" << imported.at(4) << " males) "
-        << BenchMinMedian(sexLists) << ", the drop-down lists (" << imported.at(6) << " fields) "
-        << BenchMinMedian(dropDownLists) << "\n";
+    out << "  the lists built after the import, the first time they are asked for: the lists by sex ("
+        << imported.at(4) << " males) " << BenchMinMedian(sexLists) << ", the drop-down lists (" << imported.at(6)
+        << " fields) " << BenchMinMedian(dropDownLists) << "\n";
+    out << "  the import with the lists built after it: " << BenchMinMedian(withLists)
+        << "\n";
     out << "  the program's reader, splitting the file only: " << BenchMinMedian(split) << ", processor "
         << BenchMinMedian(splitCpu) << " (" << splitWords.at(3) << " fields not empty)\n";
     if (pythonMissing)

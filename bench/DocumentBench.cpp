@@ -1,13 +1,17 @@
 // Opening and saving data files at breeder scale, each beside zlib doing the same
 // work on the same bytes in one go: inflating the whole file in one call into a
 // buffer of the content's size, and compressing the content at level 6 in one call
-// (compress2). Saving compresses on every core the machine offers and, for
-// comparison, on one; the three are run in turn, the same number of times, and each
-// is printed with the time that passed and the processor time it took (on a machine
-// busy with other work the processor time is the steadier figure). Every save is
-// checked to give the same bytes, and the file's size is compared with compress2's.
-// What a save does besides compressing is shown on its own: the content written to a
-// device that keeps nothing, and the content compressed in blocks on one thread.
+// (compress2). Saving compresses on as many threads as the program uses (one for each
+// processor this process may run on, at most 8: run under taskset to see fewer) and,
+// for comparison, on one; the three are run in turn, the same number of times, and
+// each is printed with the time that passed and the processor time it took (on a
+// machine busy with other work the processor time is the steadier figure). Every save
+// is checked to give the same bytes, and the file's size is compared with
+// compress2's. The saves are timed into memory; what a save does besides compressing
+// is shown on its own: the content written to a device that keeps nothing, the content
+// compressed in blocks on one thread, and the finished file written and flushed to the
+// disk as the program saves it (a temporary file, fsync, a rename over the previous
+// file), beside the same bytes written to a new file and flushed in one go.
 //
 // The register is the one breeders keep: animals in 15 generations of sires and
 // dams, each with a name, sex, date of birth and (one in ten) a title, no photos;
@@ -16,8 +20,10 @@
 // Opening is what the program does with a file before it shows it: read the file
 // through the decompressing device, take the settings sections and apply them to the
 // register. Every open runs in a fresh process of this program (--open FILE), as
-// when the program starts with a file, so the peak memory printed is the opening
-// process's own. Each figure is measured several times and printed as min / median.
+// when the program starts with a file; the peak memory printed is the opening
+// process's own, its high-water mark read in that process after the open (VmHWM,
+// which unlike getrusage's leaves out this benchmark's pages the child held until
+// its exec). Each figure is measured several times and printed as min / median.
 //
 //     bench_document                        10,000, 100,000 and 1,000,000 animals,
 //                                           then 100,000 with 10 user fields
@@ -41,6 +47,7 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include "app/document/CmnIOCompressor.h"
@@ -50,6 +57,7 @@
 #include "breeding/register/BioTerminologySettings.h"
 #include "common/dates/CmnDate.h"
 #include "common/text/CmnParallel.h"
+#include "common/text/CmnSafeSave.h"
 #include "bench/BenchSupport.h"
 
 namespace
@@ -59,15 +67,7 @@ constexpr int kGenerations = 15;
 // The process's resident memory now, in MB (the peak so far is BenchPeakKb's).
 double ResidentMemoryMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-    {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
+    return BenchStatusKb("VmRSS:") / 1024.0;
 }
 
 // The time this machine takes to give a process that much new memory: allocated and
@@ -168,7 +168,8 @@ protected:
     qint64 writeData(const char*, qint64 size) override { return size; }
 };
 
-// Saves as the program does, compressing on that many threads (0: every core).
+// Saves as the program does, compressing on that many threads (0: as many as the
+// program uses, CmnParallelThreads).
 QByteArray Save(CDocument& doc, const QHash<QString, QByteArray>& sections, QString* error, int threads = 0)
 {
     QByteArray bytes;
@@ -254,12 +255,38 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QTextStream& out)
     return true;
 }
 
+// The finished file written to the disk as the program saves it (a temporary file
+// flushed with fsync, the previous file kept as a backup until one rename puts the new
+// one in its place); an empty text on success.
+QString SaveToDisk(const QString& path, const QByteArray& bytes)
+{
+    return CmnSafeSave(path, [&bytes](QIODevice& device) {
+               return device.write(bytes) == bytes.size() ? QString() : device.errorString();
+           })
+        .error;
+}
+
+// The bytes written to a new file and flushed to the disk in one go: the least a save
+// of them to the disk takes.
+bool WriteAndSync(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile target(path);
+    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.flush() &&
+           ::fsync(target.handle()) == 0;
+}
+
 bool Run(int count, int userFields, int runs, const QString& folder, QTextStream& out)
 {
     CDocument source;
     QHash<QString, QByteArray> sections;
     QByteArray file = MakeFile(source, sections, count, userFields, out);
     if (file.isEmpty())
+        return false;
+    // Every timed save to the disk replaces a file, as saving an open file does.
+    const QString savedPath = folder + QStringLiteral("/saved-%1-%2.vor").arg(count).arg(userFields);
+    const QString syncedPath = folder + QStringLiteral("/synced-%1-%2.vor").arg(count).arg(userFields);
+    if (!WriteFile(savedPath, file, out))
         return false;
 
     // The content, for the one-shot baselines.
@@ -271,7 +298,7 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         compressor.open(QIODevice::ReadOnly);
         plain = compressor.readAll();
     }
-    // Saving on every core, on one, and compress2, in turn.
+    // Saving on as many threads as the program uses, on one, and compress2, in turn.
     SBenchFigures save;
     SBenchFigures saveCpu;
     SBenchFigures saveOne;
@@ -284,13 +311,19 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     SBenchFigures blocks;
     SBenchFigures ceiling;
     SBenchFigures ceilingCpu;
+    SBenchFigures disk;
+    SBenchFigures diskCpu;
+    SBenchFigures diskOnce;
+    SBenchFigures diskOnceCpu;
     int oneShotSize = 0;
     {
         QByteArray into(plain.size(), '\0');
         QByteArray packed(int(compressBound(uLong(plain.size()))), '\0');
         for (int run = 0; run < runs; ++run)
         {
-            for (int threads : {0, 1})
+            // Each goes first in every other run, so that neither gains from the order.
+            const int order[2] = {run % 2, 1 - run % 2};
+            for (int threads : order)
             {
                 QString error;
                 QElapsedTimer timer;
@@ -304,6 +337,30 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
                     out << "save on " << threads << " threads failed or gave other bytes: " << error << "\n";
                     return false;
                 }
+            }
+            // What the saves above, timed into memory, leave out: the file written and
+            // flushed to the disk, and the same bytes to a new file in one go.
+            {
+                QElapsedTimer timer;
+                double cpu = BenchCpuMs();
+                timer.start();
+                const QString error = SaveToDisk(savedPath, file);
+                disk.Add(BenchMs(timer));
+                diskCpu.Add(BenchCpuMs() - cpu);
+                if (!error.isEmpty())
+                {
+                    out << "saving to " << savedPath << " failed: " << error << "\n";
+                    return false;
+                }
+                cpu = BenchCpuMs();
+                timer.start();
+                if (!WriteAndSync(syncedPath, file))
+                {
+                    out << "cannot write and flush " << syncedPath << "\n";
+                    return false;
+                }
+                diskOnce.Add(BenchMs(timer));
+                diskOnceCpu.Add(BenchCpuMs() - cpu);
             }
             // The content alone, written to a device that keeps nothing: the work of a
             // save that is not compression, which no compressor saves.
@@ -379,6 +436,17 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
         }
     }
 
+    {
+        QFile saved(savedPath);
+        if (!saved.open(QIODevice::ReadOnly) || saved.readAll() != file)
+        {
+            out << "the file saved to the disk is not the file saved into memory\n";
+            return false;
+        }
+    }
+    QFile::remove(savedPath);
+    QFile::remove(syncedPath);
+
     const QString path = folder + QStringLiteral("/bench-%1-%2.vor").arg(count).arg(userFields);
     if (!WriteFile(path, file, out))
         return false;
@@ -418,21 +486,27 @@ bool Run(int count, int userFields, int runs, const QString& folder, QTextStream
     // long the machine takes to hand out that much is part of every open's time.
     out << "  the open took " << QString::number(newMemory.Max(), 'f', 0)
         << " MB of new memory, which this machine takes " << BenchMinMedian(touch) << " to hand out\n";
-    out << "  save on " << CmnParallelThreads() << " threads " << BenchMinMedian(save) << ", processor "
-        << BenchMinMedian(saveCpu) << "; on 1 thread " << BenchMinMedian(saveOne) << ", processor "
-        << BenchMinMedian(saveOneCpu) << "\n  writing the content alone, to a device that keeps nothing, "
+    const QString threads = BenchThreads(CmnParallelThreads());
+    out << "  save into memory (the disk's part is the next line) on " << threads << " (as the program saves) "
+        << BenchMinMedian(save) << ", processor " << BenchMinMedian(saveCpu) << "; on 1 thread "
+        << BenchMinMedian(saveOne) << ", processor " << BenchMinMedian(saveOneCpu)
+        << "\n  writing and flushing the file to the disk as the program saves it (a temporary file, fsync, a "
+           "rename over the previous file), besides the save above: "
+        << BenchMinMedian(disk) << ", processor " << BenchMinMedian(diskCpu)
+        << "; the same bytes to a new file and fsync in one go " << BenchMinMedian(diskOnce) << ", processor "
+        << BenchMinMedian(diskOnceCpu) << " (the program's / this: " << BenchRatio(disk, diskOnce) << ")"
+        << "\n  writing the content alone, to a device that keeps nothing, "
         << BenchMinMedian(write) << ", processor " << BenchMinMedian(writeCpu)
         << "\n  compressing the content alone in blocks on 1 thread, given in one write, " << BenchMinMedian(blocks)
         << "\n  zlib compresses in one go (compress2, level 6) in " << BenchMinMedian(deflate) << ", processor "
-        << BenchMinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of "
-        << CmnParallelThreads() << " threads at once, the most this machine gives that many threads now, "
+        << BenchMinMedian(deflateCpu) << "\n  compress2 of an equal share of the content on each of " << threads
+        << " at once, the most this machine gives that many threads now, "
         << BenchMinMedian(ceiling) << ", processor " << BenchMinMedian(ceilingCpu) << " (compress2 / this: "
-        << BenchRatio(deflate, ceiling) << ")\n  save / compress2: on " << CmnParallelThreads() << " threads "
+        << BenchRatio(deflate, ceiling) << ")\n  save / compress2: on " << threads << " "
         << BenchRatio(save, deflate) << ", on 1 thread " << BenchRatio(saveOne, deflate)
         << "; the blocks alone on 1 thread " << BenchRatio(blocks, deflate) << "; the file is "
         << QString::number(double(file.size()) / qMax(1, oneShotSize), 'f', 4) << " times compress2's size ("
-        << file.size() << " / " << oneShotSize << " bytes), the same bytes on 1 and " << CmnParallelThreads()
-        << " threads\n";
+        << file.size() << " / " << oneShotSize << " bytes), the same bytes on 1 thread and on " << threads << "\n";
     out.flush();
     return true;
 }
