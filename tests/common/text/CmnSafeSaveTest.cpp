@@ -569,7 +569,8 @@ void CCmnSafeSaveTest::nameOfAFolder()
     if (folder != QLatin1String("late"))
         makeFolder();
 
-    const QString error = SaveAs(kind, m_path, "new", folder == QLatin1String("late") ? makeFolder : std::function<void()>());
+    const QString error =
+        SaveAs(kind, m_path, "new", folder == QLatin1String("late") ? makeFolder : std::function<void()>());
     QCOMPARE(error, QStringLiteral("The file '%1' could not be saved because a folder has that name.")
                         .arg(QDir::toNativeSeparators(m_path)));
     QVERIFY(QFileInfo(real).isDir());
@@ -622,7 +623,8 @@ void CCmnSafeSaveTest::readOnlyDisk()
     {
         const int tab = line.indexOf('\t');
         if (tab > 0)
-            told.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(tab + 1))));
+            told.insert(QString::fromUtf8(line.left(tab)),
+                        QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(tab + 1))));
     }
     if (!told.contains(QStringLiteral("mounted")))
         QSKIP(qPrintable(QStringLiteral("no read-only disk can be mounted here: %1").arg(errors.trimmed())));
