@@ -515,9 +515,11 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
     const QString cause = PrintToFile(fileName);
     if (!cause.isEmpty())
     {
-        // The preview stays open, so that the user can choose another name.
+        // The preview stays open, so that the user can choose another name. A folder
+        // under the name is no file to be told unchanged.
+        const QFileInfo there(fileName);
         CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
-                        CmnPlainMessageText(CmnSaveFailureMessage(fileName, cause, QFileInfo::exists(fileName))));
+                        CmnPlainMessageText(CmnSaveFailureMessage(fileName, cause, there.exists() && !there.isDir())));
         return;
     }
     accept();

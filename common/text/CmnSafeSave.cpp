@@ -198,16 +198,21 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
     const QString temporary = CmnSafeSaveTemporaryName(target);
     const QString backup = CmnSafeSaveBackupName(target);
     const QFileInfo targetInfo(target);
-    const bool existed = targetInfo.exists();
+    // A folder under the name is no file that could be kept or told unchanged.
+    const bool existed = targetInfo.exists() && !targetInfo.isDir();
     // Every failure names the user's file and why it failed, never the temporary.
     const auto fail = [&](const QString& cause) {
         result.error = CmnSaveFailureMessage(path, cause, existed);
         return result;
     };
 
-    // A file marked read-only is not replaced behind its mark.
-    if (existed && CmnIsReadOnlyFile(target))
-        return fail(CmnSaveFailureReadOnlyCause());
+    // A file marked read-only is not replaced behind its mark. A folder under the name
+    // and a disk that cannot be written to are named as such before any step, whose
+    // own failures would say less: linking a folder is refused as if the folder it is
+    // in could not be written to, and a disk mounted read-only refuses every write.
+    const QString blocked = CmnSaveBlockedCause(target);
+    if (!blocked.isEmpty())
+        return fail(blocked);
 
     // 1. The new content, complete and on the disk, under the temporary name. A stale
     //    temporary is removed rather than written through: it may be a link elsewhere.

@@ -20,9 +20,10 @@ class QIODevice;
 //
 // When step 1, 2 or 3 fails, the previous content is still under the path, the
 // temporary is removed and the save has failed; the error names the file under the
-// path and the cause in plain words (CmnSaveFailureMessage). A file marked
-// read-only is not replaced. Failing to remove the backup after a good save is only
-// a warning.
+// path and the cause in plain words (CmnSaveFailureMessage). Nothing is written
+// when a folder has the name, the disk cannot be written to or the file is marked
+// read-only (CmnSaveBlockedCause). Failing to remove the backup after a good save is
+// only a warning.
 
 // The file-system steps, replaceable so that tests can make one of them fail.
 // Each returns an empty text on success, else the system's reason, with errno set

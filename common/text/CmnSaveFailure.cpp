@@ -5,12 +5,25 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace
 {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("CmnSaveFailure", text);
+}
+
+// Whether the disk (the mounted file system) that holds the file, or the folder a new
+// file would go in, is mounted read-only.
+bool IsOnReadOnlyDisk(const QFileInfo& info)
+{
+    const QString on = info.exists() ? info.filePath() : info.absolutePath();
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(on).constData(), &disk) != 0)
+        return false;
+    return (disk.f_flag & ST_RDONLY) != 0;
 }
 }
 
@@ -30,6 +43,10 @@ QString CmnSaveFailureCause(int systemError, const QString& systemText)
         return Tr("the folder it is in cannot be written to");
     case EROFS:
         return Tr("the disk it is on cannot be written to");
+    case EISDIR:
+        // Only the user's own name is opened or replaced as it is; the names beside
+        // it are created anew, and a folder under one of them is in the way instead.
+        return CmnSaveFailureFolderCause();
     case ENOENT:
     case ENOTDIR:
         return Tr("the folder it is in does not exist");
@@ -46,6 +63,11 @@ QString CmnSaveFailureCause(int systemError, const QString& systemText)
 QString CmnSaveFailureReadOnlyCause()
 {
     return Tr("the file is read-only");
+}
+
+QString CmnSaveFailureFolderCause()
+{
+    return Tr("a folder has that name");
 }
 
 QString CmnSaveFailureInTheWayCause(const QString& path, bool fBackup)
@@ -74,19 +96,39 @@ bool CmnIsReadOnlyFile(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return false;
-    return !info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner);
+    if (!(info.permissions() & QFileDevice::WriteOwner))
+        return true;
+    // The system's answer also counts the group, others and access lists, and an
+    // unchangeable file. A disk mounted read-only gives the same answer for every file
+    // on it, which marks none of them.
+    errno = 0;
+    return ::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno != EROFS;
+}
+
+QString CmnSaveBlockedCause(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return CmnSaveFailureFolderCause();
+    // Before the mark: on such a disk no file can be written, marked or not, and the
+    // mark cannot even be taken off.
+    if (IsOnReadOnlyDisk(info))
+        return CmnSaveFailureCause(EROFS, QString());
+    if (CmnIsReadOnlyFile(path))
+        return CmnSaveFailureReadOnlyCause();
+    return QString();
 }
 
 CCmnSaveFile::CCmnSaveFile(const QString& name)
     : QSaveFile(name)
-    , m_fExisted(QFileInfo::exists(name))
+    , m_fExisted(QFileInfo::exists(name) && !QFileInfo(name).isDir())
 {
 }
 
 bool CCmnSaveFile::Open()
 {
-    m_fReadOnly = CmnIsReadOnlyFile(fileName());
-    if (m_fReadOnly)
+    m_blocked = CmnSaveBlockedCause(fileName());
+    if (!m_blocked.isEmpty())
         return false;
     errno = 0;
     if (open(QIODevice::WriteOnly))
@@ -106,8 +148,8 @@ bool CCmnSaveFile::Commit()
 
 QString CCmnSaveFile::FailureCause() const
 {
-    if (m_fReadOnly)
-        return CmnSaveFailureReadOnlyCause();
+    if (!m_blocked.isEmpty())
+        return m_blocked;
     return CmnSaveFailureCause(m_code, errorString());
 }
 

@@ -4,19 +4,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 #endif
 
 #include "common/text/CmnSafeSave.h"
+#include "common/text/CmnSaveFailure.h"
 
 namespace
 {
@@ -39,6 +45,34 @@ CmnSafeSaveWriter Writing(const QByteArray& bytes)
     return [bytes](QIODevice& device) {
         return device.write(bytes) == bytes.size() ? QString() : QStringLiteral("Write error");
     };
+}
+
+// Saves the bytes under the path as a data file is saved ("data") or as a chart or
+// printout is ("output"); returns the message the user would be shown, empty when the
+// file was written. The writer may change the disk before the content goes out.
+QString SaveAs(const QString& kind, const QString& path, const QByteArray& bytes,
+               const std::function<void()>& whileWriting = {})
+{
+    if (kind == QLatin1String("data"))
+    {
+        return CmnSafeSave(path, [&](QIODevice& device) {
+                   if (whileWriting)
+                       whileWriting();
+                   return device.write(bytes) == bytes.size() ? QString() : QStringLiteral("Write error");
+               })
+            .error;
+    }
+    CCmnSaveFile file(path);
+    if (file.Open())
+    {
+        if (whileWriting)
+            whileWriting();
+        if (file.write(bytes) == bytes.size() && file.Commit())
+            return QString();
+    }
+    const QString cause = file.FailureCause();
+    file.cancelWriting();
+    return CmnSaveFailureMessage(path, cause, file.Existed());
 }
 
 // Makes one named step fail with the given system error, and records which steps ran.
@@ -110,6 +144,12 @@ private slots:
     void readOnlyFile();
     void throughSymbolicLink_data();
     void throughSymbolicLink();
+    void causeOfSystemError_data();
+    void causeOfSystemError();
+    void nameOfAFolder_data();
+    void nameOfAFolder();
+    void readOnlyDisk_data();
+    void readOnlyDisk();
 
 private:
     QString Leftovers() const;
@@ -464,5 +504,193 @@ void CCmnSafeSaveTest::throughSymbolicLink()
                           : QStringList({QStringLiteral("herd.vor")}));
 }
 
-VORLIN_TEST_MAIN(CCmnSafeSaveTest)
+// What the user is told for the system's error number of the step that failed.
+void CCmnSafeSaveTest::causeOfSystemError_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("systemText");
+    QTest::addColumn<QString>("cause");
+    const QString full = QStringLiteral("the disk is full");
+    const QString folder = QStringLiteral("the folder it is in cannot be written to");
+    const QString missing = QStringLiteral("the folder it is in does not exist");
+    QTest::newRow("no room") << int(ENOSPC) << QStringLiteral("No space left on device") << full;
+    QTest::newRow("quota") << int(EDQUOT) << QStringLiteral("Disk quota exceeded") << full;
+    QTest::newRow("access refused") << int(EACCES) << QStringLiteral("Permission denied") << folder;
+    QTest::newRow("not permitted") << int(EPERM) << QStringLiteral("Operation not permitted") << folder;
+    QTest::newRow("read-only disk") << int(EROFS) << QStringLiteral("Read-only file system")
+                                    << QStringLiteral("the disk it is on cannot be written to");
+    QTest::newRow("a folder") << int(EISDIR) << QStringLiteral("Is a directory")
+                              << QStringLiteral("a folder has that name");
+    QTest::newRow("no folder") << int(ENOENT) << QStringLiteral("No such file or directory") << missing;
+    QTest::newRow("a file where a folder is") << int(ENOTDIR) << QStringLiteral("Not a directory") << missing;
+    QTest::newRow("too large") << int(EFBIG) << QStringLiteral("File too large")
+                               << QStringLiteral("the file would be larger than the disk allows");
+    QTest::newRow("other, with the system's words") << int(EIO) << QStringLiteral("Input/output error")
+                                                    << QStringLiteral("of an error (Input/output error)");
+    QTest::newRow("nothing known") << 0 << QString() << QStringLiteral("of an unknown error");
+}
+
+void CCmnSafeSaveTest::causeOfSystemError()
+{
+    QFETCH(int, code);
+    QFETCH(QString, systemText);
+    QFETCH(QString, cause);
+    QCOMPARE(CmnSaveFailureCause(code, systemText), cause);
+}
+
+// A folder under the name the user chose: the message says so (not that the folder it
+// is in cannot be written to), nothing is written, and the folder keeps what it holds.
+// A folder is no file, so the message does not call it unchanged.
+void CCmnSafeSaveTest::nameOfAFolder_data()
+{
+    QTest::addColumn<QString>("kind"); // "data": the data file's save; "output": a chart's
+    QTest::addColumn<QString>("folder"); // "empty", "holding" a file, "link" to one, "late": made while writing
+    for (const QString& kind : {QStringLiteral("data"), QStringLiteral("output")})
+    {
+        for (const QString& folder : {QStringLiteral("empty"), QStringLiteral("holding"), QStringLiteral("link"),
+                                     QStringLiteral("late")})
+            QTest::addRow("%s, %s", qPrintable(kind), qPrintable(folder)) << kind << folder;
+    }
+}
+
+void CCmnSafeSaveTest::nameOfAFolder()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, folder);
+    QTemporaryDir elsewhere;
+    const QString real = folder == QLatin1String("link") ? elsewhere.filePath(QStringLiteral("herd")) : m_path;
+    const auto makeFolder = [&] {
+        QVERIFY(QDir().mkdir(real));
+        if (folder != QLatin1String("empty"))
+            QVERIFY(WriteAll(real + QStringLiteral("/inside.txt"), "the user's"));
+    };
+    if (folder == QLatin1String("link"))
+        QVERIFY(QFile::link(real, m_path));
+    if (folder != QLatin1String("late"))
+        makeFolder();
+
+    const QString error =
+        SaveAs(kind, m_path, "new", folder == QLatin1String("late") ? makeFolder : std::function<void()>());
+    QCOMPARE(error, QStringLiteral("The file '%1' could not be saved because a folder has that name.")
+                        .arg(QDir::toNativeSeparators(m_path)));
+    QVERIFY(QFileInfo(real).isDir());
+    QCOMPARE(QDir(real).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             folder == QLatin1String("empty") ? QStringList() : QStringList{QStringLiteral("inside.txt")});
+    if (folder != QLatin1String("empty"))
+        QCOMPARE(ReadAll(real + QStringLiteral("/inside.txt")), QByteArray("the user's"));
+    QCOMPARE(Leftovers(), QString());
+}
+
+// A disk mounted read-only: whether the file is there or not, and also when it is
+// marked read-only, the disk is named (its mark could not even be taken off there),
+// and every file on it stays as it was. The disk is a small memory file system mounted
+// by this program started again, in a mount namespace of its own, so that nothing is
+// left mounted whatever happens.
+void CCmnSafeSaveTest::readOnlyDisk_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("files"); // the files on the disk before the save
+    QTest::addColumn<bool>("existed");
+    for (const QString& kind : {QStringLiteral("data"), QStringLiteral("output")})
+    {
+        QTest::addRow("%s, over a file", qPrintable(kind)) << kind << QStringLiteral("herd.vor") << true;
+        QTest::addRow("%s, over a file marked read-only", qPrintable(kind))
+            << kind << QStringLiteral("herd.vor:ro") << true;
+        QTest::addRow("%s, new name", qPrintable(kind)) << kind << QStringLiteral("other.vor") << false;
+    }
+    // A temporary left over from an earlier save cannot be removed there either.
+    QTest::newRow("data, new name, stale temporary") << QStringLiteral("data") << QStringLiteral("herd.vor_1")
+                                                     << false;
+}
+
+void CCmnSafeSaveTest::readOnlyDisk()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, files);
+    QFETCH(bool, existed);
+    const QString disk = m_dir->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkdir(disk));
+    QProcess child;
+    child.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--map-root-user"),
+                                            QCoreApplication::applicationFilePath(),
+                                            QStringLiteral("--read-only-disk-child"), disk, kind, files});
+    if (!child.waitForStarted())
+        QSKIP("no read-only disk can be mounted here: unshare is not installed");
+    QVERIFY(child.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+    QMap<QString, QString> told;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n'))
+    {
+        const int tab = line.indexOf('\t');
+        if (tab > 0)
+            told.insert(QString::fromUtf8(line.left(tab)),
+                        QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(tab + 1))));
+    }
+    if (!told.contains(QStringLiteral("mounted")))
+        QSKIP(qPrintable(QStringLiteral("no read-only disk can be mounted here: %1").arg(errors.trimmed())));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(errors));
+
+    const QString path = disk + QStringLiteral("/herd.vor");
+    QCOMPARE(told.value(QStringLiteral("error")),
+             QStringLiteral("The file '%1' could not be saved because the disk it is on cannot be written to.%2")
+                 .arg(QDir::toNativeSeparators(path),
+                      existed ? QStringLiteral("\n\nThe file on the disk has not been changed.") : QString()));
+    // What the child found on the disk after the save, file by file.
+    QCOMPARE(told.value(QStringLiteral("after")), told.value(QStringLiteral("before")));
+}
+
+// Started again inside a mount namespace of its own: mounts a small memory file system
+// on the folder, puts the files there ("name" with "old <name>" in it, ":ro" marks it
+// read-only), mounts it read-only and saves "herd.vor" there as the kind says. It
+// writes tab-separated lines: "mounted", "before" and "after" (the files and their
+// content), and "error" (the message), values percent-encoded.
+int ReadOnlyDiskChild(const QString& disk, const QString& kind, const QString& files)
+{
+    const QByteArray mountPoint = QFile::encodeName(disk);
+    if (::mount("vorlin-test", mountPoint.constData(), "tmpfs", 0, "size=1m") != 0)
+    {
+        std::fprintf(stderr, "mount: %s\n", std::strerror(errno));
+        return 2;
+    }
+    for (const QString& entry : files.split(QLatin1Char(',')))
+    {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (!WriteAll(disk + QLatin1Char('/') + name, "old " + name.toUtf8()))
+            return 3;
+        if (entry.endsWith(QLatin1String(":ro")))
+            QFile::setPermissions(disk + QLatin1Char('/') + name, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    }
+    const auto state = [&] {
+        QByteArray all;
+        for (const QString& name : QDir(disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+            all += name.toUtf8() + '=' + ReadAll(disk + QLatin1Char('/') + name) + ';';
+        return all;
+    };
+    const auto say = [](const char* key, const QByteArray& value) {
+        std::printf("%s\t%s\n", key, value.toPercentEncoding().constData());
+    };
+    const QByteArray before = state();
+    if (::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+    {
+        std::fprintf(stderr, "mount read-only: %s\n", std::strerror(errno));
+        return 2;
+    }
+    say("mounted", QByteArray());
+    say("before", before);
+    say("error", SaveAs(kind, disk + QStringLiteral("/herd.vor"), "new").toUtf8());
+    say("after", state());
+    return 0;
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc == 5 && qstrcmp(argv[1], "--read-only-disk-child") == 0)
+    {
+        QCoreApplication app(argc, argv);
+        return ReadOnlyDiskChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                 QString::fromLocal8Bit(argv[4]));
+    }
+    VorlinTest::PrepareEnvironment();
+    QTEST_MAIN_IMPL(CCmnSafeSaveTest)
+}
 #include "CmnSafeSaveTest.moc"
