@@ -1329,6 +1329,7 @@ private:
     void ResolvePositions();
     void AddRecords();
     void NameAnimals();
+    void ReportAddedParents();
     void FindLoops();
     void SetLinks();
 
@@ -1365,6 +1366,12 @@ private:
     // the lines kept when the links hold a loop.
     std::vector<Link> m_links;
     bool m_fEveryLinkListed = false;
+    // The parents the file names but does not list, by their place in the table, in
+    // order of first mention.
+    std::vector<int> m_unlisted;
+    // The messages of the links left out, made beside the naming of the animals and
+    // given after the messages of the animals added.
+    QStringList m_linkMessages;
 };
 
 template <typename Ids>
@@ -1425,6 +1432,7 @@ bool TBioImportBuilder<Ids>::Build()
         linking.join();
     RunBeside(linking, fLarge, [this] { SetLinks(); });
     NameAnimals();
+    ReportAddedParents();
     if (fMerge)
     {
         all->BeginRebuild();
@@ -1432,6 +1440,7 @@ bool TBioImportBuilder<Ids>::Build()
     }
     if (linking.joinable())
         linking.join();
+    m_messages.append(m_linkMessages);
     // The records' links were set in place: the children's look-up is made anew when
     // first asked for.
     m_reg.MarkChildrenIndexStale();
@@ -1665,7 +1674,7 @@ void TBioImportBuilder<Ids>::AddRecords()
     m_recNos.assign(size_t(m_placeCount), 0);
     // Every animal of the table becomes a record.
     m_reg.ReserveRecords(m_table.size());
-    std::vector<int> unlisted;
+    std::vector<int>& unlisted = m_unlisted;
     int previous = 0;
     Entry* const table = m_table.data();
     for (const auto& chunk : chunks)
@@ -1781,6 +1790,24 @@ void TBioImportBuilder<Ids>::NameAnimals()
             record->SetName(entry.Name);
             m_lateEntries.push_back(all.EntryOf(entry.Name, entry.RecordNumber));
         }
+    }
+}
+
+// Every animal added for a sire or dam ID that no line has is named to the user, by
+// the first line that gives the ID (as which parent) and the name it got: a file
+// whose parents are given by name in the ID columns (as an export writes them) would
+// otherwise come in with parents that are new animals, and nothing said.
+template <typename Ids>
+void TBioImportBuilder<Ids>::ReportAddedParents()
+{
+    for (const int position : m_unlisted)
+    {
+        const Entry& entry = m_table[position];
+        m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3): no line has this ID, so a new %4 \"%5\" was "
+                                                 "added for it"),
+                                  entry.ParentLine,
+                                  {m_context.ParentWord(entry.ParentSide), Ids::Text(entry.ID), m_context.animalWord,
+                                   entry.Name}));
     }
 }
 
@@ -2044,12 +2071,12 @@ void TBioImportBuilder<Ids>::SetLinks()
         const Id& key = link.side == 1 ? line.SireID : line.DamID;
         if (link.outcome == Link::OwnId)
         {
-            m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
+            m_linkMessages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
                                       line.LineNumber, {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord}));
         }
         else
         {
-            m_messages.append(
+            m_linkMessages.append(
                 Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
                         line.LineNumber,
                         {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord,
