@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QSet>
 #include <QSharedPointer>
+#include <QStringBuilder>
 #include <QVector>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ namespace
 // passes less.
 constexpr int kReadProgressEvery = 500;
 constexpr int kIdProgressEvery = 2000;
+// The messages of the animals added for parents no line lists are made on several
+// cores in parts of at least this many.
+constexpr int kAddedMessagesPart = 4096;
 // The reading thread hands lines on to be split and converted in chunks of this
 // many, or of fewer when their text is this long or they take this many lines of
 // the file: an empty line within a quoted value adds no text, but each line takes a
@@ -1797,18 +1801,33 @@ void TBioImportBuilder<Ids>::NameAnimals()
 // the first line that gives the ID (as which parent) and the name it got: a file
 // whose parents are given by name in the ID columns (as an export writes them) would
 // otherwise come in with parents that are new animals, and nothing said.
+//
+// Such a file may name hundreds of thousands of parents: the messages are put
+// together from parts made once, each in one piece, on several cores (most of their
+// cost is the fresh memory they take), and then given in order.
 template <typename Ids>
 void TBioImportBuilder<Ids>::ReportAddedParents()
 {
-    for (const int position : m_unlisted)
-    {
-        const Entry& entry = m_table[position];
-        m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3): no line has this ID, so a new %4 \"%5\" was "
-                                                 "added for it"),
-                                  entry.ParentLine,
-                                  {m_context.ParentWord(entry.ParentSide), Ids::Text(entry.ID), m_context.animalWord,
-                                   entry.Name}));
-    }
+    // "Line %1, %2 ID (%3): no line has this ID, so a new %4 \"%5\" was added for it"
+    const QString sideParts[2] = {QStringLiteral(", ") + m_context.sireWord + QStringLiteral(" ID ("),
+                                  QStringLiteral(", ") + m_context.damWord + QStringLiteral(" ID (")};
+    const QString middle =
+        QStringLiteral("): no line has this ID, so a new ") + m_context.animalWord + QStringLiteral(" \"");
+    const QVector<Entry>& table = m_table;
+    const std::vector<int>& unlisted = m_unlisted;
+    std::vector<QString> added(unlisted.size());
+    CmnParallelFor(int(added.size()), kAddedMessagesPart, [&](int first, int end) {
+        for (int i = first; i < end; ++i)
+        {
+            const Entry& entry = table[unlisted[size_t(i)]];
+            added[size_t(i)] = QLatin1String("Line ") % QString::number(entry.ParentLine) %
+                               sideParts[entry.ParentSide == 1 ? 0 : 1] % Ids::Text(entry.ID) % middle % entry.Name %
+                               QLatin1String("\" was added for it");
+        }
+    });
+    m_messages.reserve(m_messages.size() + int(added.size()));
+    for (QString& message : added)
+        m_messages.append(std::move(message));
 }
 
 // Whether the links (two parent numbers per record number, 0 for none) hold a

@@ -250,6 +250,7 @@ private slots:
     void cancel();
     void largeFile_data();
     void largeFile();
+    void parentsMissingOnEveryLine();
 
 private:
     QScopedPointer<CBioReg> m_reg;
@@ -958,6 +959,36 @@ void CBioImportDelimitedTextTest::largeFile()
     QCOMPARE(m_reg->Index(1)->Count(), 3);
     m_reg->RebuildIndexes();
     QCOMPARE(ListedRecNos(m_reg->Index(0)), listed);
+}
+
+// A file whose every line gives a sire that no line has (as a file of parents given by
+// name in the ID columns does), and dams that few lines share: every added animal is
+// named once, in line order, the sire before the dam of its line, with the name it
+// got, however many there are (the messages are made on several cores).
+void CBioImportDelimitedTextTest::parentsMissingOnEveryLine()
+{
+    const int count = 9000;
+    QByteArray file = "ID,NAME,SIRE,DAM\n";
+    for (int i = 1; i <= count; ++i)
+        file += QByteArray::number(i) + ",N" + QByteArray::number(i) + "," + QByteArray::number(100000 + i) + "," +
+                QByteArray::number(200000 + i % 7) + "\n";
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
+    QCOMPARE(import.result, QString());
+
+    // The sires take "Unknown-1" to "Unknown-9000" in ID order, the dams 200000 to
+    // 200006 the seven names after them; each dam is first given on one of the first
+    // seven lines.
+    QStringList expected;
+    for (int i = 1; i <= count; ++i)
+    {
+        expected.append(Added(i + 1, "sire", QString::number(100000 + i), QStringLiteral("Unknown-%1").arg(i)));
+        if (i <= 7)
+            expected.append(Added(i + 1, "dam", QString::number(200000 + i % 7),
+                                  QStringLiteral("Unknown-%1").arg(count + 1 + i % 7)));
+    }
+    QCOMPARE(import.messages.size(), expected.size());
+    QCOMPARE(import.messages, expected);
+    QCOMPARE(m_reg->RecordCount(), count + expected.size());
 }
 
 QTEST_GUILESS_MAIN(CBioImportDelimitedTextTest)
