@@ -2091,7 +2091,8 @@ void TBioImportBuilder<Ids>::SetLinks()
         if (link.outcome == Link::OwnId)
         {
             m_linkMessages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
-                                      line.LineNumber, {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord}));
+                                          line.LineNumber,
+                                          {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord}));
         }
         else
         {
