@@ -1803,8 +1803,8 @@ void TBioImportBuilder<Ids>::NameAnimals()
 // otherwise come in with parents that are new animals, and nothing said.
 //
 // Such a file may name hundreds of thousands of parents: the messages are put
-// together from parts made once, each in one piece, on several cores (most of their
-// cost is the fresh memory they take), and then given in order.
+// together from parts made once, each in a single allocation, on several cores
+// (most of their cost is the fresh memory they take), and then given in order.
 template <typename Ids>
 void TBioImportBuilder<Ids>::ReportAddedParents()
 {
