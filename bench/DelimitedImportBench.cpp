@@ -1,7 +1,8 @@
 // The delimited text import at breeder scale: 200,000 lines of 10 columns (IDs, names,
 // sire and dam IDs, sex, date of birth, title and three user fields) in shuffled
 // order, so that many sires and dams are linked before their own lines come, and a
-// tenth of the parents is not listed at all. The whole import (reading, checking every
+// tenth of the first generation's parents is not listed at all (each such parent is
+// added and named in a message). The whole import (reading, checking every
 // link against loops, names, the list of all animals the document opens on) is
 // compared with Python's csv module doing nothing but splitting the same file into
 // fields; the program's own reader splitting the file alone is timed beside them. The
@@ -117,7 +118,9 @@ CCmnCSVFormat Format()
 
 // One import of the file, the first in this process. Prints "IMPORTED <ms> <processor
 // ms> <animals> <males> <ms for the lists by sex> <fields> <ms for the drop-down
-// lists> <pages first touched by the import> <peak KiB of the process after it>".
+// lists> <pages first touched by the import> <peak KiB of the process after it>
+// <messages>". Every message must be one of an animal added for a parent the file does
+// not list.
 int ImportOnce(const QString& path)
 {
     // The value types that travel in variants, registered as the program's start-up
@@ -150,7 +153,10 @@ int ImportOnce(const QString& path)
         const double cpuMs = BenchCpuMs() - cpu;
         const long importFaults = BenchMinorFaults() - faults;
         const long peakKb = BenchPeakKb();
-        if (!error.isEmpty() || !messages.isEmpty())
+        const bool fOnlyAdded = std::all_of(messages.cbegin(), messages.cend(), [](const QString& message) {
+            return message.contains(QLatin1String(": no line has this ID, so a new "));
+        });
+        if (!error.isEmpty() || !fOnlyAdded)
         {
             out << "import failed: " << error << messages.join(QLatin1Char('\n')) << "\n";
             result = 1;
@@ -165,7 +171,8 @@ int ImportOnce(const QString& path)
             const int fields = reg.Metadata().fields.size();
             const double dropDownMs = BenchMs(timer);
             out << "IMPORTED " << ms << ' ' << cpuMs << ' ' << reg.RecordCount() << ' ' << males << ' ' << sexMs
-                << ' ' << fields << ' ' << dropDownMs << ' ' << importFaults << ' ' << peakKb << "\n";
+                << ' ' << fields << ' ' << dropDownMs << ' ' << importFaults << ' ' << peakKb << ' '
+                << messages.size() << "\n";
         }
     }
     CBioTerminologySettings::DestroyGlobal();
@@ -239,7 +246,9 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
     {
         imported = RunOnce(QStringLiteral("import"), path, QStringLiteral("IMPORTED"));
-        if (imported.size() != 10)
+        // Every animal past the file's lines is a parent the file does not list, and
+        // each has its message.
+        if (imported.size() != 11 || imported.at(3).toInt() != count + imported.at(10).toInt())
         {
             out << "import failed\n";
             return 1;
@@ -271,8 +280,9 @@ int main(int argc, char** argv)
         splitCpu.Add(splitWords.at(2).toDouble());
     }
 
-    out << "delimited import, " << count << " lines of 10 columns, " << imported.at(3)
-        << " animals; the first import in a fresh process each time, " << rounds
+    out << "delimited import, " << count << " lines of 10 columns, " << imported.at(3) << " animals ("
+        << imported.at(10) << " added for parents the file does not list, each named in a message)"
+        << "; the first import in a fresh process each time, " << rounds
         << " times in turn with the others; min / median\n";
     out << "  import " << BenchMinMedian(import) << ", processor " << BenchMinMedian(importCpu)
         << " (the lists built after it not included: next lines)\n";

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QSet>
 #include <QSharedPointer>
+#include <QStringBuilder>
 #include <QVector>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ namespace
 // passes less.
 constexpr int kReadProgressEvery = 500;
 constexpr int kIdProgressEvery = 2000;
+// The messages of the animals added for parents no line lists are made on several
+// cores in parts of at least this many.
+constexpr int kAddedMessagesPart = 4096;
 // The reading thread hands lines on to be split and converted in chunks of this
 // many, or of fewer when their text is this long or they take this many lines of
 // the file: an empty line within a quoted value adds no text, but each line takes a
@@ -1331,6 +1335,7 @@ private:
     void ResolvePositions();
     void AddRecords();
     void NameAnimals();
+    void ReportAddedParents();
     void FindLoops();
     void SetLinks();
 
@@ -1367,6 +1372,12 @@ private:
     // the lines kept when the links hold a loop.
     std::vector<Link> m_links;
     bool m_fEveryLinkListed = false;
+    // The parents the file names but does not list, by their place in the table, in
+    // order of first mention.
+    std::vector<int> m_unlisted;
+    // The messages of the links left out, made beside the naming of the animals and
+    // given after the messages of the animals added.
+    QStringList m_linkMessages;
 };
 
 template <typename Ids>
@@ -1427,6 +1438,7 @@ bool TBioImportBuilder<Ids>::Build()
         linking.join();
     RunBeside(linking, fLarge, [this] { SetLinks(); });
     NameAnimals();
+    ReportAddedParents();
     if (fMerge)
     {
         all->BeginRebuild();
@@ -1434,6 +1446,7 @@ bool TBioImportBuilder<Ids>::Build()
     }
     if (linking.joinable())
         linking.join();
+    m_messages.append(m_linkMessages);
     // The records' links were set in place: the children's look-up is made anew when
     // first asked for.
     m_reg.MarkChildrenIndexStale();
@@ -1667,7 +1680,7 @@ void TBioImportBuilder<Ids>::AddRecords()
     m_recNos.assign(size_t(m_placeCount), 0);
     // Every animal of the table becomes a record.
     m_reg.ReserveRecords(m_table.size());
-    std::vector<int> unlisted;
+    std::vector<int>& unlisted = m_unlisted;
     int previous = 0;
     Entry* const table = m_table.data();
     for (const auto& chunk : chunks)
@@ -1784,6 +1797,39 @@ void TBioImportBuilder<Ids>::NameAnimals()
             m_lateEntries.push_back(all.EntryOf(entry.Name, entry.RecordNumber));
         }
     }
+}
+
+// Every animal added for a sire or dam ID that no line has is named to the user, by
+// the first line that gives the ID (as which parent) and the name it got: a file
+// whose parents are given by name in the ID columns (as an export writes them) would
+// otherwise come in with parents that are new animals, and nothing said.
+//
+// Such a file may name hundreds of thousands of parents: the messages are put
+// together from parts made once, each in a single allocation, on several cores
+// (most of their cost is the fresh memory they take), and then given in order.
+template <typename Ids>
+void TBioImportBuilder<Ids>::ReportAddedParents()
+{
+    // "Line %1, %2 ID (%3): no line has this ID, so a new %4 \"%5\" was added for it"
+    const QString sideParts[2] = {QStringLiteral(", ") + m_context.sireWord + QStringLiteral(" ID ("),
+                                  QStringLiteral(", ") + m_context.damWord + QStringLiteral(" ID (")};
+    const QString middle =
+        QStringLiteral("): no line has this ID, so a new ") + m_context.animalWord + QStringLiteral(" \"");
+    const QVector<Entry>& table = m_table;
+    const std::vector<int>& unlisted = m_unlisted;
+    std::vector<QString> added(unlisted.size());
+    CmnParallelFor(int(added.size()), kAddedMessagesPart, [&](int first, int end) {
+        for (int i = first; i < end; ++i)
+        {
+            const Entry& entry = table[unlisted[size_t(i)]];
+            added[size_t(i)] = QLatin1String("Line ") % QString::number(entry.ParentLine) %
+                               sideParts[entry.ParentSide == 1 ? 0 : 1] % Ids::Text(entry.ID) % middle % entry.Name %
+                               QLatin1String("\" was added for it");
+        }
+    });
+    m_messages.reserve(m_messages.size() + int(added.size()));
+    for (QString& message : added)
+        m_messages.append(std::move(message));
 }
 
 // Whether the links (two parent numbers per record number, 0 for none) hold a
@@ -2046,12 +2092,13 @@ void TBioImportBuilder<Ids>::SetLinks()
         const Id& key = link.side == 1 ? line.SireID : line.DamID;
         if (link.outcome == Link::OwnId)
         {
-            m_messages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
-                                      line.LineNumber, {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord}));
+            m_linkMessages.append(Message(QStringLiteral("Line %1, %2 ID (%3) is the %4's own ID, ignored"),
+                                          line.LineNumber,
+                                          {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord}));
         }
         else
         {
-            m_messages.append(
+            m_linkMessages.append(
                 Message(QStringLiteral("Line %1, %2 ID (%3) would make the %4 its own ancestor (see line %5), ignored"),
                         line.LineNumber,
                         {m_context.ParentWord(link.side), Ids::Text(key), m_context.animalWord,

@@ -25,7 +25,8 @@ public:
 
 // Imports a delimited text file into the animal register of a new document: the
 // register's records are replaced by one animal per data line, plus an animal for
-// every parent that the file names by ID but does not list; user-field columns
+// every parent that the file names by ID but does not list (each named in messages,
+// with the first line that gives its ID and the name it got); user-field columns
 // become user fields (at most maxUserFields, the excess columns discarded with a
 // message that ends with limitNote). Sires and dams are linked by ID through the
 // register's own check, so that no animal becomes its own ancestor.

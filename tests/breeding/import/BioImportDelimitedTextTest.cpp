@@ -1,8 +1,9 @@
 // The import of a delimited text file into the animal register: names, sexes, dates,
 // titles, suffixes and typed user fields; parents created for IDs the file does not
-// list and named by sire and dam names or "Unknown-%1"; the lines left out with their
-// messages (no ID, repeated ID, an ID that is no number, a link that would make a
-// loop); the user-field limit; wide integer IDs; and files that are not delimited text.
+// list, named by sire and dam names or "Unknown-%1", each with its message; the lines
+// left out with their messages (no ID, repeated ID, an ID that is no number, a link
+// that would make a loop); a file as the export writes it read back; the user-field
+// limit; wide integer IDs; and files that are not delimited text.
 #include <QBuffer>
 
 #include <cmath>
@@ -45,6 +46,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "breeding/register/BioRegFieldContexts.h"
 #include "common/dates/CmnDate.h"
 #include "common/exchange/CmnCSVFormat.h"
+#include "common/exchange/CmnCSVRecordReader.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnTextEncoding.h"
@@ -71,6 +73,17 @@ CBioImportColsSpec Spec(const QString& columns)
 const QString kIntegerColumns = QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:3,3,DAM");
 // The same with text IDs.
 const QString kTextColumns = QStringLiteral("1:1,1,ID;2:6,1,NAME;3:2,1,SIRE;4:3,1,DAM");
+// Integer IDs with the sire's and the dam's names beside their IDs.
+const QString kParentNameColumns =
+    QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:7,1,SIRE NAME;5:3,3,DAM;6:8,1,DAM NAME");
+
+// The message of an animal added for a parent's ID that no line has.
+QString Added(int line, const QString& parent, const QString& id, const QString& name)
+{
+    return QStringLiteral("Line %1, %2 ID (%3): no line has this ID, so a new dog \"%4\" was added for it")
+        .arg(line)
+        .arg(parent, id, name);
+}
 
 class CCancellingProgress : public CBioImportProgress
 {
@@ -218,6 +231,7 @@ private slots:
     void linesAndMessages();
     void names_data();
     void names();
+    void exportedFileReadBack();
     void wideIntegerIds_data();
     void wideIntegerIds();
     void charsets_data();
@@ -236,6 +250,7 @@ private slots:
     void cancel();
     void largeFile_data();
     void largeFile();
+    void parentsMissingOnEveryLine();
 
 private:
     QScopedPointer<CBioReg> m_reg;
@@ -276,7 +291,9 @@ void CBioImportDelimitedTextTest::breedSocietyFile()
                             "male:M,MALE,DOG,D;female:F,FEMALE,BITCH,B"));
     const CImport import = Import(*m_reg, file, spec);
     QCOMPARE(import.result, QString());
-    QCOMPARE(import.messages, QStringList{"Line 4, column 10: \"x\" is not a number, not imported"});
+    // Each parent the file does not list is named, at the first line that gives it.
+    QCOMPARE(import.messages, (QStringList{"Line 4, column 10: \"x\" is not a number, not imported",
+                                           Added(2, "dam", "21", "Unknown-1"), Added(3, "sire", "30", "Unknown-2")}));
 
     // The file's animals in file order, then the missing parents in order of mention,
     // named "Unknown-%1" in ID order (21 before 30).
@@ -379,7 +396,8 @@ void CBioImportDelimitedTextTest::linesAndMessages_data()
                        "Line 3, dog ID \"n/a\" is not a number, ignored", "Line 4, sire ID \"x1\" is not a number, ignored",
                        "Line 4, dam ID \"99999999999999999999\" is not a number, ignored"};
     QTest::newRow("own sire") << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n5,A,5,6\n") << "A<-,Unknown-1>0 Unknown-1<-,->2"
-                              << QStringList{"Line 2, sire ID (5) is the dog's own ID, ignored"};
+                              << QStringList{Added(2, "dam", "6", "Unknown-1"),
+                                             "Line 2, sire ID (5) is the dog's own ID, ignored"};
     QTest::newRow("two animals each the other's sire")
         << kTextColumns << QByteArray("ID,NAME,SIRE,DAM\nA,Ash,B,\nB,Birch,A,\n") << "Ash<Birch,->0 Birch<-,->0"
         << QStringList{"Line 3, sire ID (A) would make the dog its own ancestor (see line 2), ignored"};
@@ -389,7 +407,32 @@ void CBioImportDelimitedTextTest::linesAndMessages_data()
         << QStringList{"Line 4, dam ID (1) would make the dog its own ancestor (see line 2), ignored"};
     QTest::newRow("one ID as sire and as dam")
         << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,9,\n2,B,,9\n3,C,,9\n") << "A<Unknown-1,->0 B<-,Unknown-1>0 C<-,Unknown-1>0 Unknown-1<-,->1"
-        << QStringList{"Line 3, dam ID (9) is also a sire ID on line 2"};
+        << QStringList{"Line 3, dam ID (9) is also a sire ID on line 2", Added(2, "sire", "9", "Unknown-1")};
+    // Parents no line lists: each added animal is named once, at the first line that
+    // gives its ID, in line order (the names go in ID order).
+    QTest::newRow("a sire ID no line has")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,7,\n2,B,,\n") << "A<Unknown-1,->0 B<-,->0 Unknown-1<-,->1"
+        << QStringList{Added(2, "sire", "7", "Unknown-1")};
+    QTest::newRow("a dam ID no line has, text IDs")
+        << kTextColumns << QByteArray("ID,NAME,SIRE,DAM\na1,Ash,,b2\n") << "Ash<-,Unknown-1>0 Unknown-1<-,->2"
+        << QStringList{Added(2, "dam", "B2", "Unknown-1")};
+    QTest::newRow("missing IDs given by several lines")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,,\n2,B,1,8\n3,C,,8\n4,D,7,8\n5,E,7,\n")
+        << "A<-,->0 B<A,Unknown-2>0 C<-,Unknown-2>0 D<Unknown-1,Unknown-2>0 E<Unknown-1,->0 Unknown-2<-,->2 "
+           "Unknown-1<-,->1"
+        << QStringList{Added(3, "dam", "8", "Unknown-2"), Added(5, "sire", "7", "Unknown-1")};
+    // The name comes from any line's sire or dam name, not only the first line's.
+    QTest::newRow("added parents named by a sire name or Unknown")
+        << kParentNameColumns << QByteArray("h\n1,A,9,,8,\n2,B,9,Ninth,,\n")
+        << "A<Ninth,Unknown-1>0 B<Ninth,->0 Ninth<-,->1 Unknown-1<-,->2"
+        << QStringList{Added(2, "sire", "9", "Ninth"), Added(2, "dam", "8", "Unknown-1")};
+    // A record over two lines of the file is named by its first, as in the message
+    // about its fields; the next record by the line it starts on.
+    QTest::newRow("added parents after a record over two lines")
+        << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,\"Ash\nGrove\",9,,x\n2,B,,8\n")
+        << "Ash\nGrove<Unknown-2,->0 B<-,Unknown-1>0 Unknown-2<-,->1 Unknown-1<-,->2"
+        << QStringList{"Line 2 has 5 fields but there are 4 columns: the fields after column 4 were not imported",
+                       Added(2, "sire", "9", "Unknown-2"), Added(4, "dam", "8", "Unknown-1")};
     QTest::newRow("text IDs ignore case")
         << kTextColumns << QByteArray("ID,NAME,SIRE,DAM\nab1,A,,\nAB1,B,,\n") << "A<-,->0"
         << QStringList{"Line 3, dog with duplicate ID (AB1), ignored"};
@@ -447,8 +490,7 @@ void CBioImportDelimitedTextTest::names_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("animals");
 
-    const QString withParentNames =
-        QStringLiteral("1:1,3,ID;2:6,1,NAME;3:2,3,SIRE;4:7,1,SIRE NAME;5:3,3,DAM;6:8,1,DAM NAME");
+    const QString& withParentNames = kParentNameColumns;
     QTest::newRow("parents the file does not list") << kIntegerColumns << QByteArray("ID,NAME,SIRE,DAM\n1,A,11,10\n")
                                                     << "A<Unknown-2,Unknown-1>0 Unknown-2<-,->1 Unknown-1<-,->2";
     QTest::newRow("the first sire name names the sire")
@@ -475,6 +517,32 @@ void CBioImportDelimitedTextTest::names()
     const CImport import = Import(*m_reg, file, Spec(columns));
     QCOMPARE(import.result, QString());
     QCOMPARE(Animals(*m_reg), animals);
+}
+
+// A file as File > Export Data writes it with its default choices (tab separated, a
+// byte order mark, the animal's record number as its ID, the sire and dam by name)
+// read back with the columns the import works out for it: the parents' names stand
+// in the ID columns, so no line has them; the two parents come in as new animals,
+// and the messages name both.
+void CBioImportDelimitedTextTest::exportedFileReadBack()
+{
+    const QByteArray file = "\xef\xbb\xbfName\tID\tTitle\tSuffix\tSex\tDate of Birth\tDate of Death\tSire\tDam\n"
+                            "Ash\t1\t\t\tM\t03/04/2019\t\tBirch\tCedar\n"
+                            "Birch\t2\t\t\tM\t\t\t\t\n"
+                            "Cedar\t3\t\t\tF\t\t\t\t\n";
+    CCmnTextEncoding encoding;
+    encoding.DetectFromBytes(file);
+    const QStringList lines = CmnDecodeSampleLines(file, encoding);
+    CCmnCSVFormat format;
+    format.Deduce(lines, QLatin1Char('#'));
+    CBioImportColsSpec spec;
+    spec.Deduce(format.HeaderFields(lines), format.DataRows(lines), QStringLiteral("dd/mm/yyyy"));
+    const CImport import = ImportAs(*m_reg, file, spec, encoding, format);
+    QCOMPARE(import.result, QString());
+    QCOMPARE(import.messages,
+             (QStringList{Added(2, "sire", "BIRCH", "Unknown-1"), Added(2, "dam", "CEDAR", "Unknown-2")}));
+    QCOMPARE(Animals(*m_reg),
+             QStringLiteral("Ash<Unknown-1,Unknown-2>1 Birch<-,->1 Cedar<-,->2 Unknown-1<-,->1 Unknown-2<-,->2"));
 }
 
 // IDs far apart (beyond the bit array's reach, or the whole 64-bit range) and
@@ -846,16 +914,20 @@ void CBioImportDelimitedTextTest::largeFile()
     const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
     QCOMPARE(import.result, QString());
     const QString text = QString::fromLatin1(id(1000));
+    // The three parents left without a line are each named once, at the first line
+    // that gives them as a sire (the line of 5002, not that of the duplicate 5000).
     QStringList expected{QStringLiteral("Line 1001, dog ID \"x%1\" is not a number, ignored").arg(text),
                           QStringLiteral("Line 3001, dog with no ID, ignored"),
                           QStringLiteral("Line 5001, dog with duplicate ID (%1), ignored").arg(QString(id(4999))),
                           QStringLiteral("Line 4101, dam ID (%1) is also a sire ID on line 4100").arg(QString(id(4097))),
-                          QStringLiteral("Line 2105, sire ID (%1) would make the dog its own ancestor (see line 2103), "
-                                         "ignored")
-                              .arg(QString(id(2102))),
-                          QStringLiteral("Line 8501, sire ID (%1) is the dog's own ID, ignored").arg(QString(id(8500)))};
-    if (!loop)
-        expected.removeAt(4);
+                          Added(1003, "sire", id(1000), "Unknown-1"),
+                          Added(3003, "sire", id(3000), "Unknown-2"),
+                          Added(5003, "sire", id(5000), "Unknown-3")};
+    if (loop)
+        expected.append(QStringLiteral("Line 2105, sire ID (%1) would make the dog its own ancestor (see line 2103), "
+                                       "ignored")
+                            .arg(QString(id(2102))));
+    expected.append(QStringLiteral("Line 8501, sire ID (%1) is the dog's own ID, ignored").arg(QString(id(8500))));
     QCOMPARE(import.messages, expected);
 
     QStringList animals;
@@ -887,6 +959,36 @@ void CBioImportDelimitedTextTest::largeFile()
     QCOMPARE(m_reg->Index(1)->Count(), 3);
     m_reg->RebuildIndexes();
     QCOMPARE(ListedRecNos(m_reg->Index(0)), listed);
+}
+
+// A file whose every line gives a sire that no line has (as a file of parents given by
+// name in the ID columns does), and dams that few lines share: every added animal is
+// named once, in line order, the sire before the dam of its line, with the name it
+// got, however many there are (the messages are made on several cores).
+void CBioImportDelimitedTextTest::parentsMissingOnEveryLine()
+{
+    const int count = 9000;
+    QByteArray file = "ID,NAME,SIRE,DAM\n";
+    for (int i = 1; i <= count; ++i)
+        file += QByteArray::number(i) + ",N" + QByteArray::number(i) + "," + QByteArray::number(100000 + i) + "," +
+                QByteArray::number(200000 + i % 7) + "\n";
+    const CImport import = Import(*m_reg, file, Spec(kIntegerColumns));
+    QCOMPARE(import.result, QString());
+
+    // The sires take "Unknown-1" to "Unknown-9000" in ID order, the dams 200000 to
+    // 200006 the seven names after them; each dam is first given on one of the first
+    // seven lines.
+    QStringList expected;
+    for (int i = 1; i <= count; ++i)
+    {
+        expected.append(Added(i + 1, "sire", QString::number(100000 + i), QStringLiteral("Unknown-%1").arg(i)));
+        if (i <= 7)
+            expected.append(Added(i + 1, "dam", QString::number(200000 + i % 7),
+                                  QStringLiteral("Unknown-%1").arg(count + 1 + i % 7)));
+    }
+    QCOMPARE(import.messages.size(), expected.size());
+    QCOMPARE(import.messages, expected);
+    QCOMPARE(m_reg->RecordCount(), count + expected.size());
 }
 
 QTEST_GUILESS_MAIN(CBioImportDelimitedTextTest)
