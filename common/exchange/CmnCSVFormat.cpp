@@ -292,18 +292,10 @@ CCmnCSVFormat::EWriteProblem CCmnCSVFormat::WriteProblem(const QString& original
     // opening quote.
     if (chSeparator == (chQuote.isNull() ? kDoubleQuote : chQuote) && (!q.isNull() || field.isEmpty()))
         return Write_QuoteIsSeparator;
-    if (fBackslashEscapes)
-    {
-        // This program's import and Python's csv both take the backslash and the
-        // closing quote for an escaped quote, and the value runs on.
-        if (!q.isNull() && q != kBackslash && field.endsWith(kBackslash))
-            return Write_EndsInBackslash;
-        // This program reads a backslash as an escape only before the quote
-        // character; readers with a backslash escape character (Python's csv among
-        // them) read every backslash so, the separator and the quotes too.
-        if (q == kBackslash || chSeparator == kBackslash || field.contains(kBackslash))
-            return Write_Backslash;
-    }
+    // This program's import and Python's csv both take the backslash and the
+    // closing quote for an escaped quote, and the value runs on.
+    if (fBackslashEscapes && !q.isNull() && q != kBackslash && field.endsWith(kBackslash))
+        return Write_EndsInBackslash;
     if (fFirstField && !chComment.isNull())
     {
         // The record's line begins with the enclosing quote, the field, or for an
@@ -312,6 +304,12 @@ CCmnCSVFormat::EWriteProblem CCmnCSVFormat::WriteProblem(const QString& original
         if (first == chComment)
             return Write_CommentLine;
     }
+    // Last, as this program reads such a field back: it reads a backslash as an
+    // escape only before the quote character, while readers with a backslash
+    // escape character (Python's csv among them) read every backslash so, the
+    // separator and the quotes too.
+    if (fBackslashEscapes && (q == kBackslash || chSeparator == kBackslash || field.contains(kBackslash)))
+        return Write_Backslash;
     return Write_Readable;
 }
 

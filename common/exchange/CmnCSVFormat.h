@@ -61,17 +61,18 @@ public:
         Write_Readable,
         // Enclosed, with backslash escapes: the closing quote reads as an escaped one.
         Write_EndsInBackslash,
-        // With backslash escapes, a backslash that is no escape is written in or
-        // around the field (in the value, as quote character or as separator): a
-        // reader that takes every backslash for an escape drops it and keeps the
-        // character after it.
-        Write_Backslash,
         // Enclosed in the separator character, which then splits it, or empty where
         // the separator is also the quote a reader knows.
         Write_QuoteIsSeparator,
         // The first field of a record written so that its line begins with the
         // comment character: the record reads as a comment line.
         Write_CommentLine,
+        // With backslash escapes, a backslash that is no escape is written in or
+        // around the field (in the value, as quote character or as separator): a
+        // reader that takes every backslash for an escape drops it and keeps the
+        // character after it. This program reads the field back; the causes above
+        // come first.
+        Write_Backslash,
         Write_ProblemCount
     };
     EWriteProblem WriteProblem(const QString& field, bool fFirstField) const;

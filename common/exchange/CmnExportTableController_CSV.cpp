@@ -95,7 +95,7 @@ QString CCmnExportTableController_CSV::UnreadableValuesText() const
         if (!unreadable.firstColumn.isEmpty())
             where = QObject::tr("the %1 column of record %2 of the file")
                         .arg(unreadable.firstColumn, QString::number(unreadable.firstRecord));
-        // Each text takes its pieces in one pass, so that a % in a column's caption
+        // Each text is filled in one pass, so that a % in a column's caption
         // stays as it is.
         switch (problem)
         {

@@ -824,7 +824,8 @@ void CCmnCSVRecordReaderTest::exportPageStatesReadBack()
 
 // Every format the page can be set to, with values that hold what matters: every
 // record whose values the export writes without a word reads back by the program
-// and by Python's csv as it was written, and every value it names does not.
+// and by Python's csv as it was written, and every value it names does not (one
+// named for a backslash still reads back by the program, as the warning says).
 void CCmnCSVRecordReaderTest::exportKeepsEveryPromise()
 {
     const QStringList values{"plain", "Smith, John", "Tab\there", "say \"hi\"", "\"", "\"\"", "first\nsecond",
@@ -872,7 +873,17 @@ void CCmnCSVRecordReaderTest::exportKeepsEveryPromise()
     for (const CReadBack& c : qAsConst(cases))
     {
         const bool fPromised = c.records.size() > 1 || AllReadable(c.format, c.records.first());
-        if (c.ReadsBack() == fPromised)
+        // The warning for a backslash says that this program reads the value back:
+        // only readers that take every backslash for an escape do not.
+        bool fProgramPromised = false;
+        if (!fPromised)
+        {
+            const QStringList& fields = c.records.first();
+            for (int j = 0; j < fields.size(); ++j)
+                if (c.format.WriteProblem(fields.at(j), j == 0) == CCmnCSVFormat::Write_Backslash)
+                    fProgramPromised = true;
+        }
+        if (c.ReadsBack() == fPromised && (!fProgramPromised || c.byProgram == c.Written()))
             continue;
         // The first record that reads otherwise, by either reader.
         const Records written = c.Written();
