@@ -127,13 +127,15 @@ void CCmnCSVFormat::SetCommaSeparated(bool fComma)
     {
         chQuote = kDoubleQuote;
         chSeparator = kComma;
-        fBackslashEscapes = false;
     }
     else
     {
         chQuote = QChar();
         chSeparator = kTab;
     }
+    // Without a quote character too: the fields that must be enclosed still are,
+    // and with doubled quotes spreadsheet programs read them as written.
+    fBackslashEscapes = false;
 }
 
 void CCmnCSVFormat::SetTabSeparated(bool fTab)
@@ -215,6 +217,28 @@ QList<QStringList> CCmnCSVFormat::DataRows(const QStringList& lines) const
     return Records(lines, start, -1, nullptr);
 }
 
+QChar CCmnCSVFormat::EnclosingQuote(const QString& field, bool fFirstField) const
+{
+    if (!chQuote.isNull())
+        return chQuote;
+    // Without a quote character of its own the format still encloses a field that
+    // would not read back bare: a separator or a line break would split it, a reader
+    // that knows double quotes (spreadsheet programs, Python's csv, this program's
+    // import) takes a leading one for an enclosing quote and an escaped one for a
+    // quote, and a first field that begins with the comment character would make
+    // its record a comment line. Such a field is enclosed as they enclose it, in
+    // double quotes; every other field is written bare.
+    if (fFirstField && !chComment.isNull() && field.startsWith(chComment))
+        return kDoubleQuote;
+    for (const QChar c : field)
+    {
+        const ushort u = c.unicode();
+        if (u == '\n' || u == '\r' || c == chSeparator || c == kDoubleQuote)
+            return kDoubleQuote;
+    }
+    return QChar();
+}
+
 QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
 {
     QString line;
@@ -222,63 +246,25 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
     for (const QString& field : fields)
         length += field.size() + 3;
     line.reserve(length);
-    bool fFirst = true;
-    for (const QString& original : fields)
+    // The text writer turns each LF into the file's line ending; carriage returns
+    // before it belong to the break and would be written twice.
+    static const QRegularExpression breaks(QStringLiteral("\r+\n"));
+    for (int i = 0; i < fields.size(); ++i)
     {
-        QString field = fStripSpaces ? original.trimmed() : original;
-        const bool fFirstField = fFirst;
-        if (!fFirst)
+        QString field = fStripSpaces ? fields.at(i).trimmed() : fields.at(i);
+        if (i > 0)
             line += chSeparator;
-        fFirst = false;
-        // One look at the field tells whether it needs more than being copied.
-        bool fQuoteInside = false;
-        bool fDoubleQuote = false;
-        bool fSeparator = false;
-        bool fLineFeed = false;
-        bool fReturn = false;
-        for (const QChar c : qAsConst(field))
-        {
-            const ushort u = c.unicode();
-            if (u == '\n')
-                fLineFeed = true;
-            else if (u == '\r')
-                fReturn = true;
-            else if (c == chSeparator)
-                fSeparator = true;
-            if (c == chQuote)
-                fQuoteInside = true;
-            if (c == kDoubleQuote)
-                fDoubleQuote = true;
-        }
-        QChar q = chQuote;
-        QChar escape = fBackslashEscapes ? kBackslash : q;
+        const QChar q = EnclosingQuote(field, i == 0);
         if (q.isNull())
         {
-            // Without a quote character of its own the format still encloses a field
-            // that would not read back bare: a separator or a line break would split
-            // it, a reader that knows double quotes (spreadsheet programs, Python's
-            // csv, this program's import) takes a leading one for an enclosing quote
-            // and a doubled one for an escape, and a first field that begins with
-            // the comment character would make its record a comment line. Such a
-            // field is written as they write it, in double quotes with each quote
-            // doubled; every other field is written bare.
-            const bool fComment = fFirstField && !chComment.isNull() && field.startsWith(chComment);
-            if (!fLineFeed && !fReturn && !fSeparator && !fDoubleQuote && !fComment)
-            {
-                line += field;
-                continue;
-            }
-            q = kDoubleQuote;
-            escape = kDoubleQuote;
-            fQuoteInside = fDoubleQuote;
+            line += field;
+            continue;
         }
-        // The text writer turns each LF into the file's line ending; carriage returns
-        // before it belong to the break and would be written twice.
-        static const QRegularExpression breaks(QStringLiteral("\r+\n"));
-        if (fReturn)
+        if (field.contains(QLatin1Char('\r')))
             field.replace(breaks, QStringLiteral("\n"));
+        const QChar escape = fBackslashEscapes ? kBackslash : q;
         line += q;
-        if (!fQuoteInside)
+        if (!field.contains(q))
         {
             line += field;
         }
@@ -296,10 +282,35 @@ QString CCmnCSVFormat::FormatLine(const QStringList& fields) const
     return line;
 }
 
-bool CCmnCSVFormat::WritesReadably(const QString& field) const
+CCmnCSVFormat::EWriteProblem CCmnCSVFormat::WriteProblem(const QString& original, bool fFirstField) const
 {
-    return !fBackslashEscapes || chQuote.isNull()
-           || !(fStripSpaces ? field.trimmed() : field).endsWith(kBackslash);
+    const QString field = fStripSpaces ? original.trimmed() : original;
+    const QChar q = EnclosingQuote(field, fFirstField);
+    // Where the quote a reader knows (double quotes for an empty quote box) is also
+    // the separator, it cannot tell the two apart: it splits an enclosed field at
+    // its quotes, and Python's csv takes the separator after an empty field for an
+    // opening quote.
+    if (chSeparator == (chQuote.isNull() ? kDoubleQuote : chQuote) && (!q.isNull() || field.isEmpty()))
+        return Write_QuoteIsSeparator;
+    // This program's import and Python's csv both take the backslash and the
+    // closing quote for an escaped quote, and the value runs on.
+    if (fBackslashEscapes && !q.isNull() && q != kBackslash && field.endsWith(kBackslash))
+        return Write_EndsInBackslash;
+    if (fFirstField && !chComment.isNull())
+    {
+        // The record's line begins with the enclosing quote, the field, or for an
+        // empty bare field the separator after it.
+        const QChar first = !q.isNull() ? q : field.isEmpty() ? chSeparator : field.at(0);
+        if (first == chComment)
+            return Write_CommentLine;
+    }
+    // Last, as this program reads such a field back: it reads a backslash as an
+    // escape only before the quote character, while readers with a backslash
+    // escape character (Python's csv among them) read every backslash so, the
+    // separator and the quotes too.
+    if (fBackslashEscapes && (q == kBackslash || chSeparator == kBackslash || field.contains(kBackslash)))
+        return Write_Backslash;
+    return Write_Readable;
 }
 
 void CCmnCSVFormat::Deduce(const QStringList& lines, QChar comment)

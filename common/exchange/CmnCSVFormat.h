@@ -22,9 +22,10 @@ class CCmnCSVFormat
 public:
     CCmnCSVFormat() = default;
 
-    // True: quote '"', separator ',' and doubled escapes (what spreadsheet programs
-    // and Python's csv write, so that they read the file back as it was written).
-    // False: no quote and TAB separator. The other members stay.
+    // True: quote '"', separator ','; false: no quote and TAB separator. Both choose
+    // doubled escapes, as spreadsheet programs and Python's csv write an embedded
+    // quote, so that they read the file back as it was written. The other members
+    // stay.
     void SetCommaSeparated(bool fComma);
     void SetTabSeparated(bool fTab);
 
@@ -48,12 +49,37 @@ public:
     // it; the text writer turns it into the file's line ending. Without a quote
     // character, a field holding the separator, a line break or a double quote, and
     // a first field that begins with the comment character, are still enclosed, in
-    // double quotes with each quote doubled.
+    // double quotes, a quote inside escaped in the chosen style.
     QString FormatLine(const QStringList& fields) const;
-    // Whether a field as FormatLine writes it reads back as it was. Only one does
-    // not: with a quote character and backslash escapes, a field ending in a
-    // backslash, whose closing quote then reads as an escaped one.
-    bool WritesReadably(const QString& field) const;
+
+    // Why a field as FormatLine writes it would not read back as it was, read by
+    // this program's import or by Python's csv with the matching dialect (the same
+    // separator, the quote character or else '"', doubled quotes or backslash as
+    // escape character). The field is written all the same.
+    enum EWriteProblem
+    {
+        Write_Readable,
+        // Enclosed, with backslash escapes: the closing quote reads as an escaped one.
+        Write_EndsInBackslash,
+        // Enclosed in the separator character, which then splits it, or empty where
+        // the separator is also the quote a reader knows.
+        Write_QuoteIsSeparator,
+        // The first field of a record written so that its line begins with the
+        // comment character: the record reads as a comment line.
+        Write_CommentLine,
+        // With backslash escapes, a backslash that is no escape is written in or
+        // around the field (in the value, as quote character or as separator): a
+        // reader that takes every backslash for an escape drops it and keeps the
+        // character after it. This program reads the field back; the causes above
+        // come first.
+        Write_Backslash,
+        Write_ProblemCount
+    };
+    EWriteProblem WriteProblem(const QString& field, bool fFirstField) const;
+    bool WritesReadably(const QString& field, bool fFirstField = false) const
+    {
+        return WriteProblem(field, fFirstField) == Write_Readable;
+    }
 
     // Guesses separator, quote, escape style and header line from sample lines.
     void Deduce(const QStringList& lines, QChar chComment);
@@ -84,4 +110,9 @@ public:
     // The quote character in force when splitting: none when it is also the
     // separator, which could otherwise never be told apart.
     QChar EffectiveQuote() const;
+
+private:
+    // The character FormatLine encloses a field in (already trimmed where blanks are
+    // stripped), or none when it writes the field bare.
+    QChar EnclosingQuote(const QString& field, bool fFirstField) const;
 };

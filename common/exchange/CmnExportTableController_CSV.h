@@ -25,9 +25,9 @@ public:
     void EndDataRow() override;
 
     // What the user must be told after the export, or an empty text: the values the
-    // format cannot write so that they read back (CCmnCSVFormat::WritesReadably) are
-    // written as they are, and the text names how many there are and where the first
-    // stands.
+    // format cannot write so that they read back (CCmnCSVFormat::WriteProblem) are
+    // written as asked, and the text says, for each cause, how many there are, where
+    // the first stands and what to choose instead.
     QString UnreadableValuesText() const;
 
 private:
@@ -41,7 +41,12 @@ private:
 
     QStringList m_captions;
     int m_records = 0; // written so far, the header line included
-    int m_unreadable = 0;
-    int m_firstUnreadableRecord = 0;
-    QString m_firstUnreadableColumn;
+    struct CUnreadable
+    {
+        int count = 0;
+        int firstRecord = 0;
+        QString firstColumn;
+    };
+    // By cause (CCmnCSVFormat::EWriteProblem).
+    CUnreadable m_unreadable[CCmnCSVFormat::Write_ProblemCount];
 };

@@ -119,10 +119,39 @@ CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(const QSt
         SetWhatsThis(m_stripCheck, QStringLiteral("StripSpaces"));
         grid->AddWidget(m_stripCheck, row++, 1);
     }
+
+    // An empty quote box does not mean that nothing is ever enclosed; the export
+    // says what it writes instead.
+    if (m_nFlags & Flag_Export)
+    {
+        m_quoteNote = new CCmnLabel(Tr("With no quote character, a value holding the separator, a quote or a line "
+                                       "break is still enclosed in double quotes, so that it reads back as "
+                                       "written."));
+        m_quoteNote->setTextFormat(Qt::PlainText);
+        m_quoteNote->setWordWrap(true);
+        grid->AddWidget(m_quoteNote, row++, 0, 1, 2);
+        connect(m_quoteEdit, &QLineEdit::textChanged, this, &CCmnImportExportCSVFormatBasePanel::UpdateQuoteNote);
+    }
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     CreateContents(grid);
     SetInitialFocusWidget(CheckBox());
+    UpdateQuoteNote();
+}
+
+void CCmnImportExportCSVFormatBasePanel::EnableCustomControls(bool fEnable)
+{
+    CCmnAutomaticOrCustomPanel::EnableCustomControls(fEnable);
+    // The note explains what is written; it is read, not set, in either mode.
+    if (m_quoteNote)
+        m_quoteNote->setEnabled(true);
+}
+
+void CCmnImportExportCSVFormatBasePanel::UpdateQuoteNote()
+{
+    // A blank quote character trims to none.
+    if (m_quoteNote)
+        m_quoteNote->setVisible(m_quoteEdit->text().trimmed().isEmpty());
 }
 
 bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange& context, bool fCustom)

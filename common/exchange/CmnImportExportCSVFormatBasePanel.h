@@ -37,6 +37,7 @@ public:
                                        QObject* parent = nullptr);
 
     bool DataExchange(CCmnDataExchange& context) override;
+    void EnableCustomControls(bool fEnable) override;
     // Leaving Customize saves the controls into the custom value (a refused entry
     // is reported), then the controls show the value now in force.
     void OnCustomChanged(bool fCustom) override;
@@ -51,6 +52,9 @@ public:
     CCmnLineEdit* CommentEdit() const { return m_commentEdit; }
     CCmnCheckBox* HeaderCheck() const { return m_headerCheck; }
     CCmnCheckBox* StripCheck() const { return m_stripCheck; }
+    // The export's note on what an empty quote box writes, shown while the box is
+    // empty; none on the import's page.
+    CCmnLabel* QuoteNote() const { return m_quoteNote; }
 
 protected:
     int m_nFlags;
@@ -64,6 +68,9 @@ private:
     CCmnLineEdit* m_commentEdit = nullptr;
     CCmnCheckBox* m_headerCheck = nullptr;
     CCmnCheckBox* m_stripCheck = nullptr;
+    CCmnLabel* m_quoteNote = nullptr;
+
+    void UpdateQuoteNote();
 };
 
 // The import's page: the automatic format is deduced from the sample lines each

@@ -81,9 +81,13 @@ void CCmnCSVFormatTest::presets()
     QVERIFY(format.chComment.isNull());
     QVERIFY(!format.fHeaderLine);
 
+    format.fBackslashEscapes = true;
     format.SetTabSeparated(true);
     QVERIFY(format.chQuote.isNull());
     QCOMPARE(format.chSeparator, kTab);
+    // Doubled too: the fields that need it are still enclosed, and the page shows
+    // what is written.
+    QVERIFY(!format.fBackslashEscapes);
     format.SetTabSeparated(false);
     QCOMPARE(format.chSeparator, QChar(','));
     format.SetCommaSeparated(false);
@@ -223,12 +227,18 @@ void CCmnCSVFormatTest::formatLine_data()
     QTest::newRow("blanks stripped") << tab << QStringList{" a ", "b "} << "a\tb";
     QTest::newRow("blanks kept") << Format("", true, "tab", false) << QStringList{" a "} << " a ";
     // Without a quote character a field that would not read back bare is enclosed as
-    // spreadsheet programs and Python's csv enclose it: in double quotes, each one
-    // doubled whatever the escape style (which belongs to a quote character).
-    QTest::newRow("line feed enclosed") << tab << QStringList{"a\n\"b\"", "c"} << "\"a\n\"\"b\"\"\"\tc";
+    // spreadsheet programs and Python's csv enclose it: in double quotes, a quote
+    // inside escaped in the chosen style, as the page's radio buttons say.
+    const CCmnCSVFormat tabDoubled = Format("", false, "tab");
+    QTest::newRow("line feed enclosed") << tabDoubled << QStringList{"a\n\"b\"", "c"} << "\"a\n\"\"b\"\"\"\tc";
+    QTest::newRow("line feed enclosed, backslash escapes")
+        << tab << QStringList{"a\n\"b\"", "c"} << "\"a\n\\\"b\\\"\"\tc";
     QTest::newRow("TAB enclosed") << tab << QStringList{"Tab\there", "x"} << "\"Tab\there\"\tx";
-    QTest::newRow("enclosing quotes kept") << tab << QStringList{"\"quoted\"", "x"} << "\"\"\"quoted\"\"\"\tx";
-    QTest::newRow("quote inside enclosed") << tab << QStringList{"Red, \"roan\""} << "\"Red, \"\"roan\"\"\"";
+    QTest::newRow("enclosing quotes kept") << tabDoubled << QStringList{"\"quoted\"", "x"}
+                                           << "\"\"\"quoted\"\"\"\tx";
+    QTest::newRow("enclosing quotes kept, backslash escapes") << tab << QStringList{"\"quoted\"", "x"}
+                                                              << "\"\\\"quoted\\\"\"\tx";
+    QTest::newRow("quote inside enclosed") << tabDoubled << QStringList{"Red, \"roan\""} << "\"Red, \"\"roan\"\"\"";
     QTest::newRow("carriage return enclosed") << tab << QStringList{"a\rb", "c"} << "\"a\rb\"\tc";
     QTest::newRow("other separator enclosed") << Format("", false, ";") << QStringList{"a;b", "c\td"}
                                               << "\"a;b\";c\td";

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -19,6 +20,8 @@
 #include "common/text/CmnTextEncoding.h"
 #include "common/text/CmnTextFile.h"
 #include "common/text/CmnTextReader.h"
+
+Q_DECLARE_METATYPE(CCmnCSVFormat)
 
 namespace
 {
@@ -134,6 +137,131 @@ Records WithLfBreaks(Records records)
             value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return records;
 }
+
+// A file written in a format: its records, and how they read back by the program's
+// import and by Python's csv.
+struct CReadBack
+{
+    CCmnCSVFormat format;
+    Records records;
+    Records byProgram;
+    Records byPython;
+    bool fPythonRead = false;
+
+    // The records as the export means them: blanks stripped where asked, a line
+    // break in a value as LF.
+    Records Written() const
+    {
+        Records written = WithLfBreaks(records);
+        if (format.fStripSpaces)
+            for (QStringList& record : written)
+                for (QString& value : record)
+                    value = value.trimmed();
+        return written;
+    }
+    bool ReadsBack() const { return byProgram == Written() && fPythonRead && byPython == Written(); }
+};
+
+// Reads every file of a list of records in a Python dialect given as JSON (a
+// list of path and dialect options), and prints the records of each, or null for
+// a file Python's csv refuses.
+const char* kPythonManyReader = R"(
+import csv, json, sys
+results = []
+for job in json.load(open(sys.argv[1], encoding='utf-8')):
+    try:
+        with open(job['path'], newline='', encoding='utf-8-sig') as f:
+            rows = [[v.replace('\r\n', '\n') for v in row] for row in csv.reader(f, **job['dialect']) if row]
+        results.append(rows)
+    except Exception:
+        results.append(None)
+print(json.dumps(results))
+)";
+
+// The format the program reads back a file written in format: the same, with
+// double quotes where the quote box is empty, as the import deduces them for a
+// file that holds enclosed fields.
+CCmnCSVFormat ReadingFormat(const CCmnCSVFormat& format)
+{
+    CCmnCSVFormat reading = format;
+    if (reading.chQuote.isNull())
+        reading.chQuote = QChar('"');
+    return reading;
+}
+
+// Python's csv dialect that matches a format: its separator, its quote character
+// or else the double quote, doubled quotes or a backslash escape character.
+QJsonObject PythonDialect(const CCmnCSVFormat& format)
+{
+    const CCmnCSVFormat reading = ReadingFormat(format);
+    QJsonObject dialect{{"delimiter", QString(reading.chSeparator)},
+                        {"quotechar", QString(reading.chQuote)},
+                        {"doublequote", !reading.fBackslashEscapes}};
+    if (reading.fBackslashEscapes)
+        dialect.insert("escapechar", QStringLiteral("\\"));
+    return dialect;
+}
+
+// Writes each case to a file of its own through the program's text writer and
+// reads it back by the program and, in one run for all, by Python. False when
+// Python cannot be run.
+bool ReadBack(QList<CReadBack>& cases, const QTemporaryDir& dir)
+{
+    CCmnTextEncoding encoding;
+    encoding.charset = QStringLiteral("UTF-8");
+    encoding.lineEndings = QStringLiteral("LF");
+    encoding.fBom = true;
+    QJsonArray jobs;
+    for (int i = 0; i < cases.size(); ++i)
+    {
+        CReadBack& c = cases[i];
+        QStringList lines;
+        for (const QStringList& record : c.records)
+            lines.append(c.format.FormatLine(record));
+        const QString path = dir.filePath(QStringLiteral("case%1.txt").arg(i));
+        if (!CmnWriteTextFile(path, lines, encoding).isEmpty())
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const CCmnCSVFormat reading = ReadingFormat(c.format);
+        c.byProgram = ReadAll(file.readAll(), nullptr, &reading);
+        jobs.append(QJsonObject{{"path", path}, {"dialect", PythonDialect(c.format)}});
+    }
+    const QString manifest = dir.filePath(QStringLiteral("jobs.json"));
+    QFile file(manifest);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(jobs).toJson()) < 0)
+        return false;
+    file.close();
+    const QByteArray python = RunPython(QString::fromLatin1(kPythonManyReader), {manifest});
+    if (python.isNull())
+        return false;
+    const QJsonArray results = QJsonDocument::fromJson(python).array();
+    for (int i = 0; i < cases.size() && i < results.size(); ++i)
+    {
+        cases[i].fPythonRead = results.at(i).isArray();
+        cases[i].byPython = FromJson(QJsonDocument(results.at(i).toArray()).toJson());
+    }
+    return results.size() == cases.size();
+}
+
+// A value in a record of its own, where it reads as it would in the export's
+// lines: first (where the comment character counts), or between two others.
+Records RecordOf(const QString& value, bool fFirst)
+{
+    return fFirst ? Records{{value, "end"}} : Records{{"start", value, "end"}};
+}
+
+// The formats the export page can be set to, by the lettering of the test rows.
+CCmnCSVFormat PageFormat(QChar separator, QChar quote, bool fBackslash, bool fStrip = true)
+{
+    CCmnCSVFormat format;
+    format.chSeparator = separator;
+    format.chQuote = quote;
+    format.fBackslashEscapes = fBackslash;
+    format.fStripSpaces = fStrip;
+    return format;
+}
 }
 
 class CCmnCSVRecordReaderTest : public QObject
@@ -157,6 +285,9 @@ private slots:
     void editedFilesReadAlike();
     void exportReadByPythonAndBack_data();
     void exportReadByPythonAndBack();
+    void exportPageStatesReadBack_data();
+    void exportPageStatesReadBack();
+    void exportKeepsEveryPromise();
 };
 
 void CCmnCSVRecordReaderTest::sampleDeduction_data()
@@ -569,6 +700,204 @@ void CCmnCSVRecordReaderTest::exportReadByPythonAndBack()
     QString error;
     QCOMPARE(ReadAll(file.readAll(), &error), WithLfBreaks(records));
     QCOMPARE(error, QString());
+}
+
+namespace
+{
+// The values the page states are tried with: a first value that begins with the
+// comment character, a TAB, quotes, a line break both ways, a trailing backslash.
+const QStringList& PageValues()
+{
+    static const QStringList values{"#1 Champion", "Tab\there", "say \"hi\"", "first\nsecond", "a\r\nb", "C:\\"};
+    return values;
+}
+
+// Whether every field of a record is written so that it reads back.
+bool AllReadable(const CCmnCSVFormat& format, const QStringList& record)
+{
+    for (int i = 0; i < record.size(); ++i)
+        if (!format.WritesReadably(record.at(i), i == 0))
+            return false;
+    return true;
+}
+
+QString Shown(const CCmnCSVFormat& format, const Records& records)
+{
+    QStringList shown;
+    for (const QStringList& record : records)
+        shown += QJsonDocument(QJsonArray::fromStringList(record)).toJson(QJsonDocument::Compact);
+    return format.ToString() + QStringLiteral(": ") + shown.join(QStringLiteral(" / "));
+}
+}
+
+// What the export writes under each state of its Column Formatting page, and the
+// values it says cannot be read back: every other value reads back by the program
+// and by Python's csv in the matching dialect, and each one it names does not.
+void CCmnCSVRecordReaderTest::exportPageStatesReadBack_data()
+{
+    QTest::addColumn<CCmnCSVFormat>("format");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("problems");
+    const QChar none;
+    const int ok = CCmnCSVFormat::Write_Readable;
+
+    CCmnCSVFormat tab;
+    tab.SetTabSeparated(true);
+    QTest::newRow("automatic tab") << tab
+                                   << "\"#1 Champion\"\t\"Tab\there\"\t\"say \"\"hi\"\"\"\t\"first\nsecond\"\t\"a\nb\"\tC:\\"
+                                   << QList<int>{ok, ok, ok, ok, ok, ok};
+    CCmnCSVFormat comma;
+    comma.SetCommaSeparated(true);
+    QTest::newRow("automatic comma")
+        << comma << "\"#1 Champion\",\"Tab\there\",\"say \"\"hi\"\"\",\"first\nsecond\",\"a\nb\",\"C:\\\""
+        << QList<int>{ok, ok, ok, ok, ok, ok};
+    QTest::newRow("custom: no quote, doubled, commas")
+        << PageFormat(',', none, false) << "\"#1 Champion\",Tab\there,\"say \"\"hi\"\"\",\"first\nsecond\",\"a\nb\",C:\\"
+        << QList<int>{ok, ok, ok, ok, ok, ok};
+    // The custom value Customize starts from: enclosed quotes after a backslash as
+    // the radio says; a backslash written bare is an escape to Python's csv.
+    QTest::newRow("custom: no quote, escaped with \\")
+        << CCmnCSVFormat() << "\"#1 Champion\"\t\"Tab\there\"\t\"say \\\"hi\\\"\"\t\"first\nsecond\"\t\"a\nb\"\tC:\\"
+        << QList<int>{ok, ok, ok, ok, ok, CCmnCSVFormat::Write_Backslash};
+    QTest::newRow("custom: quote, escaped with \\")
+        << PageFormat('\t', '"', true)
+        << "\"#1 Champion\"\t\"Tab\there\"\t\"say \\\"hi\\\"\"\t\"first\nsecond\"\t\"a\nb\"\t\"C:\\\""
+        << QList<int>{ok, ok, ok, ok, ok, CCmnCSVFormat::Write_EndsInBackslash};
+    QTest::newRow("custom: apostrophes, doubled, semicolons")
+        << PageFormat(';', '\'', false) << "'#1 Champion';'Tab\there';'say \"hi\"';'first\nsecond';'a\nb';'C:\\'"
+        << QList<int>{ok, ok, ok, ok, ok, ok};
+    QTest::newRow("custom: a letter as quote")
+        << PageFormat(',', 'a', false)
+        << "a#1 Chaampiona,aTaab\therea,asaay \"hi\"a,afirst\nseconda,aaa\nba,aC:\\a"
+        << QList<int>{ok, ok, ok, ok, ok, ok};
+    const int split = CCmnCSVFormat::Write_QuoteIsSeparator;
+    QTest::newRow("custom: quote same as separator")
+        << PageFormat(',', ',', false) << ",#1 Champion,,,Tab\there,,,say \"hi\",,,first\nsecond,,,a\nb,,,C:\\,"
+        << QList<int>{split, split, split, split, split, split};
+    QTest::newRow("custom: double quote as separator, no quote")
+        << PageFormat('"', none, false) << "\"#1 Champion\"\"Tab\there\"\"say \"\"hi\"\"\"\"\"first\nsecond\"\"\"a\nb\"\"C:\\"
+        << QList<int>{split, ok, split, split, split, ok};
+    QTest::newRow("custom: quote same as comment character")
+        << PageFormat('\t', '#', false) << "###1 Champion#\t#Tab\there#\t#say \"hi\"#\t#first\nsecond#\t#a\nb#\t#C:\\#"
+        << QList<int>{CCmnCSVFormat::Write_CommentLine, ok, ok, ok, ok, ok};
+    const int backslash = CCmnCSVFormat::Write_Backslash;
+    QTest::newRow("custom: backslash as separator, escaped with \\")
+        << PageFormat('\\', none, true)
+        << "\"#1 Champion\"\\Tab\there\\\"say \\\"hi\\\"\"\\\"first\nsecond\"\\\"a\nb\"\\\"C:\\\""
+        << QList<int>{backslash, backslash, backslash, backslash, backslash, CCmnCSVFormat::Write_EndsInBackslash};
+}
+
+void CCmnCSVRecordReaderTest::exportPageStatesReadBack()
+{
+    QFETCH(CCmnCSVFormat, format);
+    QFETCH(QString, line);
+    QFETCH(QList<int>, problems);
+    const QStringList& values = PageValues();
+    QCOMPARE(format.FormatLine(values), line);
+    QList<int> found;
+    QList<CReadBack> cases;
+    for (int i = 0; i < values.size(); ++i)
+    {
+        found.append(format.WriteProblem(values.at(i), i == 0));
+        cases.append(CReadBack{format, RecordOf(values.at(i), i == 0), {}, {}, false});
+    }
+    QCOMPARE(found, problems);
+    QTemporaryDir dir;
+    if (!ReadBack(cases, dir))
+        QSKIP("python3 cannot be run");
+    for (int i = 0; i < cases.size(); ++i)
+    {
+        const CReadBack& c = cases.at(i);
+        const QStringList& record = c.records.first();
+        // A value beside one that does not read back proves nothing either way.
+        bool fNeighboursReadable = true;
+        for (int j = 0; j < record.size(); ++j)
+            if (record.at(j) != values.at(i) && !format.WritesReadably(record.at(j), j == 0))
+                fNeighboursReadable = false;
+        if (!fNeighboursReadable)
+            continue;
+        const QString shown = Shown(format, c.records) + QStringLiteral(" read as ") + Shown(format, c.byProgram)
+                              + QStringLiteral(" and by Python as ") + Shown(format, c.byPython);
+        QVERIFY2(c.ReadsBack() == (problems.at(i) == CCmnCSVFormat::Write_Readable), qPrintable(shown));
+    }
+}
+
+// Every format the page can be set to, with values that hold what matters: every
+// record whose values the export writes without a word reads back by the program
+// and by Python's csv as it was written, and every value it names does not (one
+// named for a backslash still reads back by the program, as the warning says).
+void CCmnCSVRecordReaderTest::exportKeepsEveryPromise()
+{
+    const QStringList values{"plain", "Smith, John", "Tab\there", "say \"hi\"", "\"", "\"\"", "first\nsecond",
+                             "a\r\nb", "lone\rreturn", "#1 Champion", "#", "C:\\", "a\\b", "\\\"x\\\"", "\\",
+                             "O'Brien", "'", "semi;colon", "", "  padded  ", "box", "x", "a#b"};
+    QList<CReadBack> cases;
+    for (const QChar separator : {QChar(','), QChar('\t'), QChar(';'), QChar(' '), QChar('"'), QChar('\''), QChar('\\'),
+                                  QChar('#'), QChar('x')})
+    {
+        QList<QChar> quotes{QChar(), QChar('"'), QChar('\''), QChar('x'), QChar('#'), QChar('\\')};
+        if (!quotes.contains(separator))
+            quotes.append(separator);
+        for (const QChar quote : qAsConst(quotes))
+            for (const bool fBackslash : {false, true})
+                for (const bool fStrip : {true, false})
+                {
+                    const CCmnCSVFormat format = PageFormat(separator, quote, fBackslash, fStrip);
+                    CReadBack promised{format, {}, {}, {}, false};
+                    for (const QString& value : values)
+                        for (const bool fFirst : {true, false})
+                        {
+                            const Records record = RecordOf(value, fFirst);
+                            if (AllReadable(format, record.first()))
+                                promised.records += record;
+                            else if (format.WritesReadably(value, fFirst) == false)
+                            {
+                                // Named: alone in a file, beside values that read back.
+                                bool fNeighboursReadable = true;
+                                const QStringList& fields = record.first();
+                                for (int j = 0; j < fields.size(); ++j)
+                                    if (fields.at(j) != value && !format.WritesReadably(fields.at(j), j == 0))
+                                        fNeighboursReadable = false;
+                                if (fNeighboursReadable)
+                                    cases.append(CReadBack{format, record, {}, {}, false});
+                            }
+                        }
+                    if (!promised.records.isEmpty())
+                        cases.append(promised);
+                }
+    }
+    QTemporaryDir dir;
+    if (!ReadBack(cases, dir))
+        QSKIP("python3 cannot be run");
+    QStringList faults;
+    for (const CReadBack& c : qAsConst(cases))
+    {
+        const bool fPromised = c.records.size() > 1 || AllReadable(c.format, c.records.first());
+        // The warning for a backslash says that this program reads the value back:
+        // only readers that take every backslash for an escape do not.
+        bool fProgramPromised = false;
+        if (!fPromised)
+        {
+            const QStringList& fields = c.records.first();
+            for (int j = 0; j < fields.size(); ++j)
+                if (c.format.WriteProblem(fields.at(j), j == 0) == CCmnCSVFormat::Write_Backslash)
+                    fProgramPromised = true;
+        }
+        if (c.ReadsBack() == fPromised && (!fProgramPromised || c.byProgram == c.Written()))
+            continue;
+        // The first record that reads otherwise, by either reader.
+        const Records written = c.Written();
+        int i = 0;
+        while (i < written.size() && written.at(i) == c.byProgram.value(i) && written.at(i) == c.byPython.value(i))
+            ++i;
+        const int at = qMin(i, written.size() - 1);
+        faults += (fPromised ? QStringLiteral("promised: ") : QStringLiteral("named: "))
+                  + Shown(c.format, {c.records.at(at)}) + QStringLiteral(" read as ")
+                  + Shown(c.format, {c.byProgram.value(at)}) + QStringLiteral(" and by Python as ")
+                  + Shown(c.format, {c.byPython.value(at)});
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults; ")
+                                          + faults.mid(0, 8).join(QStringLiteral("\n"))));
 }
 
 VORLIN_TEST_MAIN(CCmnCSVRecordReaderTest)

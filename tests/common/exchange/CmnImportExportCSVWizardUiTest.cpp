@@ -15,6 +15,7 @@
 #include "common/text/CmnTextEncoding.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnRadioButton.h"
 
@@ -78,6 +79,8 @@ private slots:
     void optionsFilePath();
     void hiddenWizardDeduces();
     void exportWizard();
+    void exportQuoteNote_data();
+    void exportQuoteNote();
 };
 
 void CCmnImportExportCSVWizardUiTest::initTestCase()
@@ -134,6 +137,7 @@ void CCmnImportExportCSVWizardUiTest::importWalk()
             QCOMPARE(format->QuoteEdit()->text(), QStringLiteral("\""));
             QVERIFY(format->DoubledRadio()->isChecked());
             QCOMPARE(format->CommentEdit()->text(), QStringLiteral("#"));
+            QVERIFY(!format->QuoteNote()); // the export's page only
             QCOMPARE(TestShownCaption(format->HeaderCheck()->text()), QStringLiteral("Has header line (column labels)"));
             QVERIFY(format->HeaderCheck()->isChecked());
             QVERIFY(!format->SeparatorEdit()->isEnabled());
@@ -594,6 +598,79 @@ void CCmnImportExportCSVWizardUiTest::exportWizard()
         QCOMPARE(separator, run == 0 ? QStringLiteral(",") : QStringLiteral("|"));
         QCOMPARE(wizard.Format().chSeparator, QChar('|'));
     }
+}
+
+// The export's Column Formatting page says what an empty quote box writes: the
+// note stands under the settings exactly while the box is empty, readable in
+// automatic and custom mode alike, and the escape style shown is the one written.
+void CCmnImportExportCSVWizardUiTest::exportQuoteNote_data()
+{
+    QTest::addColumn<bool>("fComma");   // the automatic value, as the export prepares it for the file name
+    QTest::addColumn<bool>("fCustom");  // Customize ticked
+    QTest::addColumn<QString>("quote"); // typed into the quote box after ticking Customize
+    QTest::addColumn<bool>("fNote");
+    QTest::addColumn<bool>("fDoubled");
+    QTest::newRow("automatic tab preset") << false << false << QString() << true << true;
+    QTest::newRow("automatic comma preset") << true << false << QString() << false << true;
+    // Customize starts from the default value: no quote, escaped with a backslash.
+    QTest::newRow("custom, quote box left empty") << false << true << QString() << true << false;
+    QTest::newRow("custom, quote box emptied") << true << true << QString("") << true << false;
+    QTest::newRow("custom, quote typed") << false << true << QString("'") << false << false;
+    QTest::newRow("custom, a blank is no quote") << false << true << QString(" ") << true << false;
+}
+
+void CCmnImportExportCSVWizardUiTest::exportQuoteNote()
+{
+    QFETCH(bool, fComma);
+    QFETCH(bool, fCustom);
+    QFETCH(QString, quote);
+    QFETCH(bool, fNote);
+    QFETCH(bool, fDoubled);
+    CCmnExportCSVWizard wizard(QStringLiteral("/tmp/herd.txt"), 0, 20);
+    if (fComma)
+        wizard.FormatChoice().automatic.SetCommaSeparated(true);
+    else
+        wizard.FormatChoice().automatic.SetTabSeparated(true);
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        wizard.next();
+        CCmnExportCSVFormatPanel* format = wizard.FormatPage()->FormatPanel();
+        [&] {
+            QVERIFY(format->QuoteNote());
+            if (fCustom)
+            {
+                format->CheckBox()->setChecked(true);
+                if (!quote.isNull())
+                {
+                    // A quote typed first hides the note; then the row's entry.
+                    format->QuoteEdit()->setText(QStringLiteral("'"));
+                    QVERIFY(format->QuoteNote()->isHidden());
+                    format->QuoteEdit()->setText(quote);
+                }
+            }
+            QCOMPARE(format->QuoteEdit()->text().trimmed().isEmpty(), fNote);
+            QCOMPARE(format->DoubledRadio()->isChecked(), fDoubled);
+            QCOMPARE(format->BackslashRadio()->isChecked(), !fDoubled);
+            if (fNote)
+            {
+                VORLIN_VERIFY_SEEN(&wizard, format->QuoteNote(), format->StripCheck(), format->QuoteEdit());
+                QVERIFY(format->QuoteNote()->isEnabled());
+                QVERIFY(format->QuoteNote()->text().startsWith(QStringLiteral("With no quote character")));
+                // Below the last setting, not over it.
+                QVERIFY(format->QuoteNote()->geometry().top() >= format->StripCheck()->geometry().bottom());
+            }
+            else
+            {
+                VORLIN_VERIFY_SEEN(&wizard, format->StripCheck(), format->QuoteEdit());
+                QVERIFY(!format->QuoteNote()->isVisible());
+            }
+        }();
+        return Finish(wizard);
+    });
+    QCOMPARE(wizard.exec(), int(QDialog::Accepted));
+    // What the page showed is what is written.
+    QCOMPARE(wizard.Format().fBackslashEscapes, !fDoubled);
+    QCOMPARE(wizard.Format().chQuote.isNull(), fNote);
 }
 
 VORLIN_TEST_MAIN(CCmnImportExportCSVWizardUiTest)

@@ -22,6 +22,7 @@
 #include "common/register/CmnRegFieldsSettings.h"
 #include "common/register/CmnRegUserField.h"
 #include "common/register/RegFixture.h"
+#include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/printing/CmnPrintPreviewWidget.h"
 #include "common/widgets/CmnCheckBox.h"
@@ -115,6 +116,9 @@ class CmnRegExportDataUiTest : public QObject
 private slots:
     void initTestCase()
     {
+        CCmnApplicationDescriptor descriptor;
+        descriptor.SetApplicationName("Vorlin");
+        CmnPublishAppDescriptor(descriptor);
         if (!CCmnPreferenceHiddenSettings::Get())
             CCmnPreferenceHiddenSettings::Create();
     }
@@ -212,41 +216,79 @@ private slots:
                                            "3,403,2020,Black\n"));
     }
 
-    // With quotes escaped by a backslash a value that ends in one cannot be written so
-    // that its row reads back whole: the export says so and where, and writes what it
-    // can. Doubled quotes, and a backslash elsewhere in a value, say nothing.
+    // Where the chosen format cannot write a value so that it reads back, the export
+    // writes it as asked and says so: for each cause how many, where the first
+    // stands and what to choose instead. With quotes escaped by a backslash a value
+    // that ends in one swallows its closing quote; a backslash elsewhere is read as
+    // an escape by programs that take every backslash for one. Doubled quotes say
+    // nothing.
     void unreadableValues_data()
     {
-        QTest::addColumn<bool>("backslash");
+        QTest::addColumn<QString>("settings"); // the format's settings text
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("colours");
         QTest::addColumn<QString>("warning");
+        const QString backslash("\",1,comma,#,1,1");
+        const QString doubled("\",0,comma,#,1,1");
         const QString tail = "With embedded quotes escaped with \\, such a value cannot be written so that it reads "
                              "back: its closing quote reads as an escaped quote, so that the value runs on into the "
                              "cells and lines after it when the file is read again. The first is in the ";
+        const QString inside = "With embedded quotes escaped with \\, programs that take every backslash for an escape "
+                               "character, as Python's csv module does, drop it and keep the character after it as it "
+                               "stands, so that such a value loses its backslash or runs on into the next cell when "
+                               "they read the file; Vorlin reads it back as written. The first is in the ";
         QTest::newRow("a caption of the header line ends in one")
-            << true << "Path\\" << QStringList{"Red", "Black", "Grey"}
+            << backslash << "Path\\" << QStringList{"Red", "Black", "Grey"}
             << "One value ends in a backslash (\\). " + tail
                    + "Path\\ column of record 1 of the file [table.txt]. To keep them, export again with embedded "
                      "quotes doubled.";
         QTest::newRow("a caption with a % in it")
-            << true << "Fat %2" << QStringList{"Red", "Black", "C:\\"}
+            << backslash << "Fat %2" << QStringList{"Red", "Black", "C:\\"}
             << "One value ends in a backslash (\\). " + tail
                    + "Fat %2 column of record 4 of the file [table.txt]. To keep them, export again with embedded "
                      "quotes doubled.";
         QTest::newRow("backslash escapes, two values end in one")
-            << true << "Colour" << QStringList{"Red", "C:\\", "Grey \\ "}
+            << backslash << "Colour" << QStringList{"Red", "C:\\", "Grey \\ "}
             << "2 values end in a backslash (\\). With embedded quotes escaped with \\, such a value cannot be "
                "written so that it reads back: its closing quote reads as an escaped quote, so that the value runs "
                "on into the cells and lines after it when the file is read again. The first is in the Colour column "
                "of record 3 of the file [table.txt]. To keep them, export again with embedded quotes doubled.";
         QTest::newRow("backslash escapes, backslashes inside values")
-            << true << "Colour" << QStringList{"a\\b", "\\\"x\\\"", "Black"} << QString();
-        QTest::newRow("doubled quotes") << false << "Path\\" << QStringList{"Red", "C:\\", "Grey"} << QString();
+            << backslash << "Colour" << QStringList{"a\\b", "\\\"x\\\"", "Black"}
+            << "2 values are written with a backslash (\\). " + inside
+                   + "Colour column of record 2 of the file [table.txt]. To keep them, export again with embedded "
+                     "quotes doubled.";
+        QTest::newRow("backslash escapes, no quote character, a backslash inside")
+            << "none,1,comma,#,1,1" << "Colour" << QStringList{"Red", "Black", "C:\\dogs"}
+            << "One value is written with a backslash (\\). " + inside
+                   + "Colour column of record 4 of the file [table.txt]. To keep them, export again with embedded "
+                     "quotes doubled.";
+        QTest::newRow("both backslash causes, one paragraph each")
+            << backslash << "Colour" << QStringList{"a\\b", "C:\\", "Black"}
+            << "One value ends in a backslash (\\). " + tail
+                   + "Colour column of record 3 of the file [table.txt]. To keep them, export again with embedded "
+                     "quotes doubled.\n\nOne value is written with a backslash (\\). " + inside
+                   + "Colour column of record 2 of the file [table.txt]. To keep them, export again with embedded "
+                     "quotes doubled.";
+        QTest::newRow("doubled quotes") << doubled << "Path\\" << QStringList{"Red", "C:\\", "Grey"} << QString();
+        QTest::newRow("no quote character, doubled")
+            << "none,0,comma,#,1,1" << "Path\\" << QStringList{"Red, \"roan\"", "C:\\", "#1"} << QString();
+        // Every value, the header line's too, is enclosed in the separator.
+        QTest::newRow("quote same as separator")
+            << "comma,0,comma,#,1,1" << "Colour" << QStringList{"Red", "Black", "Grey"}
+            << "8 values are written with , as separator and as quote. A reader cannot tell the two apart, so that "
+               "such a value is split into other cells or runs on into them when the file is read again. The first "
+               "is in the ID column of record 1 of the file [table.txt]. To keep them, export again with a separator "
+               "and a quote character that differ.";
+        QTest::newRow("quote same as comment character")
+            << "#,0,comma,#,1,1" << "Colour" << QStringList{"Red", "Black", "Grey"}
+            << "4 lines begin with the comment character #. A line that begins with it is read as a comment and left "
+               "out when the file is read again. The first is in the ID column of record 1 of the file [table.txt]. "
+               "To keep them, export again with a quote character and a separator other than #.";
     }
     void unreadableValues()
     {
-        QFETCH(bool, backslash);
+        QFETCH(QString, settings);
         QFETCH(QString, caption);
         QFETCH(QStringList, colours);
         QFETCH(QString, warning);
@@ -256,8 +298,8 @@ private slots:
         CCmnRegExportCols choice;
         choice.fieldIds = {-1, Colour};
         TCmnAutomaticOrCustom<CCmnCSVFormat> format;
-        format.automatic.SetCommaSeparated(true);
-        format.automatic.fBackslashEscapes = backslash;
+        QVERIFY(format.custom.FromString(settings));
+        format.fAutomatic = false;
         CCmnExportTableController_CSV controller("Export", nullptr);
         QVERIFY(controller.Open(path, Utf8Lines(), format));
         CmnRegExportTable(reg, controller, choice);
