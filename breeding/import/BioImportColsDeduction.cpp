@@ -58,7 +58,17 @@ enum ECellKind
     Cell_Integer = 8,
     Cell_Text = 16,
     Cell_SexWord = 32,
+    Cell_WideInteger = 64, // an integer that a whole-number field cannot hold
 };
+
+// Whether a whole number fits a whole-number field. Longer ones (microchips,
+// registration numbers) are kept as text: a whole-number field would refuse every one.
+bool FitsIntegerField(const QString& cell)
+{
+    bool ok = false;
+    cell.trimmed().toInt(&ok, 10);
+    return ok;
+}
 
 CBioImportColsSpec::CColumn MakeColumn(int role, int type, const QString& label)
 {
@@ -175,7 +185,12 @@ QList<CBioImportColsSpec::CColumn> ColumnsFromSample(const CBioImportColsSpec& s
                      && !CCmnDate::Parse(cell, spec.DateFormat, ECmnCalendar::Gregorian).IsEmpty())
                 flags[c] |= Cell_Date;
             else if (CmnIsDecimalText(cell))
-                flags[c] |= CmnIsIntegerText(cell) ? Cell_Integer : Cell_Decimal;
+            {
+                if (!CmnIsIntegerText(cell))
+                    flags[c] |= Cell_Decimal;
+                else
+                    flags[c] |= FitsIntegerField(cell) ? Cell_Integer : (Cell_Integer | Cell_WideInteger);
+            }
             else
             {
                 flags[c] |= Cell_Text;
@@ -242,8 +257,12 @@ QList<CBioImportColsSpec::CColumn> ColumnsFromSample(const CBioImportColsSpec& s
             else if (f & Cell_Date)
                 // Dates mixed with numbers: text keeps both.
                 type = BioImportColType_Text;
+            else if (f & Cell_Decimal)
+                type = BioImportColType_Number;
+            else if (f & Cell_WideInteger)
+                type = BioImportColType_Text;
             else
-                type = (f & Cell_Decimal) ? BioImportColType_Number : BioImportColType_Integer;
+                type = BioImportColType_Integer;
         }
         if (role == BioImportColRole_UserField)
         {
@@ -286,17 +305,23 @@ void RefineTypes(QList<CBioImportColsSpec::CColumn>& columns, const QList<QStrin
         else if (role == BioImportColRole_UserField)
         {
             bool fDecimals = false;
+            bool fWide = false;
             bool fOther = false;
             ForEachCell(rows, c, [&](const QString& cell) {
                 if (CmnIsIntegerText(cell))
+                {
+                    fWide = fWide || !FitsIntegerField(cell);
                     return true;
+                }
                 if (CmnIsDecimalText(cell))
                     return fDecimals = true;
                 fOther = true;
                 return false;
             });
             if (!fOther)
-                column.Type = fDecimals ? BioImportColType_Number : BioImportColType_Integer;
+                column.Type = fDecimals ? BioImportColType_Number
+                              : fWide   ? BioImportColType_Text
+                                        : BioImportColType_Integer;
         }
     }
     if (!fAllIdsInteger)

@@ -471,6 +471,11 @@ void CBioImportColsSpecTest::deduce_data()
     QTest::newRow("user field types") << "ID,W,H,C,E" << "101,1.5,3,x,|102,2,4,7,"
                                       << "1,3,ID;12,4,W;12,3,H;12,1,C;12,3,E";
     QTest::newRow("animal term as name") << "KEY,ANIMAL" << "" << "1,3,KEY;6,1,ANIMAL";
+    // A whole-number field holds -2147483648 to 2147483647: longer numbers (microchips)
+    // make the column text, which keeps them, instead of a field that would refuse each.
+    QTest::newRow("numbers too long for a whole-number field")
+        << "ID,MICROCHIP,LOW,HIGH,MIXED" << "101,999000000012345,-2147483648,2147483647,2147483648|102,,1,2,1.5"
+        << "1,3,ID;12,1,MICROCHIP;12,3,LOW;12,3,HIGH;12,4,MIXED";
     // Sample mode.
     QTest::newRow("sample: integer IDs") << "" << "101,Rex,103,104|102,Bella,,104|103,Max,,"
                                          << "1,3,ID;6,1,NAME;2,3,SIRE;3,3,DAM";
@@ -483,6 +488,9 @@ void CBioImportColsSpecTest::deduce_data()
     QTest::newRow("sample: dates among numbers") << "" << "101,3/4/2010,5/6/2011|102,,7.5"
                                                  << "1,3,ID;5,2,DATE OF BIRTH;12,1,User1";
     QTest::newRow("sample: numbers") << "" << "101,1.5,7,|102,2,8," << "1,3,ID;12,4,User1;2,3,SIRE;12,3,User2";
+    QTest::newRow("sample: numbers too long for a whole-number field")
+        << "" << "101,Rex,103,104,999000000012345,2147483647|102,Max,,,999000000012346,5"
+        << "1,3,ID;6,1,NAME;2,3,SIRE;3,3,DAM;12,1,User1;12,3,User2";
     QTest::newRow("sample: header labels") << "A,B,C" << "101,Rex,x|102,Bella,y" << "1,3,ID;6,1,NAME;12,1,C";
     QTest::newRow("sample: generated names") << "A" << "x1,Rex,1.5,2.5|x2,Max,3.5,4.5"
                                              << "1,1,ID;2,1,SIRE ID;12,4,User1;12,4,User2";
