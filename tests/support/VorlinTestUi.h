@@ -2,6 +2,8 @@
 
 #include "support/VorlinTest.h"
 
+#include "common/widgets/CmnScreen.h"
+
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -123,6 +125,19 @@ public:
     QStringList entries;
     int shown = 0;
     QTimer timer;
+};
+
+// A screen's area of a fixed size and place, in place of the real one while it lives,
+// for windows that must fit a screen of another size.
+class CTestFixedScreen : public CCmnScreen
+{
+public:
+    explicit CTestFixedScreen(const QRect& rect) : m_rect(rect) { CCmnScreen::Install(this); }
+    ~CTestFixedScreen() override { CCmnScreen::Install(nullptr); }
+    QRect AvailableRect() const override { return m_rect; }
+
+private:
+    QRect m_rect;
 };
 
 // What the user reads of a box's text (or, with informative, of its informative

@@ -29,18 +29,6 @@
 
 namespace
 {
-// A screen area of fixed size.
-class CFixedScreen : public CCmnScreen
-{
-public:
-    explicit CFixedScreen(const QRect& rect) : m_rect(rect) { CCmnScreen::Install(this); }
-    ~CFixedScreen() override { CCmnScreen::Install(nullptr); }
-    QRect AvailableRect() const override { return m_rect; }
-
-private:
-    QRect m_rect;
-};
-
 // The lines a rich-text label's text takes at the label's width, laid out in its font.
 int ShownLines(const QLabel& label)
 {
@@ -235,7 +223,7 @@ void CAppStartUiTest::terminologyWindow()
     font.setPointSizeF(usualFont.pointSizeF() * fontScale);
     QApplication::setFont(font);
     // With room in height for the lines that wrap.
-    QScopedPointer<CFixedScreen> screen(screenWidth > 0 ? new CFixedScreen(QRect(0, 0, screenWidth, 700)) : nullptr);
+    QScopedPointer<CTestFixedScreen> screen(screenWidth > 0 ? new CTestFixedScreen(QRect(0, 0, screenWidth, 700)) : nullptr);
     AppCreateSettings();
 
     QStringList unseen;

@@ -4,23 +4,8 @@
 #include <QDialog>
 
 #include "common/shell/CmnPlaceWindow.h"
-#include "common/widgets/CmnScreen.h"
 
-namespace
-{
-// A screen area of fixed size, below a menu bar 22 pixels high.
-class CFixedScreen : public CCmnScreen
-{
-public:
-    explicit CFixedScreen(const QRect& rect) : m_rect(rect) { CCmnScreen::Install(this); }
-    ~CFixedScreen() override { CCmnScreen::Install(nullptr); }
-    QRect AvailableRect() const override { return m_rect; }
-
-private:
-    QRect m_rect;
-};
-}
-
+// The screen areas below lie under a menu bar 22 pixels high.
 class CCmnPlaceWindowUiTest : public QObject
 {
     Q_OBJECT
@@ -52,7 +37,7 @@ void CCmnPlaceWindowUiTest::centreWindowOn()
 {
     QFETCH(QPoint, centre);
     QFETCH(QPoint, topLeft);
-    CFixedScreen screen(QRect(0, 22, 1600, 999)); // bottom edge 1020
+    CTestFixedScreen screen(QRect(0, 22, 1600, 999)); // bottom edge 1020
     QWidget parent;
     QDialog window(&parent);
     window.setGeometry(300, 300, 800, 600);
@@ -82,7 +67,7 @@ void CCmnPlaceWindowUiTest::resizeWindowAroundCentre()
     QFETCH(QPoint, pos);
     QFETCH(QSize, size);
     QFETCH(QRect, geometry);
-    CFixedScreen screen(QRect(0, 22, 1600, 999));
+    CTestFixedScreen screen(QRect(0, 22, 1600, 999));
     QWidget parent;
     QDialog window(&parent);
     window.setGeometry(QRect(pos, QSize(400, 200)));
@@ -107,7 +92,7 @@ void CCmnPlaceWindowUiTest::placeWindow()
     QFETCH(QPoint, centre);
     QFETCH(QSize, size);
     QFETCH(QRect, geometry);
-    CFixedScreen screen(QRect(0, 22, 1600, 999));
+    CTestFixedScreen screen(QRect(0, 22, 1600, 999));
     QWidget parent;
     QDialog window(&parent);
     window.setGeometry(300, 300, 400, 200);
@@ -117,7 +102,7 @@ void CCmnPlaceWindowUiTest::placeWindow()
 
 void CCmnPlaceWindowUiTest::windowWithoutParentIsLeftAlone()
 {
-    CFixedScreen screen(QRect(0, 22, 1600, 999));
+    CTestFixedScreen screen(QRect(0, 22, 1600, 999));
     QDialog window;
     window.setGeometry(300, 300, 400, 200);
     CmnCentreWindowOn(&window, QPoint(800, 500));

@@ -11,22 +11,6 @@
 
 namespace
 {
-// A screen of a fixed size while it lives.
-class CFixedScreen : public CCmnScreen
-{
-public:
-    explicit CFixedScreen(const QRect& rect)
-        : m_rect(rect)
-    {
-        Install(this);
-    }
-    ~CFixedScreen() override { Install(nullptr); }
-    QRect AvailableRect() const override { return m_rect; }
-
-private:
-    QRect m_rect;
-};
-
 const QRect kScreen(0, 0, 1920, 1080);
 }
 
@@ -74,7 +58,7 @@ void CCmnWindowPlacementUiTest::init()
 
 void CCmnWindowPlacementUiTest::screenSize()
 {
-    CFixedScreen screen(QRect(100, 50, 1280, 720));
+    CTestFixedScreen screen(QRect(100, 50, 1280, 720));
     QCOMPARE(CmnAvailableScreenRect(), QRect(100, 50, 1280, 720));
     QCOMPARE(CmnAvailableScreenSize(), QSize(1280, 720));
 }
@@ -122,7 +106,7 @@ void CCmnWindowPlacementUiTest::anchors()
     QCOMPARE(CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor(anchor), QPoint(100, 100), QSize(41, 21)), topLeft);
 
     // The same through Restore, with a window that has no frame.
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QWidget window;
     window.setGeometry(0, 0, 41, 21);
     CCmnWindowPlacement().SetPosition(ECmnWindowAnchor(anchor), QPoint(100, 100)).Restore(&window);
@@ -148,7 +132,7 @@ void CCmnWindowPlacementUiTest::sizeFractions()
     QFETCH(double, fx);
     QFETCH(double, fy);
     QFETCH(QSize, size);
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QCOMPARE(CCmnWindowPlacement::SizeFromFractions(fx, fy), size);
     QCOMPARE(CCmnWindowPlacement().SetSize(QSize(5, 5)).SetSizeFractions(fx, fy).Size(), size);
     QCOMPARE(CCmnWindowPlacement().SetDefaultSizeFractions(fx, fy).DefaultSize(), size);
@@ -156,7 +140,7 @@ void CCmnWindowPlacementUiTest::sizeFractions()
 
 void CCmnWindowPlacementUiTest::screenCentreIgnoresOrigin()
 {
-    CFixedScreen screen(QRect(100, 50, 1921, 1081));
+    CTestFixedScreen screen(QRect(100, 50, 1921, 1081));
     QCOMPARE(CCmnWindowPlacement::ScreenCentre(), QPoint(960, 540));
     const CCmnWindowPlacement placement = CCmnWindowPlacement().SetPositionScreenCentre();
     QCOMPARE(placement.Position(), QPoint(960, 540));
@@ -165,7 +149,7 @@ void CCmnWindowPlacementUiTest::screenCentreIgnoresOrigin()
 
 void CCmnWindowPlacementUiTest::nothingSetLeavesWindowAlone()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QWidget window;
     window.setGeometry(-500, -500, 200, 100); // even off the screen
     CCmnWindowPlacement().Restore(&window);
@@ -175,7 +159,7 @@ void CCmnWindowPlacementUiTest::nothingSetLeavesWindowAlone()
 
 void CCmnWindowPlacementUiTest::defaultSizeKeepsCentre()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QWidget window;
     window.setGeometry(500, 400, 200, 100); // centre (599, 449)
     CCmnWindowPlacement().SetDefaultSize(QSize(400, 300)).Restore(&window);
@@ -203,7 +187,7 @@ void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen()
     QFETCH(QSize, size);
     QFETCH(QPoint, position);
     QFETCH(QRect, geometry);
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QWidget window;
     window.setGeometry(0, 0, 10, 10);
     CCmnWindowPlacement().SetSize(size).SetPosition(ECmnWindowAnchorCentre, position).Restore(&window);
@@ -212,7 +196,7 @@ void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen()
 
 void CCmnWindowPlacementUiTest::explicitBeforeRememberedAndDefault()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QSettings().setValue(QStringLiteral("dialog/size"), QByteArray::fromHex("0000032000000258"));
     QWidget window;
     window.setGeometry(0, 0, 10, 10);
@@ -240,7 +224,7 @@ void CCmnWindowPlacementUiTest::rememberedSize()
 {
     QFETCH(QSize, stored);
     QFETCH(QSize, size);
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     if (stored.isValid() || stored.width() == 0)
     {
         QWidget old;
@@ -286,7 +270,7 @@ void CCmnWindowPlacementUiTest::rememberedPosition()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QPoint, position);
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QSettings().setValue(QStringLiteral("box/position"), stored);
     QWidget window;
     window.setGeometry(0, 0, 200, 100);
@@ -300,7 +284,7 @@ void CCmnWindowPlacementUiTest::rememberedPosition()
 
 void CCmnWindowPlacementUiTest::rememberedGeometry()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     {
         QWidget old;
         old.setGeometry(120, 130, 640, 480);
@@ -319,7 +303,7 @@ void CCmnWindowPlacementUiTest::rememberedGeometry()
 
 void CCmnWindowPlacementUiTest::explicitValuesSkipRememberedGeometry()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     {
         QWidget old;
         old.setGeometry(120, 130, 640, 480);
@@ -341,7 +325,7 @@ void CCmnWindowPlacementUiTest::explicitValuesSkipRememberedGeometry()
 
 void CCmnWindowPlacementUiTest::brokenGeometryFallsBack()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     QSettings().setValue(QStringLiteral("preview/geometry"), QByteArray("not a geometry"));
     QSettings().setValue(QStringLiteral("preview/size"), QByteArray::fromHex("0000010000000100"));
     QWidget window;
@@ -367,7 +351,7 @@ void CCmnWindowPlacementUiTest::nothingSavedWithoutKeyOrFlag()
 
 void CCmnWindowPlacementUiTest::dialogRestoresAndSaves()
 {
-    CFixedScreen screen(kScreen);
+    CTestFixedScreen screen(kScreen);
     {
         CCmnDialog dialog;
         dialog.SetWindowPlacement(
