@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -515,11 +514,9 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
     const QString cause = PrintToFile(fileName);
     if (!cause.isEmpty())
     {
-        // The preview stays open, so that the user can choose another name. A folder
-        // under the name is no file to be told unchanged.
-        const QFileInfo there(fileName);
+        // The preview stays open, so that the user can choose another name.
         CmnMessageBoxOk(QMessageBox::Warning, this, CmnAppDescriptor()->ApplicationName(),
-                        CmnPlainMessageText(CmnSaveFailureMessage(fileName, cause, there.exists() && !there.isDir())));
+                        CmnPlainMessageText(CmnSaveFailureMessage(fileName, cause, CmnSaveTargetExists(fileName))));
         return;
     }
     accept();

@@ -198,8 +198,7 @@ CCmnSafeSaveResult CmnSafeSave(const QString& path, const CmnSafeSaveWriter& wri
     const QString temporary = CmnSafeSaveTemporaryName(target);
     const QString backup = CmnSafeSaveBackupName(target);
     const QFileInfo targetInfo(target);
-    // A folder under the name is no file that could be kept or told unchanged.
-    const bool existed = targetInfo.exists() && !targetInfo.isDir();
+    const bool existed = CmnSaveTargetExists(target);
     // Every failure names the user's file and why it failed, never the temporary.
     const auto fail = [&](const QString& cause) {
         result.error = CmnSaveFailureMessage(path, cause, existed);

@@ -91,6 +91,12 @@ QString CmnSaveFailureMessage(const QString& path, const QString& cause, bool fE
     return text;
 }
 
+bool CmnSaveTargetExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
 bool CmnIsReadOnlyFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -121,7 +127,7 @@ QString CmnSaveBlockedCause(const QString& path)
 
 CCmnSaveFile::CCmnSaveFile(const QString& name)
     : QSaveFile(name)
-    , m_fExisted(QFileInfo::exists(name) && !QFileInfo(name).isDir())
+    , m_fExisted(CmnSaveTargetExists(name))
 {
 }
 

@@ -22,6 +22,9 @@ QString CmnSaveFailureFolderCause();
 // until the new one is in place. It names that folder or file so that the user can
 // move it out of the way.
 QString CmnSaveFailureInTheWayCause(const QString& path, bool fBackup);
+// True when a file stands under the name: a save that fails can tell the user it is
+// unchanged. A folder under the name is no such file.
+bool CmnSaveTargetExists(const QString& path);
 // "The file '<path>' could not be saved because <cause>.", followed, when the file
 // was there before, by a paragraph saying that it has not been changed. Plain text.
 QString CmnSaveFailureMessage(const QString& path, const QString& cause, bool fExisted);
