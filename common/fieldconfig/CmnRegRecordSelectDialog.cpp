@@ -156,19 +156,11 @@ void CCmnRegRecordSelectDialog::showEvent(QShowEvent* event)
     if (!m_fFitted && !event->spontaneous())
     {
         m_fFitted = true;
-        const QPoint centre = frameGeometry().center();
         const QSize before = size();
         FitTextWidths();
         // No larger than the texts need: a try with a wider window may have grown it.
+        // The dialog's placement then centres it, grown or not, where it was to open.
         resize(before.expandedTo(minimumSize()));
-        // Grown to fit: centred where it was to open, and on the screen.
-        if (size() != before)
-        {
-            QRect frame = frameGeometry();
-            frame.moveCenter(centre);
-            frame = CmnMoveRectInside(frame, CmnAvailableScreenRect());
-            move(frame.topLeft());
-        }
     }
     CCmnDialogEx::showEvent(event);
 }

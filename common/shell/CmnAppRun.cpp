@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QWindow>
 
 #include "common/shell/CmnMainWindowEx.h"
 #include "common/text/CmnApplicationDescriptor.h"
@@ -87,6 +89,21 @@ QString NotOpenedText(const QString& path, const QStringList& importCommands)
     const QString name = CmnAppDescriptor()->ApplicationName();
     const QString file = CmnHtmlEscape(QFileInfo(path).fileName());
     return commands.isEmpty() ? text.arg(name, file) : text.arg(name, file, commands);
+}
+
+// The windows opened at start (the welcome window, a message) are centred on the main
+// window: only once the window system has shown it, maximised or where it was left,
+// does it stand where the user sees it. A window system that never says so holds the
+// start up for a moment only.
+void WaitUntilOnScreen(QWidget& window)
+{
+    constexpr int MostMilliseconds = 2000;
+    QElapsedTimer timer;
+    timer.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && timer.elapsed() < MostMilliseconds)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    // The size the window system gives a maximised window can follow its first showing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // skipped: the last file when it was not opened because its opening never finished.
@@ -210,6 +227,7 @@ void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
 {
     const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
     window.show();
+    WaitUntilOnScreen(window);
     CmnLoadWhatsThisTable();
 
     bool fCommandLine = false;

@@ -1,5 +1,6 @@
 #include "common/widgets/CmnDialog.h"
 
+#include <QShowEvent>
 #include <QWhatsThisClickedEvent>
 
 #include "common/text/CmnHelp.h"
@@ -21,7 +22,22 @@ CCmnDialog::~CCmnDialog()
 void CCmnDialog::SetWindowPlacement(const CCmnWindowPlacement& placement)
 {
     m_placement = placement;
-    m_placement.Restore(this);
+    const bool fShown = isVisible();
+    m_fPlaceOnShow = m_placement.Restore(this) && !fShown;
+}
+
+void CCmnDialog::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && !m_fShownOnce)
+    {
+        m_fShownOnce = true;
+        // Placed before its layout gave it its size, it is placed again by the same
+        // point; placed by no one, it goes on the window it belongs to, on the screen
+        // the program places every window on.
+        if (m_fPlaceOnShow || !testAttribute(Qt::WA_Moved))
+            m_placement.PlaceShown(this);
+    }
+    QDialog::showEvent(event);
 }
 
 int CCmnDialog::exec()

@@ -21,7 +21,9 @@ public:
     ~CCmnDialog() override;
 
     // Copies the placement and applies it at once; called once, in or right after
-    // the constructor.
+    // the constructor. A dialog placed before it was shown is placed again, with the
+    // size its finished layout gives it, when it is first shown; one that no one
+    // placed then goes on the centre of the window it belongs to.
     void SetWindowPlacement(const CCmnWindowPlacement& placement);
     const CCmnWindowPlacement& WindowPlacement() const { return m_placement; }
 
@@ -31,6 +33,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // True while the runner runs the dialog: an override of exec() then only
     // passes the call on.
     bool IsModalRunning() const { return m_fModalRunning; }
@@ -38,4 +41,6 @@ protected:
 private:
     CCmnWindowPlacement m_placement;
     bool m_fModalRunning = false;
+    bool m_fPlaceOnShow = false;
+    bool m_fShownOnce = false;
 };

@@ -155,30 +155,37 @@ QPoint CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& 
     }
 }
 
-void CCmnWindowPlacement::Restore(QWidget* window) const
+QPoint CCmnWindowPlacement::OwnerCentre(const QWidget* window)
 {
-    if (!window)
-        return;
+    const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : CmnAvailableScreenRect();
+    return QPoint((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
+}
 
-    QSize s = m_size;
-    ECmnWindowAnchor a = m_anchor;
-    QPoint p = m_position;
+CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, bool fReadSize) const
+{
+    CResolved r{m_size, m_anchor, m_position, false};
+    if (!fReadSize)
+        r.size = QSize(-1, -1);
 
     if (!m_settingsKey.isEmpty() && (m_fRememberSize || m_fRememberPosition))
     {
         QSettings settings;
         if (m_fRememberSize && m_fRememberPosition)
         {
-            if (!IsSet(s) && !IsSet(p))
+            if (fReadSize && !IsSet(r.size) && !IsSet(r.position))
             {
                 const QByteArray geometry = settings.value(m_settingsKey + QStringLiteral("/geometry")).toByteArray();
                 if (!geometry.isEmpty() && window->restoreGeometry(geometry))
-                    return;
+                {
+                    r.fGeometryRestored = true;
+                    return r;
+                }
             }
         }
         else if (m_fRememberSize)
         {
-            if (!IsSet(s))
+            if (fReadSize && !IsSet(r.size))
             {
                 const QByteArray bytes = settings.value(m_settingsKey + QStringLiteral("/size")).toByteArray();
                 qint32 width = 0;
@@ -189,33 +196,35 @@ void CCmnWindowPlacement::Restore(QWidget* window) const
                     // larger screen must not open beyond this one.
                     const QSize available = CmnAvailableScreenSize();
                     if (width > 0 && width < available.width() && height > 0 && height < available.height())
-                        s = QSize(width, height);
+                        r.size = QSize(width, height);
                 }
             }
         }
-        else if (!IsSet(p))
+        else if (!IsSet(r.position))
         {
             const QByteArray bytes = settings.value(m_settingsKey + QStringLiteral("/position")).toByteArray();
             qint32 x = 0;
             qint32 y = 0;
             if (!bytes.isEmpty() && PairFromBytes(bytes, x, y) && x > 0 && y > 0)
             {
-                p = QPoint(x, y);
-                a = ECmnWindowAnchorTopLeft;
+                r.position = QPoint(x, y);
+                r.anchor = ECmnWindowAnchorTopLeft;
             }
         }
     }
 
-    if (!IsSet(s))
-        s = m_defaultSize;
-    if (!IsSet(p))
+    if (fReadSize && !IsSet(r.size))
+        r.size = m_defaultSize;
+    if (!IsSet(r.position))
     {
-        p = m_defaultPosition;
-        a = m_defaultAnchor;
+        r.position = m_defaultPosition;
+        r.anchor = m_defaultAnchor;
     }
-    if (!IsSet(s) && !IsSet(p))
-        return;
+    return r;
+}
 
+void CCmnWindowPlacement::Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed)
+{
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     const int fw = frame.width() - client.width();
@@ -227,7 +236,10 @@ void CCmnWindowPlacement::Restore(QWidget* window) const
         s = client.size();
     if (!IsSet(p))
     {
-        p = QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2);
+        // A window with no frame where the user sees it yet goes on the window it
+        // belongs to.
+        p = fFramed ? QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2)
+                    : OwnerCentre(window);
         a = ECmnWindowAnchorCentre;
     }
 
@@ -235,6 +247,29 @@ void CCmnWindowPlacement::Restore(QWidget* window) const
     QRect placed(FrameTopLeft(a, p, frameSize), frameSize);
     placed = CmnMoveRectInside(placed, CmnAvailableScreenRect());
     window->setGeometry(placed.left() + ml, placed.top() + mt, s.width(), s.height());
+}
+
+bool CCmnWindowPlacement::Restore(QWidget* window) const
+{
+    if (!window)
+        return false;
+    const CResolved r = Resolve(window, true);
+    if (r.fGeometryRestored)
+        return false;
+    if (!IsSet(r.size) && !IsSet(r.position))
+        return false;
+    // A window that is neither shown nor moved yet stands at the screen's corner only
+    // because no one placed it.
+    Apply(window, r.size, r.anchor, r.position, window->isVisible() || window->testAttribute(Qt::WA_Moved));
+    return true;
+}
+
+void CCmnWindowPlacement::PlaceShown(QWidget* window) const
+{
+    if (!window)
+        return;
+    const CResolved r = Resolve(window, false);
+    Apply(window, QSize(-1, -1), r.anchor, r.position, false);
 }
 
 void CCmnWindowPlacement::Save(QWidget* window) const

@@ -50,8 +50,18 @@ public:
     CCmnWindowPlacement& SetDefaultPosition(ECmnWindowAnchor anchor, const QPoint& position);
     CCmnWindowPlacement& SetDefaultPositionScreenCentre();
 
-    // Applies the placement to a top-level widget.
-    void Restore(QWidget* window) const;
+    // Applies the placement to a top-level widget. True when it gave the window a
+    // place of its own (not a whole remembered geometry, and not left untouched):
+    // a window not shown yet then wants PlaceShown once its size is known.
+    bool Restore(QWidget* window) const;
+    // Places a window that is about to be shown again, with the size it has now, by
+    // the same point (explicit, remembered or default); without one, on the centre of
+    // the window it belongs to, or of the screen where it has none. A window's size is
+    // known only then: before, its layout may not be complete.
+    void PlaceShown(QWidget* window) const;
+    // The centre of the frame of the window that the window belongs to, when that one
+    // is shown; else of the available screen area.
+    static QPoint OwnerCentre(const QWidget* window);
     // Stores the remembered values of the widget (only with a key and a flag).
     void Save(QWidget* window) const;
 
@@ -69,6 +79,21 @@ public:
     static QPoint FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& p, const QSize& frameSize);
 
 private:
+    struct CResolved
+    {
+        QSize size;
+        ECmnWindowAnchor anchor;
+        QPoint position;
+        bool fGeometryRestored;
+    };
+    // The size (only with fReadSize) and point from the explicit, remembered and
+    // default values, in that order; a whole remembered geometry is restored at once.
+    CResolved Resolve(QWidget* window, bool fReadSize) const;
+    // Gives the window's client area size s with its frame anchored at p, inside the
+    // screen; an unset size takes the window's own, an unset point the centre of its
+    // frame when it has one (fFramed), else of the window it belongs to.
+    static void Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed);
+
     QSize m_size{-1, -1};
     ECmnWindowAnchor m_anchor = ECmnWindowAnchorCentre;
     QPoint m_position{-1, -1};

@@ -170,6 +170,11 @@ void CSeamsTest::seenWindow_data()
     QTest::newRow("hidden child") << "hidden child" << "is hidden";
     QTest::newRow("zero-sized child") << "zero child" << "has no size";
     QTest::newRow("child outside") << "child outside" << "lies outside the window";
+    QTest::newRow("child cut by the window") << "child half out" << "is cut: 100x40 of its 280x40";
+    QTest::newRow("child cut by its parent") << "child in small frame" << "is cut: 280x20 of its 280x40";
+    QTest::newRow("wrapped label too low") << "wrapped too low" << "its text needs";
+    QTest::newRow("check box too low") << "check box too low" << "is cut: it needs";
+    QTest::newRow("label too narrow") << "label too narrow" << "is cut: it needs";
     QTest::newRow("blank") << "blank" << "is blank";
 }
 
@@ -201,6 +206,30 @@ void CSeamsTest::seenWindow()
         label->move(400, 10);
     else if (fault == QLatin1String("blank"))
         label->setText(QString());
+    else if (fault == QLatin1String("child half out"))
+        label->move(200, 10);
+    else if (fault == QLatin1String("child in small frame"))
+    {
+        auto* frame = new QWidget(&window);
+        frame->setGeometry(10, 10, 280, 20);
+        label->setParent(frame);
+        label->setGeometry(0, 0, 280, 40);
+    }
+    else if (fault == QLatin1String("wrapped too low"))
+    {
+        label->setWordWrap(true);
+        label->setText(QStringLiteral("A pedigree worth seeing, with every ancestor named in full, on as many "
+                                      "lines as its width takes"));
+        label->setGeometry(10, 10, 120, 40);
+    }
+    else if (fault == QLatin1String("check box too low"))
+    {
+        auto* box = new QCheckBox(QStringLiteral("Show photo"), &window);
+        box->setGeometry(10, 60, 200, box->minimumSizeHint().height() / 2);
+        child = box;
+    }
+    else if (fault == QLatin1String("label too narrow"))
+        label->setGeometry(10, 10, label->minimumSizeHint().width() / 2, 40);
 
     if (fault != QLatin1String("hide"))
         window.show();

@@ -1,6 +1,12 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -240,6 +246,65 @@ QString Describe(const QWidget* w)
 }
 } // namespace
 
+QString TestCutText(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    if (label && label->text().isEmpty())
+        return QString();
+    if (label && label->wordWrap())
+    {
+        // A wrapped text takes the lines its width gives it: all of them must fit.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QStringLiteral(" is cut: its text needs %1 pixels of height at %2 wide, it has %3")
+                .arg(needed)
+                .arg(label->width())
+                .arg(label->height());
+        return QString();
+    }
+    if (!label && !button)
+        return QString();
+    // One line of text, a box or a frame: smaller than its least size shows part of it.
+    const QSize least = control->minimumSizeHint();
+    if (control->width() < least.width() || control->height() < least.height())
+        return QStringLiteral(" is cut: it needs %1x%2 pixels, it has %3x%4")
+            .arg(least.width())
+            .arg(least.height())
+            .arg(control->width())
+            .arg(control->height());
+    return QString();
+}
+
+QList<QWidget*> TestShownControls(QWidget* window)
+{
+    QList<QWidget*> controls;
+    if (!window)
+        return controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+    {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const bool fControl = (label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w)
+                              || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                              || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w)
+                              || qobject_cast<QGroupBox*>(w);
+        if (!fControl)
+            continue;
+        // What a scroll area holds is reached by scrolling; the area itself must show.
+        bool fScrolled = false;
+        for (const QWidget* p = w->parentWidget(); p && p != window && !fScrolled; p = p->parentWidget())
+            fScrolled = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
+        // The buttons of a tab bar or a scroll bar are the toolkit's own.
+        for (const QWidget* p = w->parentWidget(); p && p != window && !fScrolled; p = p->parentWidget())
+            fScrolled = qobject_cast<const QTabBar*>(p) || qobject_cast<const QScrollBar*>(p);
+        if (!fScrolled)
+            controls << w;
+    }
+    return controls;
+}
+
 QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
 {
     QStringList reasons;
@@ -253,19 +318,21 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
     else if (!QTest::qWaitForWindowExposed(window, 2000))
         reasons << name + QStringLiteral(" is never exposed");
 
-    const QScreen* screen = window->screen();
+    // The screen as the program sees it: a fixed screen a test put in place of the
+    // real one counts.
+    const QRect available = CmnAvailableScreenRect();
     const QRect frame = window->frameGeometry();
-    if (!screen)
+    if (!window->screen())
         reasons << name + QStringLiteral(" is on no screen");
-    else if (!screen->availableGeometry().contains(frame))
+    else if (!available.contains(frame))
         reasons << name
                        + QStringLiteral(" (%1,%2 %3x%4) is not inside the screen (%5x%6)")
                              .arg(frame.x())
                              .arg(frame.y())
                              .arg(frame.width())
                              .arg(frame.height())
-                             .arg(screen->availableGeometry().width())
-                             .arg(screen->availableGeometry().height());
+                             .arg(available.width())
+                             .arg(available.height());
     if (window->width() <= 0 || window->height() <= 0)
         reasons << name + QStringLiteral(" has no size");
 
@@ -286,15 +353,26 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
         else
         {
             // Visible in its parents' areas, not only by its own flag: a child moved out
-            // of a too small window is cut away.
-            QRect shown(QPoint(0, 0), child->size());
+            // of a too small window is cut away, and one that a parent shows only in
+            // part is cut as well.
+            const QRect whole(QPoint(0, 0), child->size());
+            QRect shown = whole;
             for (const QWidget* w = child; w && w != window; w = w->parentWidget())
             {
-                shown = QRect(w->mapToParent(shown.topLeft()), shown.size());
-                shown &= w->parentWidget()->rect();
+                shown = QRect(w->mapToParent(shown.topLeft()), shown.size()) & w->parentWidget()->rect();
             }
             if (shown.isEmpty())
                 reasons << childName + QStringLiteral(" lies outside the window");
+            else if (shown.size() != whole.size())
+                reasons << childName
+                               + QStringLiteral(" is cut: %1x%2 of its %3x%4 pixels are shown")
+                                     .arg(shown.width())
+                                     .arg(shown.height())
+                                     .arg(whole.width())
+                                     .arg(whole.height());
+            const QString cut = TestCutText(child);
+            if (!cut.isEmpty())
+                reasons << childName + cut;
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "common/widgets/CmnScreen.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -140,6 +141,25 @@ private:
     QRect m_rect;
 };
 
+// Text larger by a factor while it lives, as a user's larger text setting gives it
+// (QT_FONT_DPI=144 is 1.5): the application font scaled, for the windows made after.
+class CTestTextScale
+{
+public:
+    explicit CTestTextScale(qreal scale) : m_usual(QApplication::font())
+    {
+        QFont font = m_usual;
+        font.setPointSizeF(m_usual.pointSizeF() * scale);
+        QApplication::setFont(font);
+    }
+    ~CTestTextScale() { QApplication::setFont(m_usual); }
+    CTestTextScale(const CTestTextScale&) = delete;
+    CTestTextScale& operator=(const CTestTextScale&) = delete;
+
+private:
+    QFont m_usual;
+};
+
 // What the user reads of a box's text (or, with informative, of its informative
 // text): as its label renders it, rich text without its markup, plain text as it is.
 QString TestShownBoxText(const QMessageBox& box, bool informative = false);
@@ -154,10 +174,20 @@ bool TestClickLink(QLabel* label);
 
 // Why a window is not what the user sees, or an empty list when it is: it is shown,
 // lies inside its screen, each of the given children (buttons, views, editors that
-// matter) is visible in that same window, not zero-sized and not outside the window,
-// and a grab of the window is not blank (one colour). Waits for the window to be
-// exposed first. Offscreen windows are on a virtual screen as well.
+// matter) is visible in that same window, not zero-sized, shown whole by its parents
+// and the window, its text not cut (see TestCutText), and a grab of the window is not
+// blank (one colour). Waits for the window to be exposed first. Offscreen windows are
+// on a virtual screen as well.
 QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children = {});
+// How a control's own text or box is cut, or an empty text when it is whole: a
+// word-wrapped label lower than its text needs at its width, a one-line label or a
+// button (check box, radio button) smaller than its least size.
+QString TestCutText(const QWidget* control);
+// The controls of a window that the user reads or uses, as shown now: labels with
+// text, buttons, check boxes, editors, combo and spin boxes, group boxes and scroll
+// areas; not what a scroll area holds (it is reached by scrolling) nor the toolkit's
+// own parts of tab bars and scroll bars.
+QList<QWidget*> TestShownControls(QWidget* window);
 // Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
 bool TestIsBlank(const QImage& image);
 

@@ -5,13 +5,52 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <QLabel>
+#include <QVBoxLayout>
+
 #include "common/widgets/CmnDialog.h"
+#include "common/widgets/CmnDialogEx.h"
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
 const QRect kScreen(0, 0, 1920, 1080);
+
+// A dialog whose contents, as in the program's dialogs, are laid out only when it
+// runs: before, its size is not the one it opens at.
+class CContentsDialog : public CCmnDialogEx
+{
+public:
+    CContentsDialog(QWidget* owner, const CCmnWindowPlacement& placement) : CCmnDialogEx(owner, CmnDefaultDialogFlags)
+    {
+        SetWindowPlacement(placement);
+        auto* contents = new QLabel(QStringLiteral("Thornbury Stormcrest"));
+        contents->setMinimumSize(520, 310);
+        MainLayout()->addWidget(contents);
+    }
+};
+
+QPoint Centre(const QRect& r)
+{
+    return QPoint((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
+}
+
+// Runs the dialog as the program does, shown, and gives its frame as it was shown
+// (and, with client, the size of what is inside the frame).
+QRect ShownFrame(CCmnDialogEx& dialog, QSize* client = nullptr)
+{
+    CTestDialogDriver driver;
+    QRect frame;
+    driver.Then([&frame, client](QDialog& d) {
+        frame = d.frameGeometry();
+        if (client)
+            *client = d.size();
+        return CTestDialogDriver::Reject(d);
+    });
+    dialog.exec();
+    return frame;
+}
 }
 
 class CCmnWindowPlacementUiTest : public QObject
@@ -43,6 +82,9 @@ private slots:
     void brokenGeometryFallsBack();
     void nothingSavedWithoutKeyOrFlag();
     void dialogRestoresAndSaves();
+    void dialogWithoutPointOnItsOwner_data();
+    void dialogWithoutPointOnItsOwner();
+    void dialogOnPointWithItsFinalSize();
 };
 
 void CCmnWindowPlacementUiTest::initTestCase()
@@ -365,6 +407,79 @@ void CCmnWindowPlacementUiTest::dialogRestoresAndSaves()
     dialog.SetWindowPlacement(
         CCmnWindowPlacement().RememberSize(QStringLiteral("selectdialog")).SetDefaultSize(QSize(420, 320)));
     QCOMPARE(dialog.size(), QSize(500, 350));
+}
+
+void CCmnWindowPlacementUiTest::dialogWithoutPointOnItsOwner_data()
+{
+    QTest::addColumn<bool>("fOwner");
+    QTest::addColumn<QString>("remembered"); // size or geometry
+    QTest::newRow("size remembered") << true << "size";
+    QTest::newRow("geometry remembered") << true << "geometry";
+    QTest::newRow("nothing remembered") << true << "";
+    QTest::newRow("no owner") << false << "size";
+}
+
+// A dialog given no point opens on the centre of the window it belongs to, with its
+// remembered size as with its first; not at the screen's corner, where a window
+// stands before it is shown. Without an owner it goes on the centre of the screen.
+void CCmnWindowPlacementUiTest::dialogWithoutPointOnItsOwner()
+{
+    QFETCH(bool, fOwner);
+    QFETCH(QString, remembered);
+    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    QWidget owner;
+    owner.setGeometry(300, 150, 800, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QPoint expected = fOwner ? Centre(owner.frameGeometry()) : QPoint(799, 499);
+
+    CCmnWindowPlacement placement;
+    if (remembered == QLatin1String("size"))
+        placement.RememberSize(QStringLiteral("recorddialog"));
+    else if (remembered == QLatin1String("geometry"))
+        placement.RememberGeometry(QStringLiteral("preview")).SetDefaultSizeFraction(0.75);
+    for (int opening = 1; opening <= 2; ++opening)
+    {
+        CContentsDialog dialog(fOwner ? &owner : nullptr, placement);
+        QSize client;
+        const QRect frame = ShownFrame(dialog, &client);
+        const QPoint centre = Centre(frame);
+        QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
+                 qPrintable(QStringLiteral("opening %1: centred on %2,%3, not %4,%5")
+                                .arg(opening)
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+        QVERIFY(frame.width() >= 520 && frame.height() >= 310);
+        if (remembered == QLatin1String("geometry"))
+            QCOMPARE(client, QSize(1200, 750));
+    }
+}
+
+// A dialog given a point is centred on it with the size its contents give it, on
+// its first opening as on the next, which takes the remembered size.
+void CCmnWindowPlacementUiTest::dialogOnPointWithItsFinalSize()
+{
+    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    QWidget owner;
+    owner.setGeometry(100, 100, 1200, 800);
+    owner.show();
+    const QPoint point(600, 450);
+    const CCmnWindowPlacement placement =
+        CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, point).RememberSize(QStringLiteral("layouttest"));
+    for (int opening = 1; opening <= 2; ++opening)
+    {
+        CContentsDialog dialog(&owner, placement);
+        const QRect frame = ShownFrame(dialog);
+        QVERIFY2(frame.width() >= 520 && frame.height() >= 310, qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+        const QPoint centre = Centre(frame);
+        QVERIFY2(qAbs(centre.x() - point.x()) <= 1 && qAbs(centre.y() - point.y()) <= 1,
+                 qPrintable(QStringLiteral("opening %1: centred on %2,%3")
+                                .arg(opening)
+                                .arg(centre.x())
+                                .arg(centre.y())));
+    }
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
