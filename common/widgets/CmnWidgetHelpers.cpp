@@ -1,5 +1,6 @@
 #include "common/widgets/CmnWidgetHelpers.h"
 
+#include <QDataStream>
 #include <QSettings>
 #include <QSplitter>
 
@@ -71,12 +72,42 @@ void CmnSetUpLengthSpinBox(QDoubleSpinBox* spin, ECmnMeasurementUnit unit, int d
     spin->setSuffix(CmnMeasurementUnitText(unit, true));
 }
 
+namespace
+{
+// Whether a splitter's state gives each pane a size: the state of a splitter that was
+// never laid out (a window closed before it showed one) has none, and restored it
+// would close every pane, so that the user would find no list on the next opening.
+bool SplitterStateHasSizes(const QByteArray& state)
+{
+    // A splitter has a few panes: a count beyond that is not a state to read on.
+    constexpr quint32 MostPanes = 64;
+    QDataStream stream(state);
+    qint32 marker = 0;
+    qint32 version = 0;
+    quint32 count = 0;
+    stream >> marker >> version >> count;
+    if (stream.status() != QDataStream::Ok || count == 0 || count > MostPanes)
+        return false;
+    for (quint32 i = 0; i < count; ++i)
+    {
+        qint32 size = -1;
+        stream >> size;
+        if (stream.status() != QDataStream::Ok || size < 0)
+            return false;
+    }
+    return true;
+}
+}
+
 void CmnSaveSplitterState(QSplitter* splitter, const QString& key)
 {
     if (!splitter)
         return;
+    const QByteArray state = splitter->saveState();
+    if (!SplitterStateHasSizes(state))
+        return;
     QSettings settings;
-    settings.setValue(key, splitter->saveState());
+    settings.setValue(key, state);
 }
 
 void CmnRestoreSplitterState(QSplitter* splitter, const QString& key)
@@ -85,7 +116,7 @@ void CmnRestoreSplitterState(QSplitter* splitter, const QString& key)
         return;
     QSettings settings;
     const QByteArray state = settings.value(key).toByteArray();
-    if (!state.isEmpty())
+    if (SplitterStateHasSizes(state))
         splitter->restoreState(state);
 }
 

@@ -31,7 +31,8 @@ void CmnSetUpLengthSpinBox(QDoubleSpinBox* spin, ECmnMeasurementUnit unit, int d
                            double maximum, double step);
 
 // Splitter states in the application settings (callers use their window's key
-// plus "/splitterstate"); a state never stored leaves the splitter as it is.
+// plus "/splitterstate"); a state never stored leaves the splitter as it is, and so
+// does the state of a splitter that was never laid out, which is not stored.
 void CmnSaveSplitterState(QSplitter* splitter, const QString& key);
 void CmnRestoreSplitterState(QSplitter* splitter, const QString& key);
 

@@ -129,6 +129,32 @@ void CCmnWidgetHelpersUiTest::splitterState()
     QCOMPARE(splitter.saveState(), before);
     CmnSaveSplitterState(nullptr, key);
     CmnRestoreSplitterState(nullptr, key);
+
+    // A splitter never laid out (its window closed before it showed one) keeps what
+    // was stored, and a state without sizes stored before is not restored: either
+    // would close the panes on the next opening.
+    {
+        QSplitter unshown;
+        unshown.addWidget(new QLabel(QStringLiteral("list")));
+        unshown.addWidget(new QLabel(QStringLiteral("chart")));
+        CmnSaveSplitterState(&unshown, key);
+        QCOMPARE(QSettings().value(key).toByteArray(), before);
+        QSettings().setValue(key, unshown.saveState());
+    }
+    splitter.setSizes({300, 100});
+    const QByteArray kept = splitter.saveState();
+    CmnRestoreSplitterState(&splitter, key);
+    QCOMPARE(splitter.saveState(), kept);
+    // Cut short, sizes of -1, and a count of panes no splitter has.
+    const QList<QByteArray> broken{QByteArray::fromHex("000000ff0000"),
+                                   QByteArray::fromHex("000000ff0000000100000002ffffffffffffffff"),
+                                   QByteArray::fromHex("000000ff000000017fffffff00000064")};
+    for (const QByteArray& state : broken)
+    {
+        QSettings().setValue(key, state);
+        CmnRestoreSplitterState(&splitter, key);
+        QCOMPARE(splitter.saveState(), kept);
+    }
 }
 
 void CCmnWidgetHelpersUiTest::toolButton()
