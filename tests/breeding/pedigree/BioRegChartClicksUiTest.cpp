@@ -495,6 +495,45 @@ private slots:
         QCOMPARE(dialogs.unexpected, 0);
     }
 
+    // Without a point (the New command of the tool bar) the record window opens on the
+    // centre of the window it belongs to, the first time and once its size is
+    // remembered, not at the screen's corner.
+    void newRecordDialogOnItsOwner()
+    {
+        CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        chart.window.setGeometry(350, 60, 1100, 900);
+        QApplication::processEvents();
+        const QRect owner = chart.window.frameGeometry();
+        const QPoint expected((owner.left() + owner.right()) / 2, (owner.top() + owner.bottom()) / 2);
+        CTestDialogDriver dialogs;
+        QList<QPoint> centres;
+        QList<QSize> sizes;
+        const auto placedAt = [&](QDialog& d) {
+            const QRect frame = d.frameGeometry();
+            centres.append(QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2));
+            sizes.append(d.size());
+            // The user makes it larger: the next opening takes that size.
+            d.resize(d.size() + QSize(60, 40));
+            return CTestDialogDriver::Reject(d);
+        };
+        dialogs.Then(placedAt);
+        dialogs.Then(placedAt);
+        chart.iface->NewRecordAction()->trigger();
+        chart.iface->NewRecordAction()->trigger();
+        QCOMPARE(dialogs.dialogClasses, QStringList({"CBioRegRecordTabDialog", "CBioRegRecordTabDialog"}));
+        QCOMPARE(sizes.value(1), sizes.value(0) + QSize(60, 40));
+        for (const QPoint& centre : centres)
+            QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
+                     qPrintable(QStringLiteral("centred on %1,%2, not on %3,%4")
+                                    .arg(centre.x())
+                                    .arg(centre.y())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
+    }
+
     // An empty dam cell with animals to choose from asks; choosing the child or one
     // of its descendants is refused in the dialog, which stays open.
     void emptyCellSelectRefusesDescendants()

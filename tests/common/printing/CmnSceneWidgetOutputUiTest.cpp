@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSlider>
 #include <QLabel>
 #include <QSpinBox>
@@ -222,6 +223,7 @@ private slots:
     void previewPrintsTheSceneMeantForIt_data();
     void previewPrintsTheSceneMeantForIt();
     void previewWithoutItemsShowsNothing();
+    void previewOpensOnItsOwner();
 
 private:
     CCmnSceneWidget* MakeWidget(const CCmnSceneWidgetOptions& options, const CCmnPrintParams& params = {});
@@ -948,6 +950,42 @@ void CCmnSceneWidgetOutputUiTest::previewPrintsTheSceneMeantForIt()
     QCOMPARE(PdfInfo(file, QStringLiteral("Title")), QStringLiteral("Vorlin - herd.vor"));
     QCOMPARE(PdfText(file), printedText);
     QCOMPARE(answerer.shown.size(), 1);
+}
+
+// The preview opens on the centre of the window it belongs to, the first time (three
+// quarters of the screen large) and then where it was, not at the screen's corner.
+void CCmnSceneWidgetOutputUiTest::previewOpensOnItsOwner()
+{
+    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    QSettings().remove(QStringLiteral("printpreviewdialog"));
+    CCmnSceneWidget* widget = MakeWidget(ChartOptions());
+    widget->setGeometry(300, 130, 1000, 800);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget));
+    const QRect owner = widget->frameGeometry();
+    const QPoint expected((owner.left() + owner.right()) / 2, (owner.top() + owner.bottom()) / 2);
+    CTestDialogDriver driver;
+    QList<QPoint> centres;
+    QList<QSize> sizes;
+    const auto placedAt = [&](QDialog& d) {
+        const QRect frame = d.frameGeometry();
+        centres.append(QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2));
+        sizes.append(d.size());
+        return CTestDialogDriver::Reject(d);
+    };
+    driver.Then(placedAt);
+    driver.Then(placedAt);
+    widget->Slot_clicked_PrintPreview();
+    widget->Slot_clicked_PrintPreview();
+    QCOMPARE(driver.dialogClasses, QStringList({"CCmnPrintPreviewDialogEx", "CCmnPrintPreviewDialogEx"}));
+    QCOMPARE(sizes, QList<QSize>({QSize(1200, 750), QSize(1200, 750)}));
+    for (const QPoint& centre : centres)
+        QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
+                 qPrintable(QStringLiteral("centred on %1,%2, not on %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
 }
 
 void CCmnSceneWidgetOutputUiTest::previewWithoutItemsShowsNothing()
