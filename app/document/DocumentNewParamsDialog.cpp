@@ -14,6 +14,7 @@
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnScreen.h"
 
 namespace
 {
@@ -56,9 +57,9 @@ CCmnLabel* WrappingLabel(const QString& text, QWidget* parent)
 }
 
 // Runs one dialog; on acceptance remembers its ticks and makes the fields.
-bool RunDialog(CDocumentSettingsBundle& bundle)
+bool RunDialog(CDocumentSettingsBundle& bundle, QWidget* parent)
 {
-    CDocumentNewParamsDialog dialog(nullptr);
+    CDocumentNewParamsDialog dialog(parent);
     dialog.Params().Exchange(0);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -153,6 +154,44 @@ CDocumentNewParamsDialog::CDocumentNewParamsDialog(QWidget* parent)
 
 CDocumentNewParamsDialog::~CDocumentNewParamsDialog() = default;
 
+void CDocumentNewParamsDialog::setVisible(bool fVisible)
+{
+    // Before the window takes its first size, in the font the texts are shown in.
+    if (fVisible && !m_fFitted)
+    {
+        m_fFitted = true;
+        FitContents();
+    }
+    CCmnDialogEx::setVisible(fVisible);
+}
+
+void CDocumentNewParamsDialog::FitContents()
+{
+    QLayout* outer = layout();
+    if (!outer)
+        return;
+    // Left to the window system the window is kept within two thirds of the screen, or
+    // at the least height of its layout, which counts each paragraph of the notes as
+    // one line: at the window's width the notes take more lines, and the column with
+    // two groups had its check boxes squeezed below their height. The window is given
+    // the width its contents ask for and the height the notes and the columns need at
+    // that width.
+    outer->activate();
+    const int wanted = qMax(sizeHint().width(), minimumSizeHint().width());
+    QSize size = CmnWindowSizeInsideScreen(this, QSize(wanted, outer->totalHeightForWidth(wanted)), 0);
+    if (!size.isValid())
+        return;
+    // On a screen too low for that, the notes take fewer lines in a wider window.
+    if (size.height() < outer->totalHeightForWidth(size.width()))
+    {
+        const int widest = CmnWindowSizeInsideScreen(this, QSize(QWIDGETSIZE_MAX, 1), 0).width();
+        const QSize wider = CmnWindowSizeInsideScreen(this, QSize(widest, outer->totalHeightForWidth(widest)), 0);
+        if (wider.isValid())
+            size = wider;
+    }
+    resize(size);
+}
+
 bool CDocumentNewParamsDialog::DataExchange(CCmnDataExchange& context)
 {
     for (int i = 0; i < m_checkBoxes.size() && i < m_params.fields.size(); ++i)
@@ -164,9 +203,9 @@ bool CDocumentNewParamsDialog::DataExchange(CCmnDataExchange& context)
     return CCmnDialogEx::DataExchange(context);
 }
 
-bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle)
+bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle, QWidget* parent)
 {
-    if (RunDialog(bundle))
+    if (RunDialog(bundle, parent))
         return true;
 
     const QString examples = QStringList{CmnColorWord(), QStringLiteral("Reg. No."), QStringLiteral("Breeder"),
@@ -180,8 +219,8 @@ bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle)
                     "without adding any further fields.</p>")
             .arg(DocumentInbuiltFieldsText().toHtmlEscaped(), examples.toHtmlEscaped());
     const QString menu = SettingsMenuName();
-    if (CmnMessageBoxYesNo(QMessageBox::Question, false, nullptr, QString(), question) == QMessageBox::Yes
-        && RunDialog(bundle))
+    if (CmnMessageBoxYesNo(QMessageBox::Question, false, parent, QString(), question) == QMessageBox::Yes
+        && RunDialog(bundle, parent))
     {
         QString done = QObject::tr("<p>All the fields you just added have been added to the %1 Details window, which "
                                    "you will be using whenever you add or update %2.</p>")
@@ -191,12 +230,12 @@ bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle)
                                 "the positioning and size of fields, column breaks and multiple tabs etc. Just choose "
                                 "<b>%1</b> from the <b>%2</b> menu and use the <b>%3</b> tab.</p>")
                         .arg(SettingsCommandName(), menu, DetailsWindowTabName());
-        CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(), done);
+        CmnMessageBoxOk(QMessageBox::Information, parent, QString(), done);
         return true;
     }
     // Without a command that adds fields later there is nothing to point to.
     if (!menu.isEmpty())
-        CmnMessageBoxOk(QMessageBox::Information, nullptr, QString(),
+        CmnMessageBoxOk(QMessageBox::Information, parent, QString(),
                         QObject::tr("<p>If you decide to add fields later on, please choose <b>%1</b> from the "
                                     "<b>%2</b> menu, switch to the <b>%3</b> tab and then click the <b>Add</b> "
                                     "button.</p>")

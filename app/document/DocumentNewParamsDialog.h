@@ -19,21 +19,27 @@ public:
     ~CDocumentNewParamsDialog() override;
 
     bool DataExchange(CCmnDataExchange& context) override;
+    // Sized to its contents before it is first shown.
+    void setVisible(bool fVisible) override;
 
     CDocumentNewParams& Params() { return m_params; }
     const QList<CCmnCheckBox*>& CheckBoxes() const { return m_checkBoxes; }
 
 private:
+    void FitContents();
+
     CDocumentNewParams m_params;
     QList<CCmnCheckBox*> m_checkBoxes; // one per catalogue entry, in catalogue order
+    bool m_fFitted = false;
 };
 
 // The field set-up of a new data file: offers the catalogue, remembers the ticks for
 // the next new file and turns them into the bundle's user fields. A user who
 // cancels is asked once whether to add fields after all. True when a dialog was
 // accepted (the bundle then holds the new fields); false, with the bundle
-// untouched, when the user declined.
-bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle);
+// untouched, when the user declined. The dialog and the questions belong to parent,
+// the program's window: they carry its icon and open on it.
+bool DocumentSetUpNewFields(CDocumentSettingsBundle& bundle, QWidget* parent = nullptr);
 
 // "Name, Title, Sex, Date of Birth, Sire and Dam" in the terminology in force.
 QString DocumentInbuiltFieldsText();

@@ -1,6 +1,7 @@
 #include "app/shell/AppStart.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QTextDocument>
 #include <cmath>
@@ -224,6 +225,9 @@ int AppRun(int& argc, char** argv)
     {
         QApplication application(argc, argv);
         application.setStyle(new CCmnProxyStyleEx(application.style()));
+        // A window that belongs to no other, such as the first run's terminology
+        // question before the main window exists, carries the program's icon too.
+        application.setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));
 
         AppExchangeSettings(false);
         // The layout tests of the field settings open the animal dialogs.

@@ -341,7 +341,7 @@ bool CMainWindow::NewDocument()
     // The user picks the optional fields the new file starts with.
     CDocumentSettingsBundle bundle;
     m_documentWidget->GetSettingsBundle(bundle);
-    if (DocumentSetUpNewFields(bundle))
+    if (DocumentSetUpNewFields(bundle, this))
     {
         m_documentWidget->ApplyDocumentSettings(this, bundle);
         // The fields are where the new file starts from, not a change to it: a file

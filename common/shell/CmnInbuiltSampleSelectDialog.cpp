@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QTextDocument>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/text/CmnFileName.h"
 #include "common/text/CmnTextFile.h"
@@ -58,6 +60,64 @@ CCmnInbuiltSampleSelectDialog::CCmnInbuiltSampleSelectDialog(const QString& fold
 }
 
 CCmnInbuiltSampleSelectDialog::~CCmnInbuiltSampleSelectDialog() = default;
+
+void CCmnInbuiltSampleSelectDialog::setVisible(bool fVisible)
+{
+    // Before the window is first placed, in the font its texts are shown in.
+    if (fVisible && !m_fFitted)
+    {
+        m_fFitted = true;
+        FitContents();
+    }
+    CCmnDialogEx::setVisible(fVisible);
+}
+
+void CCmnInbuiltSampleSelectDialog::FitContents()
+{
+    QLayout* outer = layout();
+    if (!outer)
+        return;
+    ensurePolished();
+    // The share of the screen the folder asks for is where the window starts: with
+    // larger text the names and the descriptions need more room than that.
+    const QSize room = CmnWindowSizeInsideScreen(this, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0);
+    if (!room.isValid())
+        return;
+    const int listFrame = 2 * m_listWidget->frameWidth();
+    int listHeight = listFrame;
+    for (int row = 0; row < m_listWidget->count(); ++row)
+        listHeight += m_listWidget->sizeHintForRow(row);
+    // Each name on one line; an overlong one takes no more than half the screen.
+    const int listWidth = qMin(m_listWidget->sizeHintForColumn(0) + listFrame, room.width() / 2);
+    if (listWidth > m_listWidget->sizeHint().width())
+        m_listWidget->setMinimumWidth(listWidth);
+    outer->invalidate();
+    outer->activate();
+    const int width = qMin(qMax(this->width(), minimumSizeHint().width()), room.width());
+    resize(width, height());
+    outer->invalidate();
+    outer->activate();
+
+    // The description's text wraps at the view's width: the view is made as high as
+    // the longest description needs there, so that none needs a scroll bar. Each is
+    // measured in the view's own document, as the view lays it out.
+    const QRect text = m_descriptionView->contentsRect();
+    const int beside = m_descriptionView->height() - text.height();
+    QTextDocument* document = m_descriptionView->document();
+    int descriptionHeight = 0;
+    for (const CEntry& entry : qAsConst(m_entries))
+    {
+        m_descriptionView->setText(entry.description);
+        document->setTextWidth(text.width());
+        descriptionHeight = qMax(descriptionHeight, int(std::ceil(document->size().height())) + beside);
+    }
+    const int row = m_listWidget->currentRow();
+    m_descriptionView->setText(row >= 0 && row < m_entries.size() ? m_entries.at(row).description : QString());
+    const int wanted = qMax(listHeight, descriptionHeight) - m_descriptionView->height();
+    const QSize size = CmnWindowSizeInsideScreen(this, QSize(width, height() + qMax(0, wanted)), 0);
+    if (size.isValid())
+        resize(size);
+}
 
 double CCmnInbuiltSampleSelectDialog::PercentToFraction(const QString& value)
 {

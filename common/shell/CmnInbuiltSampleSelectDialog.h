@@ -11,7 +11,8 @@ class QListWidgetItem;
 
 // Lets the user pick one of the sample data files carried in the program's
 // resources. Everything it shows comes from the folder: an optional "config.txt"
-// (keys TITLE, LABEL, WIDTHPERCENT, HEIGHTPERCENT) for its captions and size, and
+// (keys TITLE, LABEL, WIDTHPERCENT, HEIGHTPERCENT) for its captions and the share of
+// the screen it opens at (at least: it grows to show its names and descriptions), and
 // one description file with the extension "info" per sample:
 //
 //     NAME <display name>
@@ -39,6 +40,8 @@ public:
     ~CCmnInbuiltSampleSelectDialog() override;
 
     bool DataExchange(CCmnDataExchange& context) override;
+    // Grown to its contents before it is first shown.
+    void setVisible(bool fVisible) override;
 
     // After acceptance: folder + "/" + the chosen entry's data file; empty when no
     // entry was chosen.
@@ -64,6 +67,9 @@ public slots:
 
 private:
     void ReadFolder();
+    // At least the share of the screen the folder asks for, grown so that every name
+    // and the longest description show whole, within the screen.
+    void FitContents();
 
     QString m_selectedPath;
     CCmnListWidget* m_listWidget = nullptr;
@@ -74,4 +80,5 @@ private:
     QString m_label;
     double m_widthFraction = 0.5;
     double m_heightFraction = 0.5;
+    bool m_fFitted = false;
 };

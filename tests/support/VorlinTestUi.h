@@ -141,6 +141,25 @@ private:
     QRect m_rect;
 };
 
+// The font the program gets on the desktop it is used on, Sans Serif at 9 points, in
+// place of the test platform's own larger one (12 points) while it lives: a window is
+// then checked at the text the user usually sees, and a CTestTextScale made after it
+// gives the user's larger text.
+class CTestDesktopFont
+{
+public:
+    CTestDesktopFont() : m_platform(QApplication::font())
+    {
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    }
+    ~CTestDesktopFont() { QApplication::setFont(m_platform); }
+    CTestDesktopFont(const CTestDesktopFont&) = delete;
+    CTestDesktopFont& operator=(const CTestDesktopFont&) = delete;
+
+private:
+    QFont m_platform;
+};
+
 // Text larger by a factor while it lives, as a user's larger text setting gives it
 // (QT_FONT_DPI=144 is 1.5): the application font scaled, for the windows made after.
 class CTestTextScale

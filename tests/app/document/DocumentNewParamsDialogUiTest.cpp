@@ -2,6 +2,8 @@
 // remembered ticks, the fields made from them and the questions and notes around it.
 #include "support/VorlinTestUi.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QSettings>
 
 #include "app/document/DocumentNewParamsDialog.h"
@@ -77,6 +79,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void layout();
+    void shownWhole_data();
+    void shownWhole();
     void notesNameWhatExists_data();
     void notesNameWhatExists();
     void firstRun();
@@ -139,6 +143,51 @@ void CDocumentNewParamsDialogUiTest::layout()
     QCOMPARE(x("Sale"), x("Purchase"));
     QVERIFY(y("Sale") > y("Purchase"));
 
+}
+
+void CDocumentNewParamsDialogUiTest::shownWhole_data()
+{
+    QTest::addColumn<qreal>("textScale");
+    QTest::newRow("usual text") << qreal(1);
+    QTest::newRow("1.5 times text") << qreal(1.5);
+}
+
+// Opened from the program's window on a desktop of 1600x1000: the notes, the groups
+// and every check box show whole, the window stays on the screen and carries the
+// program's icon as the window it belongs to does.
+void CDocumentNewParamsDialogUiTest::shownWhole()
+{
+    QFETCH(qreal, textScale);
+    const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    const CTestDesktopFont desktopFont;
+    const CTestTextScale text(textScale);
+    CmnSetDocumentSettingsMenuName(QStringLiteral("File"));
+    QPixmap iconImage(16, 16);
+    iconImage.fill(Qt::darkGreen);
+    QWidget owner;
+    owner.setWindowIcon(QIcon(iconImage));
+    owner.setGeometry(0, 0, 1600, 1000);
+    owner.show();
+
+    QStringList unseen;
+    QRect frame;
+    bool fIcon = false;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& dialog) {
+        unseen = TestUnseenReasons(&dialog, TestShownControls(&dialog));
+        frame = dialog.frameGeometry();
+        fIcon = !dialog.windowIcon().isNull();
+        return CTestDialogDriver::Accept(dialog);
+    });
+    CDocumentSettingsBundle bundle;
+    const bool fDone = DocumentSetUpNewFields(bundle, &owner);
+    CmnSetDocumentSettingsMenuName(QString());
+    QVERIFY(fDone);
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    QVERIFY2(CmnAvailableScreenRect().contains(frame),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY(fIcon);
 }
 
 void CDocumentNewParamsDialogUiTest::notesNameWhatExists_data()

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <cmath>
 #include <QStyle>
 #include <QMenu>
 #include <QSet>
@@ -33,6 +35,7 @@
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnListWidget.h"
+#include "common/widgets/CmnTextEdit.h"
 
 namespace
 {
@@ -112,6 +115,8 @@ private slots:
     void samples();
     void userFieldKinds();
     void sampleDialog();
+    void sampleDialogShownWhole_data();
+    void sampleDialogShownWhole();
     void fileMenu();
     void welcomeOpensASample();
     void selectWindowShowsTextsWhole_data();
@@ -227,6 +232,58 @@ void CInbuiltSamplesUiTest::sampleDialog()
     QCOMPARE(names, (QStringList{"Bird Pedigree", "Cat Pedigree", "Cattle Pedigree", "Dog Pedigree", "Goat Pedigree",
                                  "Horse Pedigree", "Pig Pedigree", "Rabbit Pedigree", "Rat Pedigree", "Sheep Pedigree",
                                  "User Data Fields Example"}));
+}
+
+void CInbuiltSamplesUiTest::sampleDialogShownWhole_data()
+{
+    QTest::addColumn<qreal>("textScale");
+    QTest::newRow("usual text") << qreal(1);
+    QTest::newRow("1.5 times text") << qreal(1.5);
+}
+
+// Opened from the File menu on a desktop of 1600x1000: at least the share of the
+// screen it asks for, within the screen, its caption, list and buttons whole, every
+// name on one line and each sample's description shown without a scroll bar.
+void CInbuiltSamplesUiTest::sampleDialogShownWhole()
+{
+    QFETCH(qreal, textScale);
+    const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    const CTestDesktopFont desktopFont;
+    const CTestTextScale text(textScale);
+    CMainWindow window;
+    QStringList unseen;
+    QStringList cut;
+    QSize size;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        auto* dialog = qobject_cast<CCmnInbuiltSampleSelectDialog*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        unseen = TestUnseenReasons(&d, TestShownControls(&d));
+        size = d.size();
+        QListWidget* list = dialog->ListWidget();
+        QTextEdit* description = dialog->DescriptionView();
+        if (list->verticalScrollBar()->isVisible() || list->horizontalScrollBar()->isVisible())
+            cut << QStringLiteral("the list scrolls");
+        for (int row = 0; row < list->count(); ++row)
+        {
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            const int needed = int(std::ceil(description->document()->size().height()));
+            if (description->verticalScrollBar()->isVisible() || needed > description->viewport()->height())
+                cut << QStringLiteral("%1: %2 pixels of description in %3")
+                           .arg(list->item(row)->text())
+                           .arg(needed)
+                           .arg(description->viewport()->height());
+        }
+        return CTestDialogDriver::Reject(d);
+    });
+    window.StartActions().value(0).action->trigger();
+    QCOMPARE(driver.dialogClasses, QStringList{"CCmnInbuiltSampleSelectDialog"});
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    // The shipped share of the screen is the least it opens at.
+    QVERIFY2(size.width() >= 640 && size.height() >= 400, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
 }
 
 void CInbuiltSamplesUiTest::fileMenu()

@@ -292,9 +292,15 @@ void CMainWindowUiTest::newDocumentFields()
     CMainWindow window;
     CTestDialogDriver driver;
     CTestMessageBoxAnswerer answerer;
-    driver.Then([](QDialog& dialog) { return CTestDialogDriver::Accept(dialog); });
+    bool fIcon = false;
+    driver.Then([&fIcon](QDialog& dialog) {
+        fIcon = !dialog.windowIcon().isNull();
+        return CTestDialogDriver::Accept(dialog);
+    });
     QVERIFY(window.NewDocument());
     QCOMPARE(driver.dialogClasses, QStringList{"CDocumentNewParamsDialog"});
+    // It belongs to the program's window and carries its icon.
+    QVERIFY(fIcon);
     CDocumentSettingsBundle bundle;
     window.DocumentWidget()->GetSettingsBundle(bundle);
     QCOMPARE(bundle.fieldsSettings.UserFields().Count(), 8);

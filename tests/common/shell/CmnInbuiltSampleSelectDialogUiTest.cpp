@@ -39,6 +39,8 @@ private slots:
     void descriptionFiles();
     void order();
     void choosing();
+    void openingSize_data();
+    void openingSize();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -162,6 +164,46 @@ void CCmnInbuiltSampleSelectDialogUiTest::choosing()
         QCOMPARE(CmnExecDialog(&dialog), int(QDialog::Accepted));
         QVERIFY(dialog.SelectedPath().isEmpty());
     }
+}
+
+void CCmnInbuiltSampleSelectDialogUiTest::openingSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("fits the share") << "Alpha" << QByteArray("<p>One line.</p>") << false;
+    QTest::newRow("description higher than the screen")
+        << "Alpha" << QByteArray("<p>A line of the description.</p>").repeated(300) << true;
+    QTest::newRow("name wider than the screen") << QString(400, QLatin1Char('W')) << QByteArray("<p>One line.</p>")
+                                                << true;
+}
+
+// The window opens at the share of the screen config.txt asks for, grows where its
+// texts need more and never beyond the screen: what does not fit then scrolls.
+void CCmnInbuiltSampleSelectDialogUiTest::openingSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, description);
+    QFETCH(bool, grows);
+    Write(*m_dir, QStringLiteral("config.txt"), "WIDTHPERCENT=40\nHEIGHTPERCENT=40\n");
+    Write(*m_dir, QStringLiteral("a.info"), "NAME " + name.toUtf8() + "\nDATA a.vor\n" + description);
+    const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    CCmnInbuiltSampleSelectDialog dialog(m_dir->path(), nullptr);
+    QStringList unseen;
+    QRect frame;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        unseen = TestUnseenReasons(&d, {dialog.ListWidget(), dialog.DescriptionView()});
+        frame = d.frameGeometry();
+        return CTestDialogDriver::Reject(d);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    const QString shown =
+        QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    QVERIFY2(CmnAvailableScreenRect().contains(frame), qPrintable(shown));
+    QVERIFY2(dialog.width() >= 640 && dialog.height() >= 400, qPrintable(shown));
+    QCOMPARE(dialog.size() != QSize(640, 400), grows);
 }
 
 VORLIN_TEST_MAIN(CCmnInbuiltSampleSelectDialogUiTest)
