@@ -129,6 +129,12 @@ CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(const QSt
                                        "written."));
         m_quoteNote->setTextFormat(Qt::PlainText);
         m_quoteNote->setWordWrap(true);
+        // Its room is kept while it is hidden: the wizard is sized for the page when the
+        // page is entered, and the note comes and goes later, as Customize is ticked
+        // and the quote box typed in.
+        QSizePolicy policy = m_quoteNote->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_quoteNote->setSizePolicy(policy);
         grid->AddWidget(m_quoteNote, row++, 0, 1, 2);
         connect(m_quoteEdit, &QLineEdit::textChanged, this, &CCmnImportExportCSVFormatBasePanel::UpdateQuoteNote);
     }

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QLayout>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWhatsThisClickedEvent>
 
@@ -26,8 +25,30 @@ CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
 {
     setOption(QWizard::HaveHelpButton, true);
     connect(this, &QWizard::helpRequested, this, &CCmnWizardEx::Slot_helpRequested_this);
-    // Once the wizard has laid out the new page.
-    connect(this, &QWizard::currentIdChanged, this, [this] { QTimer::singleShot(0, this, [this] { GrowToPage(); }); });
+    connect(this, &QWizard::currentIdChanged, this, &CCmnWizardEx::FitToPage);
+}
+
+void CCmnWizardEx::FitToPage()
+{
+    QWizardPage* page = currentPage();
+    if (!page || !isVisible())
+        return;
+    // Its hiding, when the user goes on to another page, says where the window stood.
+    page->installEventFilter(this);
+    // The toolkit lays out a page it has just shown only when the events next run;
+    // until then the page keeps the size it last had, squeezed or cut in a window
+    // sized for the page before. It is laid out now, from the window down, and the
+    // window grown for it, before the page is first drawn.
+    QList<QWidget*> chain;
+    for (QWidget* w = page; w && w != this; w = w->parentWidget())
+        chain.prepend(w);
+    for (QWidget* w : chain)
+    {
+        if (w->layout())
+            w->layout()->activate();
+    }
+    GrowToPage();
+    m_leftFrame = QRect();
 }
 
 void CCmnWizardEx::GrowToPage()
@@ -64,8 +85,33 @@ void CCmnWizardEx::GrowToPage()
     if (!fitted.isValid())
         return;
     const QSize grown = fitted.expandedTo(size());
+    // The window grows about the middle it had on the page before (at first the middle
+    // of the window it belongs to), not to the right and down into the screen's edges,
+    // as the toolkit grows it for a page's least size; it is moved only as far as it
+    // must to stay inside the screen.
+    const QRect now = frameGeometry();
+    QRect frame(now.topLeft(), now.size() + grown - size());
+    frame.moveCenter(m_leftFrame.isNull() ? now.center() : m_leftFrame.center());
+    frame = CmnMoveRectInside(frame, CmnAvailableScreenRect());
+    if (frame.topLeft() != now.topLeft())
+        move(frame.topLeft());
     if (grown != size())
         resize(grown);
+}
+
+bool CCmnWizardEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched == currentPage())
+        m_leftFrame = frameGeometry();
+    return QWizard::eventFilter(watched, event);
+}
+
+void CCmnWizardEx::showEvent(QShowEvent* event)
+{
+    QWizard::showEvent(event);
+    // The first page was entered before the window was shown.
+    m_leftFrame = QRect();
+    FitToPage();
 }
 
 int CCmnWizardEx::AddPage(QWizardPage* page)

@@ -55,16 +55,24 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Notes where the window stood when the user left a page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A page larger than the ones before grows the wizard; it is moved back inside
     // the screen, so that its buttons stay in reach.
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    // Makes the window tall enough for the current page.
+    // Lays out the page just entered and grows the window for it.
+    void FitToPage();
+    // Makes the window large enough for the current page, as far as the screen allows.
     void GrowToPage();
 
     QVector<int> m_pageIds;
     QVector<int> m_initializedIds;
+    // The window's frame when the user left the page before the current one; null
+    // once the current page was fitted.
+    QRect m_leftFrame;
     bool m_fModalRunning = false;
 };
 

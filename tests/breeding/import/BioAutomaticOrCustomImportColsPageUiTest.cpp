@@ -1,7 +1,8 @@
 // The "Columns" page of the text import wizard as the user sees it: the deduced
 // columns above the file's first lines, Customize with its editors, adding,
 // deleting and moving columns, role changes, the check when the page is left,
-// Return in a label editor, and what the caller's settings hold afterwards.
+// Return in a label editor, and what the caller's settings hold afterwards; and the
+// wizard's every page whole on the screen, with usual and with larger text.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
@@ -191,6 +192,8 @@ private slots:
     void columnsPageFitsAfterSmallPages();
     void columnsPageShowsTheFile_data();
     void columnsPageShowsTheFile();
+    void pagesWhole_data();
+    void pagesWhole();
     void inputRows_data();
     void inputRows();
     void customizeEnables();
@@ -355,6 +358,78 @@ void CBioAutomaticOrCustomImportColsPageUiTest::columnsPageShowsTheFile()
             role->hidePopup();
         }();
         return CTestDialogDriver::Reject(import.wizard);
+    });
+    import.wizard.exec();
+    QCOMPARE(driver.unexpected, 0);
+}
+
+void CBioAutomaticOrCustomImportColsPageUiTest::pagesWhole_data()
+{
+    QTest::addColumn<int>("page");     // 0 the encoding, 1 the format, 2 the columns
+    QTest::addColumn<bool>("fCustom"); // Customize ticked there
+    QTest::addColumn<int>("columns");  // of the file
+    QTest::addColumn<qreal>("scale");  // of the text
+    for (const qreal scale : {1.0, 1.5})
+    {
+        const char* text = scale > 1 ? "1.5 times text" : "usual text";
+        QTest::addRow("encoding, %s", text) << 0 << false << 6 << scale;
+        QTest::addRow("encoding, Customize, %s", text) << 0 << true << 6 << scale;
+        QTest::addRow("format, %s", text) << 1 << false << 6 << scale;
+        QTest::addRow("format, Customize, %s", text) << 1 << true << 6 << scale;
+        QTest::addRow("columns, 6 columns, %s", text) << 2 << false << 6 << scale;
+        QTest::addRow("columns, 40 columns, Customize, %s", text) << 2 << true << 40 << scale;
+    }
+}
+
+// Every page of the import wizard on a screen of the usual size, at the usual text
+// size and at 1.5 times: inside the screen and every label, box and button whole, as
+// the page first appears and once Customize was ticked. A page that needs more room
+// grows the wizard about the place it opened on, not into the screen's edges; a file
+// of many columns scrolls in the table rather than growing the wizard past the screen.
+void CBioAutomaticOrCustomImportColsPageUiTest::pagesWhole()
+{
+    QFETCH(int, page);
+    QFETCH(bool, fCustom);
+    QFETCH(int, columns);
+    QFETCH(qreal, scale);
+    const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    const CTestTextScale text(scale);
+    const QByteArray bytes = WideFile(columns, 12);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, bytes);
+    CBioImportColsSettings settings;
+    CImport import(path, bytes, &settings);
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        QWizard& wizard = import.wizard;
+        // The toolkit centred the wizard on its own, smaller screen; the program opens
+        // it in the middle of the main window, which fills the screen here.
+        const QPoint middle = screen.AvailableRect().center();
+        wizard.move(middle - wizard.frameGeometry().center() + wizard.pos());
+        [&] {
+            for (int i = 0; i < page; ++i)
+            {
+                wizard.next();
+                VORLIN_VERIFY_SEEN(&wizard, TestShownControls(&wizard));
+            }
+            auto* shown = dynamic_cast<CCmnWizardPanelPage*>(wizard.currentPage());
+            auto* panel = shown ? dynamic_cast<CCmnAutomaticOrCustomPanel*>(shown->Panel()) : nullptr;
+            QVERIFY(panel);
+            QTest::qWait(50);
+            panel->CheckBox()->setChecked(fCustom);
+            QTest::qWait(50);
+            VORLIN_VERIFY_SEEN(&wizard, TestShownControls(&wizard));
+            const QRect frame = wizard.frameGeometry();
+            QVERIFY(screen.AvailableRect().contains(frame));
+            const QPoint off = frame.center() - middle;
+            QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                     qPrintable(QStringLiteral("the wizard (%1,%2 %3x%4) left the middle of the screen")
+                                    .arg(frame.x())
+                                    .arg(frame.y())
+                                    .arg(frame.width())
+                                    .arg(frame.height())));
+        }();
+        return CTestDialogDriver::Reject(wizard);
     });
     import.wizard.exec();
     QCOMPARE(driver.unexpected, 0);

@@ -1,6 +1,7 @@
 // The export and print of a register's data columns as the user meets them: the
 // remembered column choice, the table written record by record, File > Export Data
-// from the file dialog to the file on disk, and the print preview of the table.
+// from the file dialog to the file on disk, the export wizard's pages whole on the
+// screen, and the print preview of the table.
 #include "support/VorlinTestUi.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@
 #include "common/printing/CmnPrintPreviewWidget.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnListWidget.h"
 
@@ -422,6 +424,84 @@ private slots:
             if (!warning.isEmpty())
                 QVERIFY2(boxes.shown.first().text.contains(warning), qPrintable(boxes.shown.first().text));
         }
+    }
+
+    // Every page of the export wizard, as File > Export Data opens it, on a screen of
+    // the usual size at the usual text size and at 1.5 times: inside the screen and
+    // every label, note, box and button whole, as the page first appears and once
+    // Customize was ticked, also where that brings the note on an empty quote box.
+    // A page that needs more room grows the wizard about the place it opened on.
+    void wizardPagesWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("page");     // 0 the encoding, 1 the format, 2 the columns
+        QTest::addColumn<bool>("fCustom"); // Customize ticked there, the quote box emptied
+        QTest::addColumn<qreal>("scale");  // of the text
+        for (const qreal scale : {1.0, 1.5})
+        {
+            const char* text = scale > 1 ? "1.5 times text" : "usual text";
+            QTest::addRow("encoding, %s", text) << "herd.txt" << 0 << false << scale;
+            QTest::addRow("encoding, Customize, %s", text) << "herd.txt" << 0 << true << scale;
+            // A text file's format has no quote character: the note is there from the start.
+            QTest::addRow("format of a text file, %s", text) << "herd.txt" << 1 << false << scale;
+            QTest::addRow("format of a CSV file, Customize, %s", text) << "herd.csv" << 1 << true << scale;
+            QTest::addRow("columns, %s", text) << "herd.txt" << 2 << false << scale;
+        }
+    }
+    void wizardPagesWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, page);
+        QFETCH(bool, fCustom);
+        QFETCH(qreal, scale);
+        const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+        const CTestTextScale text(scale);
+        QTemporaryDir dir;
+        CExportReg reg;
+        CTestDialogDriver driver;
+        driver.Then(ChooseFile(dir.filePath(file)));
+        driver.Then([&](QDialog& dialog) {
+            auto* wizard = qobject_cast<CCmnExportCSVWizard*>(&dialog);
+            // The toolkit centred the wizard on its own, smaller screen; the program
+            // opens it in the middle of the main window, which fills the screen here.
+            const QPoint middle = screen.AvailableRect().center();
+            [&] {
+                QVERIFY(wizard);
+                wizard->move(middle - wizard->frameGeometry().center() + wizard->pos());
+                for (int i = 0; i < page; ++i)
+                {
+                    wizard->next();
+                    VORLIN_VERIFY_SEEN(wizard, TestShownControls(wizard));
+                }
+                CCmnLabel* note = wizard->FormatPage()->FormatPanel()->QuoteNote();
+                if (fCustom)
+                {
+                    auto* shown = dynamic_cast<CCmnWizardPanelPage*>(wizard->currentPage());
+                    auto* panel = shown ? dynamic_cast<CCmnAutomaticOrCustomPanel*>(shown->Panel()) : nullptr;
+                    QVERIFY(panel);
+                    QTest::qWait(50);
+                    panel->CheckBox()->setChecked(true);
+                    if (page == 1)
+                        wizard->FormatPage()->FormatPanel()->QuoteEdit()->clear();
+                    QTest::qWait(50);
+                }
+                QCOMPARE(note->isVisible(), page == 1);
+                VORLIN_VERIFY_SEEN(wizard, TestShownControls(wizard));
+                const QRect frame = wizard->frameGeometry();
+                QVERIFY(screen.AvailableRect().contains(frame));
+                const QPoint off = frame.center() - middle;
+                QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
+                         qPrintable(QString("the wizard (%1,%2 %3x%4) left the middle of the screen")
+                                        .arg(frame.x())
+                                        .arg(frame.y())
+                                        .arg(frame.width())
+                                        .arg(frame.height())));
+            }();
+            return CTestDialogDriver::Reject(dialog);
+        });
+        CmnRegExportData(reg, "herd", 0, nullptr);
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(driver.dialogClasses.value(1), QString("CCmnExportCSVWizard"));
     }
 
     // Each format read back by the programs and libraries a breeder's file meets:
