@@ -89,6 +89,16 @@ class CSidePanelScrollArea : public QScrollArea
 public:
     using QScrollArea::QScrollArea;
 
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Controls shown or hidden (design mode) change what the panel needs: the
+        // view beside it is laid out again, or the panel would keep the width it
+        // first had.
+        if (object == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(object, event);
+    }
+
     QSize minimumSizeHint() const override
     {
         return QSize(Fit(widget() ? widget()->minimumSizeHint() : QSize()).width(),

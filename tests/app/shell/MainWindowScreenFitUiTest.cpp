@@ -83,9 +83,18 @@ private slots:
         const QRect inside = CmnAvailableScreenRect().marginsRemoved(kFrame);
 
         CMainWindow window;
+        // As the window opens on this screen: maximised, it fills the screen less its frame.
+        window.setWindowState(Qt::WindowNoState);
+        window.setGeometry(inside);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (fFile)
             QVERIFY(window.LoadDocument(QStringLiteral(":/inbuiltsample/dog.vor"), CMainWindow::Load_Example));
+        // Design mode as the user ticks it in the shown window; off, it was ticked and
+        // unticked, which must give the chart back the room the panel took.
         CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
+        chart->DesignModeCheckBox()->setChecked(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         chart->DesignModeCheckBox()->setChecked(fDesign);
         QCOMPARE(chart->IsDesignMode(), fDesign);
         // Every dock the window has, shown, as after an open that had something to say.
@@ -94,12 +103,7 @@ private slots:
         QVERIFY(!docks.isEmpty());
         for (QDockWidget* dock : docks)
             dock->show();
-
-        // As the window opens on this screen: maximised, it fills the screen less its frame.
-        window.setWindowState(Qt::WindowNoState);
-        window.setGeometry(inside);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY2(inside.size().expandedTo(window.minimumSizeHint()) == inside.size(),
                  qPrintable(QStringLiteral("least size %1 on a screen of %2")
                                 .arg(Sizes(window.minimumSizeHint()), Sizes(inside.size()))));
@@ -117,6 +121,8 @@ private slots:
         QCOMPARE(area->widget(), chart->SidePanel());
         VORLIN_VERIFY_SEEN(&window, area);
         QVERIFY2(!area->horizontalScrollBar()->isVisible(), "the side panel scrolls across");
+        // As wide as its controls need, no more: the chart has the rest.
+        QCOMPARE(area->width(), area->sizeHint().width());
         QStringList buttons;
         for (QAbstractButton* button : area->widget()->findChildren<QAbstractButton*>())
         {
