@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -93,9 +94,18 @@ public:
     {
         // Controls shown or hidden (design mode) change what the panel needs: the
         // view beside it is laid out again, or the panel would keep the width it
-        // first had.
+        // first had. At once, as the toolkit lays out the parents of a control it
+        // shows, so that the panel and the chart beside it change together.
         if (object == widget() && event->type() == QEvent::LayoutRequest)
+        {
             updateGeometry();
+            for (QWidget* parent = parentWidget(); parent && parent->layout(); parent = parent->parentWidget())
+            {
+                parent->layout()->activate();
+                if (parent->isWindow())
+                    break;
+            }
+        }
         return QScrollArea::eventFilter(object, event);
     }
 
