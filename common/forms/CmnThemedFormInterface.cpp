@@ -7,6 +7,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -78,6 +81,54 @@ CCmnControlGroupState GroupState(QWidget* widget, bool fVisible, bool fEnabled, 
     state.checked = checked;
     return state;
 }
+
+// The side panel's area: as wide as the panel with room for the vertical scroll bar,
+// so that it never scrolls across, and as high as the panel where there is room; a
+// lower window shows the panel's top and scrolls it down.
+class CSidePanelScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        // Controls shown or hidden (design mode) change what the panel needs: the
+        // view beside it is laid out again, or the panel would keep the width it
+        // first had. At once, as the toolkit lays out the parents of a control it
+        // shows, so that the panel and the chart beside it change together.
+        if (object == widget() && event->type() == QEvent::LayoutRequest)
+        {
+            updateGeometry();
+            for (QWidget* parent = parentWidget(); parent && parent->layout(); parent = parent->parentWidget())
+            {
+                parent->layout()->activate();
+                if (parent->isWindow())
+                    break;
+            }
+        }
+        return QScrollArea::eventFilter(object, event);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return QSize(Fit(widget() ? widget()->minimumSizeHint() : QSize()).width(),
+                     QScrollArea::minimumSizeHint().height());
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        return Fit(widget()->sizeHint().expandedTo(widget()->minimumSizeHint()));
+    }
+
+private:
+    QSize Fit(const QSize& contents) const
+    {
+        const int frame = 2 * frameWidth();
+        return QSize(contents.width() + frame + verticalScrollBar()->sizeHint().width(), contents.height() + frame);
+    }
+};
 } // namespace
 
 CCmnThemedFormInterface::CCmnThemedFormInterface(const QString& name, QWidget* parent)
@@ -255,6 +306,12 @@ void CCmnThemedFormInterface::CreateWidgets()
 
     m_sidePanel = new CCmnWidget(parent);
     LayOutSidePanel();
+    // Its controls, in design mode above all and with larger text, can be more than
+    // the screen is high: the window keeps to the screen and the panel scrolls.
+    m_sidePanelArea = new CSidePanelScrollArea(parent);
+    m_sidePanelArea->setFrameShape(QFrame::NoFrame);
+    m_sidePanelArea->setWidgetResizable(true);
+    m_sidePanelArea->setWidget(m_sidePanel);
 
     m_viewArea = new CCmnWidget(parent);
     auto* grid = new QGridLayout(m_viewArea);
@@ -263,7 +320,7 @@ void CCmnThemedFormInterface::CreateWidgets()
     auto* box = new QHBoxLayout;
     box->setSpacing(0);
     box->addWidget(m_sceneWidget, 1);
-    box->addWidget(m_sidePanel, 0);
+    box->addWidget(m_sidePanelArea, 0);
     grid->addLayout(box, 0, 0);
 
     m_splitter = new CCmnSplitter(Qt::Horizontal, parent);
@@ -614,8 +671,8 @@ void CCmnThemedFormInterface::UpdateDesignControls()
         CmnApplyControlGroupState(GroupState(m_boxCommandButtons[i], fShown, fShown));
     }
     CmnApplyControlGroupState(GroupState(m_designModeCheckBox, fForm, true));
-    if (m_sidePanel)
-        m_sidePanel->setVisible(m_fSidePanelVisible);
+    if (m_sidePanelArea)
+        m_sidePanelArea->setVisible(m_fSidePanelVisible);
 }
 
 void CCmnThemedFormInterface::UpdateDesignTexts()
@@ -804,8 +861,8 @@ void CCmnThemedFormInterface::Slot_stateChanged_CheckBox_Settings_HasRightFooter
 void CCmnThemedFormInterface::Slot_triggered_RightSidePanelToggle()
 {
     m_fSidePanelVisible = !m_fSidePanelVisible;
-    if (m_sidePanel)
-        m_sidePanel->setVisible(m_fSidePanelVisible);
+    if (m_sidePanelArea)
+        m_sidePanelArea->setVisible(m_fSidePanelVisible);
     UpdateSidePanelToggleText();
 }
 

@@ -36,6 +36,7 @@ class QButtonGroup;
 class QGraphicsRectItem;
 class QLabel;
 class QLayout;
+class QScrollArea;
 
 // One entry of the side panel beside the chart. The panel is laid out in groups of
 // one kind and one half (the design half is shown only in design mode), each group
@@ -257,6 +258,7 @@ private:
     QAction* m_sidePanelToggleAction = nullptr;
     CCmnPushButton* m_sidePanelToggleButton = nullptr;
     CCmnWidget* m_sidePanel = nullptr;
+    QScrollArea* m_sidePanelArea = nullptr;
     bool m_fSidePanelVisible = true;
     CCmnWidget* m_viewArea = nullptr;
     bool m_fHasData = false;

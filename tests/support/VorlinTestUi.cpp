@@ -296,9 +296,11 @@ QList<QWidget*> TestShownControls(QWidget* window)
         bool fScrolled = false;
         for (const QWidget* p = w->parentWidget(); p && p != window && !fScrolled; p = p->parentWidget())
             fScrolled = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
-        // The buttons of a tab bar or a scroll bar are the toolkit's own.
+        // The buttons of a tab bar or a scroll bar are the toolkit's own, and so are a
+        // dock's float and close buttons, which its style sizes to the title bar.
         for (const QWidget* p = w->parentWidget(); p && p != window && !fScrolled; p = p->parentWidget())
             fScrolled = qobject_cast<const QTabBar*>(p) || qobject_cast<const QScrollBar*>(p);
+        fScrolled = fScrolled || w->inherits("QDockWidgetTitleButton");
         if (!fScrolled)
             controls << w;
     }
@@ -317,6 +319,9 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
         reasons << name + QStringLiteral(" is not a window of its own");
     else if (!QTest::qWaitForWindowExposed(window, 2000))
         reasons << name + QStringLiteral(" is never exposed");
+    // The user sees the window once the event loop ran the layouts that wait for it:
+    // a scroll area, for one, sizes its contents only then.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
     // The screen as the program sees it: a fixed screen a test put in place of the
     // real one counts.

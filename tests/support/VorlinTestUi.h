@@ -195,8 +195,8 @@ bool TestClickLink(QLabel* label);
 // lies inside its screen, each of the given children (buttons, views, editors that
 // matter) is visible in that same window, not zero-sized, shown whole by its parents
 // and the window, its text not cut (see TestCutText), and a grab of the window is not
-// blank (one colour). Waits for the window to be exposed first. Offscreen windows are
-// on a virtual screen as well.
+// blank (one colour). Waits for the window to be exposed and its layouts to have run
+// first. Offscreen windows are on a virtual screen as well.
 QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children = {});
 // How a control's own text or box is cut, or an empty text when it is whole: a
 // word-wrapped label lower than its text needs at its width, a one-line label or a
@@ -205,7 +205,7 @@ QString TestCutText(const QWidget* control);
 // The controls of a window that the user reads or uses, as shown now: labels with
 // text, buttons, check boxes, editors, combo and spin boxes, group boxes and scroll
 // areas; not what a scroll area holds (it is reached by scrolling) nor the toolkit's
-// own parts of tab bars and scroll bars.
+// own parts of tab bars, scroll bars and dock title bars.
 QList<QWidget*> TestShownControls(QWidget* window);
 // Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
 bool TestIsBlank(const QImage& image);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -190,9 +191,16 @@ private slots:
             y = button->y();
         }
         QCOMPARE(texts, (QStringList{"Title Settings", "Details Settings", "Photo Settings"}));
-        VORLIN_VERIFY_SEEN_OR_LARGER(&window, chart->ChartSettingsButton(I::ChartSettings_Title),
-                           chart->ChartSettingsButton(I::ChartSettings_Details),
-                           chart->ChartSettingsButton(I::ChartSettings_Photo));
+        // The side panel scrolls where the window is lower than its controls; the user
+        // scrolls once the event loop has laid the panel out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QScrollArea* panel = qobject_cast<QScrollArea*>(chart->SidePanel()->parentWidget()->parentWidget());
+        QVERIFY(panel);
+        for (int command : commands)
+        {
+            panel->ensureWidgetVisible(chart->ChartSettingsButton(command), 0, 0);
+            VORLIN_VERIFY_SEEN_OR_LARGER(&window, chart->ChartSettingsButton(command));
+        }
 
         chart->DetailsCheckBox()->setChecked(false);
         QVERIFY(!chart->ChartSettingsButton(I::ChartSettings_Details)->isVisibleTo(&window));
