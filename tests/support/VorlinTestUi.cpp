@@ -246,6 +246,22 @@ QString Describe(const QWidget* w)
 }
 } // namespace
 
+QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance)
+{
+    const QPoint off = frame.center() - centre;
+    if (qAbs(off.x()) <= tolerance && qAbs(off.y()) <= tolerance)
+        return QString();
+    return QStringLiteral("the frame (%1,%2 %3x%4) is centred on %5,%6, not on %7,%8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.center().x())
+        .arg(frame.center().y())
+        .arg(centre.x())
+        .arg(centre.y());
+}
+
 QString TestCutText(const QWidget* control)
 {
     const auto* label = qobject_cast<const QLabel*>(control);

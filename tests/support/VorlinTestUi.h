@@ -210,6 +210,18 @@ QList<QWidget*> TestShownControls(QWidget* window);
 // Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
 bool TestIsBlank(const QImage& image);
 
+// Why a window's frame is not centred on a point (within tolerance pixels each way),
+// or an empty text when it is.
+QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance);
+
+// Fails the test, naming the frame, when a window's frame is not centred on a point.
+#define VORLIN_VERIFY_CENTRED(frame, centre, tolerance)                                                           \
+    do                                                                                                            \
+    {                                                                                                             \
+        const QString vorlinOff_ = TestOffCentreReason(frame, centre, tolerance);                                 \
+        QVERIFY2(vorlinOff_.isEmpty(), qPrintable(vorlinOff_));                                                  \
+    } while (false)
+
 // Fails the test, naming every reason, when a window is not what the user sees.
 #define VORLIN_VERIFY_SEEN(window, ...)                                                                           \
     do                                                                                                            \

@@ -506,14 +506,11 @@ private slots:
         SChartWindow chart(family.reg, family.subject);
         chart.window.setGeometry(350, 60, 1100, 900);
         QApplication::processEvents();
-        const QRect owner = chart.window.frameGeometry();
-        const QPoint expected((owner.left() + owner.right()) / 2, (owner.top() + owner.bottom()) / 2);
         CTestDialogDriver dialogs;
-        QList<QPoint> centres;
+        QList<QRect> frames;
         QList<QSize> sizes;
         const auto placedAt = [&](QDialog& d) {
-            const QRect frame = d.frameGeometry();
-            centres.append(QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2));
+            frames.append(d.frameGeometry());
             sizes.append(d.size());
             // The user makes it larger: the next opening takes that size.
             d.resize(d.size() + QSize(60, 40));
@@ -525,13 +522,8 @@ private slots:
         chart.iface->NewRecordAction()->trigger();
         QCOMPARE(dialogs.dialogClasses, QStringList({"CBioRegRecordTabDialog", "CBioRegRecordTabDialog"}));
         QCOMPARE(sizes.value(1), sizes.value(0) + QSize(60, 40));
-        for (const QPoint& centre : centres)
-            QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
-                     qPrintable(QStringLiteral("centred on %1,%2, not on %3,%4")
-                                    .arg(centre.x())
-                                    .arg(centre.y())
-                                    .arg(expected.x())
-                                    .arg(expected.y())));
+        for (const QRect& frame : frames)
+            VORLIN_VERIFY_CENTRED(frame, chart.window.frameGeometry().center(), 1);
     }
 
     // An empty dam cell with animals to choose from asks; choosing the child or one

@@ -489,13 +489,8 @@ private slots:
                 VORLIN_VERIFY_SEEN(wizard, TestShownControls(wizard));
                 const QRect frame = wizard->frameGeometry();
                 QVERIFY(screen.AvailableRect().contains(frame));
-                const QPoint off = frame.center() - middle;
-                QVERIFY2(qAbs(off.x()) <= 2 && qAbs(off.y()) <= 2,
-                         qPrintable(QString("the wizard (%1,%2 %3x%4) left the middle of the screen")
-                                        .arg(frame.x())
-                                        .arg(frame.y())
-                                        .arg(frame.width())
-                                        .arg(frame.height())));
+                // The wizard stays in the middle of the screen.
+                VORLIN_VERIFY_CENTRED(frame, middle, 2);
             }();
             return CTestDialogDriver::Reject(dialog);
         });

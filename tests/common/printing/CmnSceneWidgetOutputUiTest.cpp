@@ -962,14 +962,11 @@ void CCmnSceneWidgetOutputUiTest::previewOpensOnItsOwner()
     widget->setGeometry(300, 130, 1000, 800);
     widget->show();
     QVERIFY(QTest::qWaitForWindowExposed(widget));
-    const QRect owner = widget->frameGeometry();
-    const QPoint expected((owner.left() + owner.right()) / 2, (owner.top() + owner.bottom()) / 2);
     CTestDialogDriver driver;
-    QList<QPoint> centres;
+    QList<QRect> frames;
     QList<QSize> sizes;
     const auto placedAt = [&](QDialog& d) {
-        const QRect frame = d.frameGeometry();
-        centres.append(QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2));
+        frames.append(d.frameGeometry());
         sizes.append(d.size());
         return CTestDialogDriver::Reject(d);
     };
@@ -979,13 +976,8 @@ void CCmnSceneWidgetOutputUiTest::previewOpensOnItsOwner()
     widget->Slot_clicked_PrintPreview();
     QCOMPARE(driver.dialogClasses, QStringList({"CCmnPrintPreviewDialogEx", "CCmnPrintPreviewDialogEx"}));
     QCOMPARE(sizes, QList<QSize>({QSize(1200, 750), QSize(1200, 750)}));
-    for (const QPoint& centre : centres)
-        QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
-                 qPrintable(QStringLiteral("centred on %1,%2, not on %3,%4")
-                                .arg(centre.x())
-                                .arg(centre.y())
-                                .arg(expected.x())
-                                .arg(expected.y())));
+    for (const QRect& frame : frames)
+        VORLIN_VERIFY_CENTRED(frame, widget->frameGeometry().center(), 1);
 }
 
 void CCmnSceneWidgetOutputUiTest::previewWithoutItemsShowsNothing()

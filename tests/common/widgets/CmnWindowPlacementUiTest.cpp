@@ -31,11 +31,6 @@ public:
     }
 };
 
-QPoint Centre(const QRect& r)
-{
-    return QPoint((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
-}
-
 // Runs the dialog as the program does, shown, and gives its frame as it was shown
 // (and, with client, the size of what is inside the frame).
 QRect ShownFrame(CCmnDialogEx& dialog, QSize* client = nullptr)
@@ -431,7 +426,7 @@ void CCmnWindowPlacementUiTest::dialogWithoutPointOnItsOwner()
     owner.setGeometry(300, 150, 800, 600);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    const QPoint expected = fOwner ? Centre(owner.frameGeometry()) : QPoint(799, 499);
+    const QPoint expected = fOwner ? owner.frameGeometry().center() : QPoint(799, 499);
 
     CCmnWindowPlacement placement;
     if (remembered == QLatin1String("size"))
@@ -443,14 +438,7 @@ void CCmnWindowPlacementUiTest::dialogWithoutPointOnItsOwner()
         CContentsDialog dialog(fOwner ? &owner : nullptr, placement);
         QSize client;
         const QRect frame = ShownFrame(dialog, &client);
-        const QPoint centre = Centre(frame);
-        QVERIFY2(qAbs(centre.x() - expected.x()) <= 1 && qAbs(centre.y() - expected.y()) <= 1,
-                 qPrintable(QStringLiteral("opening %1: centred on %2,%3, not %4,%5")
-                                .arg(opening)
-                                .arg(centre.x())
-                                .arg(centre.y())
-                                .arg(expected.x())
-                                .arg(expected.y())));
+        VORLIN_VERIFY_CENTRED(frame, expected, 1);
         QVERIFY(frame.width() >= 520 && frame.height() >= 310);
         if (remembered == QLatin1String("geometry"))
             QCOMPARE(client, QSize(1200, 750));
@@ -473,12 +461,7 @@ void CCmnWindowPlacementUiTest::dialogOnPointWithItsFinalSize()
         CContentsDialog dialog(&owner, placement);
         const QRect frame = ShownFrame(dialog);
         QVERIFY2(frame.width() >= 520 && frame.height() >= 310, qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
-        const QPoint centre = Centre(frame);
-        QVERIFY2(qAbs(centre.x() - point.x()) <= 1 && qAbs(centre.y() - point.y()) <= 1,
-                 qPrintable(QStringLiteral("opening %1: centred on %2,%3")
-                                .arg(opening)
-                                .arg(centre.x())
-                                .arg(centre.y())));
+        VORLIN_VERIFY_CENTRED(frame, point, 1);
     }
 }
 
