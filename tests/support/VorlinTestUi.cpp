@@ -309,15 +309,13 @@ QList<QWidget*> TestShownControls(QWidget* window)
         if (!fControl)
             continue;
         // What a scroll area holds is reached by scrolling; the area itself must show.
-        bool fScrolled = false;
-        for (const QWidget* p = w->parentWidget(); p && p != window && !fScrolled; p = p->parentWidget())
-            fScrolled = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
         // The buttons of a tab bar or a scroll bar are the toolkit's own, and so are a
         // dock's float and close buttons, which its style sizes to the title bar.
-        for (const QWidget* p = w->parentWidget(); p && p != window && !fScrolled; p = p->parentWidget())
-            fScrolled = qobject_cast<const QTabBar*>(p) || qobject_cast<const QScrollBar*>(p);
-        fScrolled = fScrolled || w->inherits("QDockWidgetTitleButton");
-        if (!fScrolled)
+        bool fLeftOut = w->inherits("QDockWidgetTitleButton");
+        for (const QWidget* p = w->parentWidget(); p && p != window && !fLeftOut; p = p->parentWidget())
+            fLeftOut = qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p)
+                       || qobject_cast<const QScrollBar*>(p);
+        if (!fLeftOut)
             controls << w;
     }
     return controls;
