@@ -8,13 +8,13 @@
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnString.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnGroupBox.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnMessageBox.h"
-#include "common/widgets/CmnScreen.h"
 
 namespace
 {
@@ -143,9 +143,15 @@ CDocumentNewParamsDialog::CDocumentNewParamsDialog(QWidget* parent)
                    "switch to the <b>%3</b> tab and then click the <b>Add</b> button.</p>")
                     .arg(SettingsCommandName(), menu, UserFieldsTabName());
 
-    QBoxLayout* columnsRow = CmnMakeBoxLayoutFromList(CmnBox_Horizontal | CmnBox_NoMargins, columns);
+    // The field groups scroll where the screen is too small for them: the notes above
+    // and below and the buttons stay in view.
+    auto* groups = new QWidget;
+    groups->setLayout(CmnMakeBoxLayoutFromList(CmnBox_Horizontal | CmnBox_NoMargins, columns));
+    m_groupsArea = new CCmnContentsScrollArea(this);
+    m_groupsArea->setWidget(groups);
     QBoxLayout* contents =
-        CmnMakeBoxLayout(CmnBox_Vertical, WrappingLabel(first, this), new CCmnLabel(this), columnsRow);
+        CmnMakeBoxLayout(CmnBox_Vertical, WrappingLabel(first, this), new CCmnLabel(this), m_groupsArea);
+    contents->setStretchFactor(m_groupsArea, 1);
     if (!second.isEmpty())
         contents->addWidget(WrappingLabel(second, this));
     MainLayout()->addLayout(contents);
@@ -154,42 +160,28 @@ CDocumentNewParamsDialog::CDocumentNewParamsDialog(QWidget* parent)
 
 CDocumentNewParamsDialog::~CDocumentNewParamsDialog() = default;
 
-void CDocumentNewParamsDialog::setVisible(bool fVisible)
-{
-    // Before the window takes its first size, in the font the texts are shown in.
-    if (fVisible && !m_fFitted)
-    {
-        m_fFitted = true;
-        FitContents();
-    }
-    CCmnDialogEx::setVisible(fVisible);
-}
-
-void CDocumentNewParamsDialog::FitContents()
+QSize CDocumentNewParamsDialog::OpeningSize(const QSize& room)
 {
     QLayout* outer = layout();
     if (!outer)
-        return;
+        return CCmnDialogEx::OpeningSize(room);
     // Left to the window system the window is kept within two thirds of the screen, or
     // at the least height of its layout, which counts each paragraph of the notes as
     // one line: at the window's width the notes take more lines, and the column with
     // two groups had its check boxes squeezed below their height. The window is given
-    // the width its contents ask for and the height the notes and the columns need at
-    // that width.
+    // the width its contents ask for and the height the notes and the groups need at
+    // that width; on a screen too low for that, the notes take fewer lines in a wider
+    // window, and the groups scroll.
     outer->activate();
     const int wanted = qMax(sizeHint().width(), minimumSizeHint().width());
-    QSize size = CmnWindowSizeInsideScreen(this, QSize(wanted, outer->totalHeightForWidth(wanted)), 0);
-    if (!size.isValid())
-        return;
-    // On a screen too low for that, the notes take fewer lines in a wider window.
-    if (size.height() < outer->totalHeightForWidth(size.width()))
+    QSize size(qMin(wanted, room.width()), 0);
+    size.setHeight(outer->totalHeightForWidth(size.width()));
+    if (size.height() > room.height() && size.width() < room.width())
     {
-        const int widest = CmnWindowSizeInsideScreen(this, QSize(QWIDGETSIZE_MAX, 1), 0).width();
-        const QSize wider = CmnWindowSizeInsideScreen(this, QSize(widest, outer->totalHeightForWidth(widest)), 0);
-        if (wider.isValid())
-            size = wider;
+        size.setWidth(room.width());
+        size.setHeight(outer->totalHeightForWidth(size.width()));
     }
-    resize(size);
+    return size;
 }
 
 bool CDocumentNewParamsDialog::DataExchange(CCmnDataExchange& context)

@@ -6,6 +6,7 @@
 #include "common/widgets/CmnDialogEx.h"
 
 class CCmnCheckBox;
+class QScrollArea;
 class CDocumentSettingsBundle;
 
 // "Customize New Data File": the catalogue of optional fields as check boxes,
@@ -19,18 +20,20 @@ public:
     ~CDocumentNewParamsDialog() override;
 
     bool DataExchange(CCmnDataExchange& context) override;
-    // Sized to its contents before it is first shown.
-    void setVisible(bool fVisible) override;
 
     CDocumentNewParams& Params() { return m_params; }
     const QList<CCmnCheckBox*>& CheckBoxes() const { return m_checkBoxes; }
+    // Holds the field groups, which scroll on a screen too small for them.
+    QScrollArea* GroupsArea() const { return m_groupsArea; }
+
+protected:
+    // Its contents' width, and the height the notes and groups need at that width.
+    QSize OpeningSize(const QSize& room) override;
 
 private:
-    void FitContents();
-
     CDocumentNewParams m_params;
     QList<CCmnCheckBox*> m_checkBoxes; // one per catalogue entry, in catalogue order
-    bool m_fFitted = false;
+    QScrollArea* m_groupsArea = nullptr;
 };
 
 // The field set-up of a new data file: offers the catalogue, remembers the ticks for

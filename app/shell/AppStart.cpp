@@ -25,7 +25,6 @@
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnProxyStyleEx.h"
-#include "common/widgets/CmnScreen.h"
 
 CCmnApplicationDescriptor AppDescriptor()
 {
@@ -138,50 +137,30 @@ class CTerminologyQuestion : public CCmnEnumRadioSelectDialog
 public:
     using CCmnEnumRadioSelectDialog::CCmnEnumRadioSelectDialog;
 
-    void setVisible(bool fVisible) override
-    {
-        // Before the window takes its first size, and in the font the texts are shown in.
-        if (fVisible && !m_fFitted)
-        {
-            m_fFitted = true;
-            FitWrittenLines();
-        }
-        CCmnEnumRadioSelectDialog::setVisible(fVisible);
-    }
-
-private:
-    void FitWrittenLines()
+protected:
+    QSize OpeningSize(const QSize& room) override
     {
         QLayout* outer = layout();
-        if (!outer)
-            return;
+        if (!outer || !room.isValid() || room.isEmpty())
+            return CCmnEnumRadioSelectDialog::OpeningSize(room);
         // The texts stand in the window's layout with only its margins beside them.
         const QMargins margins = outer->contentsMargins();
         const int beside = margins.left() + margins.right();
         for (CCmnLabel* label : {m_topLabel, m_bottomLabel})
         {
-            if (!label)
-                continue;
-            const int wanted = WrittenLinesWidth(*label);
-            const QSize room = CmnWindowSizeInsideScreen(this, QSize(wanted + beside, 1), 0);
-            label->setMinimumWidth(room.isValid() ? qMax(0, qMin(wanted, room.width() - beside)) : 0);
+            if (label)
+                label->setMinimumWidth(qMax(0, qMin(WrittenLinesWidth(*label), room.width() - beside)));
         }
         // Sized here: the window system's own first size keeps a window within two
         // thirds of the screen, which would cut off the lower lines of texts that
         // wrap, and takes no account of the lines the texts take at their width.
+        outer->invalidate();
         outer->activate();
-        const int wanted = qMax(sizeHint().width(), minimumSizeHint().width());
-        const int width = CmnWindowSizeInsideScreen(this, QSize(wanted, 1), 0).width();
-        if (width <= 0)
-            return;
+        const int width = qMin(qMax(sizeHint().width(), minimumSizeHint().width()), room.width());
         // The texts' height at the width the window gets.
         const int height = outer->hasHeightForWidth() ? outer->totalHeightForWidth(width) : sizeHint().height();
-        const QSize size = CmnWindowSizeInsideScreen(this, QSize(width, height), 0);
-        if (size.isValid())
-            resize(size);
+        return QSize(width, height);
     }
-
-    bool m_fFitted = false;
 };
 }
 

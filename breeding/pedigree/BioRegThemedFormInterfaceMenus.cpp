@@ -31,6 +31,7 @@
 #include "common/text/CmnTextBound.h"
 #include "common/widgets/CmnMenu.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
@@ -407,7 +408,7 @@ template <typename TDialog>
 bool CBioRegThemedFormInterface::RunAncestryDialog(TDialog& dialog, CCmnTheme& workingTheme, const QPoint& position,
                                                    const QVariant& hint)
 {
-    dialog.SetPlacementPosition(position);
+    dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, position));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     SetThemeAndApply(workingTheme, dialog.EditedEltNames(), hint);
@@ -510,7 +511,7 @@ bool CBioRegThemedFormInterface::EditHeaderBox(const QPoint& position, const QSt
     CCmnTheme workingTheme = CurrentTheme();
     TDialog dialog(workingTheme, DefaultsTheme(), layoutElt, dataElt, names, &AutoParams(), MainWidget());
     dialog.setWindowTitle(title);
-    dialog.SetPlacementPosition(position);
+    dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, position));
     if (dialog.exec() == QDialog::Accepted)
         SetThemeAndApply(workingTheme, dialog.EditedEltNames(), QVariant());
     return true;

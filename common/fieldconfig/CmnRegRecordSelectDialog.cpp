@@ -5,7 +5,6 @@
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QMessageBox>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -21,7 +20,6 @@
 #include "common/widgets/CmnListView.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnPushButton.h"
-#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnSplitter.h"
 #include "common/widgets/CmnWidget.h"
 #include "common/widgets/CmnWidgetHelpers.h"
@@ -149,23 +147,16 @@ int CCmnRegRecordSelectDialog::exec()
     return CCmnDialogEx::exec();
 }
 
-void CCmnRegRecordSelectDialog::showEvent(QShowEvent* event)
+QSize CCmnRegRecordSelectDialog::OpeningSize(const QSize& room)
 {
-    // Before the window first appears on the screen, its widgets shown: only now do
-    // its layouts count them.
-    if (!m_fFitted && !event->spontaneous())
-    {
-        m_fFitted = true;
-        const QSize before = size();
-        FitTextWidths();
-        // No larger than the texts need: a try with a wider window may have grown it.
-        // The dialog's placement then centres it, grown or not, where it was to open.
-        resize(before.expandedTo(minimumSize()));
-    }
-    CCmnDialogEx::showEvent(event);
+    const QSize before = size();
+    FitTextWidths(room.width());
+    // No larger than the texts need: a try with a wider window may have grown it.
+    // The dialog's placement then centres it, grown or not, where it was to open.
+    return before.expandedTo(minimumSize());
 }
 
-void CCmnRegRecordSelectDialog::FitTextWidths()
+void CCmnRegRecordSelectDialog::FitTextWidths(int available)
 {
     // A register of usual size is measured whole; a very large one by its first rows,
     // so that opening the window stays quick.
@@ -221,7 +212,6 @@ void CCmnRegRecordSelectDialog::FitTextWidths()
 
     // As far as the screen allows: on a narrow one each widget gives up a share of
     // what it asked for, down to nothing, so that the window stays on the screen.
-    const int available = CmnAvailableScreenRect().width();
     for (int eighths = 8; eighths >= 0; --eighths)
     {
         for (const auto& entry : widened)

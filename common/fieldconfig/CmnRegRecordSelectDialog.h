@@ -74,8 +74,9 @@ public slots:
     void Slot_clicked_ForMoreInfo();
 
 protected:
-    // The first show makes the list and the key fields wide enough for their texts.
-    void showEvent(QShowEvent* event) override;
+    // The first show makes the list and the key fields wide enough for their texts,
+    // as far as the room allows.
+    QSize OpeningSize(const QSize& room) override;
     // Runs once the button box stands in the dialog: adds the dialog's own buttons
     // to it, by default the "More Information" button when there is a text for it.
     virtual void AddButtons();
@@ -83,7 +84,9 @@ protected:
 
 private:
     void MakeRowCurrent(int row);
-    void FitTextWidths();
+    // Widens the list and the key fields for their texts, the window no wider than
+    // available.
+    void FitTextWidths(int available);
 
     CCmnReg* m_reg;
     QVBoxLayout* m_listLayout;
@@ -91,5 +94,4 @@ private:
     CCmnRegRecordSelectDialogModel* m_model = nullptr;
     CCmnSplitter* m_splitter = nullptr;
     QString m_settingsKey;
-    bool m_fFitted = false;
 };

@@ -27,13 +27,3 @@ int CCmnThemedFormBoxPropertiesDialog::exec()
         WriteBackRows();
     return result;
 }
-
-void CCmnThemedFormBoxPropertiesDialog::showEvent(QShowEvent* event)
-{
-    if (!m_fPlaced)
-    {
-        m_fPlaced = true;
-        ApplyPlacement(this);
-    }
-    CCmnFormBoxPropertiesDialog::showEvent(event);
-}

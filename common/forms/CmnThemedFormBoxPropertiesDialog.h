@@ -19,13 +19,9 @@ public:
     int exec() override;
 
 protected:
-    // The first show puts the window at the placement position, once its size is known.
-    void showEvent(QShowEvent* event) override;
-
     // Adds the dialog's rows to the panel; called once, by the first exec.
     virtual void BuildRows() = 0;
 
 private:
     bool m_fRowsBuilt = false;
-    bool m_fPlaced = false;
 };

@@ -3,7 +3,6 @@
 #include "common/forms/themes/CmnTheme.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
-#include "common/widgets/CmnWindowPlacement.h"
 
 CCmnThemedFormBoxPropertiesDialogOrTabMixin::CCmnThemedFormBoxPropertiesDialogOrTabMixin(
     CCmnTheme& workingTheme, const CCmnTheme& defaultsTheme, const QString& eltName,
@@ -18,15 +17,6 @@ CCmnThemedFormBoxPropertiesDialogOrTabMixin::CCmnThemedFormBoxPropertiesDialogOr
 }
 
 CCmnThemedFormBoxPropertiesDialogOrTabMixin::~CCmnThemedFormBoxPropertiesDialogOrTabMixin() = default;
-
-void CCmnThemedFormBoxPropertiesDialogOrTabMixin::ApplyPlacement(QWidget* window) const
-{
-    if (m_placementPosition.x() < 0 || m_placementPosition.y() < 0)
-        return;
-    CCmnWindowPlacement placement;
-    placement.SetPosition(ECmnWindowAnchorCentre, m_placementPosition);
-    placement.Restore(window);
-}
 
 void CCmnThemedFormBoxPropertiesDialogOrTabMixin::AddEditedEltName(const QString& name)
 {

@@ -55,13 +55,7 @@ public:
     CCmnThemedFormBoxGenericLayoutElt* LayoutEltForEdit(const QString& name);
     CCmnThemedFormBoxGenericDataElt* DataEltForEdit(const QString& name);
 
-    // Where the dialog opens (centred on it); none when a coordinate is negative.
-    void SetPlacementPosition(const QPoint& position) { m_placementPosition = position; }
-    const QPoint& PlacementPosition() const { return m_placementPosition; }
-
 protected:
-    // Puts the window at the placement position; for the first show.
-    void ApplyPlacement(QWidget* window) const;
     void AddEditedEltName(const QString& name);
 
     // Rows of the primary element (EltName). The label is the row's own when empty.
@@ -114,5 +108,4 @@ private:
     const CCmnThemedFormBoxNames* m_pBoxNames;
     const CCmnThemedFormAutoParams* m_pAutoParams;
     QList<SRow> m_rows;
-    QPoint m_placementPosition{-1, -1};
 };

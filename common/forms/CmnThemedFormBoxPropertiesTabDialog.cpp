@@ -115,13 +115,3 @@ int CCmnThemedFormBoxPropertiesTabDialog::exec()
     }
     return result;
 }
-
-void CCmnThemedFormBoxPropertiesTabDialog::showEvent(QShowEvent* event)
-{
-    if (!m_fPlaced)
-    {
-        m_fPlaced = true;
-        ApplyPlacement(this);
-    }
-    CCmnTabDialog::showEvent(event);
-}

@@ -25,9 +25,6 @@ public:
     int exec() override;
 
 protected:
-    // The first show puts the window at the placement position, once its size is known.
-    void showEvent(QShowEvent* event) override;
-
     // The getters of the rows of the usual three pages.
     struct SGenericGetters
     {
@@ -60,5 +57,4 @@ protected:
 private:
     QString m_dataEltName;
     bool m_fRowsBuilt = false;
-    bool m_fPlaced = false;
 };

@@ -19,6 +19,7 @@
 #include "common/text/CmnTextFunctions.h"
 #include "common/widgets/CmnMenu.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 QAction* CCmnThemedFormInterface::BoxCommandAction(int which)
 {
@@ -148,7 +149,7 @@ bool CCmnThemedFormInterface::RunBoxDialog(TDialog& dialog, CCmnTheme& workingTh
 {
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
-    dialog.SetPlacementPosition(position);
+    dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, position));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     SetThemeAndApply(workingTheme, dialog.EditedEltNames(), QVariant());

@@ -2,8 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWindow>
 
 #include "common/shell/CmnMainWindowEx.h"
@@ -91,17 +92,44 @@ QString NotOpenedText(const QString& path, const QStringList& importCommands)
     return commands.isEmpty() ? text.arg(name, file) : text.arg(name, file, commands);
 }
 
+// Ends a wait once the window it watches is exposed: the window system has put it on
+// the screen.
+class CExposeWaiter : public QObject
+{
+public:
+    CExposeWaiter(QWindow* window, QEventLoop* loop) : m_window(window), m_loop(loop) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed())
+            m_loop->quit();
+        return false;
+    }
+
+private:
+    QWindow* m_window;
+    QEventLoop* m_loop;
+};
+
 // The windows opened at start (the welcome window, a message) are centred on the main
 // window: only once the window system has shown it, maximised or where it was left,
-// does it stand where the user sees it. A window system that never says so holds the
-// start up for a moment only.
+// does it stand where the user sees it. A window system that never says so (a program
+// started minimised) holds the start up for a moment only, asleep until an event
+// comes rather than asking again and again.
 void WaitUntilOnScreen(QWidget& window)
 {
     constexpr int MostMilliseconds = 2000;
-    QElapsedTimer timer;
-    timer.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && timer.elapsed() < MostMilliseconds)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QWindow* handle = window.windowHandle();
+    if (handle && !handle->isExposed() && !(window.windowState() & Qt::WindowMinimized))
+    {
+        QEventLoop loop;
+        CExposeWaiter waiter(handle, &loop);
+        handle->installEventFilter(&waiter);
+        QTimer::singleShot(MostMilliseconds, &loop, &QEventLoop::quit);
+        if (!handle->isExposed())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        handle->removeEventFilter(&waiter);
+    }
     // The size the window system gives a maximised window can follow its first showing.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

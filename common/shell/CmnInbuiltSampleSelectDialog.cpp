@@ -61,28 +61,13 @@ CCmnInbuiltSampleSelectDialog::CCmnInbuiltSampleSelectDialog(const QString& fold
 
 CCmnInbuiltSampleSelectDialog::~CCmnInbuiltSampleSelectDialog() = default;
 
-void CCmnInbuiltSampleSelectDialog::setVisible(bool fVisible)
-{
-    // Before the window is first placed, in the font its texts are shown in.
-    if (fVisible && !m_fFitted)
-    {
-        m_fFitted = true;
-        FitContents();
-    }
-    CCmnDialogEx::setVisible(fVisible);
-}
-
-void CCmnInbuiltSampleSelectDialog::FitContents()
+QSize CCmnInbuiltSampleSelectDialog::OpeningSize(const QSize& room)
 {
     QLayout* outer = layout();
-    if (!outer)
-        return;
-    ensurePolished();
+    if (!outer || !room.isValid() || room.isEmpty())
+        return CCmnDialogEx::OpeningSize(room);
     // The share of the screen the folder asks for is where the window starts: with
     // larger text the names and the descriptions need more room than that.
-    const QSize room = CmnWindowSizeInsideScreen(this, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0);
-    if (!room.isValid())
-        return;
     const int listFrame = 2 * m_listWidget->frameWidth();
     int listHeight = listFrame;
     for (int row = 0; row < m_listWidget->count(); ++row)
@@ -114,9 +99,7 @@ void CCmnInbuiltSampleSelectDialog::FitContents()
     const int row = m_listWidget->currentRow();
     m_descriptionView->setText(row >= 0 && row < m_entries.size() ? m_entries.at(row).description : QString());
     const int wanted = qMax(listHeight, descriptionHeight) - m_descriptionView->height();
-    const QSize size = CmnWindowSizeInsideScreen(this, QSize(width, height() + qMax(0, wanted)), 0);
-    if (size.isValid())
-        resize(size);
+    return QSize(width, height() + qMax(0, wanted));
 }
 
 double CCmnInbuiltSampleSelectDialog::PercentToFraction(const QString& value)

@@ -40,8 +40,6 @@ public:
     ~CCmnInbuiltSampleSelectDialog() override;
 
     bool DataExchange(CCmnDataExchange& context) override;
-    // Grown to its contents before it is first shown.
-    void setVisible(bool fVisible) override;
 
     // After acceptance: folder + "/" + the chosen entry's data file; empty when no
     // entry was chosen.
@@ -65,11 +63,13 @@ public slots:
     void Slot_currentRowChanged_ListWidget(int nCurrentRow);
     void Slot_itemDoubleClicked_ListWidget(QListWidgetItem* pItem);
 
-private:
-    void ReadFolder();
+protected:
     // At least the share of the screen the folder asks for, grown so that every name
     // and the longest description show whole, within the screen.
-    void FitContents();
+    QSize OpeningSize(const QSize& room) override;
+
+private:
+    void ReadFolder();
 
     QString m_selectedPath;
     CCmnListWidget* m_listWidget = nullptr;
@@ -80,5 +80,4 @@ private:
     QString m_label;
     double m_widthFraction = 0.5;
     double m_heightFraction = 0.5;
-    bool m_fFitted = false;
 };

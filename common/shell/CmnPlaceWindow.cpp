@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
@@ -13,10 +14,11 @@ bool IsPlaceable(const QWidget* window)
 }
 
 // Moves the window so that its frame, of the given size, stands at the wished
-// top-left corner as far as the screen area allows.
+// top-left corner as far as the area of the screen that holds its centre allows.
 void MoveFrame(QWidget* window, const QPoint& wishedTopLeft, const QSize& frameSize)
 {
-    const QRect frame = CmnMoveRectInside(QRect(wishedTopLeft, frameSize), CmnAvailableScreenRect());
+    const QRect wished(wishedTopLeft, frameSize);
+    const QRect frame = CmnMoveRectInside(wished, CmnAvailableScreenRectAt(wished.center()));
     window->move(frame.topLeft());
 }
 
@@ -28,7 +30,7 @@ bool IsValidSize(const QSize& size)
 
 void CmnCentreWindowOn(QWidget* window, const QPoint& centre)
 {
-    if (!IsPlaceable(window) || centre.x() < 0 || centre.y() < 0)
+    if (!IsPlaceable(window) || !CmnIsPointGiven(centre))
         return;
     const QRect client = window->geometry();
     const QRect frame = window->frameGeometry();
@@ -57,7 +59,7 @@ void CmnPlaceWindow(QWidget* window, const QPoint& centre, const QSize& size)
         CmnCentreWindowOn(window, centre);
         return;
     }
-    if (centre.x() < 0 || centre.y() < 0) {
+    if (!CmnIsPointGiven(centre)) {
         CmnResizeWindowAroundCentre(window, size);
         return;
     }

@@ -7,17 +7,17 @@
 class QWidget;
 
 // Placing a dialog: centring it on a point, resizing it around its centre, or both,
-// always keeping its frame on the available screen area (a frame larger than the
-// area keeps its right and bottom edges on it). Only a window with a parent is
-// placed; any other is left alone.
+// always keeping its frame on the available area of the screen that holds it (a
+// frame larger than the area keeps its left and top edges on it). Only a window with
+// a parent is placed; any other is left alone.
 
-// Centres the window's client area on the point; nothing for a negative coordinate.
+// Centres the window's client area on the point; nothing for the point (-1, -1),
+// which says that none was given.
 void CmnCentreWindowOn(QWidget* window, const QPoint& centre);
 // Gives the client area the size, keeping the window's centre; nothing for a size
 // below 1 pixel.
 void CmnResizeWindowAroundCentre(QWidget* window, const QSize& size);
-// Both at once; an invalid size only centres, a centre with a negative coordinate
-// only resizes.
+// Both at once; an invalid size only centres, no centre given only resizes.
 void CmnPlaceWindow(QWidget* window, const QPoint& centre, const QSize& size);
 
 // A byte count in megabytes with one decimal, rounded up to the next tenth: "0.1Mb"

@@ -6,6 +6,7 @@
 #include "common/text/CmnHelp.h"
 #include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnScreen.h"
 
 Qt::WindowFlags CmnDefaultDialogFlags;
 
@@ -31,13 +32,35 @@ void CCmnDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous() && !m_fShownOnce)
     {
         m_fShownOnce = true;
-        // Placed before its layout gave it its size, it is placed again by the same
-        // point; placed by no one, it goes on the window it belongs to, on the screen
-        // the program places every window on.
-        if (m_fPlaceOnShow || !testAttribute(Qt::WA_Moved))
-            m_placement.PlaceShown(this);
+        FitAndPlace();
     }
     QDialog::showEvent(event);
+}
+
+QSize CCmnDialog::OpeningSize(const QSize&)
+{
+    return size();
+}
+
+void CCmnDialog::FitAndPlace()
+{
+    // Placed before its layout gave it its size, it is placed again by the same point;
+    // placed by no one, it goes on the window it belongs to. The toolkit's own
+    // centring knows neither the program's screens nor the size given here.
+    const bool fPlace = m_fPlaceOnShow || !testAttribute(Qt::WA_Moved);
+    const QRect area = fPlace ? m_placement.ShownArea(this) : CmnWindowScreenRect(this);
+    const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(this));
+    const QSize wanted = OpeningSize(room);
+    if (wanted.isValid() && room.isValid() && !room.isEmpty())
+    {
+        const QSize size = wanted.boundedTo(room);
+        if (size != this->size())
+            resize(size);
+    }
+    if (fPlace)
+        m_placement.PlaceShown(this);
+    else
+        CCmnWindowPlacement::KeepInside(this);
 }
 
 int CCmnDialog::exec()

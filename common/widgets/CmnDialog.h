@@ -11,8 +11,10 @@ extern Qt::WindowFlags CmnDefaultDialogFlags;
 
 // QDialog with the kit's slot-blocking counter and a window placement that is
 // applied when the owner hands one over and saved when the dialog is destroyed.
-// A click on a link inside a what's-this text opens the help page it names. Its
-// modal loop goes through CmnExecDialog, so that another runner can drive it.
+// Right before it is first shown it takes the size it wants (OpeningSize), no larger
+// than the screen it opens on less its frame, and is placed by its placement. A
+// click on a link inside a what's-this text opens the help page it names. Its modal
+// loop goes through CmnExecDialog, so that another runner can drive it.
 class CCmnDialog : public QDialog, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -23,7 +25,8 @@ public:
     // Copies the placement and applies it at once; called once, in or right after
     // the constructor. A dialog placed before it was shown is placed again, with the
     // size its finished layout gives it, when it is first shown; one that no one
-    // placed then goes on the centre of the window it belongs to.
+    // placed then goes on the centre of the window it belongs to; one that its own
+    // code moved stays there, inside its screen.
     void SetWindowPlacement(const CCmnWindowPlacement& placement);
     const CCmnWindowPlacement& WindowPlacement() const { return m_placement; }
 
@@ -34,11 +37,20 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The size the dialog wants to open at, asked once right before it is first
+    // shown, when its widgets are shown and laid out in the font they are shown in;
+    // room is what the screen it opens on leaves inside the window's frame. The
+    // dialog is then given that size, within the room. By default the size the
+    // toolkit gave it.
+    virtual QSize OpeningSize(const QSize& room);
     // True while the runner runs the dialog: an override of exec() then only
     // passes the call on.
     bool IsModalRunning() const { return m_fModalRunning; }
 
 private:
+    // Sizes and places the dialog for its first showing.
+    void FitAndPlace();
+
     CCmnWindowPlacement m_placement;
     bool m_fModalRunning = false;
     bool m_fPlaceOnShow = false;

@@ -109,7 +109,7 @@ int CCmnMessageBoxEx::exec()
         return QMessageBox::exec();
 
     const QPoint& position = m_params->position;
-    const bool fPositioned = position.x() >= 0 && position.y() >= 0;
+    const bool fPositioned = CmnIsPointGiven(position);
     if (parentWidget())
     {
         if (fPositioned || (m_params->flags & 1))

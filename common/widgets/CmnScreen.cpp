@@ -7,14 +7,78 @@
 namespace
 {
 const CCmnScreen* g_installed = nullptr;
+
+// Room left for a window's frame that the window system has not reported yet: a usual
+// title bar and border.
+const QSize kGuessedFrame(16, 48);
+
+QPoint CentreOf(const QRect& rect)
+{
+    return QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+}
+
+const QWidget* OwnerOf(const QWidget* window)
+{
+    return window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+QMargins FrameMarginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
 }
 
 CCmnScreen::~CCmnScreen() = default;
 
+QVector<CCmnScreenArea> CCmnScreen::Areas() const
+{
+    QVector<CCmnScreenArea> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append({primary->geometry(), primary->availableGeometry()});
+    for (const QScreen* screen : QGuiApplication::screens())
+    {
+        if (screen != primary)
+            areas.append({screen->geometry(), screen->availableGeometry()});
+    }
+    if (areas.isEmpty())
+        areas.append({QRect(), QRect()});
+    return areas;
+}
+
 QRect CCmnScreen::AvailableRect() const
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return Areas().constFirst().available;
+}
+
+const CCmnScreenArea* CCmnScreen::AreaAt(const QPoint& point, const QVector<CCmnScreenArea>& areas)
+{
+    for (const CCmnScreenArea& area : areas)
+    {
+        if (area.geometry.contains(point))
+            return &area;
+    }
+    return nullptr;
+}
+
+const CCmnScreenArea* CCmnScreen::AreaFor(const QRect& rect, const QVector<CCmnScreenArea>& areas)
+{
+    const CCmnScreenArea* best = nullptr;
+    qint64 bestShared = 0;
+    for (const CCmnScreenArea& area : areas)
+    {
+        const QRect shared = area.geometry.intersected(rect);
+        const qint64 size = shared.isEmpty() ? 0 : qint64(shared.width()) * shared.height();
+        if (size > bestShared)
+        {
+            best = &area;
+            bestShared = size;
+        }
+    }
+    return best;
 }
 
 const CCmnScreen& CCmnScreen::Instance()
@@ -39,24 +103,82 @@ QSize CmnAvailableScreenSize()
     return QSize(r.right() - r.left() + 1, r.bottom() - r.top() + 1);
 }
 
+bool CmnIsOnScreen(const QPoint& point)
+{
+    return CCmnScreen::AreaAt(point, CCmnScreen::Instance().Areas()) != nullptr;
+}
+
+QRect CmnAvailableScreenRectAt(const QPoint& point)
+{
+    const QVector<CCmnScreenArea> areas = CCmnScreen::Instance().Areas();
+    const CCmnScreenArea* area = CCmnScreen::AreaAt(point, areas);
+    return area ? area->available : areas.constFirst().available;
+}
+
+bool CmnIsOnScreen(const QRect& rect)
+{
+    return CCmnScreen::AreaFor(rect, CCmnScreen::Instance().Areas()) != nullptr;
+}
+
+QRect CmnAvailableScreenRectFor(const QRect& rect)
+{
+    const QVector<CCmnScreenArea> areas = CCmnScreen::Instance().Areas();
+    const CCmnScreenArea* area = CCmnScreen::AreaFor(rect, areas);
+    return area ? area->available : areas.constFirst().available;
+}
+
+QRect CmnWindowScreenRect(const QWidget* window)
+{
+    if (!window)
+        return CmnAvailableScreenRect();
+    if (window->isVisible() || window->testAttribute(Qt::WA_Moved))
+    {
+        const QRect frame = window->frameGeometry();
+        if (CmnIsOnScreen(frame))
+            return CmnAvailableScreenRectFor(frame);
+    }
+    const QWidget* owner = OwnerOf(window);
+    if (owner && owner->isVisible())
+        return CmnAvailableScreenRectAt(CentreOf(owner->frameGeometry()));
+    return CmnAvailableScreenRect();
+}
+
 QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds)
 {
     QRect r = rect;
+    // The far edge first, then the near one, so that of a rectangle larger than the
+    // bounds the left and top edges are the ones kept inside.
     if (r.right() > bounds.right())
         r.moveRight(bounds.right());
-    else if (r.left() < bounds.left())
+    if (r.left() < bounds.left())
         r.moveLeft(bounds.left());
     if (r.bottom() > bounds.bottom())
         r.moveBottom(bounds.bottom());
-    else if (r.top() < bounds.top())
+    if (r.top() < bounds.top())
         r.moveTop(bounds.top());
     return r;
 }
 
-QSize CmnWindowSizeInsideScreen(const QWidget* window, QSize wanted, int scrollBar)
+QMargins CmnWindowFrameMargins(const QWidget* window)
 {
-    const QSize frame = window ? window->frameGeometry().size() - window->geometry().size() : QSize();
-    const QSize room = CmnAvailableScreenSize() - (frame.isEmpty() ? QSize(16, 48) : frame);
+    if (!window)
+        return QMargins();
+    const QMargins own = FrameMarginsOf(window);
+    if (!own.isNull())
+        return own;
+    const QWidget* owner = OwnerOf(window);
+    return owner && owner->isVisible() ? FrameMarginsOf(owner) : QMargins();
+}
+
+QSize CmnRoomInside(const QRect& area, const QMargins& frame)
+{
+    const QSize extra = frame.isNull() ? kGuessedFrame
+                                       : QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    return area.size() - extra;
+}
+
+QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar)
+{
     if (!room.isValid() || room.isEmpty())
         return QSize();
     const bool fTooHigh = wanted.height() > room.height();
@@ -66,4 +188,10 @@ QSize CmnWindowSizeInsideScreen(const QWidget* window, QSize wanted, int scrollB
     if (fTooWide)
         wanted.rheight() += scrollBar;
     return wanted.boundedTo(room);
+}
+
+QSize CmnWindowSizeInsideScreen(const QWidget* window, QSize wanted, int scrollBar)
+{
+    return CmnSizeInsideRoom(wanted, CmnRoomInside(CmnWindowScreenRect(window), CmnWindowFrameMargins(window)),
+                             scrollBar);
 }

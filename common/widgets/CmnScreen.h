@@ -1,35 +1,79 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QVector>
 
 class QWidget;
 
-// The one source of the available screen area. Window placement, message-box
-// positions and default window sizes all ask it, so that another source (a fixed
-// rectangle) can stand in for the real screen.
+// One screen (monitor): its whole area and the part of it windows may use (without
+// task bars and docks), in the global coordinates windows are placed in.
+struct CCmnScreenArea
+{
+    QRect geometry;
+    QRect available;
+};
+
+// The one source of the screens' areas. Window placement, message-box positions and
+// default window sizes all ask it, so that another source (fixed rectangles) can
+// stand in for the real screens.
 class CCmnScreen
 {
 public:
     virtual ~CCmnScreen();
-    // The available area of the default screen (without task bars and docks).
-    virtual QRect AvailableRect() const;
+    // Every screen, the primary first; never empty (a single empty area when the
+    // window system reports none).
+    virtual QVector<CCmnScreenArea> Areas() const;
+
+    // The available area of the primary screen.
+    QRect AvailableRect() const;
+    // Of the areas, the screen that holds the point, or null when none does (a point
+    // on a monitor that is no longer attached).
+    static const CCmnScreenArea* AreaAt(const QPoint& point, const QVector<CCmnScreenArea>& areas);
+    // Of the areas, the screen that holds the largest part of the rectangle, or null
+    // when none holds any of it.
+    static const CCmnScreenArea* AreaFor(const QRect& rect, const QVector<CCmnScreenArea>& areas);
 
     static const CCmnScreen& Instance();
-    // Installs a source (not owned); nullptr restores the real screen.
+    // Installs a source (not owned); nullptr restores the real screens.
     static void Install(const CCmnScreen* screen);
 };
 
-// The available area of the default screen.
+// The available area of the primary screen.
 QRect CmnAvailableScreenRect();
 // Its size: width right - left + 1, height bottom - top + 1.
 QSize CmnAvailableScreenSize();
+// Whether a screen holds the point.
+bool CmnIsOnScreen(const QPoint& point);
+// The available area of the screen that holds the point; of the primary screen when
+// no screen holds it.
+QRect CmnAvailableScreenRectAt(const QPoint& point);
+// Whether a screen holds any part of the rectangle (a window's frame).
+bool CmnIsOnScreen(const QRect& rect);
+// The available area of the screen that holds the largest part of the rectangle; of
+// the primary screen when no screen holds any of it.
+QRect CmnAvailableScreenRectFor(const QRect& rect);
+// The available area of the screen a top-level window stands on (the one that holds
+// the largest part of its frame) once it was shown or placed; before, of the screen of
+// the window it belongs to (the one that holds its centre).
+QRect CmnWindowScreenRect(const QWidget* window);
 // rect moved, size unchanged, so that it lies inside bounds as far as possible; a
-// rectangle larger than bounds ends with its right (bottom) edge on them.
+// rectangle larger than bounds keeps its left (top) edge on them, so that a window's
+// title bar stays where the user can reach it.
 QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);
+// The room of a window's frame around its client area: its own once the window system
+// has framed it, else that of the window it belongs to, else none known (empty).
+QMargins CmnWindowFrameMargins(const QWidget* window);
+// The largest client area a window of these frame margins has inside an area: where
+// the margins are not known yet, room is left for a usual title bar and border.
+QSize CmnRoomInside(const QRect& area, const QMargins& frame);
 // The size a top-level window that asks for wanted opens at: wanted, within the
-// available screen less the window's frame (known once the window was shown; before,
-// room is left for a usual title bar and border). Where one side does not fit, the
-// scroll bar that then comes along it takes scrollBar pixels from the other side,
-// which asks for that much more. An invalid size when the screen leaves no room.
+// available area of its screen (CmnWindowScreenRect) less the window's frame. Where
+// one side does not fit, the scroll bar that then comes along it takes scrollBar
+// pixels from the other side, which asks for that much more. An invalid size when the
+// screen leaves no room.
 QSize CmnWindowSizeInsideScreen(const QWidget* window, QSize wanted, int scrollBar);
+// The same within a given room.
+QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar);

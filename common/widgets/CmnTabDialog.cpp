@@ -8,7 +8,6 @@
 
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogButtonBox.h"
-#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTab.h"
 #include "common/widgets/CmnTabWidget.h"
 
@@ -130,7 +129,6 @@ int CCmnTabDialog::exec()
         if (CCmnTab* page = CurrentTab())
             page->SetInitialFocus();
         UpdateHelpButton();
-        WidenForAllTabs();
         for (const CPage& page : m_pages)
         {
             if (page.page->HasWhatsThis())
@@ -144,29 +142,23 @@ int CCmnTabDialog::exec()
     return CCmnDialog::exec();
 }
 
-void CCmnTabDialog::WidenForAllTabs()
+QSize CCmnTabDialog::OpeningSize(const QSize& room)
 {
     // A tab widget whose bar scrolls asks for no more than a short bar, so a dialog
     // of many tabs would open with most captions hidden behind the arrows.
     if (!m_tabWidget->usesScrollButtons() || !layout())
-        return;
+        return CCmnDialog::OpeningSize(room);
     layout()->activate();
     // The bar sits a few pixels in from the tab widget's edges.
     const int barSlack = 8;
     const int wantedTabWidget = m_tabWidget->tabBar()->sizeHint().width() + barSlack;
     const int missing = wantedTabWidget - m_tabWidget->sizeHint().width();
     if (missing <= 0)
-        return;
+        return CCmnDialog::OpeningSize(room);
+    // A size no one gave it is the toolkit's, kept within part of the screen.
     QSize size = testAttribute(Qt::WA_Resized) ? this->size() : sizeHint().expandedTo(minimumSizeHint());
-    // The window frame is known once the dialog was shown; before, room is left for a
-    // usual border.
-    const int frame = frameGeometry().width() - geometry().width();
-    const int room = CmnAvailableScreenSize().width() - (frame > 0 ? frame : 16);
-    const int wanted = qMin(sizeHint().width() + missing, room);
-    if (size.width() >= wanted)
-        return;
-    size.setWidth(wanted);
-    resize(size);
+    size.setWidth(qMax(size.width(), qMin(sizeHint().width() + missing, room.width())));
+    return size;
 }
 
 void CCmnTabDialog::showEvent(QShowEvent* event)

@@ -48,6 +48,9 @@ public slots:
     void Slot_currentChanged_TabWidget(int nTabIndex);
 
 protected:
+    // Wide enough, where the tab bar scrolls, for every caption to show, as far as
+    // the room allows.
+    QSize OpeningSize(const QSize& room) override;
     // The shown tab's first field takes the keyboard once the window is up: the
     // window system gives the focus to the window's first control, the tab bar.
     void showEvent(QShowEvent* event) override;
@@ -63,9 +66,6 @@ private:
     };
 
     void BuildContents();
-    // Widens a dialog whose tab bar scrolls so that every caption shows, as far
-    // as the screen allows.
-    void WidenForAllTabs();
 
     CCmnTabWidget* m_tabWidget;
     CCmnDialogButtonBox* m_buttonBox = nullptr;

@@ -15,7 +15,36 @@ bool IsSet(const QSize& size)
 
 bool IsSet(const QPoint& point)
 {
-    return point.x() >= 0 && point.y() >= 0;
+    return CmnIsPointGiven(point);
+}
+
+QPoint CentreOf(const QRect& rect)
+{
+    return QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+}
+
+// The frame and the client area of a window as the toolkit's geometry save wrote
+// them, and whether the window was maximised or full screen then. False for bytes
+// of another form, or of a form older than the one that holds the client area.
+bool DecodeSavedGeometry(const QByteArray& bytes, QRect& frame, QRect& client, bool& fStateful)
+{
+    constexpr quint32 Magic = 0x1D9D0CB;
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    stream >> magic >> major >> minor;
+    if (stream.status() != QDataStream::Ok || magic != Magic || major < 3)
+        return false;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 fMaximized = 0;
+    quint8 fFullScreen = 0;
+    qint32 screenWidth = 0;
+    stream >> frame >> normal >> screen >> fMaximized >> fFullScreen >> screenWidth >> client;
+    fStateful = fMaximized || fFullScreen;
+    return stream.status() == QDataStream::Ok && frame.isValid() && client.isValid();
 }
 
 bool InFractionRange(double f)
@@ -158,13 +187,12 @@ QPoint CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& 
 QPoint CCmnWindowPlacement::OwnerCentre(const QWidget* window)
 {
     const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QRect area = owner && owner->isVisible() ? owner->frameGeometry() : CmnAvailableScreenRect();
-    return QPoint((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
+    return CentreOf(owner && owner->isVisible() ? owner->frameGeometry() : CmnAvailableScreenRect());
 }
 
 CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, bool fReadSize) const
 {
-    CResolved r{m_size, m_anchor, m_position, false};
+    CResolved r{m_size, m_anchor, m_position, false, QRect(), QRect()};
     if (!fReadSize)
         r.size = QSize(-1, -1);
 
@@ -179,6 +207,9 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
                 if (!geometry.isEmpty() && window->restoreGeometry(geometry))
                 {
                     r.fGeometryRestored = true;
+                    bool fStateful = false;
+                    if (!DecodeSavedGeometry(geometry, r.savedFrame, r.savedClient, fStateful) || fStateful)
+                        r.savedFrame = r.savedClient = QRect();
                     return r;
                 }
             }
@@ -194,18 +225,19 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
                 {
                     // Only a size strictly inside the screen: a window remembered on a
                     // larger screen must not open beyond this one.
-                    const QSize available = CmnAvailableScreenSize();
-                    if (width > 0 && width < available.width() && height > 0 && height < available.height())
+                    const QRect area = CmnWindowScreenRect(window);
+                    if (width > 0 && width < area.width() && height > 0 && height < area.height())
                         r.size = QSize(width, height);
                 }
             }
         }
         else if (!IsSet(r.position))
         {
+            // Any place: one left of or above the primary screen is on a monitor there.
             const QByteArray bytes = settings.value(m_settingsKey + QStringLiteral("/position")).toByteArray();
             qint32 x = 0;
             qint32 y = 0;
-            if (!bytes.isEmpty() && PairFromBytes(bytes, x, y) && x > 0 && y > 0)
+            if (!bytes.isEmpty() && PairFromBytes(bytes, x, y) && IsSet(QPoint(x, y)))
             {
                 r.position = QPoint(x, y);
                 r.anchor = ECmnWindowAnchorTopLeft;
@@ -223,30 +255,67 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
     return r;
 }
 
-void CCmnWindowPlacement::Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed)
+CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, const QSize& clientSize,
+                                                         ECmnWindowAnchor a, QPoint p, bool fFramed)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    const int fw = frame.width() - client.width();
-    const int fh = frame.height() - client.height();
-    const int ml = client.left() - frame.left();
-    const int mt = client.top() - frame.top();
-
-    if (!IsSet(s))
-        s = client.size();
+    const QMargins m = CmnWindowFrameMargins(window);
+    const QSize frameSize = clientSize.grownBy(m);
     if (!IsSet(p))
     {
         // A window with no frame where the user sees it yet goes on the window it
         // belongs to.
-        p = fFramed ? QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2)
-                    : OwnerCentre(window);
+        p = fFramed ? CentreOf(window->frameGeometry()) : OwnerCentre(window);
         a = ECmnWindowAnchorCentre;
     }
+    // The screen that holds the point; for a frame anchored by a corner or an edge at
+    // a point off the screens, the one that holds most of the frame. A place on a
+    // monitor that is no longer attached comes back on the window it belongs to.
+    if (CmnIsOnScreen(p))
+        return CTarget{a, p, CmnAvailableScreenRectAt(p), m};
+    const QRect frame(FrameTopLeft(a, p, frameSize), frameSize);
+    if (CmnIsOnScreen(frame))
+        return CTarget{a, p, CmnAvailableScreenRectFor(frame), m};
+    p = OwnerCentre(window);
+    return CTarget{ECmnWindowAnchorCentre, p, CmnAvailableScreenRectAt(p), m};
+}
 
-    const QSize frameSize(s.width() + fw, s.height() + fh);
-    QRect placed(FrameTopLeft(a, p, frameSize), frameSize);
-    placed = CmnMoveRectInside(placed, CmnAvailableScreenRect());
-    window->setGeometry(placed.left() + ml, placed.top() + mt, s.width(), s.height());
+void CCmnWindowPlacement::Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed)
+{
+    if (!IsSet(s))
+        s = window->size();
+    const CTarget target = Target(window, s, a, p, fFramed);
+    // No larger than the screen less the frame, so that the title bar and the buttons
+    // at the bottom are both on it.
+    s = s.boundedTo(CmnRoomInside(target.area, target.frame)).expandedTo(QSize(1, 1));
+    const QSize frameSize = s.grownBy(target.frame);
+    QRect placed(FrameTopLeft(target.anchor, target.point, frameSize), frameSize);
+    placed = CmnMoveRectInside(placed, target.area);
+    window->setGeometry(QRect(placed.topLeft() + QPoint(target.frame.left(), target.frame.top()), s));
+}
+
+void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& frame, const QRect& client)
+{
+    // The frame the window had, as it had it: the toolkit's own restore moves it by
+    // its guess at the frame, which put it lower each time with scaled screens, and
+    // keeps it on screens the program does not place on.
+    const QMargins m(qMax(0, client.left() - frame.left()), qMax(0, client.top() - frame.top()),
+                     qMax(0, frame.right() - client.right()), qMax(0, frame.bottom() - client.bottom()));
+    QPoint topLeft = frame.topLeft();
+    QRect area;
+    if (CmnIsOnScreen(frame))
+    {
+        area = CmnAvailableScreenRectFor(frame);
+    }
+    else
+    {
+        // Left on a monitor that is no longer attached: whole on the owner's screen.
+        const QPoint centre = OwnerCentre(window);
+        topLeft = centre - QPoint(frame.width() / 2, frame.height() / 2);
+        area = CmnAvailableScreenRectAt(centre);
+    }
+    const QSize s = client.size().boundedTo(CmnRoomInside(area, m)).expandedTo(QSize(1, 1));
+    const QRect placed = CmnMoveRectInside(QRect(topLeft, s.grownBy(m)), area);
+    window->setGeometry(QRect(placed.topLeft() + QPoint(m.left(), m.top()), s));
 }
 
 bool CCmnWindowPlacement::Restore(QWidget* window) const
@@ -255,7 +324,11 @@ bool CCmnWindowPlacement::Restore(QWidget* window) const
         return false;
     const CResolved r = Resolve(window, true);
     if (r.fGeometryRestored)
+    {
+        if (r.savedFrame.isValid())
+            ApplySavedGeometry(window, r.savedFrame, r.savedClient);
         return false;
+    }
     if (!IsSet(r.size) && !IsSet(r.position))
         return false;
     // A window that is neither shown nor moved yet stands at the screen's corner only
@@ -264,12 +337,32 @@ bool CCmnWindowPlacement::Restore(QWidget* window) const
     return true;
 }
 
+QRect CCmnWindowPlacement::ShownArea(QWidget* window) const
+{
+    if (!window)
+        return CmnAvailableScreenRect();
+    const CResolved r = Resolve(window, false);
+    return Target(window, window->size(), r.anchor, r.position, false).area;
+}
+
 void CCmnWindowPlacement::PlaceShown(QWidget* window) const
 {
     if (!window)
         return;
     const CResolved r = Resolve(window, false);
     Apply(window, QSize(-1, -1), r.anchor, r.position, false);
+}
+
+void CCmnWindowPlacement::KeepInside(QWidget* window)
+{
+    if (!window)
+        return;
+    const QRect area = CmnWindowScreenRect(window);
+    const QMargins m = CmnWindowFrameMargins(window);
+    const QSize s = window->size().boundedTo(CmnRoomInside(area, m)).expandedTo(QSize(1, 1));
+    const QRect frame(window->geometry().topLeft() - QPoint(m.left(), m.top()), s.grownBy(m));
+    const QRect placed = CmnMoveRectInside(frame, area);
+    window->setGeometry(QRect(placed.topLeft() + QPoint(m.left(), m.top()), s));
 }
 
 void CCmnWindowPlacement::Save(QWidget* window) const

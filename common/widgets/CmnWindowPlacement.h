@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -20,11 +22,21 @@ enum ECmnWindowAnchor
     ECmnWindowAnchorBottomLeft = 8,
 };
 
+// Whether a point was given: (-1, -1) says that none was. Any other point is a real
+// one, negative numbers too: they are on a monitor left of or above the primary one.
+inline bool CmnIsPointGiven(const QPoint& point)
+{
+    return point != QPoint(-1, -1);
+}
+
 // How large a window opens, where, and whether the size or position the user last
 // gave it is remembered in the application settings (under the settings key plus
-// "/geometry", "/size" or "/position"). A size or point is unset when either of
-// its numbers is negative. Restore takes explicit values first, then remembered
-// ones, then the defaults, then the window's current size and centre.
+// "/geometry", "/size" or "/position"). A size is unset when either of its numbers is
+// negative, a point when it is (-1, -1). Restore takes explicit values first, then
+// remembered ones, then the defaults, then the window's current size and centre.
+// Every window goes inside the available area of the screen that holds the point it
+// is placed on (the click, or the centre of the window it belongs to), no larger than
+// that area less its frame, its top-left corner kept inside.
 class CCmnWindowPlacement
 {
 public:
@@ -52,15 +64,23 @@ public:
 
     // Applies the placement to a top-level widget. True when it gave the window a
     // place of its own (not a whole remembered geometry, and not left untouched):
-    // a window not shown yet then wants PlaceShown once its size is known.
+    // a window not shown yet then wants PlaceShown once its size is known. A whole
+    // remembered geometry comes back as it was left, brought inside the screen that
+    // holds it, or on the owner's screen when no screen does any more.
     bool Restore(QWidget* window) const;
+    // The available area of the screen a window about to be shown opens on: the one
+    // that holds the point PlaceShown places it on.
+    QRect ShownArea(QWidget* window) const;
     // Places a window that is about to be shown again, with the size it has now, by
     // the same point (explicit, remembered or default); without one, on the centre of
-    // the window it belongs to, or of the screen where it has none. A window's size is
-    // known only then: before, its layout may not be complete.
+    // the window it belongs to, or of the primary screen where it has none. A window's
+    // size is known only then: before, its layout may not be complete.
     void PlaceShown(QWidget* window) const;
+    // Keeps a window where it stands, but inside the screen that holds it and no
+    // larger than that screen.
+    static void KeepInside(QWidget* window);
     // The centre of the frame of the window that the window belongs to, when that one
-    // is shown; else of the available screen area.
+    // is shown; else of the primary screen's available area.
     static QPoint OwnerCentre(const QWidget* window);
     // Stores the remembered values of the widget (only with a key and a flag).
     void Save(QWidget* window) const;
@@ -85,6 +105,18 @@ private:
         ECmnWindowAnchor anchor;
         QPoint position;
         bool fGeometryRestored;
+        // Of a restored geometry, as it was saved (invalid for a maximised window).
+        QRect savedFrame;
+        QRect savedClient;
+    };
+    // Where a window's frame of a client size goes: the anchor and point, the
+    // available area of the screen that holds the point, and the frame's margins.
+    struct CTarget
+    {
+        ECmnWindowAnchor anchor;
+        QPoint point;
+        QRect area;
+        QMargins frame;
     };
     // The size (only with fReadSize) and point from the explicit, remembered and
     // default values, in that order; a whole remembered geometry is restored at once.
@@ -93,6 +125,9 @@ private:
     // screen; an unset size takes the window's own, an unset point the centre of its
     // frame when it has one (fFramed), else of the window it belongs to.
     static void Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed);
+    static CTarget Target(const QWidget* window, const QSize& clientSize, ECmnWindowAnchor a, QPoint p,
+                          bool fFramed);
+    static void ApplySavedGeometry(QWidget* window, const QRect& frame, const QRect& client);
 
     QSize m_size{-1, -1};
     ECmnWindowAnchor m_anchor = ECmnWindowAnchorCentre;

@@ -92,7 +92,7 @@ void CCmnWizardEx::GrowToPage()
     const QRect now = frameGeometry();
     QRect frame(now.topLeft(), now.size() + grown - size());
     frame.moveCenter(m_leftFrame.isNull() ? now.center() : m_leftFrame.center());
-    frame = CmnMoveRectInside(frame, CmnAvailableScreenRect());
+    frame = CmnMoveRectInside(frame, CmnAvailableScreenRectAt(frame.center()));
     if (frame.topLeft() != now.topLeft())
         move(frame.topLeft());
     if (grown != size())
@@ -222,7 +222,7 @@ void CCmnWizardEx::resizeEvent(QResizeEvent* event)
     if (!isVisible() || isMaximized() || isFullScreen())
         return;
     const QRect frame = frameGeometry();
-    const QRect inside = CmnMoveRectInside(frame, CmnAvailableScreenRect());
+    const QRect inside = CmnMoveRectInside(frame, CmnWindowScreenRect(this));
     if (inside.topLeft() != frame.topLeft())
         move(pos() + (inside.topLeft() - frame.topLeft()));
 }

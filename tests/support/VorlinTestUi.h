@@ -128,17 +128,32 @@ public:
     QTimer timer;
 };
 
-// A screen's area of a fixed size and place, in place of the real one while it lives,
-// for windows that must fit a screen of another size.
-class CTestFixedScreen : public CCmnScreen
+// Screens of fixed sizes and places, in place of the real ones while they live, for
+// windows that must fit a screen of another size or open on another monitor. Each
+// rectangle is a whole screen, all of it available; the first is the primary.
+class CTestScreens : public CCmnScreen
 {
 public:
-    explicit CTestFixedScreen(const QRect& rect) : m_rect(rect) { CCmnScreen::Install(this); }
-    ~CTestFixedScreen() override { CCmnScreen::Install(nullptr); }
-    QRect AvailableRect() const override { return m_rect; }
+    explicit CTestScreens(const QVector<QRect>& screens)
+    {
+        for (const QRect& rect : screens)
+            m_areas.append({rect, rect});
+        CCmnScreen::Install(this);
+    }
+    ~CTestScreens() override { CCmnScreen::Install(nullptr); }
+    CTestScreens(const CTestScreens&) = delete;
+    CTestScreens& operator=(const CTestScreens&) = delete;
+    QVector<CCmnScreenArea> Areas() const override { return m_areas; }
 
 private:
-    QRect m_rect;
+    QVector<CCmnScreenArea> m_areas;
+};
+
+// One screen's area of a fixed size and place.
+class CTestFixedScreen : public CTestScreens
+{
+public:
+    explicit CTestFixedScreen(const QRect& rect) : CTestScreens({rect}) {}
 };
 
 // The font the program gets on the desktop it is used on, Sans Serif at 9 points, in

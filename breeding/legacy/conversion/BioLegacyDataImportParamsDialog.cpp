@@ -2,9 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -16,6 +14,7 @@
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnGroupBox.h"
 #include "common/widgets/CmnLayout.h"
+#include "common/widgets/CmnScreen.h"
 
 CBioLegacyDataImportParamsDialog::CBioLegacyDataImportParamsDialog(const CBioLegacyDataImportParams& params,
                                                                    QWidget* parent)
@@ -99,8 +98,8 @@ CBioLegacyDataImportParamsDialog::CBioLegacyDataImportParamsDialog(const CBioLeg
     m_fieldsArea->setFrameShape(QFrame::NoFrame);
     m_fieldsArea->setWidgetResizable(true);
     m_fieldsArea->setWidget(columns);
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    const QSize room = screen ? screen->availableGeometry().size() - QSize(80, 220) : QSize(1000, 600);
+    // The screen of the window it belongs to, less the rest of the dialog.
+    const QSize room = CmnWindowScreenRect(this).size() - QSize(80, 220);
     const QSize wanted = columns->sizeHint();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     m_fieldsArea->setMinimumSize(qMin(wanted.width() + (wanted.height() > room.height() ? scrollBar : 0), room.width()),

@@ -1,30 +1,11 @@
 #include "common/forms/boxprops/CmnFormBoxPropertiesDialog.h"
 
-#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnScreen.h"
-
-namespace
-{
-// Asks for the whole of its contents, so that the dialog is laid out as if there were
-// no scroll area; only a smaller window than that brings the scroll bars.
-class CContentsScrollArea : public QScrollArea
-{
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        if (!widget())
-            return QScrollArea::sizeHint();
-        const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame, frame);
-    }
-};
-} // namespace
 
 CCmnFormBoxPropertiesDialog::CCmnFormBoxPropertiesDialog(QWidget* parent)
     : CCmnDialogEx(parent, CmnDefaultDialogFlags)
@@ -34,9 +15,7 @@ CCmnFormBoxPropertiesDialog::CCmnFormBoxPropertiesDialog(QWidget* parent)
     m_contentsLayout = new QVBoxLayout(contents);
     m_contentsLayout->setContentsMargins(0, 0, 0, 0);
     m_contentsLayout->addLayout(m_panel->GridLayout(), 0);
-    m_scrollArea = new CContentsScrollArea(this);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea = new CCmnContentsScrollArea(this);
     m_scrollArea->setWidget(contents);
     MainLayout()->addWidget(m_scrollArea, 1);
 }
@@ -64,27 +43,8 @@ int CCmnFormBoxPropertiesDialog::exec()
     return CCmnDialogEx::exec();
 }
 
-void CCmnFormBoxPropertiesDialog::setVisible(bool fVisible)
+QSize CCmnFormBoxPropertiesDialog::OpeningSize(const QSize& room)
 {
-    const bool fFirstShow = fVisible && !isVisible() && !m_fFitted;
-    if (fVisible && !isVisible())
-        FitInsideScreen();
-    CCmnDialogEx::setVisible(fVisible);
-    if (!fFirstShow)
-        return;
-    // The toolkit centres a dialog with a guess at its frame, which can push one as
-    // large as the screen a few pixels past its edge.
-    const QRect frame = frameGeometry();
-    const QRect inside = CmnMoveRectInside(frame, CmnAvailableScreenRect());
-    if (inside.topLeft() != frame.topLeft())
-        move(inside.topLeft());
-}
-
-void CCmnFormBoxPropertiesDialog::FitInsideScreen()
-{
-    if (m_fFitted)
-        return;
-    m_fFitted = true;
     // The scroll area does not pass on that its rows changed: its size hint is asked
     // for afresh.
     m_contentsLayout->activate();
@@ -98,9 +58,8 @@ void CCmnFormBoxPropertiesDialog::FitInsideScreen()
     // window system's own first size keeps a window within two thirds of the screen,
     // which would bring scroll bars where there is room.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
-    const QSize size = CmnWindowSizeInsideScreen(this, sizeHint(), bar);
-    if (size.isValid())
-        resize(size);
+    const QSize size = CmnSizeInsideRoom(sizeHint(), room, bar);
+    return size.isValid() ? size : CCmnDialogEx::OpeningSize(room);
 }
 
 bool CCmnFormBoxPropertiesDialog::DataExchange(CCmnDataExchange& context)

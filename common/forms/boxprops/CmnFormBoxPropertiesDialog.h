@@ -33,15 +33,11 @@ public:
     // The panel's exchange, then the page's own.
     bool DataExchange(CCmnDataExchange& context) override;
 
-    // Sizes the dialog before it is first shown, so that the window system and the
-    // placement centre it at the size it opens with.
-    void setVisible(bool fVisible) override;
+protected:
+    // The size the rows need, with room for scroll bars where the screen is smaller.
+    QSize OpeningSize(const QSize& room) override;
 
 private:
-    // Once: the size the rows need, within the available screen.
-    void FitInsideScreen();
-
-    bool m_fFitted = false;
     QSharedPointer<CCmnFormBoxPropertiesPanel> m_panel;
     QScrollArea* m_scrollArea = nullptr;
     QVBoxLayout* m_contentsLayout = nullptr;

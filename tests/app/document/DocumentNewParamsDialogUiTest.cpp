@@ -2,8 +2,12 @@
 // remembered ticks, the fields made from them and the questions and notes around it.
 #include "support/VorlinTestUi.h"
 
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 
 #include "app/document/DocumentNewParamsDialog.h"
@@ -148,17 +152,23 @@ void CDocumentNewParamsDialogUiTest::layout()
 void CDocumentNewParamsDialogUiTest::shownWhole_data()
 {
     QTest::addColumn<qreal>("textScale");
-    QTest::newRow("usual text") << qreal(1);
-    QTest::newRow("1.5 times text") << qreal(1.5);
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<bool>("fScrolls");
+    QTest::newRow("usual text") << qreal(1) << QSize(1600, 1000) << false;
+    QTest::newRow("1.5 times text") << qreal(1.5) << QSize(1600, 1000) << false;
+    QTest::newRow("1.5 times text, small screen") << qreal(1.5) << QSize(1366, 768) << true;
 }
 
-// Opened from the program's window on a desktop of 1600x1000: the notes, the groups
-// and every check box show whole, the window stays on the screen and carries the
-// program's icon as the window it belongs to does.
+// Opened from the program's window: the notes, the groups and every check box show
+// whole, the window stays on the screen with its OK button, and carries the program's
+// icon as the window it belongs to does. On a screen too small for the groups they
+// scroll, and every check box can be scrolled to.
 void CDocumentNewParamsDialogUiTest::shownWhole()
 {
     QFETCH(qreal, textScale);
-    const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    QFETCH(QSize, screenSize);
+    QFETCH(bool, fScrolls);
+    const CTestFixedScreen screen(QRect(QPoint(0, 0), screenSize));
     const CTestDesktopFont desktopFont;
     const CTestTextScale text(textScale);
     CmnSetDocumentSettingsMenuName(QStringLiteral("File"));
@@ -166,17 +176,34 @@ void CDocumentNewParamsDialogUiTest::shownWhole()
     iconImage.fill(Qt::darkGreen);
     QWidget owner;
     owner.setWindowIcon(QIcon(iconImage));
-    owner.setGeometry(0, 0, 1600, 1000);
+    owner.setGeometry(QRect(QPoint(0, 0), screenSize));
     owner.show();
 
     QStringList unseen;
     QRect frame;
+    QRect okButton;
     bool fIcon = false;
+    bool fScrollBar = false;
+    QStringList unreached;
     CTestDialogDriver driver;
     driver.Then([&](QDialog& dialog) {
         unseen = TestUnseenReasons(&dialog, TestShownControls(&dialog));
         frame = dialog.frameGeometry();
         fIcon = !dialog.windowIcon().isNull();
+        for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        auto& customize = static_cast<CDocumentNewParamsDialog&>(dialog);
+        QScrollArea* area = customize.GroupsArea();
+        fScrollBar = area->verticalScrollBar()->isVisible() || area->horizontalScrollBar()->isVisible();
+        for (CCmnCheckBox* box : customize.CheckBoxes())
+        {
+            area->ensureWidgetVisible(box, 0, 0);
+            const QRect inView(box->mapTo(area->viewport(), QPoint(0, 0)), box->size());
+            const QString cut = TestCutText(box);
+            if (!area->viewport()->rect().contains(inView) || !cut.isEmpty())
+                unreached << Caption(box) + QLatin1Char(' ') + cut;
+        }
         return CTestDialogDriver::Accept(dialog);
     });
     CDocumentSettingsBundle bundle;
@@ -187,6 +214,11 @@ void CDocumentNewParamsDialogUiTest::shownWhole()
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
     QVERIFY2(CmnAvailableScreenRect().contains(frame),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY2(!okButton.isEmpty() && CmnAvailableScreenRect().contains(okButton),
+             qPrintable(QStringLiteral("OK at %1,%2 %3x%4")
+                            .arg(okButton.x()).arg(okButton.y()).arg(okButton.width()).arg(okButton.height())));
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral("; "))));
+    QCOMPARE(fScrollBar, fScrolls);
     QVERIFY(fIcon);
 }
 

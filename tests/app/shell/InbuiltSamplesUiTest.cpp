@@ -48,7 +48,7 @@ public:
         : m_rect(rect)
     {
     }
-    QRect AvailableRect() const override { return m_rect; }
+    QVector<CCmnScreenArea> Areas() const override { return {{m_rect, m_rect}}; }
 
 private:
     QRect m_rect;

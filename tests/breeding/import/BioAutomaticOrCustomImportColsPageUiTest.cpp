@@ -126,7 +126,10 @@ public:
             CCmnScreen::Install(this);
     }
     ~CSmallScreen() override { CCmnScreen::Install(nullptr); }
-    QRect AvailableRect() const override { return m_rect.isValid() ? m_rect : CCmnScreen::AvailableRect(); }
+    QVector<CCmnScreenArea> Areas() const override
+    {
+        return m_rect.isValid() ? QVector<CCmnScreenArea>{{m_rect, m_rect}} : CCmnScreen::Areas();
+    }
 
 private:
     QRect m_rect;

@@ -611,8 +611,8 @@ private slots:
         auto look = [&](QDialog& dialog) {
             titles << dialog.windowTitle();
             // Where the dialog was asked to open (centred there, kept on the screen).
-            if (auto* frame = dynamic_cast<CCmnThemedFormBoxPropertiesDialogOrTabMixin*>(&dialog))
-                centres << frame->PlacementPosition();
+            if (auto* placed = dynamic_cast<CCmnDialog*>(&dialog))
+                centres << placed->WindowPlacement().Position();
             [&] { QVERIFY(dialog.frameGeometry().intersects(dialog.screen()->availableGeometry())); }();
             return CTestDialogDriver::Reject(dialog);
         };

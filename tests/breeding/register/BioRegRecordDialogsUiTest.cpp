@@ -69,7 +69,7 @@ public:
         : m_width(width)
     {
     }
-    QRect AvailableRect() const override { return QRect(0, 0, m_width, 800); }
+    QVector<CCmnScreenArea> Areas() const override { return {{QRect(0, 0, m_width, 800), QRect(0, 0, m_width, 800)}}; }
 
 private:
     int m_width;

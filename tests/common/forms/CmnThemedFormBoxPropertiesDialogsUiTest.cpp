@@ -495,7 +495,8 @@ private slots:
         SDialog d = Make(Kind_Default, theme, defaults, names);
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint at = screen.center() + QPoint(40, 30);
-        d.frame->SetPlacementPosition(at);
+        static_cast<CCmnDialog*>(d.dialog.get())
+            ->SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, at));
         QRect shown;
         Run(d, [&](QDialog& dialog) { shown = dialog.frameGeometry(); });
         QVERIFY(screen.contains(shown));

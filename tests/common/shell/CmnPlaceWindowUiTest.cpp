@@ -29,8 +29,10 @@ void CCmnPlaceWindowUiTest::centreWindowOn_data()
     QTest::newRow("near the top left corner") << QPoint(100, 100) << QPoint(0, 22);
     QTest::newRow("near the bottom right corner") << QPoint(1590, 990) << QPoint(800, 421);
     QTest::newRow("odd sizes truncate") << QPoint(801, 501) << QPoint(401, 201);
-    QTest::newRow("negative x: stays") << QPoint(-1, 500) << QPoint(300, 300);
-    QTest::newRow("negative y: stays") << QPoint(800, -5) << QPoint(300, 300);
+    QTest::newRow("no point given: stays") << QPoint(-1, -1) << QPoint(300, 300);
+    // Left of or above the screen is a real point, on a monitor there or not.
+    QTest::newRow("left of the screen") << QPoint(-1, 500) << QPoint(0, 200);
+    QTest::newRow("above the screen") << QPoint(800, -5) << QPoint(400, 22);
 }
 
 void CCmnPlaceWindowUiTest::centreWindowOn()
@@ -55,8 +57,9 @@ void CCmnPlaceWindowUiTest::resizeWindowAroundCentre_data()
     QTest::newRow("shrinks, halves truncated") << QPoint(300, 300) << QSize(201, 101) << QRect(399, 349, 201, 101);
     QTest::newRow("kept on the screen") << QPoint(300, 300) << QSize(1200, 900) << QRect(0, 22, 1200, 900);
     QTest::newRow("larger than the screen") << QPoint(300, 300) << QSize(2000, 1200) << QRect(0, 22, 2000, 1200);
+    // Its left and top edges, with the title bar, stay on the screen.
     QTest::newRow("larger than the screen, overflowing right")
-        << QPoint(900, 300) << QSize(2000, 1200) << QRect(-400, 22, 2000, 1200);
+        << QPoint(900, 300) << QSize(2000, 1200) << QRect(0, 22, 2000, 1200);
     QTest::newRow("overflowing bottom") << QPoint(300, 800) << QSize(400, 600) << QRect(300, 421, 400, 600);
     QTest::newRow("no width") << QPoint(300, 300) << QSize(0, 400) << QRect(300, 300, 400, 200);
     QTest::newRow("invalid") << QPoint(300, 300) << QSize() << QRect(300, 300, 400, 200);
@@ -83,7 +86,7 @@ void CCmnPlaceWindowUiTest::placeWindow_data()
     QTest::newRow("both") << QPoint(800, 500) << QSize(600, 400) << QRect(500, 300, 600, 400);
     QTest::newRow("both, kept on the screen") << QPoint(10, 10) << QSize(600, 400) << QRect(0, 22, 600, 400);
     QTest::newRow("no size: centre only") << QPoint(800, 500) << QSize() << QRect(600, 400, 400, 200);
-    QTest::newRow("negative centre: resize only") << QPoint(-1, -1) << QSize(600, 400) << QRect(200, 200, 600, 400);
+    QTest::newRow("no centre given: resize only") << QPoint(-1, -1) << QSize(600, 400) << QRect(200, 200, 600, 400);
     QTest::newRow("neither") << QPoint(-1, -1) << QSize() << QRect(300, 300, 400, 200);
 }
 

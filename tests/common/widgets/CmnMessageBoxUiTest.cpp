@@ -12,6 +12,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnBusyCursor.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
@@ -402,8 +403,9 @@ void CCmnMessageBoxUiTest::modalityAndPosition_data()
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("modality");
     QTest::newRow("no position") << QPoint(-1, -1) << 0 << int(Qt::WindowModal);
-    QTest::newRow("half a position") << QPoint(10, -1) << 0 << int(Qt::WindowModal);
-    QTest::newRow("application-modal flag") << QPoint(10, -1) << 1 << int(Qt::ApplicationModal);
+    // A point above the primary screen is on the monitor there.
+    QTest::newRow("position on a monitor above") << QPoint(400, -300) << 0 << int(Qt::ApplicationModal);
+    QTest::newRow("application-modal flag") << QPoint(-1, -1) << 1 << int(Qt::ApplicationModal);
     QTest::newRow("position") << QPoint(400, 300) << 0 << int(Qt::ApplicationModal);
 }
 
@@ -413,6 +415,8 @@ void CCmnMessageBoxUiTest::modalityAndPosition()
     QFETCH(int, flags);
     QFETCH(int, modality);
 
+    // The primary screen and a monitor above it.
+    CTestScreens screens({QRect(0, 0, 1920, 1080), QRect(0, -1080, 1920, 1080)});
     QWidget parent;
     parent.setGeometry(50, 50, 600, 500);
     int seenModality = -1;
@@ -427,7 +431,7 @@ void CCmnMessageBoxUiTest::modalityAndPosition()
     params.flags = flags;
     CmnMessageBoxOk(QMessageBox::Information, &parent, QString(), QStringLiteral("Done"), &params);
     QCOMPARE(seenModality, modality);
-    if (position.x() >= 0 && position.y() >= 0)
+    if (CmnIsPointGiven(position))
     {
         QVERIFY2(qAbs(seenCentre.x() - position.x()) <= 1 && qAbs(seenCentre.y() - position.y()) <= 1,
                  qPrintable(QStringLiteral("centre %1,%2").arg(seenCentre.x()).arg(seenCentre.y())));

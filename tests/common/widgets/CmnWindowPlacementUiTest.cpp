@@ -31,6 +31,19 @@ public:
     }
 };
 
+// Whether a frame lies inside a screen's area. The test platform moves a window whose
+// client area would start left of or above 2 by 2 pixels, so that one placed on a
+// monitor at negative coordinates may stand that much right of or below its place.
+QString OutsideReason(const QRect& frame, const QRect& screen)
+{
+    const int slack = screen.left() < 0 || screen.top() < 0 ? 2 : 0;
+    if (screen.adjusted(0, 0, slack, slack).contains(frame))
+        return QString();
+    return QStringLiteral("the frame %1,%2 %3x%4 is not inside the screen %5,%6 %7x%8")
+        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+        .arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height());
+}
+
 // Runs the dialog as the program does, shown, and gives its frame as it was shown
 // (and, with client, the size of what is inside the frame).
 QRect ShownFrame(CCmnDialogEx& dialog, QSize* client = nullptr)
@@ -80,6 +93,12 @@ private slots:
     void dialogWithoutPointOnItsOwner_data();
     void dialogWithoutPointOnItsOwner();
     void dialogOnPointWithItsFinalSize();
+    void dialogOnItsOwnersScreen_data();
+    void dialogOnItsOwnersScreen();
+    void rememberedPlaceOnAScreenNoLongerThere_data();
+    void rememberedPlaceOnAScreenNoLongerThere();
+    void largerThanItsScreen_data();
+    void largerThanItsScreen();
 };
 
 void CCmnWindowPlacementUiTest::initTestCase()
@@ -109,8 +128,11 @@ void CCmnWindowPlacementUiTest::moveRectInside_data()
     QTest::newRow("over the bottom") << QRect(10, 1000, 300, 100) << QRect(10, 980, 300, 100);
     QTest::newRow("over the top") << QRect(10, -5, 300, 100) << QRect(10, 0, 300, 100);
     QTest::newRow("inside") << QRect(10, 20, 300, 100) << QRect(10, 20, 300, 100);
-    QTest::newRow("wider than the bounds") << QRect(-10, 0, 3000, 100) << QRect(1920 - 3000, 0, 3000, 100);
-    QTest::newRow("taller than the bounds") << QRect(0, 200, 100, 2000) << QRect(0, 1080 - 2000, 100, 2000);
+    // Of a rectangle larger than the bounds the left and top edges stay inside: they
+    // hold a window's title bar.
+    QTest::newRow("wider than the bounds") << QRect(-10, 0, 3000, 100) << QRect(0, 0, 3000, 100);
+    QTest::newRow("wider, over the right edge") << QRect(500, 0, 3000, 100) << QRect(0, 0, 3000, 100);
+    QTest::newRow("taller than the bounds") << QRect(0, 200, 100, 2000) << QRect(0, 0, 100, 2000);
 }
 
 void CCmnWindowPlacementUiTest::moveRectInside()
@@ -215,8 +237,10 @@ void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("centred") << QSize(300, 200) << QPoint(800, 500) << QRect(650, 400, 300, 200);
     QTest::newRow("near the corner") << QSize(300, 200) << QPoint(1900, 50) << QRect(1620, 0, 300, 200);
+    // No larger than the screen less room for a frame the window system has not
+    // reported yet.
     QTest::newRow("larger than the screen") << QSize(3000, 2000) << QPoint(1900, 1000)
-                                            << QRect(1920 - 3000, 1080 - 2000, 3000, 2000);
+                                            << QRect(16, 48, 1920 - 16, 1080 - 48);
 }
 
 void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen()
@@ -298,8 +322,9 @@ void CCmnWindowPlacementUiTest::rememberedPosition_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QPoint>("position");
     QTest::newRow("top left corner of the frame") << QByteArray::fromHex("0000006400000032") << QPoint(100, 50);
-    QTest::newRow("x zero") << QByteArray::fromHex("0000000000000032") << QPoint(700, 500);
-    QTest::newRow("negative") << QByteArray::fromHex("FFFFFF9C00000032") << QPoint(700, 500);
+    QTest::newRow("x zero") << QByteArray::fromHex("0000000000000032") << QPoint(0, 50);
+    // A frame left partly off the screen comes back whole on it.
+    QTest::newRow("partly left of the screen") << QByteArray::fromHex("FFFFFF9C00000032") << QPoint(0, 50);
     QTest::newRow("truncated") << QByteArray::fromHex("00000064") << QPoint(700, 500);
 }
 
@@ -463,6 +488,141 @@ void CCmnWindowPlacementUiTest::dialogOnPointWithItsFinalSize()
         QVERIFY2(frame.width() >= 520 && frame.height() >= 310, qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
         VORLIN_VERIFY_CENTRED(frame, point, 1);
     }
+}
+
+void CCmnWindowPlacementUiTest::dialogOnItsOwnersScreen_data()
+{
+    QTest::addColumn<QRect>("other"); // a monitor beside the primary one, at (0, 0)
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("point"); // (-1, -1): none, the dialog goes on its owner
+    const QRect right(1366, 0, 1366, 768);
+    const QRect left(-1366, 0, 1366, 768);
+    QTest::newRow("owner on the right screen") << right << QRect(1500, 100, 1000, 600) << QPoint(-1, -1);
+    QTest::newRow("owner on the right screen, click near its edge")
+        << right << QRect(1500, 100, 1000, 600) << QPoint(2700, 700);
+    QTest::newRow("owner left of the primary") << left << QRect(-1200, 100, 1000, 600) << QPoint(-1, -1);
+    QTest::newRow("owner left of the primary, click near its edge")
+        << left << QRect(-1300, 50, 1200, 700) << QPoint(-1350, 20);
+    QTest::newRow("owner across both, centre on the right") << right << QRect(1000, 100, 1000, 600)
+                                                           << QPoint(-1, -1);
+}
+
+// Two monitors side by side, the primary one at (0, 0): a dialog opens on the screen
+// of the window it belongs to (the one that holds its centre, or the click on it),
+// centred there and inside that screen, never pushed onto the primary one.
+void CCmnWindowPlacementUiTest::dialogOnItsOwnersScreen()
+{
+    QFETCH(QRect, other);
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, point);
+    const QRect primary(0, 0, 1366, 768);
+    CTestScreens screens({primary, other});
+    QWidget window;
+    window.setGeometry(owner);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const bool fPoint = CmnIsPointGiven(point);
+    const QPoint centre = fPoint ? point : window.frameGeometry().center();
+    const QRect screen = other.contains(centre) ? other : primary;
+
+    CCmnWindowPlacement placement;
+    if (fPoint)
+        placement.SetPosition(ECmnWindowAnchorCentre, point);
+    for (int opening = 1; opening <= 2; ++opening)
+    {
+        CContentsDialog dialog(&window, placement);
+        const QRect frame = ShownFrame(dialog);
+        const QString outside = OutsideReason(frame, screen);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        // Centred on the point unless the screen's edge is in the way (halves of odd
+        // sizes and the test platform's shift, see OutsideReason, allowed for).
+        if (screen.adjusted(frame.width() / 2, frame.height() / 2, -frame.width() / 2, -frame.height() / 2)
+                .contains(centre))
+            VORLIN_VERIFY_CENTRED(frame, centre, 2);
+    }
+}
+
+void CCmnWindowPlacementUiTest::rememberedPlaceOnAScreenNoLongerThere_data()
+{
+    QTest::addColumn<QString>("remembered"); // position or geometry
+    QTest::addColumn<QRect>("left"); // the window's frame when it was last closed
+    QTest::newRow("position on a monitor right of this one") << "position" << QRect(2000, 200, 520, 310);
+    QTest::newRow("position on a monitor left of this one") << "position" << QRect(-1500, 300, 520, 310);
+    QTest::newRow("geometry on a monitor right of this one") << "geometry" << QRect(2000, 200, 900, 600);
+    QTest::newRow("geometry on a monitor above this one") << "geometry" << QRect(300, -900, 900, 600);
+    QTest::newRow("geometry partly off this screen") << "geometry" << QRect(900, 500, 900, 600);
+}
+
+// A place remembered on a monitor that is no longer attached comes back whole on the
+// screen of the window the dialog belongs to, centred on it, with its size; one partly
+// off a smaller screen is brought inside it.
+void CCmnWindowPlacementUiTest::rememberedPlaceOnAScreenNoLongerThere()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QRect, left);
+    const QRect primary(0, 0, 1366, 768);
+    CTestScreens screens({primary});
+    QWidget owner;
+    owner.setGeometry(200, 100, 900, 560);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    CCmnWindowPlacement placement;
+    if (remembered == QLatin1String("position"))
+        placement.RememberPosition(QStringLiteral("boxdialog"));
+    else
+        placement.RememberGeometry(QStringLiteral("preview")).SetDefaultSizeFraction(0.5);
+    {
+        // Saved as it was left, before this screen was the only one.
+        QWidget old;
+        old.setGeometry(left);
+        placement.Save(&old);
+    }
+    CContentsDialog dialog(&owner, placement);
+    QSize client;
+    const QRect frame = ShownFrame(dialog, &client);
+    const QString outside = OutsideReason(frame, primary);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    if (remembered == QLatin1String("geometry"))
+        QCOMPARE(client, left.size());
+    if (primary.intersects(left))
+        QCOMPARE(frame.bottomRight(), primary.bottomRight()); // moved in only as far as needed
+    else
+        VORLIN_VERIFY_CENTRED(frame, owner.frameGeometry().center(), 1);
+}
+
+void CCmnWindowPlacementUiTest::largerThanItsScreen_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("point"); // (-1, -1): none, the dialog goes on its owner
+    QTest::newRow("small screen, centred on its owner") << QRect(0, 0, 1024, 560) << QPoint(-1, -1);
+    QTest::newRow("small screen, click near the bottom") << QRect(0, 0, 1024, 560) << QPoint(900, 540);
+    QTest::newRow("a monitor left of the primary") << QRect(-1024, 0, 1024, 560) << QPoint(-100, 500);
+}
+
+// A window that asks for more than its screen is no larger than the screen less room
+// for its frame, and its top-left corner, with the title bar, is on the screen; so is
+// its bottom edge with the buttons.
+void CCmnWindowPlacementUiTest::largerThanItsScreen()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, point);
+    const QRect primary(0, 0, 1024, 560);
+    CTestScreens screens(screen == primary ? QVector<QRect>{primary} : QVector<QRect>{primary, screen});
+    QWidget owner;
+    owner.setGeometry(screen.adjusted(10, 10, -10, -10));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CCmnWindowPlacement placement;
+    placement.SetSize(QSize(1400, 900)).RememberSize(QStringLiteral("recorddialog"));
+    if (CmnIsPointGiven(point))
+        placement.SetPosition(ECmnWindowAnchorCentre, point);
+    CContentsDialog dialog(&owner, placement);
+    const QRect frame = ShownFrame(dialog);
+    const QString outside = OutsideReason(frame, screen);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    QVERIFY2((frame.topLeft() - screen.topLeft()).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("top left %1,%2").arg(frame.x()).arg(frame.y())));
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
