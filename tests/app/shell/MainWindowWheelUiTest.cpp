@@ -4,13 +4,9 @@
 // Generations and the font size among them.
 #include "support/VorlinTestUi.h"
 
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QGraphicsView>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "app/document/Document.h"
 #include "app/shell/AppStart.h"
@@ -33,37 +29,6 @@ namespace
 {
 // A title bar and borders as a window manager gives a window.
 const QMargins kFrame(4, 30, 4, 4);
-
-QScrollArea* ScrollAreaOf(QWidget* widget)
-{
-    for (QWidget* p = widget ? widget->parentWidget() : nullptr; p; p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p))
-            return area;
-    return nullptr;
-}
-
-QString ValueOf(QWidget* control)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return QStringLiteral("%1 (%2)").arg(combo->currentIndex()).arg(combo->currentText());
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
-        return spin->text();
-    return QString();
-}
-
-// One notch of the wheel with the pointer at a point of the window, delivered as
-// the window system does: spontaneous, to the innermost widget under the pointer.
-void TurnWheel(QWidget* window, const QPoint& point, bool fDown)
-{
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    const QPoint pos = target->mapFrom(window, point);
-    QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, fDown ? -120 : 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(target, &event);
-}
 } // namespace
 
 class CMainWindowWheelUiTest : public QObject
@@ -112,7 +77,10 @@ private slots:
         window.Document()->SetModified(false);
         window.DocumentWidget()->SetSettingsModified(false);
 
-        QScrollArea* area = ScrollAreaOf(chart->SidePanel());
+        QScrollArea* area = nullptr;
+        for (QScrollArea* each : window.findChildren<QScrollArea*>())
+            if (each->widget() == chart->SidePanel())
+                area = each;
         QVERIFY(area);
         QScrollBar* bar = area->verticalScrollBar();
         QVERIFY2(bar->maximum() > 0, "the side panel does not scroll");
@@ -135,13 +103,13 @@ private slots:
             area->ensureWidgetVisible(control, 0, 0);
             VORLIN_VERIFY_SEEN(&window, control);
             const QString name = control->toolTip().isEmpty() ? control->metaObject()->className() : control->toolTip();
-            const QString value = ValueOf(control);
+            const QString value = TestControlValue(control);
             const int scrolled = bar->value();
             // Down where the panel can go down, else up.
             const bool fDown = scrolled < bar->maximum();
-            TurnWheel(&window, control->mapTo(&window, control->rect().center()), fDown);
-            QVERIFY2(ValueOf(control) == value,
-                     qPrintable(QStringLiteral("%1 went from %2 to %3").arg(name, value, ValueOf(control))));
+            TestTurnWheel(&window, control->mapTo(&window, control->rect().center()), fDown);
+            QVERIFY2(TestControlValue(control) == value,
+                     qPrintable(QStringLiteral("%1 went from %2 to %3").arg(name, value, TestControlValue(control))));
             QVERIFY2(bar->value() != scrolled, qPrintable(QStringLiteral("the panel stayed over %1").arg(name)));
             QVERIFY2(view->hasFocus(), qPrintable(QStringLiteral("the chart lost the focus to %1").arg(name)));
             passed << name;

@@ -10,8 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "common/widgets/CmnCheckComboBox.h"
 #include "common/widgets/CmnComboBox.h"
@@ -97,32 +95,6 @@ QWidget* MakeControl(EKind kind)
     }
     }
     return nullptr;
-}
-
-QString ValueOf(QWidget* control)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return QStringLiteral("%1 (%2)").arg(combo->currentIndex()).arg(combo->currentText());
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
-        return spin->text();
-    if (auto* slider = qobject_cast<QAbstractSlider*>(control))
-        return QString::number(slider->value());
-    return QString();
-}
-
-// One notch of the wheel, down or up, with the pointer at a point of a window,
-// delivered as the window system does: to the innermost widget under the pointer
-// (a control's edit line), spontaneous.
-void TurnWheel(QWidget* window, const QPoint& point, bool fDown = true)
-{
-    QWidget* target = window->childAt(point);
-    if (!target)
-        target = window;
-    const QPoint pos = target->mapFrom(window, point);
-    QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, fDown ? -120 : 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(target, &event);
 }
 
 // A window with a line edit that stands for the rest of the program (the chart)
@@ -226,25 +198,25 @@ void CCmnWheelFocusGuardUiTest::wheelOverControl()
              qPrintable(QStringLiteral("the focus is on %1")
                             .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                              : "nothing")));
-    const QString value = ValueOf(control);
+    const QString value = TestControlValue(control);
     const int scrolled = bar->value();
 
     // The pointer stays where it is while the page moves under it.
     const QPoint pointer = control->mapTo(&page.window, control->rect().center());
-    TurnWheel(&page.window, pointer);
+    TestTurnWheel(&page.window, pointer);
     if (fFocus)
     {
-        QVERIFY2(ValueOf(control) != value, qPrintable(value));
+        QVERIFY2(TestControlValue(control) != value, qPrintable(value));
         QCOMPARE(bar->value(), scrolled);
         QVERIFY(control->hasFocus());
     }
     else
     {
-        QCOMPARE(ValueOf(control), value);
+        QCOMPARE(TestControlValue(control), value);
         QVERIFY2(bar->value() > scrolled, "the page did not scroll down");
-        TurnWheel(&page.window, pointer, false);
+        TestTurnWheel(&page.window, pointer, false);
         QCOMPARE(bar->value(), scrolled);
-        QCOMPARE(ValueOf(control), value);
+        QCOMPARE(TestControlValue(control), value);
         QVERIFY(page.elsewhere->hasFocus());
     }
 }
@@ -269,7 +241,7 @@ void CCmnWheelFocusGuardUiTest::openListScrolls()
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     QScrollBar* listBar = list->verticalScrollBar();
     QCOMPARE(listBar->value(), 0);
-    TurnWheel(list->window(), list->viewport()->mapTo(list->window(), list->viewport()->rect().center()));
+    TestTurnWheel(list->window(), list->viewport()->mapTo(list->window(), list->viewport()->rect().center()));
     QVERIFY2(listBar->value() > 0, "the open list did not scroll");
     QCOMPARE(page.area->verticalScrollBar()->value(), scrolled);
     combo->hidePopup();
