@@ -190,6 +190,7 @@ QString TestShownCaption(const QString& text);
 // over the label until the label says a link is under it, and clicks there. False
 // when no link was found.
 bool TestClickLink(QLabel* label);
+
 // One notch of the mouse wheel, down or up, with the pointer at a point of a window,
 // delivered as the window system delivers it: spontaneous, to the innermost widget
 // under the pointer. Only such an event gives the focus to a control the wheel turns
