@@ -25,6 +25,7 @@
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnProxyStyleEx.h"
+#include "common/widgets/CmnWheelFocusGuard.h"
 
 CCmnApplicationDescriptor AppDescriptor()
 {
@@ -204,6 +205,7 @@ int AppRun(int& argc, char** argv)
     {
         QApplication application(argc, argv);
         application.setStyle(new CCmnProxyStyleEx(application.style()));
+        CCmnWheelFocusGuard::Install(&application);
         // A window that belongs to no other, such as the first run's terminology
         // question before the main window exists, carries the program's icon too.
         application.setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 CTestMessageBoxAnswerer::CTestMessageBoxAnswerer()
 {
@@ -198,6 +200,29 @@ bool TestClickLink(QLabel* label)
         return false;
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, at);
     return true;
+}
+
+void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown)
+{
+    QWidget* target = window->childAt(point);
+    if (!target)
+        target = window;
+    const QPoint pos = target->mapFrom(window, point);
+    QWheelEvent event(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, fDown ? -120 : 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
+}
+
+QString TestControlValue(QWidget* control)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return QStringLiteral("%1 (%2)").arg(combo->currentIndex()).arg(combo->currentText());
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+        return spin->text();
+    if (auto* slider = qobject_cast<QAbstractSlider*>(control))
+        return QString::number(slider->value());
+    return QString();
 }
 
 QString TestShownCaption(const QString& text)

@@ -206,6 +206,15 @@ QString TestShownCaption(const QString& text);
 // when no link was found.
 bool TestClickLink(QLabel* label);
 
+// One notch of the mouse wheel, down or up, with the pointer at a point of a window,
+// delivered as the window system delivers it: spontaneous, to the innermost widget
+// under the pointer. Only such an event gives the focus to a control the wheel turns
+// over, and goes on to the parents when a widget leaves it (QApplication::sendEvent
+// would do neither).
+void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
+// What a drop-down (its current item and text), spin box or slider shows as its value.
+QString TestControlValue(QWidget* control);
+
 // Why a window is not what the user sees, or an empty list when it is: it is shown,
 // lies inside its screen, each of the given children (buttons, views, editors that
 // matter) is visible in that same window, not zero-sized, shown whole by its parents
