@@ -214,8 +214,8 @@ private slots:
         QVERIFY2(chartOn * 100 >= chartOff * 85, qPrintable(widths));
         QVERIFY2(!area->horizontalScrollBar()->isVisible(), "the side panel scrolls across");
 
-        // The font row among them: the face, the size and the style.
-        QStringList seen;
+        // Each control of the panel, whole where the panel is scrolled to it.
+        QList<QWidget*> checked;
         for (QWidget* control : chart->SidePanel()->findChildren<QWidget*>())
         {
             const auto* label = qobject_cast<QLabel*>(control);
@@ -224,18 +224,21 @@ private slots:
             if (!fControl || !control->isVisibleTo(chart->SidePanel()))
                 continue;
             area->ensureWidgetVisible(control, 0, 0);
-            { auto* b = qobject_cast<QAbstractButton*>(control); qDebug() << "PROBE" << control->metaObject()->className() << (label ? label->text() : b ? b->text() : QString()) << control->sizeHint() << control->minimumSizeHint() << control->width(); }
             VORLIN_VERIFY_SEEN(&window, control);
-            seen << control->metaObject()->className();
+            checked << control;
         }
+        // The font row among them: its boxes no narrower than they need.
         CCmnFontCtrl* font = chart->BaseFontCtrl();
         for (QWidget* part : {static_cast<QWidget*>(font->FaceCombo()), static_cast<QWidget*>(font->SizeCombo()),
                               static_cast<QWidget*>(font->StyleCombo())})
-            QVERIFY2(part->isVisible() && part->width() >= part->minimumSizeHint().width(),
+        {
+            QVERIFY(checked.contains(part));
+            QVERIFY2(part->width() >= part->minimumSizeHint().width(),
                      qPrintable(QStringLiteral("%1 is %2 wide, needs %3")
                                     .arg(part->metaObject()->className())
                                     .arg(part->width())
                                     .arg(part->minimumSizeHint().width())));
+        }
     }
 
     // The list of animals opens as wide as the sample's longest name needs at the text
