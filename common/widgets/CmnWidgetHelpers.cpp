@@ -165,15 +165,15 @@ void CmnRestoreSplitterState(QSplitter* splitter, const QString& key)
     }
     if (!AnyPaneOpen(paneSizes))
         return;
-    qint32 marker = 0;
-    qint32 version = 0;
-    QDataStream(state) >> marker >> version;
+    // The marker and version as stored, these sizes, and the fields after them as stored.
+    constexpr int HeadBytes = 2 * int(sizeof(qint32));
     QByteArray fitted;
     {
         QDataStream stream(&fitted, QIODevice::WriteOnly);
-        stream << marker << version << paneSizes;
+        stream.writeRawData(state.constData(), HeadBytes);
+        stream << paneSizes;
+        stream.writeRawData(state.constData() + tail, int(state.size() - tail));
     }
-    fitted += state.mid(int(tail));
     splitter->restoreState(fitted);
 }
 
