@@ -3,7 +3,9 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/fieldconfig/CmnRegIndexPrefix.h"
@@ -15,9 +17,34 @@
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnWidget.h"
 
+namespace
+{
+// A long name, affix included: registries take names of up to about this many
+// characters.
+constexpr int LongNameChars = 36;
+
+// The list asks for the width a long name needs in its font, so that its first
+// width follows the text size; the toolkit's own is a fixed number of pixels, which
+// cuts the names at larger text. A width the user gave the list, remembered by the
+// splitter it is in, stands.
+class CNameListView : public QListView
+{
+public:
+    QSize sizeHint() const override
+    {
+        QSize size = QListView::sizeHint();
+        // The view leaves a margin on either side of a row's text.
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+        size.setWidth(LongNameChars * fontMetrics().averageCharWidth() + margins + 2 * frameWidth()
+                      + verticalScrollBar()->sizeHint().width());
+        return size;
+    }
+};
+} // namespace
+
 CCmnRegFindPanel::CCmnRegFindPanel()
     : m_model(new CCmnRegIndexListModel)
-    , m_listView(new QListView)
+    , m_listView(new CNameListView)
     , m_findEdit(new CCmnLineEdit)
     , m_countLabel(new CCmnLabel)
 {

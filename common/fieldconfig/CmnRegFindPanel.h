@@ -16,6 +16,8 @@ class QListView;
 // line. A plain object: its owner builds the widget once, connects the signals of
 // the list and the box, and keeps the panel as long as the widget lives.
 //
+// The list asks for the width of a long name in its font, at any text size.
+//
 // Built for large registers: the rows have one height, typed text is looked up by
 // binary search in the index, and nothing visits every row as the user types.
 class CCmnRegFindPanel

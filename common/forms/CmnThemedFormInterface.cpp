@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +28,8 @@
 #include "common/printing/CmnPrintParams.h"
 #include "common/text/CmnWidgetFunctions.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFontComboBox.h"
 #include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnFontDescription.h"
 #include "common/widgets/CmnGridLayoutEx.h"
@@ -172,10 +175,22 @@ CCmnThemedFormInterface::CCmnThemedFormInterface(const QString& name, QWidget* p
         m_fSidePanelVisible = QSettings().value(SidePanelKey(Name()), true).toBool();
     UpdateSidePanelToggleText();
 
-    // The base font of the form: the font of "CMN-DEFAULT".
-    m_baseFontCtrl = new CCmnFontCtrl(this, CCmnFontCtrl::Flag_Face | CCmnFontCtrl::Flag_Style | CCmnFontCtrl::Flag_Size |
-                                                CCmnFontCtrl::Flag_NoStretch | CCmnFontCtrl::Flag_NoMargins,
+    // The base font of the form: the font of "CMN-DEFAULT". Shown in design mode, it
+    // keeps to the width the panel's other controls give it, so that ticking design
+    // mode does not take the chart's room: the face on a line of its own, and the face
+    // and style boxes as wide as the panel rather than as the longest face or style
+    // installed (their lists show those whole).
+    m_baseFontCtrl = new CCmnFontCtrl(this,
+                                      CCmnFontCtrl::Flag_Face | CCmnFontCtrl::Flag_Style | CCmnFontCtrl::Flag_Size |
+                                          CCmnFontCtrl::Flag_NoStretch | CCmnFontCtrl::Flag_NoMargins |
+                                          CCmnFontCtrl::Flag_TwoRows,
                                       tr("base form font"));
+    for (QComboBox* combo : {static_cast<QComboBox*>(m_baseFontCtrl->FaceCombo()),
+                             static_cast<QComboBox*>(m_baseFontCtrl->StyleCombo())})
+    {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+    }
     connect(m_baseFontCtrl, &CCmnFontCtrl::SignalFontChanged, this,
             &CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont);
     CCmnSidePanelControl fontControl;

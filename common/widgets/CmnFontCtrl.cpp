@@ -59,8 +59,12 @@ CCmnFontCtrl::CCmnFontCtrl(QObject* host, int flags, const QString& subject)
     QBoxLayout* layout = nullptr;
     if (flags & Flag_TwoRows)
     {
-        layout = CmnMakeBoxLayout(CmnBox_Vertical | CmnBox_NoMargins, CmnMakeBoxLayout(boxFlags, m_faceCombo),
-                                  CmnMakeBoxLayout(boxFlags, m_sizeCombo, m_sizeUnitLabel, m_styleCombo));
+        QBoxLayout* sizeRow = CmnMakeBoxLayout(boxFlags, m_sizeCombo, m_sizeUnitLabel, m_styleCombo);
+        // The style names are the long ones: the style takes what the line has beyond
+        // the size, rather than the " pt " between them.
+        if (m_styleCombo)
+            sizeRow->setStretchFactor(m_styleCombo, 1);
+        layout = CmnMakeBoxLayout(CmnBox_Vertical | CmnBox_NoMargins, CmnMakeBoxLayout(boxFlags, m_faceCombo), sizeRow);
     }
     else
         layout = CmnMakeBoxLayout(boxFlags, m_faceCombo, m_sizeCombo, m_sizeUnitLabel, m_styleCombo);

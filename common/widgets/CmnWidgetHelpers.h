@@ -31,8 +31,11 @@ void CmnSetUpLengthSpinBox(QDoubleSpinBox* spin, ECmnMeasurementUnit unit, int d
                            double maximum, double step);
 
 // Splitter states in the application settings (callers use their window's key
-// plus "/splitterstate"); a state never stored leaves the splitter as it is, and so
-// does the state of a splitter that was never laid out, which is not stored.
+// plus "/splitterstate"). A state never stored leaves the splitter as it is, and so
+// do a state that is not whole or is of the other orientation, and one that would
+// close every pane (a splitter never laid out has such a state, and it is not
+// stored). A state stored with another number of panes gives the panes there are
+// their stored sizes, and a pane added since the size it asks for.
 void CmnSaveSplitterState(QSplitter* splitter, const QString& key);
 void CmnRestoreSplitterState(QSplitter* splitter, const QString& key);
 

@@ -1,14 +1,20 @@
 // The main window on a screen of 1600x1000, at the usual text size and at 1.5 times,
 // with design mode off and on: the window, its docks and panels included, fits the
 // screen less its frame, every control it shows is whole, the side panel scrolls to
-// each of its buttons and the count of animals under the list is shown whole.
+// each of its buttons and the count of animals under the list is shown whole. In a
+// window that is not maximised, design mode leaves the chart most of its width, and
+// the list of animals opens as wide as a long name needs at the text size in use.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStyle>
 
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
@@ -17,10 +23,14 @@
 #include "common/dates/CmnDate.h"
 #include "common/fieldconfig/CmnRegFindPanel.h"
 #include "common/forms/boxprops/CmnHighlight.h"
+#include "common/printing/CmnSceneWidget.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFontComboBox.h"
+#include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnLabel.h"
 
 namespace
@@ -39,6 +49,22 @@ QScrollArea* ScrollAreaOf(QWidget* widget)
 QString Sizes(const QSize& size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// Where the chart remembers the widths of the list and the view beside it.
+const QString kSplitterKey = QStringLiteral("biothemedforminterface/splitterstate");
+
+// The main window, not maximised, of the given size with the dog sample open.
+bool OpenSample(CMainWindow& window, const QSize& size)
+{
+    window.setWindowState(Qt::WindowNoState);
+    window.setGeometry(QRect(QPoint(kFrame.left(), kFrame.top()), size));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)
+        || !window.LoadDocument(QStringLiteral(":/inbuiltsample/dog.vor"), CMainWindow::Load_Example))
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return true;
 }
 } // namespace
 
@@ -143,6 +169,136 @@ private slots:
         QVERIFY2(count->text().contains(QString::number(chart->RecordList().ListView()->model()->rowCount())),
                  qPrintable(count->text()));
         VORLIN_VERIFY_SEEN(&window, count);
+    }
+
+    // Design mode ticked in a window that is not maximised, at the desktop's text: the
+    // side panel grows by no more than a scroll bar, so that the chart keeps most of
+    // its width, and each of the panel's controls is whole where it is scrolled to.
+    void designModeKeepsChart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("textScale");
+        QTest::newRow("912x537, usual text") << QSize(912, 537) << 1.0;
+        QTest::newRow("1200x800, usual text") << QSize(1200, 800) << 1.0;
+        QTest::newRow("1200x800, 1.5 times text") << QSize(1200, 800) << 1.5;
+    }
+
+    void designModeKeepsChart()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, textScale);
+        CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+        CTestDesktopFont desktopFont;
+        CTestTextScale scale(textScale);
+        QSettings().remove(kSplitterKey);
+
+        CMainWindow window;
+        QVERIFY(OpenSample(window, size));
+        CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
+        QScrollArea* area = ScrollAreaOf(chart->SidePanel());
+        QVERIFY(area);
+        const int chartOff = chart->SceneWidget()->width();
+        const int panelOff = area->width();
+        chart->DesignModeCheckBox()->setChecked(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(window.size(), size);
+        const int chartOn = chart->SceneWidget()->width();
+        const int panelOn = area->width();
+        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        const QString widths = QStringLiteral("side panel %1 -> %2 px, chart %3 -> %4 px")
+                                   .arg(panelOff)
+                                   .arg(panelOn)
+                                   .arg(chartOff)
+                                   .arg(chartOn);
+        QVERIFY2(panelOn <= panelOff + scrollBar, qPrintable(widths));
+        QVERIFY2(chartOn * 100 >= chartOff * 85, qPrintable(widths));
+        QVERIFY2(!area->horizontalScrollBar()->isVisible(), "the side panel scrolls across");
+
+        // Each control of the panel, whole where the panel is scrolled to it.
+        QList<QWidget*> checked;
+        for (QWidget* control : chart->SidePanel()->findChildren<QWidget*>())
+        {
+            const auto* label = qobject_cast<QLabel*>(control);
+            const bool fControl = (label && !label->text().trimmed().isEmpty())
+                                  || qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control);
+            if (!fControl || !control->isVisibleTo(chart->SidePanel()))
+                continue;
+            area->ensureWidgetVisible(control, 0, 0);
+            VORLIN_VERIFY_SEEN(&window, control);
+            checked << control;
+        }
+        // The font row among them: its boxes no narrower than they need.
+        CCmnFontCtrl* font = chart->BaseFontCtrl();
+        for (QWidget* part : {static_cast<QWidget*>(font->FaceCombo()), static_cast<QWidget*>(font->SizeCombo()),
+                              static_cast<QWidget*>(font->StyleCombo())})
+        {
+            QVERIFY(checked.contains(part));
+            QVERIFY2(part->width() >= part->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1 is %2 wide, needs %3")
+                                    .arg(part->metaObject()->className())
+                                    .arg(part->width())
+                                    .arg(part->minimumSizeHint().width())));
+        }
+    }
+
+    // The list of animals opens as wide as the sample's longest name needs at the text
+    // size in use, without a scroll bar across, and at the width the user left it when
+    // the window opens again.
+    void listFirstWidth_data()
+    {
+        QTest::addColumn<qreal>("textScale");
+        QTest::newRow("usual text") << 1.0;
+        QTest::newRow("1.5 times text") << 1.5;
+    }
+
+    void listFirstWidth()
+    {
+        QFETCH(qreal, textScale);
+        CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+        CTestDesktopFont desktopFont;
+        CTestTextScale scale(textScale);
+        QSettings().remove(kSplitterKey);
+        const QSize size(1200, 800);
+
+        int userWidth = 0;
+        {
+            CMainWindow window;
+            QVERIFY(OpenSample(window, size));
+            CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
+            QListView* list = chart->RecordList().ListView();
+            QString longest;
+            int widest = 0;
+            const QAbstractItemModel* model = list->model();
+            QVERIFY(model->rowCount() > 0);
+            for (int row = 0; row < model->rowCount(); ++row)
+            {
+                const QString name = model->index(row, 0).data().toString();
+                const int width = list->fontMetrics().horizontalAdvance(name);
+                if (width > widest)
+                {
+                    widest = width;
+                    longest = name;
+                }
+            }
+            // The margins the view leaves on either side of a row's text.
+            const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            QVERIFY2(widest + margins <= list->viewport()->width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 px, the list shows %3")
+                                    .arg(longest)
+                                    .arg(widest + margins)
+                                    .arg(list->viewport()->width())));
+            QVERIFY2(!list->horizontalScrollBar()->isVisible(), "the list scrolls across");
+            VORLIN_VERIFY_SEEN(&window, list);
+
+            // The user drags the list narrower.
+            const QList<int> sizes = chart->Splitter()->sizes();
+            userWidth = sizes.first() - 40;
+            chart->Splitter()->setSizes({userWidth, sizes.last() + 40});
+            QCOMPARE(chart->Splitter()->sizes().first(), userWidth);
+        }
+        CMainWindow window;
+        QVERIFY(OpenSample(window, size));
+        QCOMPARE(window.DocumentWidget()->PedigreeInterface()->Splitter()->sizes().first(), userWidth);
     }
 };
 

@@ -2,6 +2,7 @@
 // helpers, and the Return-key eater.
 #include "support/VorlinTestUi.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,30 @@
 #include "common/widgets/CmnToolButton.h"
 #include "common/widgets/CmnWidgetHelpers.h"
 
+namespace
+{
+// A splitter's state as the toolkit stores it, with the given pane sizes; cut short,
+// it ends after them.
+QByteArray SplitterState(const QList<int>& sizes, Qt::Orientation orientation = Qt::Horizontal, bool fWhole = true)
+{
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << qint32(0xff) << qint32(1) << sizes;
+    if (fWhole)
+        stream << true << qint32(5) << true << qint32(orientation) << false;
+    return state;
+}
+
+// A list and a chart side by side, laid out 400 pixels wide.
+void SetUpPanes(QSplitter& splitter)
+{
+    splitter.addWidget(new QLabel(QStringLiteral("list")));
+    splitter.addWidget(new QLabel(QStringLiteral("the chart beside it")));
+    splitter.resize(400, 100);
+    splitter.setSizes({300, 100});
+}
+} // namespace
+
 class CCmnWidgetHelpersUiTest : public QObject
 {
     Q_OBJECT
@@ -28,6 +53,8 @@ private slots:
     void lengthSpinBox_data();
     void lengthSpinBox();
     void splitterState();
+    void splitterStatePanes_data();
+    void splitterStatePanes();
     void toolButton();
     void paperSizes_data();
     void paperSizes();
@@ -155,6 +182,49 @@ void CCmnWidgetHelpersUiTest::splitterState()
         CmnRestoreSplitterState(&splitter, key);
         QCOMPARE(splitter.saveState(), kept);
     }
+}
+
+void CCmnWidgetHelpersUiTest::splitterStatePanes_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    // What the two panes get, -1 for the size a pane asks for; none: the splitter
+    // stays as it was.
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("as many panes") << SplitterState({100, 300}) << QList<int>{100, 300};
+    QTest::newRow("a pane more") << SplitterState({100, 200, 100}) << QList<int>{100, 200};
+    QTest::newRow("a pane fewer") << SplitterState({150}) << QList<int>{150, -1};
+    QTest::newRow("every pane closed") << SplitterState({0, 0}) << QList<int>();
+    QTest::newRow("every pane there is closed") << SplitterState({0, 0, 300}) << QList<int>();
+    QTest::newRow("a pane fewer, closed") << SplitterState({0}) << QList<int>();
+    QTest::newRow("cut short after the sizes") << SplitterState({100, 300}, Qt::Horizontal, false) << QList<int>();
+    QTest::newRow("the other orientation") << SplitterState({100, 300}, Qt::Vertical) << QList<int>();
+}
+
+void CCmnWidgetHelpersUiTest::splitterStatePanes()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(QList<int>, sizes);
+    const QString key = QStringLiteral("panes/splitterstate");
+    QSplitter splitter;
+    SetUpPanes(splitter);
+    const QByteArray before = splitter.saveState();
+    QSettings().setValue(key, state);
+    CmnRestoreSplitterState(&splitter, key);
+    QCOMPARE(splitter.orientation(), Qt::Horizontal);
+    if (sizes.isEmpty())
+    {
+        QCOMPARE(splitter.saveState(), before);
+        return;
+    }
+    // As the state of just those sizes gives them.
+    for (int i = 0; i < sizes.size(); ++i)
+        if (sizes[i] < 0)
+            sizes[i] = splitter.widget(i)->sizeHint().width();
+    QSplitter expected;
+    SetUpPanes(expected);
+    QVERIFY(expected.restoreState(SplitterState(sizes)));
+    QCOMPARE(splitter.sizes(), expected.sizes());
+    QVERIFY2(splitter.sizes().last() > 0, "the pane is closed");
 }
 
 void CCmnWidgetHelpersUiTest::toolButton()
