@@ -351,7 +351,7 @@ void CSeamsTest::seenWindow()
         combo->setEditable(true);
         combo->addItems({QStringLiteral("Bramble"), QStringLiteral("Thistle")});
         combo->lineEdit()->setClearButtonEnabled(true);
-        combo->setGeometry(QRect(QPoint(10, 60), combo->sizeHint()));
+        combo->setGeometry(QRect(QPoint(10, 60), combo->sizeHint().expandedTo(combo->minimumSizeHint())));
         child = combo->lineEdit();
     }
     else if (fault == QLatin1String("tab widget"))
@@ -373,7 +373,8 @@ void CSeamsTest::seenWindow()
     if (reason.isEmpty())
     {
         QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral("; "))));
-        VORLIN_VERIFY_SEEN(&window, label);
+        // Nor any other control of the window: the toolkit's own parts included.
+        VORLIN_VERIFY_SEEN(&window, TestShownControls(&window));
         return;
     }
     QVERIFY2(reasons.join(QStringLiteral("; ")).contains(reason), qPrintable(reasons.join(QStringLiteral("; "))));

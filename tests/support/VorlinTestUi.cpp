@@ -332,13 +332,15 @@ bool IsControl(const QWidget* w)
 }
 
 // Whether a widget is a part the toolkit lays out itself: the buttons of a tab bar or a
-// scroll bar, and a dock's float and close buttons, which its style sizes to the title bar.
+// scroll bar, a line edit's clear and action buttons, the line edit of a drop-down or
+// spin box, and a dock's float and close buttons, which its style sizes to the title bar.
 bool IsToolkitPart(const QWidget* w, const QWidget* window)
 {
     if (w->inherits("QDockWidgetTitleButton"))
         return true;
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QScrollBar*>(p))
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QScrollBar*>(p) || qobject_cast<const QLineEdit*>(p)
+            || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
             return true;
     return false;
 }
@@ -377,17 +379,14 @@ bool PaintedOver(const QWidget* over, const QWidget* under)
 }
 
 // How a control is covered by others: a control of the same window painted over it
-// where their shown parts meet, neither holding the other. A drop-down's or spin box's
-// own line edit is the box's part: the box counts.
+// where their shown parts meet, neither holding the other.
 QStringList CoveredReasons(const QWidget* control, const QWidget* window, const QList<const QWidget*>& controls)
 {
     QStringList reasons;
     const QRect shown = ShownRect(control, window);
     for (const QWidget* other : controls)
     {
-        if (other == control || control->isAncestorOf(other) || other->isAncestorOf(control)
-            || qobject_cast<const QComboBox*>(other->parentWidget())
-            || qobject_cast<const QAbstractSpinBox*>(other->parentWidget()))
+        if (other == control || control->isAncestorOf(other) || other->isAncestorOf(control))
             continue;
         const QRect meet = shown & ShownRect(other, window);
         if (meet.isEmpty() || !PaintedOver(other, control))

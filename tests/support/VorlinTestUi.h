@@ -201,7 +201,7 @@ bool TestClickLink(QLabel* label);
 // A child is covered where the shown part of a control (as TestShownControls counts
 // them, what a scroll area holds too) painted after it meets its own shown part, and
 // neither holds the other. Hidden controls (a stacked widget's other pages) and the
-// parts of a drop-down, spin box, tab bar or scroll bar do not cover.
+// toolkit's own parts do not cover.
 QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children = {});
 // How a control's own text or box is cut, or an empty text when it is whole: a
 // word-wrapped label narrower than its longest word or lower than its text needs at
@@ -212,7 +212,8 @@ QString TestCutText(const QWidget* control);
 // The controls of a window that the user reads or uses, as shown now: labels with
 // text, buttons, check boxes, editors, combo and spin boxes, group boxes and scroll
 // areas; not what a scroll area holds (it is reached by scrolling) nor the toolkit's
-// own parts of tab bars, scroll bars and dock title bars.
+// own parts of tab bars, scroll bars, line edits, drop-downs, spin boxes and dock
+// title bars.
 QList<QWidget*> TestShownControls(QWidget* window);
 // Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
 bool TestIsBlank(const QImage& image);
