@@ -247,79 +247,7 @@ QString Describe(const QWidget* w)
         name += QStringLiteral(" \"%1\"").arg(TestShownCaption(group->title()));
     return name;
 }
-} // namespace
 
-QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance)
-{
-    const QPoint off = frame.center() - centre;
-    if (qAbs(off.x()) <= tolerance && qAbs(off.y()) <= tolerance)
-        return QString();
-    return QStringLiteral("the frame (%1,%2 %3x%4) is centred on %5,%6, not on %7,%8")
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(frame.center().x())
-        .arg(frame.center().y())
-        .arg(centre.x())
-        .arg(centre.y());
-}
-
-QString TestCutText(const QWidget* control)
-{
-    const auto* label = qobject_cast<const QLabel*>(control);
-    const auto* button = qobject_cast<const QAbstractButton*>(control);
-    const auto* edit = qobject_cast<const QLineEdit*>(control);
-    const auto* group = qobject_cast<const QGroupBox*>(control);
-    if (label && label->text().isEmpty())
-        return QString();
-    if (label && label->wordWrap())
-    {
-        // A word is not broken: the longest one stands out of a narrower label, or
-        // is cut by it.
-        const int word = label->minimumSizeHint().width();
-        if (label->width() < word)
-            return QStringLiteral(" is cut: its longest word needs %1 pixels of width, it has %2")
-                .arg(word)
-                .arg(label->width());
-        // A wrapped text takes the lines its width gives it: all of them must fit.
-        const int needed = label->heightForWidth(label->width());
-        if (needed > label->height())
-            return QStringLiteral(" is cut: its text needs %1 pixels of height at %2 wide, it has %3")
-                .arg(needed)
-                .arg(label->width())
-                .arg(label->height());
-        return QString();
-    }
-    // The line edit of a drop-down or spin box is the box's own part, sized by it:
-    // the box's least size is what counts.
-    if (edit && (qobject_cast<const QComboBox*>(edit->parentWidget())
-                 || qobject_cast<const QAbstractSpinBox*>(edit->parentWidget())))
-        return QString();
-    if (!label && !button && !edit && !group && !qobject_cast<const QComboBox*>(control)
-        && !qobject_cast<const QAbstractSpinBox*>(control))
-        return QString();
-    // One line of text, a box or a frame: smaller than its least size shows part of it.
-    // A drop-down's least width is its longest entry's, a spin box's its longest value's.
-    const QSize least = control->minimumSizeHint();
-    if (control->width() >= least.width() && control->height() >= least.height())
-        return QString();
-    // A group box's least size is its title's or its contents', whichever is larger:
-    // name the title when the contents would fit.
-    if (group && control->width() < least.width() && !group->title().isEmpty()
-        && (!group->layout() || group->layout()->totalMinimumSize().width() <= control->width()))
-        return QStringLiteral(" is cut: its title needs %1 pixels of width, it has %2")
-            .arg(least.width())
-            .arg(control->width());
-    return QStringLiteral(" is cut: it needs %1x%2 pixels, it has %3x%4")
-        .arg(least.width())
-        .arg(least.height())
-        .arg(control->width())
-        .arg(control->height());
-}
-
-namespace
-{
 // Whether the user reads or uses the widget: labels with text, buttons, check boxes,
 // editors, drop-downs and spin boxes, group boxes and scroll areas.
 bool IsControl(const QWidget* w)
@@ -401,6 +329,75 @@ QStringList CoveredReasons(const QWidget* control, const QWidget* window, const 
     return reasons;
 }
 } // namespace
+
+QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance)
+{
+    const QPoint off = frame.center() - centre;
+    if (qAbs(off.x()) <= tolerance && qAbs(off.y()) <= tolerance)
+        return QString();
+    return QStringLiteral("the frame (%1,%2 %3x%4) is centred on %5,%6, not on %7,%8")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.center().x())
+        .arg(frame.center().y())
+        .arg(centre.x())
+        .arg(centre.y());
+}
+
+QString TestCutText(const QWidget* control)
+{
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    const auto* group = qobject_cast<const QGroupBox*>(control);
+    if (label && label->text().isEmpty())
+        return QString();
+    if (label && label->wordWrap())
+    {
+        // A word is not broken: the longest one stands out of a narrower label, or
+        // is cut by it.
+        const int word = label->minimumSizeHint().width();
+        if (label->width() < word)
+            return QStringLiteral(" is cut: its longest word needs %1 pixels of width, it has %2")
+                .arg(word)
+                .arg(label->width());
+        // A wrapped text takes the lines its width gives it: all of them must fit.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            return QStringLiteral(" is cut: its text needs %1 pixels of height at %2 wide, it has %3")
+                .arg(needed)
+                .arg(label->width())
+                .arg(label->height());
+        return QString();
+    }
+    // The line edit of a drop-down or spin box is the box's own part, sized by it:
+    // the box's least size is what counts.
+    if (edit && (qobject_cast<const QComboBox*>(edit->parentWidget())
+                 || qobject_cast<const QAbstractSpinBox*>(edit->parentWidget())))
+        return QString();
+    if (!label && !button && !edit && !group && !qobject_cast<const QComboBox*>(control)
+        && !qobject_cast<const QAbstractSpinBox*>(control))
+        return QString();
+    // One line of text, a box or a frame: smaller than its least size shows part of it.
+    // A drop-down's least width is its longest entry's, a spin box's its longest value's.
+    const QSize least = control->minimumSizeHint();
+    if (control->width() >= least.width() && control->height() >= least.height())
+        return QString();
+    // A group box's least size is its title's or its contents', whichever is larger:
+    // name the title when the contents would fit.
+    if (group && control->width() < least.width() && !group->title().isEmpty()
+        && (!group->layout() || group->layout()->totalMinimumSize().width() <= control->width()))
+        return QStringLiteral(" is cut: its title needs %1 pixels of width, it has %2")
+            .arg(least.width())
+            .arg(control->width());
+    return QStringLiteral(" is cut: it needs %1x%2 pixels, it has %3x%4")
+        .arg(least.width())
+        .arg(least.height())
+        .arg(control->width())
+        .arg(control->height());
+}
 
 QList<QWidget*> TestShownControls(QWidget* window)
 {
