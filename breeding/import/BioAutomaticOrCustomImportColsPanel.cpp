@@ -135,7 +135,11 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
         m_table->verticalHeader()->setDefaultSectionSize(qMax(hint.height() + 2, m_table->verticalHeader()->defaultSectionSize()));
         m_table->horizontalHeader()->setDefaultSectionSize(qMax(hint.width() + 4, 100));
     }
-    m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 6);
+    // At least the column header, the field, type and label rows (the label row holds
+    // the current cell, which the table scrolls to) and the scroll bar under them: on a
+    // small screen the table gives the file's lines up to the controls under it and
+    // scrolls them, rather than those controls being drawn over it.
+    m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 5);
     SetWhatsThis(m_table, QStringLiteral("TableWidget"));
 
     m_addButton = new CCmnPushButton(Tr("Add Column"));

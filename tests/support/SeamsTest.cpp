@@ -3,10 +3,17 @@
 #include "support/VorlinTestUi.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "common/text/CmnClock.h"
@@ -176,6 +183,27 @@ void CSeamsTest::seenWindow_data()
     QTest::newRow("check box too low") << "check box too low" << "is cut: it needs";
     QTest::newRow("label too narrow") << "label too narrow" << "is cut: it needs";
     QTest::newRow("blank") << "blank" << "is blank";
+    // Each of these faults, and the same window mended.
+    const QList<QPair<QString, QString>> mendable = {
+        {QStringLiteral("wrapped label narrower than a word"), QStringLiteral("its longest word needs")},
+        {QStringLiteral("line edit too low"), QStringLiteral("QLineEdit is cut: it needs")},
+        {QStringLiteral("drop-down narrower than its entries"), QStringLiteral("QComboBox is cut: it needs")},
+        {QStringLiteral("spin box narrower than its values"), QStringLiteral("QSpinBox is cut: it needs")},
+        {QStringLiteral("group box narrower than its title"), QStringLiteral("its title needs")},
+        {QStringLiteral("group box lower than its contents"), QStringLiteral("QGroupBox \"Shown\" is cut: it needs")},
+        {QStringLiteral("label over a check box"),
+         QStringLiteral("QCheckBox \"Show photo\" is covered by QLabel \"A pedigree worth seeing\"")},
+    };
+    for (const auto& [fault, reason] : mendable)
+    {
+        QTest::newRow(qPrintable(fault)) << fault << reason;
+        QTest::newRow(qPrintable(fault + QStringLiteral(", mended"))) << fault + QStringLiteral(", mended") << QString();
+    }
+    // Controls that lie over each other as the toolkit means them to.
+    QTest::newRow("scroll area's contents scrolled under a label") << "scrolled contents" << QString();
+    QTest::newRow("stacked widget's other page") << "stacked pages" << QString();
+    QTest::newRow("editable drop-down with a clear button") << "editable drop-down" << QString();
+    QTest::newRow("tab widget") << "tab widget" << QString();
 }
 
 // The check that a window is what the user sees names each way it is not.
@@ -183,6 +211,9 @@ void CSeamsTest::seenWindow()
 {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
+    const bool fMended = fault.endsWith(QLatin1String(", mended"));
+    if (fMended)
+        fault.chop(int(qstrlen(", mended")));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Seen"));
@@ -230,17 +261,120 @@ void CSeamsTest::seenWindow()
     }
     else if (fault == QLatin1String("label too narrow"))
         label->setGeometry(10, 10, label->minimumSizeHint().width() / 2, 40);
+    else if (fault == QLatin1String("wrapped label narrower than a word"))
+    {
+        // Lines enough for every word, but the longest does not fit the width.
+        label->setWordWrap(true);
+        label->setText(QStringLiteral("Oakenshieldhollow of Bramblewood"));
+        label->setGeometry(10, 10, fMended ? 280 : label->minimumSizeHint().width() / 2, 180);
+    }
+    else if (fault == QLatin1String("line edit too low"))
+    {
+        auto* edit = new QLineEdit(QStringLiteral("Bramble"), &window);
+        const QSize least = edit->minimumSizeHint();
+        edit->setGeometry(10, 60, 200, fMended ? least.height() : least.height() / 2);
+        child = edit;
+    }
+    else if (fault == QLatin1String("drop-down narrower than its entries"))
+    {
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Dam"), QStringLiteral("Champion of the breed")});
+        const QSize least = combo->minimumSizeHint();
+        combo->setGeometry(10, 60, fMended ? least.width() : least.width() / 2, least.height());
+        child = combo;
+    }
+    else if (fault == QLatin1String("spin box narrower than its values"))
+    {
+        auto* spin = new QSpinBox(&window);
+        spin->setRange(0, 1000000);
+        spin->setSuffix(QStringLiteral(" animals"));
+        const QSize least = spin->minimumSizeHint();
+        spin->setGeometry(10, 60, fMended ? least.width() : least.width() / 2, least.height());
+        child = spin;
+    }
+    else if (fault == QLatin1String("group box narrower than its title")
+             || fault == QLatin1String("group box lower than its contents"))
+    {
+        const bool fTitle = fault == QLatin1String("group box narrower than its title");
+        auto* group = new QGroupBox(fTitle ? QStringLiteral("Generations shown") : QStringLiteral("Shown"), &window);
+        auto* layout = new QVBoxLayout(group);
+        layout->addWidget(new QCheckBox(QStringLiteral("Dam")));
+        layout->addWidget(new QCheckBox(QStringLiteral("Sire")));
+        const QSize least = group->minimumSizeHint();
+        const QSize contents = layout->totalMinimumSize();
+        QVERIFY(!fTitle || contents.width() < least.width());
+        if (fMended)
+            group->setGeometry(10, 60, least.width(), least.height());
+        else if (fTitle)
+            group->setGeometry(10, 60, (contents.width() + least.width()) / 2, least.height());
+        else
+            group->setGeometry(10, 60, least.width(), least.height() / 2);
+        child = group;
+    }
+    else if (fault == QLatin1String("label over a check box"))
+    {
+        auto* box = new QCheckBox(QStringLiteral("Show photo"), &window);
+        box->setGeometry(QRect(QPoint(10, 60), box->sizeHint()));
+        if (!fMended)
+            label->move(10, 60);
+        label->raise();
+        child = box;
+    }
+    else if (fault == QLatin1String("scrolled contents"))
+    {
+        // Contents scrolled up lie above the area, over the label, where the area
+        // does not show them.
+        auto* area = new QScrollArea(&window);
+        area->setGeometry(10, 60, 200, 100);
+        auto* contents = new QWidget;
+        contents->resize(400, 400);
+        for (int y = 0; y < 400; y += 40)
+            new QLabel(QStringLiteral("Ancestor %1").arg(y / 40), contents);
+        const auto rows = contents->findChildren<QLabel*>();
+        for (int i = 0; i < rows.size(); ++i)
+            rows.at(i)->setGeometry(0, i * 40, 400, 30);
+        area->setWidget(contents);
+        area->verticalScrollBar()->setValue(200);
+    }
+    else if (fault == QLatin1String("stacked pages"))
+    {
+        auto* stack = new QStackedWidget(&window);
+        stack->setGeometry(10, 60, 200, 40);
+        auto* shown = new QCheckBox(QStringLiteral("Show photo"));
+        stack->addWidget(shown);
+        stack->addWidget(new QCheckBox(QStringLiteral("Show dates")));
+        child = shown;
+    }
+    else if (fault == QLatin1String("editable drop-down"))
+    {
+        auto* combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->addItems({QStringLiteral("Bramble"), QStringLiteral("Thistle")});
+        combo->lineEdit()->setClearButtonEnabled(true);
+        combo->setGeometry(QRect(QPoint(10, 60), combo->sizeHint().expandedTo(combo->minimumSizeHint())));
+        child = combo->lineEdit();
+    }
+    else if (fault == QLatin1String("tab widget"))
+    {
+        auto* tabs = new QTabWidget(&window);
+        tabs->setGeometry(10, 60, 280, 120);
+        auto* first = new QCheckBox(QStringLiteral("Show photo"));
+        tabs->addTab(first, QStringLiteral("Photo"));
+        tabs->addTab(new QCheckBox(QStringLiteral("Show dates")), QStringLiteral("Dates"));
+        child = first;
+    }
 
     if (fault != QLatin1String("hide"))
         window.show();
     if (fault == QLatin1String("offscreen"))
         window.move(window.screen()->availableGeometry().right() - 50, 0);
 
-    const QStringList reasons = TestUnseenReasons(&window, {child});
+    const QStringList reasons = TestUnseenReasons(&window, {child, label});
     if (reason.isEmpty())
     {
         QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join(QStringLiteral("; "))));
-        VORLIN_VERIFY_SEEN(&window, label);
+        // Nor any other control of the window: the toolkit's own parts included.
+        VORLIN_VERIFY_SEEN(&window, TestShownControls(&window));
         return;
     }
     QVERIFY2(reasons.join(QStringLiteral("; ")).contains(reason), qPrintable(reasons.join(QStringLiteral("; "))));

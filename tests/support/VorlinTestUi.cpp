@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QAction>
@@ -267,7 +268,90 @@ QString Describe(const QWidget* w)
         name += QStringLiteral(" \"%1\"").arg(TestShownCaption(button->text()));
     else if (const auto* label = qobject_cast<const QLabel*>(w); label && !label->text().isEmpty())
         name += QStringLiteral(" \"%1\"").arg(label->text().left(40));
+    else if (const auto* group = qobject_cast<const QGroupBox*>(w); group && !group->title().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(TestShownCaption(group->title()));
     return name;
+}
+
+// Whether the user reads or uses the widget: labels with text, buttons, check boxes,
+// editors, drop-downs and spin boxes, group boxes and scroll areas.
+bool IsControl(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return (label && !label->text().isEmpty()) || qobject_cast<const QAbstractButton*>(w)
+           || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w)
+           || qobject_cast<const QGroupBox*>(w);
+}
+
+// Whether a widget is a part the toolkit lays out itself: the buttons of a tab bar or a
+// scroll bar, a line edit's clear and action buttons, the line edit of a drop-down or
+// spin box, and a dock's float and close buttons, which its style sizes to the title bar.
+bool IsToolkitPart(const QWidget* w, const QWidget* window)
+{
+    if (w->inherits("QDockWidgetTitleButton"))
+        return true;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QTabBar*>(p) || qobject_cast<const QScrollBar*>(p) || qobject_cast<const QLineEdit*>(p)
+            || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+// The part of a widget that its parents up to the window show, in the window's
+// coordinates.
+QRect ShownRect(const QWidget* w, const QWidget* window)
+{
+    QRect shown(QPoint(0, 0), w->size());
+    for (; w && w != window; w = w->parentWidget())
+        shown = QRect(w->mapToParent(shown.topLeft()), shown.size()) & w->parentWidget()->rect();
+    return shown;
+}
+
+// Whether one widget is painted after another where they meet: a parent paints its
+// children in their stacking order, so of the two children of their nearest common
+// parent that hold them, the later one's is on top. Neither is the other's ancestor.
+bool PaintedOver(const QWidget* over, const QWidget* under)
+{
+    QList<const QWidget*> underLine;
+    for (const QWidget* w = under; w; w = w->parentWidget())
+        underLine << w;
+    const QWidget* overHolder = nullptr;
+    for (const QWidget* w = over; w; overHolder = w, w = w->parentWidget())
+    {
+        const int at = underLine.indexOf(w);
+        if (at < 0)
+            continue;
+        if (at == 0 || !overHolder)
+            return false;
+        const QObjectList& stacking = w->children();
+        return stacking.indexOf(const_cast<QWidget*>(overHolder))
+               > stacking.indexOf(const_cast<QWidget*>(underLine.at(at - 1)));
+    }
+    return false;
+}
+
+// How a control is covered by others: a control of the same window painted over it
+// where their shown parts meet, neither holding the other.
+QStringList CoveredReasons(const QWidget* control, const QWidget* window, const QList<const QWidget*>& controls)
+{
+    QStringList reasons;
+    const QRect shown = ShownRect(control, window);
+    for (const QWidget* other : controls)
+    {
+        if (other == control || control->isAncestorOf(other) || other->isAncestorOf(control))
+            continue;
+        const QRect meet = shown & ShownRect(other, window);
+        if (meet.isEmpty() || !PaintedOver(other, control))
+            continue;
+        reasons << QStringLiteral(" is covered by %1 at %2,%3 %4x%5 of the window")
+                       .arg(Describe(other))
+                       .arg(meet.x())
+                       .arg(meet.y())
+                       .arg(meet.width())
+                       .arg(meet.height());
+    }
+    return reasons;
 }
 } // namespace
 
@@ -291,10 +375,19 @@ QString TestCutText(const QWidget* control)
 {
     const auto* label = qobject_cast<const QLabel*>(control);
     const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const auto* edit = qobject_cast<const QLineEdit*>(control);
+    const auto* group = qobject_cast<const QGroupBox*>(control);
     if (label && label->text().isEmpty())
         return QString();
     if (label && label->wordWrap())
     {
+        // A word is not broken: the longest one stands out of a narrower label, or
+        // is cut by it.
+        const int word = label->minimumSizeHint().width();
+        if (label->width() < word)
+            return QStringLiteral(" is cut: its longest word needs %1 pixels of width, it has %2")
+                .arg(word)
+                .arg(label->width());
         // A wrapped text takes the lines its width gives it: all of them must fit.
         const int needed = label->heightForWidth(label->width());
         if (needed > label->height())
@@ -304,17 +397,31 @@ QString TestCutText(const QWidget* control)
                 .arg(label->height());
         return QString();
     }
-    if (!label && !button)
+    // The line edit of a drop-down or spin box is the box's own part, sized by it:
+    // the box's least size is what counts.
+    if (edit && (qobject_cast<const QComboBox*>(edit->parentWidget())
+                 || qobject_cast<const QAbstractSpinBox*>(edit->parentWidget())))
+        return QString();
+    if (!label && !button && !edit && !group && !qobject_cast<const QComboBox*>(control)
+        && !qobject_cast<const QAbstractSpinBox*>(control))
         return QString();
     // One line of text, a box or a frame: smaller than its least size shows part of it.
+    // A drop-down's least width is its longest entry's, a spin box's its longest value's.
     const QSize least = control->minimumSizeHint();
-    if (control->width() < least.width() || control->height() < least.height())
-        return QStringLiteral(" is cut: it needs %1x%2 pixels, it has %3x%4")
+    if (control->width() >= least.width() && control->height() >= least.height())
+        return QString();
+    // A group box's least size is its title's or its contents', whichever is larger:
+    // name the title when the contents would fit.
+    if (group && control->width() < least.width() && !group->title().isEmpty()
+        && (!group->layout() || group->layout()->totalMinimumSize().width() <= control->width()))
+        return QStringLiteral(" is cut: its title needs %1 pixels of width, it has %2")
             .arg(least.width())
-            .arg(least.height())
-            .arg(control->width())
-            .arg(control->height());
-    return QString();
+            .arg(control->width());
+    return QStringLiteral(" is cut: it needs %1x%2 pixels, it has %3x%4")
+        .arg(least.width())
+        .arg(least.height())
+        .arg(control->width())
+        .arg(control->height());
 }
 
 QList<QWidget*> TestShownControls(QWidget* window)
@@ -324,23 +431,13 @@ QList<QWidget*> TestShownControls(QWidget* window)
         return controls;
     for (QWidget* w : window->findChildren<QWidget*>())
     {
-        if (w->window() != window || !w->isVisible())
-            continue;
-        const auto* label = qobject_cast<const QLabel*>(w);
-        const bool fControl = (label && !label->text().isEmpty()) || qobject_cast<QAbstractButton*>(w)
-                              || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-                              || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w)
-                              || qobject_cast<QGroupBox*>(w);
-        if (!fControl)
+        if (w->window() != window || !w->isVisible() || !IsControl(w) || IsToolkitPart(w, window))
             continue;
         // What a scroll area holds is reached by scrolling; the area itself must show.
-        // The buttons of a tab bar or a scroll bar are the toolkit's own, and so are a
-        // dock's float and close buttons, which its style sizes to the title bar.
-        bool fLeftOut = w->inherits("QDockWidgetTitleButton");
-        for (const QWidget* p = w->parentWidget(); p && p != window && !fLeftOut; p = p->parentWidget())
-            fLeftOut = qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p)
-                       || qobject_cast<const QScrollBar*>(p);
-        if (!fLeftOut)
+        bool fInArea = false;
+        for (const QWidget* p = w->parentWidget(); p && p != window && !fInArea; p = p->parentWidget())
+            fInArea = qobject_cast<const QAbstractScrollArea*>(p);
+        if (!fInArea)
             controls << w;
     }
     return controls;
@@ -380,6 +477,13 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
     if (window->width() <= 0 || window->height() <= 0)
         reasons << name + QStringLiteral(" has no size");
 
+    // Every control the user could see over another, what a scroll area holds too: the
+    // area's edges cut it where it lies under them.
+    QList<const QWidget*> controls;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window && w->isVisible() && IsControl(w) && !IsToolkitPart(w, window))
+            controls << w;
+
     for (QWidget* child : children)
     {
         if (!child)
@@ -400,11 +504,7 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
             // of a too small window is cut away, and one that a parent shows only in
             // part is cut as well.
             const QRect whole(QPoint(0, 0), child->size());
-            QRect shown = whole;
-            for (const QWidget* w = child; w && w != window; w = w->parentWidget())
-            {
-                shown = QRect(w->mapToParent(shown.topLeft()), shown.size()) & w->parentWidget()->rect();
-            }
+            const QRect shown = ShownRect(child, window);
             if (shown.isEmpty())
                 reasons << childName + QStringLiteral(" lies outside the window");
             else if (shown.size() != whole.size())
@@ -417,6 +517,8 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
             const QString cut = TestCutText(child);
             if (!cut.isEmpty())
                 reasons << childName + cut;
+            for (const QString& cover : CoveredReasons(child, window, controls))
+                reasons << childName + cover;
         }
     }
 

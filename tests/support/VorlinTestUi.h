@@ -218,18 +218,26 @@ QString TestControlValue(QWidget* control);
 // Why a window is not what the user sees, or an empty list when it is: it is shown,
 // lies inside its screen, each of the given children (buttons, views, editors that
 // matter) is visible in that same window, not zero-sized, shown whole by its parents
-// and the window, its text not cut (see TestCutText), and a grab of the window is not
-// blank (one colour). Waits for the window to be exposed and its layouts to have run
-// first. Offscreen windows are on a virtual screen as well.
+// and the window, its text not cut (see TestCutText), not covered by another control
+// of the window, and a grab of the window is not blank (one colour). Waits for the
+// window to be exposed and its layouts to have run first. Offscreen windows are on a
+// virtual screen as well.
+// A child is covered where the shown part of a control (as TestShownControls counts
+// them, what a scroll area holds too) painted after it meets its own shown part, and
+// neither holds the other. Hidden controls (a stacked widget's other pages) and the
+// toolkit's own parts do not cover.
 QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children = {});
 // How a control's own text or box is cut, or an empty text when it is whole: a
-// word-wrapped label lower than its text needs at its width, a one-line label or a
-// button (check box, radio button) smaller than its least size.
+// word-wrapped label narrower than its longest word or lower than its text needs at
+// its width; a one-line label, a button (check box, radio button), a line edit, a
+// drop-down, a spin box or a group box (its title or its contents) smaller than its
+// least size. The line edit inside a drop-down or spin box is the box's part.
 QString TestCutText(const QWidget* control);
 // The controls of a window that the user reads or uses, as shown now: labels with
 // text, buttons, check boxes, editors, combo and spin boxes, group boxes and scroll
 // areas; not what a scroll area holds (it is reached by scrolling) nor the toolkit's
-// own parts of tab bars, scroll bars and dock title bars.
+// own parts of tab bars, scroll bars, line edits, drop-downs, spin boxes and dock
+// title bars.
 QList<QWidget*> TestShownControls(QWidget* window);
 // Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
 bool TestIsBlank(const QImage& image);
