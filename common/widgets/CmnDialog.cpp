@@ -1,5 +1,6 @@
 #include "common/widgets/CmnDialog.h"
 
+#include <QLayout>
 #include <QShowEvent>
 #include <QWhatsThisClickedEvent>
 
@@ -37,9 +38,22 @@ void CCmnDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-QSize CCmnDialog::OpeningSize(const QSize&)
+QSize CCmnDialog::OpeningSize(const QSize& room)
 {
-    return size();
+    // A size the dialog, its placement or the user gave it stands. The toolkit's own
+    // first size keeps a window within two thirds of the screen, which squeezes a
+    // dialog whose least size does not count the lines its wrapped texts take: it
+    // gets the size its layout asks for, with those lines, as far as the room allows.
+    if (testAttribute(Qt::WA_Resized) || !layout())
+        return size();
+    QLayout* outer = layout();
+    outer->activate();
+    QSize wanted = sizeHint().expandedTo(minimumSizeHint());
+    if (room.isValid() && !room.isEmpty())
+        wanted.setWidth(qMin(wanted.width(), room.width()));
+    if (outer->hasHeightForWidth())
+        wanted.setHeight(qMax(wanted.height(), outer->totalHeightForWidth(wanted.width())));
+    return wanted;
 }
 
 void CCmnDialog::FitAndPlace()

@@ -40,8 +40,8 @@ protected:
     // The size the dialog wants to open at, asked once right before it is first
     // shown, when its widgets are shown and laid out in the font they are shown in;
     // room is what the screen it opens on leaves inside the window's frame. The
-    // dialog is then given that size, within the room. By default the size the
-    // toolkit gave it.
+    // dialog is then given that size, within the room. By default a size given
+    // before, else the size its layout asks for, wrapped texts counted.
     virtual QSize OpeningSize(const QSize& room);
     // True while the runner runs the dialog: an override of exec() then only
     // passes the call on.

@@ -459,19 +459,21 @@ QStringList TestUnseenReasons(QWidget* window, const QList<QWidget*>& children)
     // a scroll area, for one, sizes its contents only then.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 
-    // The screen as the program sees it: a fixed screen a test put in place of the
-    // real one counts.
-    const QRect available = CmnAvailableScreenRect();
+    // The screen the window stands on as the program sees it: fixed screens a test
+    // put in place of the real ones count.
+    const QRect available = CmnWindowScreenRect(window);
     const QRect frame = window->frameGeometry();
     if (!window->screen())
         reasons << name + QStringLiteral(" is on no screen");
     else if (!available.contains(frame))
         reasons << name
-                       + QStringLiteral(" (%1,%2 %3x%4) is not inside the screen (%5x%6)")
+                       + QStringLiteral(" (%1,%2 %3x%4) is not inside the screen (%5,%6 %7x%8)")
                              .arg(frame.x())
                              .arg(frame.y())
                              .arg(frame.width())
                              .arg(frame.height())
+                             .arg(available.x())
+                             .arg(available.y())
                              .arg(available.width())
                              .arg(available.height());
     if (window->width() <= 0 || window->height() <= 0)

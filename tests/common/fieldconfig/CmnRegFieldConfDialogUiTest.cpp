@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include <functional>
+#include <memory>
 
 #include "common/dates/CmnDate.h"
 #include "common/fieldconfig/CmnRegFieldConfDialog.h"
@@ -820,16 +821,31 @@ void CCmnRegFieldConfDialogUiTest::seenInEveryMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("type");
+    QTest::addColumn<qreal>("textScale"); // 0: the test platform's own text and screen
     for (int type = 0; type < 8; ++type)
-        QTest::newRow(qPrintable(TypeNames.at(type))) << 0 << type;
-    QTest::newRow("relation system field") << 3 << 0;
-    QTest::newRow("detail system field") << 5 << 6;
+        QTest::newRow(qPrintable(TypeNames.at(type))) << 0 << type << qreal(0);
+    QTest::newRow("relation system field") << 3 << 0 << qreal(0);
+    QTest::newRow("detail system field") << 5 << 6 << qreal(0);
+    // The usage note wraps: a window sized to two thirds of the screen squeezed the
+    // check boxes under it.
+    QTest::newRow("detail system field, 1.5 times text, 1366x768") << 5 << 6 << qreal(1.5);
+    QTest::newRow("Choice, 1.5 times text, 1366x768") << 0 << int(CmnRegFieldType_Choice) << qreal(1.5);
 }
 
 void CCmnRegFieldConfDialogUiTest::seenInEveryMode()
 {
     QFETCH(int, mode);
     QFETCH(int, type);
+    QFETCH(qreal, textScale);
+    std::unique_ptr<CTestFixedScreen> screen;
+    std::unique_ptr<CTestDesktopFont> desktopFont;
+    std::unique_ptr<CTestTextScale> text;
+    if (textScale > 0)
+    {
+        screen = std::make_unique<CTestFixedScreen>(QRect(0, 0, 1366, 768));
+        desktopFont = std::make_unique<CTestDesktopFont>();
+        text = std::make_unique<CTestTextScale>(textScale);
+    }
     CRun run;
     run.mode = mode;
     run.conf.nType = ECmnRegFieldType(type);
