@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include "common/widgets/CmnWizard.h"
@@ -468,7 +469,14 @@ void CBioAutomaticOrCustomImportColsPanel::SelectColumn(int index)
         m_table->clearSelection();
         return;
     }
-    m_table->selectColumn(index);
+    // Selected without making its top cell the current one: the toolkit gives the
+    // keyboard to the drop-down standing in a current cell, so a column chosen by the
+    // program would take the focus into its Field box, where the wheel then changes
+    // it. The label, current instead, has no drop-down.
+    const QAbstractItemModel* model = m_table->model();
+    m_table->selectionModel()->select(
+        QItemSelection(model->index(0, index), model->index(m_table->rowCount() - 1, index)),
+        QItemSelectionModel::ClearAndSelect);
     m_table->setCurrentCell(Row_Label, index, QItemSelectionModel::NoUpdate);
 }
 

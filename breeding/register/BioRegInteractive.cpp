@@ -65,8 +65,10 @@ void BioRunLayoutTest(CBioReg& reg, const CCmnRegFieldsSettings& candidate, QWid
     if (page)
     {
         QWidget* window = (page->parentWidget() ? page->parentWidget() : page)->window();
-        const QRect geometry = window->geometry();
-        centre = QPoint((geometry.left() + geometry.right()) / 2, (geometry.top() + geometry.bottom()) / 2);
+        // The centre of the settings window's frame, as every dialog is centred on the
+        // window it belongs to.
+        const QRect frame = window->frameGeometry();
+        centre = QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2);
     }
     const QString animal = Term(BioTerm_Animal);
     if (fSelect)

@@ -13,6 +13,7 @@
 #include "common/fieldconfig/CmnRegRecordSelectDialogModel.h"
 #include "common/register/CmnReg.h"
 #include "common/register/CmnRegFieldRendition.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogButtonBox.h"
 #include "common/widgets/CmnElidedLabel.h"
@@ -80,20 +81,25 @@ void CCmnRegRecordSelectDialog::CreateLayout()
     }
     m_splitter = new CCmnSplitter(Qt::Horizontal, this);
     m_splitter->addWidget(CmnMakeSplitterPane(m_listLayout, Qt::AlignLeft));
+    QWidget* pane = nullptr;
     if (m_sideWidget1 && m_sideWidget2)
     {
-        auto* pane = new CCmnWidget;
+        pane = new CCmnWidget;
         auto* box = new QVBoxLayout(pane);
         box->setContentsMargins(0, 0, 0, 0);
         box->addWidget(m_sideWidget1);
         box->addWidget(m_sideWidget2);
-        m_splitter->addWidget(pane);
     }
     else
     {
-        m_splitter->addWidget(CmnMakeSplitterPaneForWidget(m_sideWidget1 ? m_sideWidget1 : m_sideWidget2,
-                                                           Qt::AlignRight));
+        pane = CmnMakeSplitterPaneForWidget(m_sideWidget1 ? m_sideWidget1 : m_sideWidget2, Qt::AlignRight);
     }
+    // The key fields and the photo scroll on a screen too low for them, so that the
+    // window's buttons stay on it.
+    m_sideArea = new CCmnContentsScrollArea;
+    m_sideArea->SetScrollsVerticallyOnly();
+    m_sideArea->setWidget(pane);
+    m_splitter->addWidget(m_sideArea);
     MainLayout()->addWidget(m_splitter, 1);
     if (!m_settingsKey.isEmpty())
         CmnRestoreSplitterState(m_splitter, m_settingsKey + QStringLiteral("/splitterstate"));
@@ -152,8 +158,10 @@ QSize CCmnRegRecordSelectDialog::OpeningSize(const QSize& room)
     const QSize before = size();
     FitTextWidths(room.width());
     // No larger than the texts need: a try with a wider window may have grown it.
-    // The dialog's placement then centres it, grown or not, where it was to open.
-    return before.expandedTo(minimumSize());
+    // The dialog's placement then centres it, grown or not, where it was to open. It
+    // is as high as the key fields and the photo ask, as far as the room allows: they
+    // scroll only where the screen is lower.
+    return before.expandedTo(minimumSize()).expandedTo(QSize(0, qMin(sizeHint().height(), room.height())));
 }
 
 void CCmnRegRecordSelectDialog::FitTextWidths(int available)
@@ -219,9 +227,15 @@ void CCmnRegRecordSelectDialog::FitTextWidths(int available)
             const int base = entry.first->minimumSizeHint().width();
             entry.first->setMinimumWidth(eighths == 0 ? 0 : base + (entry.second - base) * eighths / 8);
         }
-        // The splitter hears of its panes' new widths by a posted request: taken now,
-        // so that the window's layout measures them.
+        // The splitter hears of its panes' new widths by posted requests, from the
+        // key fields up through their scroll area: taken now, so that the window's
+        // layout measures them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (m_sideArea)
+        {
+            m_sideArea->updateGeometry();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
         layout()->activate();
         if (layout()->totalMinimumSize().width() <= available)
             break;

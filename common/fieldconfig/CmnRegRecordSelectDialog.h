@@ -7,6 +7,7 @@
 #include "common/fieldconfig/CmnRegRecordFieldsTabOrDialogMixin.h"
 #include "common/widgets/CmnDialogEx.h"
 
+class CCmnContentsScrollArea;
 class CCmnListView;
 class CCmnReg;
 class CCmnRegRecordSelectDialogModel;
@@ -93,5 +94,7 @@ private:
     CCmnListView* m_listView;
     CCmnRegRecordSelectDialogModel* m_model = nullptr;
     CCmnSplitter* m_splitter = nullptr;
+    // Holds the side pane: the key fields and the photo.
+    CCmnContentsScrollArea* m_sideArea = nullptr;
     QString m_settingsKey;
 };

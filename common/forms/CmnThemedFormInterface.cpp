@@ -271,7 +271,7 @@ CCmnThemedFormInterface::~CCmnThemedFormInterface()
     }
     if (!Name().isEmpty())
     {
-        if (m_splitter)
+        if (m_splitter && m_fSplitterSetByUser)
             CmnSaveSplitterState(m_splitter, SplitterKey(Name()));
         QSettings().setValue(SidePanelKey(Name()), m_fSidePanelVisible);
     }
@@ -345,7 +345,11 @@ void CCmnThemedFormInterface::CreateWidgets()
     m_splitter->addWidget(CmnMakeSplitterPaneForWidget(m_viewArea, Qt::AlignRight));
     m_splitter->setStretchFactor(1, 1);
     if (!Name().isEmpty())
+    {
+        m_fSplitterSetByUser = QSettings().contains(SplitterKey(Name()));
         CmnRestoreSplitterState(m_splitter, SplitterKey(Name()));
+    }
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_fSplitterSetByUser = true; });
 
     UpdateDesignControls();
 }

@@ -253,6 +253,10 @@ private:
     QSharedPointer<CCmnPrintParams> m_printParams;
     QPointer<QWidget> m_controlParent;
     QPointer<CCmnSplitter> m_splitter;
+    // The list's width is the user's: dragged this time, or remembered from before.
+    // Only then is it remembered, so that the first width keeps following the text
+    // size until the user sets one.
+    bool m_fSplitterSetByUser = false;
     CCmnStackedWidget* m_pageStack = nullptr;
     QLabel* m_emptyPage = nullptr;
     QAction* m_sidePanelToggleAction = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGridLayout>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -78,22 +79,35 @@ QSize CCmnInbuiltSampleSelectDialog::OpeningSize(const QSize& room)
         m_listWidget->setMinimumWidth(listWidth);
     outer->invalidate();
     outer->activate();
-    const int width = qMin(qMax(this->width(), minimumSizeHint().width()), room.width());
+    // The description's text wraps at the view's width: the view is made as high as
+    // the longest description needs there, so that none needs a scroll bar. On a
+    // screen too low for that, the window widens as far as the screen allows, where
+    // the descriptions take fewer lines.
+    const int first = qMin(qMax(this->width(), minimumSizeHint().width()), room.width());
+    QSize size = SizeForDescriptions(first, listHeight);
+    if (size.height() > room.height() && first < room.width())
+        size = SizeForDescriptions(room.width(), listHeight);
+    return size;
+}
+
+QSize CCmnInbuiltSampleSelectDialog::SizeForDescriptions(int width, int listHeight)
+{
+    QLayout* outer = layout();
     resize(width, height());
     outer->invalidate();
     outer->activate();
-
-    // The description's text wraps at the view's width: the view is made as high as
-    // the longest description needs there, so that none needs a scroll bar. Each is
-    // measured in the view's own document, as the view lays it out.
+    // Each description is measured in the view's own document, as the view lays it
+    // out, at the width it has beside a scroll bar: a text measured at the whole width
+    // that ends a pixel too low brings the scroll bar, and takes more lines beside it.
     const QRect text = m_descriptionView->contentsRect();
     const int beside = m_descriptionView->height() - text.height();
+    const int bar = m_descriptionView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_descriptionView);
     QTextDocument* document = m_descriptionView->document();
     int descriptionHeight = 0;
     for (const CEntry& entry : qAsConst(m_entries))
     {
         m_descriptionView->setText(entry.description);
-        document->setTextWidth(text.width());
+        document->setTextWidth(qMax(1, text.width() - bar));
         descriptionHeight = qMax(descriptionHeight, int(std::ceil(document->size().height())) + beside);
     }
     const int row = m_listWidget->currentRow();

@@ -70,6 +70,9 @@ protected:
 
 private:
     void ReadFolder();
+    // The window's size at that width with the view as high as the longest description
+    // needs (and no lower than the list of listHeight pixels).
+    QSize SizeForDescriptions(int width, int listHeight);
 
     QString m_selectedPath;
     CCmnListWidget* m_listWidget = nullptr;

@@ -27,6 +27,7 @@
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnMessageBoxPresenter.h"
 #include "common/widgets/CmnOneLineItemDelegate.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
@@ -429,7 +430,10 @@ void CCmnMainWindowEx::RestoreWindowState()
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    restoreGeometry(settings.value(QLatin1String(GeometryKey)).toByteArray());
+    // As the dialogs' remembered geometries: brought inside the screen that holds it,
+    // no larger than that screen, or onto the primary screen when the monitor it was
+    // left on is no longer attached.
+    CCmnWindowPlacement().RememberGeometry(QStringLiteral("mainwindow")).Restore(this);
     restoreState(state, 0);
 }
 

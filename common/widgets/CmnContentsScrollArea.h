@@ -4,11 +4,21 @@
 
 // A frameless scroll area, resizing its contents, that asks for the whole of them: a
 // window is laid out as if there were no scroll area, and only a window smaller than
-// that, on a small screen or with large text, brings the scroll bars.
+// that, on a small screen or with large text, brings the scroll bars. Contents that
+// ask for another size later (a row added, a text widened) are asked again.
 class CCmnContentsScrollArea : public QScrollArea
 {
 public:
     explicit CCmnContentsScrollArea(QWidget* parent = nullptr);
 
+    // Only the height scrolls: the area is never narrower than its contents' least
+    // width, with room for the vertical scroll bar.
+    void SetScrollsVerticallyOnly();
+
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_fVerticalOnly = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWhatsThisClickedEvent>
 
 #include "common/text/CmnHelp.h"
@@ -44,7 +45,7 @@ QSize CCmnDialog::OpeningSize(const QSize& room)
     // first size keeps a window within two thirds of the screen, which squeezes a
     // dialog whose least size does not count the lines its wrapped texts take: it
     // gets the size its layout asks for, with those lines, as far as the room allows.
-    if (testAttribute(Qt::WA_Resized) || !layout())
+    if (!m_fLayoutSized || !layout())
         return size();
     QLayout* outer = layout();
     outer->activate();
@@ -61,7 +62,13 @@ void CCmnDialog::FitAndPlace()
     // Placed before its layout gave it its size, it is placed again by the same point;
     // placed by no one, it goes on the window it belongs to. The toolkit's own
     // centring knows neither the program's screens nor the size given here.
-    const bool fPlace = m_fPlaceOnShow || !testAttribute(Qt::WA_Moved);
+    if (!m_fFitted)
+    {
+        m_fFitted = true;
+        m_fPlaced = m_fPlaceOnShow || !testAttribute(Qt::WA_Moved);
+        m_fLayoutSized = !testAttribute(Qt::WA_Resized);
+    }
+    const bool fPlace = m_fPlaced;
     const QRect area = fPlace ? m_placement.ShownArea(this) : CmnWindowScreenRect(this);
     const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(this));
     const QSize wanted = OpeningSize(room);
@@ -89,6 +96,31 @@ int CCmnDialog::exec()
 
 bool CCmnDialog::event(QEvent* event)
 {
+    switch (event->type())
+    {
+    case QEvent::ScreenChangeInternal:
+        // Arrived on another screen as it opened, where the screen's fonts can take
+        // more or less room: sized and placed again once they are in, before the user
+        // has had the window.
+        if (m_fShownOnce && !m_fActivated && !m_fRefitPending)
+        {
+            m_fRefitPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_fRefitPending = false;
+                if (isVisible())
+                    FitAndPlace();
+            });
+        }
+        break;
+    case QEvent::WindowActivate:
+        m_fActivated = true;
+        // Framed by the window system now: its frame is the guess at the frame of the
+        // next dialog, placed before it is shown.
+        CmnNoteFrameMargins(this);
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::WhatsThisClicked)
     {
         const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();

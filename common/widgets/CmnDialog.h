@@ -55,4 +55,11 @@ private:
     bool m_fModalRunning = false;
     bool m_fPlaceOnShow = false;
     bool m_fShownOnce = false;
+    // Fitted for its first showing: placed by its placement (not where its own code
+    // or a remembered geometry put it), sized by its layout (no size given before).
+    bool m_fFitted = false;
+    bool m_fPlaced = false;
+    bool m_fLayoutSized = false;
+    bool m_fActivated = false;
+    bool m_fRefitPending = false;
 };

@@ -7,6 +7,9 @@
 namespace
 {
 const CCmnScreen* g_installed = nullptr;
+// The frame the window system last gave a dialog of the program that was neither
+// maximised nor full screen: the best guess at the frame of one not shown yet.
+QMargins g_seenFrame;
 
 // Room left for a window's frame that the window system has not reported yet: a usual
 // title bar and border.
@@ -20,6 +23,14 @@ QPoint CentreOf(const QRect& rect)
 const QWidget* OwnerOf(const QWidget* window)
 {
     return window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+}
+
+// A window shown with the frame the window system gives a usual window: a maximised
+// one has lost its borders and keeps only a title bar, or nothing.
+bool IsFramedAsUsual(const QWidget* window)
+{
+    return window && window->isWindow() && window->isVisible()
+           && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 QMargins FrameMarginsOf(const QWidget* window)
@@ -166,8 +177,19 @@ QMargins CmnWindowFrameMargins(const QWidget* window)
     const QMargins own = FrameMarginsOf(window);
     if (!own.isNull())
         return own;
+    if (!g_seenFrame.isNull())
+        return g_seenFrame;
     const QWidget* owner = OwnerOf(window);
-    return owner && owner->isVisible() ? FrameMarginsOf(owner) : QMargins();
+    return IsFramedAsUsual(owner) ? FrameMarginsOf(owner) : QMargins();
+}
+
+void CmnNoteFrameMargins(const QWidget* window)
+{
+    if (!IsFramedAsUsual(window))
+        return;
+    const QMargins margins = FrameMarginsOf(window);
+    if (!margins.isNull())
+        g_seenFrame = margins;
 }
 
 QSize CmnRoomInside(const QRect& area, const QMargins& frame)

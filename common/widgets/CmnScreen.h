@@ -64,8 +64,12 @@ QRect CmnWindowScreenRect(const QWidget* window);
 // title bar stays where the user can reach it.
 QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);
 // The room of a window's frame around its client area: its own once the window system
-// has framed it, else that of the window it belongs to, else none known (empty).
+// has framed it; else the frame it last gave a dialog (CmnNoteFrameMargins); else that
+// of the window it belongs to, unless that one is maximised; else none known (empty).
 QMargins CmnWindowFrameMargins(const QWidget* window);
+// Notes the frame the window system gave a shown window that is neither maximised nor
+// full screen, as the guess at the frame of the windows placed before they are shown.
+void CmnNoteFrameMargins(const QWidget* window);
 // The largest client area a window of these frame margins has inside an area: where
 // the margins are not known yet, room is left for a usual title bar and border.
 QSize CmnRoomInside(const QRect& area, const QMargins& frame);

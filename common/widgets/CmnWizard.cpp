@@ -19,6 +19,7 @@
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnPanel.h"
 #include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
     : QWizard(parent, flags)
@@ -108,6 +109,15 @@ bool CCmnWizardEx::eventFilter(QObject* watched, QEvent* event)
 
 void CCmnWizardEx::showEvent(QShowEvent* event)
 {
+    // Placed as the program's dialogs are: centred on the window it belongs to, on
+    // that window's screen and within it. The toolkit's own centring guesses at the
+    // frames and put it above the middle.
+    if (!event->spontaneous() && !m_fPlaced)
+    {
+        m_fPlaced = true;
+        if (!testAttribute(Qt::WA_Moved))
+            CCmnWindowPlacement().PlaceShown(this);
+    }
     QWizard::showEvent(event);
     // The first page was entered before the window was shown.
     m_leftFrame = QRect();

@@ -74,6 +74,8 @@ private:
     // once the current page was fitted.
     QRect m_leftFrame;
     bool m_fModalRunning = false;
+    // Placed for its first showing.
+    bool m_fPlaced = false;
 };
 
 // QWizardPage with the kit's slot-blocking counter.

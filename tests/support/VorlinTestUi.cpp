@@ -215,6 +215,28 @@ void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown)
     qApp->notify(target, &event);
 }
 
+void TestDragSplitterHandle(QSplitter* splitter, int handle, int distance)
+{
+    QSplitterHandle* grip = splitter ? splitter->handle(handle) : nullptr;
+    if (!grip)
+        return;
+    const QPoint at = grip->rect().center();
+    const QPoint start = grip->mapToGlobal(at);
+    const QPoint step = splitter->orientation() == Qt::Horizontal ? QPoint(1, 0) : QPoint(0, 1);
+    QTest::mousePress(grip, Qt::LeftButton, Qt::NoModifier, at);
+    // Moved with the button held, which the toolkit's own mouse move does not say; the
+    // handle follows the pointer, so each point is taken from where the pointer is on
+    // the screen.
+    for (const int part : {distance / 2, distance})
+    {
+        const QPoint global = start + step * part;
+        QMouseEvent move(QEvent::MouseMove, grip->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grip, &move);
+    }
+    QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, grip->mapFromGlobal(start + step * distance));
+}
+
 QString TestControlValue(QWidget* control)
 {
     if (auto* combo = qobject_cast<QComboBox*>(control))

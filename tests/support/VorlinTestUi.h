@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QQueue>
+#include <QSplitter>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -212,6 +213,10 @@ bool TestClickLink(QLabel* label);
 // over, and goes on to the parents when a widget leaves it (QApplication::sendEvent
 // would do neither).
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
+// Drags a splitter's handle (1 for the one between its first two panes) by dx pixels
+// (dy for a vertical one) with the mouse, as the user does: the splitter then says
+// that it was moved.
+void TestDragSplitterHandle(QSplitter* splitter, int handle, int distance);
 // What a drop-down (its current item and text), spin box or slider shows as its value.
 QString TestControlValue(QWidget* control);
 

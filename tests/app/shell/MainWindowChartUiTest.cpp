@@ -227,7 +227,7 @@ private slots:
             toggle->trigger();
             QVERIFY(!chart->SidePanel()->isVisible());
             QCOMPARE(toggle->text(), QStringLiteral("Show Side Panel"));
-            chart->Splitter()->setSizes({300, 900});
+            TestDragSplitterHandle(chart->Splitter(), 1, 50);
             sizes = chart->Splitter()->sizes();
         }
         CMainWindow window;

@@ -290,10 +290,18 @@ private slots:
             QVERIFY2(!list->horizontalScrollBar()->isVisible(), "the list scrolls across");
             VORLIN_VERIFY_SEEN(&window, list);
 
-            // The user drags the list narrower.
+        }
+        // Closed without the user setting a width: none is remembered, so that the
+        // first width follows the text size the next time as well.
+        QVERIFY(!QSettings().contains(kSplitterKey));
+        {
+            CMainWindow window;
+            QVERIFY(OpenSample(window, size));
+            CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
+            // The user drags the list's edge 40 pixels to the left.
             const QList<int> sizes = chart->Splitter()->sizes();
             userWidth = sizes.first() - 40;
-            chart->Splitter()->setSizes({userWidth, sizes.last() + 40});
+            TestDragSplitterHandle(chart->Splitter(), 1, -40);
             QCOMPARE(chart->Splitter()->sizes().first(), userWidth);
         }
         CMainWindow window;

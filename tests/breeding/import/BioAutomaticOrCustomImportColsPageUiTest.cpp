@@ -28,6 +28,7 @@
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTableWidget.h"
+#include "common/widgets/CmnWheelFocusGuard.h"
 
 namespace
 {
@@ -200,6 +201,7 @@ private slots:
     void inputRows_data();
     void inputRows();
     void customizeEnables();
+    void customizeLeavesTheWheelToTheTable();
     void columnButtons();
     void roleChanges_data();
     void roleChanges();
@@ -554,6 +556,32 @@ void CBioAutomaticOrCustomImportColsPageUiTest::customizeEnables()
     QVERIFY(!Editor(panel, 0, 0)->isEnabled());
     QVERIFY(!panel->AddButton()->isEnabled());
     QVERIFY(!panel->RightButton()->isEnabled());
+}
+
+// Ticking Customize enables the column editors but gives none of them the focus: the
+// wheel turned over them scrolls the table and changes no column's role, until the
+// user clicks into one.
+void CBioAutomaticOrCustomImportColsPageUiTest::customizeLeavesTheWheelToTheTable()
+{
+    CCmnWheelFocusGuard::Install(qApp);
+    CBarePage bare({"ID", "Name", "Sire", "Dam", "Sex", "Born"}, {{"101", "Rex", "103", "104", "M", "2001"}});
+    bare.page.resize(700, 420);
+    bare.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare.page));
+    CBioAutomaticOrCustomImportColsPanel* panel = bare.panel();
+    QCheckBox* customize = panel->CheckBox();
+    // On its box, at the left: the box's row is wider than what takes the click.
+    QTest::mouseClick(customize, Qt::LeftButton, Qt::NoModifier, QPoint(8, customize->height() / 2));
+    QVERIFY(customize->isChecked());
+    QCoreApplication::processEvents();
+    QComboBox* role = Editor(panel, 0, 0);
+    QVERIFY(role && role->isEnabled());
+    QVERIFY2(!role->hasFocus(), qPrintable(QStringLiteral("the focus is in %1").arg(
+                                    QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                                : "nothing")));
+    const QString before = TestControlValue(role);
+    TestTurnWheel(&bare.page, role->mapTo(&bare.page, role->rect().center()));
+    QCOMPARE(TestControlValue(role), before);
 }
 
 void CBioAutomaticOrCustomImportColsPageUiTest::columnButtons()

@@ -4,7 +4,9 @@
 #include "support/VorlinTestUi.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -77,6 +79,29 @@ public:
     QList<int> shownKeyFields;
 };
 
+// A select dialog whose side pane holds many key fields and a photo, as a file with
+// a long select layout gives it.
+class CTallSelectDialog : public CCmnRegRecordSelectDialog
+{
+public:
+    explicit CTallSelectDialog(CSelectReg* reg) : CCmnRegRecordSelectDialog(CCmnWindowPlacement(), reg)
+    {
+        SetModel(new CCmnRegRecordSelectDialogModel(reg, 0));
+        keyFields = new QGroupBox("Key Fields", this);
+        auto* rows = new QVBoxLayout(keyFields);
+        for (int row = 0; row < 24; ++row)
+            rows->addWidget(new QLabel(QStringLiteral("Key field %1: a value").arg(row + 1)));
+        m_sideWidget1 = keyFields;
+        photo = new QLabel("Photo", this);
+        photo->setMinimumSize(200, 200);
+        m_sideWidget2 = photo;
+        CreateLayout();
+    }
+
+    QGroupBox* keyFields = nullptr;
+    QLabel* photo = nullptr;
+};
+
 // A double click on the record's row, as the user makes it.
 void DoubleClick(CCmnRegRecordSelectDialog& dialog, const CCmnReg& reg, int recNo)
 {
@@ -109,6 +134,8 @@ private slots:
     void excludedRecordRefused();
     void keyFieldsAndSplitter();
     void noSidePaneNoSplitter();
+    void lowScreen_data();
+    void lowScreen();
     void typingFindsName();
     void prefixSearch_data();
     void prefixSearch();
@@ -253,6 +280,60 @@ void CCmnRegRecordSelectDialogUiTest::noSidePaneNoSplitter()
         QCOMPARE(dialog.MainLayout()->indexOf(dialog.ListLayout()), 0);
     }
     QVERIFY(!QSettings().contains(name + "/splitterstate"));
+}
+
+void CCmnRegRecordSelectDialogUiTest::lowScreen_data()
+{
+    QTest::addColumn<QSize>("screenSize");
+    QTest::addColumn<qreal>("textScale");
+    QTest::newRow("1024x560") << QSize(1024, 560) << qreal(1);
+    QTest::newRow("1366x768, 1.5 times text") << QSize(1366, 768) << qreal(1.5);
+}
+
+// On a screen lower than its key fields and photo need, the window stays on the
+// screen with its buttons, and the side pane scrolls to every key field.
+void CCmnRegRecordSelectDialogUiTest::lowScreen()
+{
+    QFETCH(QSize, screenSize);
+    QFETCH(qreal, textScale);
+    const CTestFixedScreen screen(QRect(QPoint(0, 0), screenSize));
+    const CTestDesktopFont desktopFont;
+    const CTestTextScale text(textScale);
+    QWidget owner;
+    owner.setGeometry(QRect(QPoint(0, 0), screenSize));
+    owner.show();
+    CTallSelectDialog dialog(&reg);
+    dialog.setParent(&owner, dialog.windowFlags());
+    QStringList unseen;
+    QRect frame;
+    QRect ok;
+    QStringList unreached;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        unseen = TestUnseenReasons(&d, TestShownControls(&d));
+        frame = d.frameGeometry();
+        if (QPushButton* button = d.findChild<CCmnDialogButtonBox*>()->button(QDialogButtonBox::Ok))
+            ok = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        auto* area = qobject_cast<QScrollArea*>(dialog.Splitter()->widget(1));
+        if (!area)
+            return CTestDialogDriver::Reject(d);
+        for (QLabel* label : dialog.keyFields->findChildren<QLabel*>())
+        {
+            area->ensureWidgetVisible(label, 0, 0);
+            const QRect inView(label->mapTo(area->viewport(), QPoint(0, 0)), label->size());
+            if (!area->viewport()->rect().contains(inView))
+                unreached << label->text();
+        }
+        return CTestDialogDriver::Reject(d);
+    });
+    dialog.exec();
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    const QRect available = CmnAvailableScreenRect();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                       .arg(frame.width()).arg(frame.height())));
+    QVERIFY2(!ok.isEmpty() && available.contains(ok), "OK is not whole on the screen");
+    QVERIFY(qobject_cast<QScrollArea*>(dialog.Splitter()->widget(1)));
+    QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral("; "))));
 }
 
 void CCmnRegRecordSelectDialogUiTest::typingFindsName()

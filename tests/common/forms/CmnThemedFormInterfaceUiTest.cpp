@@ -661,7 +661,8 @@ private slots:
             QCOMPARE(toggle->text(), QStringLiteral("Show Side Panel"));
             toggle->trigger();
             toggle->trigger();
-            iface.Splitter()->setSizes({250, 750});
+            // A width the user drags the list to is remembered.
+            TestDragSplitterHandle(iface.Splitter(), 1, -30);
         }
         QVERIFY(QSettings().contains(QStringLiteral("testinterface/splitterstate")));
         QCOMPARE(QSettings().value(QStringLiteral("testinterface/rightsidepanelvisible")).toBool(), false);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include "common/shell/CmnInbuiltSampleSelectDialog.h"
@@ -170,12 +171,20 @@ void CCmnInbuiltSampleSelectDialogUiTest::openingSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QSize>("screenSize");
     QTest::addColumn<bool>("grows");
-    QTest::newRow("fits the share") << "Alpha" << QByteArray("<p>One line.</p>") << false;
+    QTest::addColumn<bool>("fScrolls"); // the description needs its scroll bar
+    const QSize usual(1600, 1000);
+    QTest::newRow("fits the share") << "Alpha" << QByteArray("<p>One line.</p>") << usual << false << false;
     QTest::newRow("description higher than the screen")
-        << "Alpha" << QByteArray("<p>A line of the description.</p>").repeated(300) << true;
+        << "Alpha" << QByteArray("<p>A line of the description.</p>").repeated(300) << usual << true << true;
     QTest::newRow("name wider than the screen") << QString(400, QLatin1Char('W')) << QByteArray("<p>One line.</p>")
-                                                << true;
+                                                << usual << true << false;
+    // One paragraph that takes more lines than a low screen holds at the share's
+    // width, and fewer at the screen's: the window widens rather than scroll.
+    QTest::newRow("low screen, widens for the description")
+        << "Alpha" << "<p>" + QByteArray("Words of a long description. ").repeated(50) + "</p>" << QSize(1024, 560)
+        << true << false;
 }
 
 // The window opens at the share of the screen config.txt asks for, grows where its
@@ -184,17 +193,21 @@ void CCmnInbuiltSampleSelectDialogUiTest::openingSize()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, description);
+    QFETCH(QSize, screenSize);
     QFETCH(bool, grows);
+    QFETCH(bool, fScrolls);
     Write(*m_dir, QStringLiteral("config.txt"), "WIDTHPERCENT=40\nHEIGHTPERCENT=40\n");
     Write(*m_dir, QStringLiteral("a.info"), "NAME " + name.toUtf8() + "\nDATA a.vor\n" + description);
-    const CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    const CTestFixedScreen screen(QRect(QPoint(0, 0), screenSize));
     CCmnInbuiltSampleSelectDialog dialog(m_dir->path(), nullptr);
     QStringList unseen;
     QRect frame;
+    bool fScrollBar = false;
     CTestDialogDriver driver;
     driver.Then([&](QDialog& d) {
         unseen = TestUnseenReasons(&d, {dialog.ListWidget(), dialog.DescriptionView()});
         frame = d.frameGeometry();
+        fScrollBar = dialog.DescriptionView()->verticalScrollBar()->isVisible();
         return CTestDialogDriver::Reject(d);
     });
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
@@ -202,8 +215,10 @@ void CCmnInbuiltSampleSelectDialogUiTest::openingSize()
     const QString shown =
         QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
     QVERIFY2(CmnAvailableScreenRect().contains(frame), qPrintable(shown));
-    QVERIFY2(dialog.width() >= 640 && dialog.height() >= 400, qPrintable(shown));
-    QCOMPARE(dialog.size() != QSize(640, 400), grows);
+    const QSize share = screenSize * 0.4;
+    QVERIFY2(dialog.width() >= share.width() && dialog.height() >= share.height(), qPrintable(shown));
+    QCOMPARE(dialog.size() != share, grows);
+    QCOMPARE(fScrollBar, fScrolls);
 }
 
 VORLIN_TEST_MAIN(CCmnInbuiltSampleSelectDialogUiTest)
