@@ -83,6 +83,8 @@ private slots:
     void maybeSaveChanges_data();
     void maybeSaveChanges();
     void closeAndWindowState();
+    void rememberedPlaceOnASmallerScreen_data();
+    void rememberedPlaceOnASmallerScreen();
     void messages();
     void manyMessages();
     void busyState();
@@ -449,6 +451,42 @@ void CCmnMainWindowExUiTest::closeAndWindowState()
         QVERIFY(!QSettings().value(QStringLiteral("mainwindow/geometry")).toByteArray().isEmpty());
         QVERIFY(!QSettings().value(QStringLiteral("mainwindow/windowstate")).toByteArray().isEmpty());
     }
+}
+
+void CCmnMainWindowExUiTest::rememberedPlaceOnASmallerScreen_data()
+{
+    QTest::addColumn<QRect>("left"); // where the window was when the program last closed
+    QTest::newRow("larger than this screen") << QRect(200, 100, 1500, 900);
+    QTest::newRow("partly off this screen") << QRect(600, 300, 900, 600);
+    QTest::newRow("on a monitor no longer attached") << QRect(1900, 100, 900, 600);
+}
+
+// The window comes back where it was left, as large, but inside the screen that holds
+// it now: a smaller one, or the primary screen when its monitor is gone.
+void CCmnMainWindowExUiTest::rememberedPlaceOnASmallerScreen()
+{
+    QFETCH(QRect, left);
+    {
+        // Shown, so that its frame is saved with it, as the program saves it.
+        QMainWindow old;
+        old.setGeometry(left);
+        old.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&old));
+        QSettings().setValue(QStringLiteral("mainwindow/geometry"), old.saveGeometry());
+        QSettings().setValue(QStringLiteral("mainwindow/windowstate"), old.saveState());
+    }
+    const QRect screenArea(0, 0, 1280, 720);
+    const CTestFixedScreen screen(screenArea);
+    CShellTestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(screenArea.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                         .arg(frame.width()).arg(frame.height())));
+    if (screenArea.contains(left.center()))
+        QCOMPARE(window.size(), left.size().boundedTo(window.size()));
+    else
+        QCOMPARE(window.size(), left.size());
 }
 
 void CCmnMainWindowExUiTest::messages()
