@@ -204,12 +204,22 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
             if (fReadSize && !IsSet(r.size) && !IsSet(r.position))
             {
                 const QByteArray geometry = settings.value(m_settingsKey + QStringLiteral("/geometry")).toByteArray();
-                if (!geometry.isEmpty() && window->restoreGeometry(geometry))
+                QRect frame;
+                QRect client;
+                bool fStateful = false;
+                const bool fPlain = !geometry.isEmpty() && DecodeSavedGeometry(geometry, frame, client, fStateful)
+                                    && !fStateful;
+                // The toolkit refuses a geometry saved on a screen much wider or
+                // narrower than the one it would go on now; one that reads is still the
+                // user's, and comes back within this screen.
+                if (!geometry.isEmpty() && (window->restoreGeometry(geometry) || fPlain))
                 {
                     r.fGeometryRestored = true;
-                    bool fStateful = false;
-                    if (!DecodeSavedGeometry(geometry, r.savedFrame, r.savedClient, fStateful) || fStateful)
-                        r.savedFrame = r.savedClient = QRect();
+                    if (fPlain)
+                    {
+                        r.savedFrame = frame;
+                        r.savedClient = client;
+                    }
                     return r;
                 }
             }

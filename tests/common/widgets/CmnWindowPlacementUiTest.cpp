@@ -2,6 +2,7 @@
 // values, the anchors, keeping windows on the screen and the stored forms.
 #include "support/VorlinTestUi.h"
 
+#include <QDataStream>
 #include <QSettings>
 #include <QWidget>
 
@@ -99,6 +100,7 @@ private slots:
     void rememberedPlaceOnAScreenNoLongerThere();
     void largerThanItsScreen_data();
     void largerThanItsScreen();
+    void geometryFromAMuchWiderScreen();
 };
 
 void CCmnWindowPlacementUiTest::initTestCase()
@@ -623,6 +625,42 @@ void CCmnWindowPlacementUiTest::largerThanItsScreen()
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
     QVERIFY2((frame.topLeft() - screen.topLeft()).manhattanLength() <= 2,
              qPrintable(QStringLiteral("top left %1,%2").arg(frame.x()).arg(frame.y())));
+}
+
+// A geometry saved on a screen much wider than this one, which the toolkit's own
+// restore refuses: it is still the user's, and comes back inside this screen.
+void CCmnWindowPlacementUiTest::geometryFromAMuchWiderScreen()
+{
+    // The toolkit's saved form: frame, normal geometry, screen, maximised, full
+    // screen, the screen's width, then the client area.
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        const QRect frame(400, 80, 1504, 1024);
+        const QRect client(402, 100, 1500, 1000);
+        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << client << qint32(0) << quint8(0)
+               << quint8(0) << qint32(3840) << client;
+    }
+    QWidget probe;
+    QVERIFY(!probe.restoreGeometry(bytes));
+    QSettings().setValue(QStringLiteral("preview/geometry"), bytes);
+
+    const QRect primary(0, 0, 1366, 768);
+    CTestScreens screens({primary});
+    QWidget owner;
+    owner.setGeometry(100, 100, 1000, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CContentsDialog dialog(&owner, CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")));
+    QSize client;
+    const QRect frame = ShownFrame(dialog, &client);
+    const QString outside = OutsideReason(frame, primary);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+    // As large as the screen allows less the frame it had, its title bar (20 pixels
+    // above the client area, as saved) at the screen's top.
+    QCOMPARE(client, QSize(1366 - 4, 768 - 24));
+    QCOMPARE(dialog.geometry().top(), 20);
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
