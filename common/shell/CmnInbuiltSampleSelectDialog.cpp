@@ -81,12 +81,13 @@ QSize CCmnInbuiltSampleSelectDialog::OpeningSize(const QSize& room)
     outer->activate();
     // The description's text wraps at the view's width: the view is made as high as
     // the longest description needs there, so that none needs a scroll bar. On a
-    // screen too low for that, the window widens as far as the screen allows, where
-    // the descriptions take fewer lines.
+    // screen too low for that, the window widens, as far as the screen allows, until
+    // the descriptions take few enough lines.
     const int first = qMin(qMax(this->width(), minimumSizeHint().width()), room.width());
     QSize size = SizeForDescriptions(first, listHeight);
-    if (size.height() > room.height() && first < room.width())
-        size = SizeForDescriptions(room.width(), listHeight);
+    // Widened in eighths of what the screen has to spare, no further than it must.
+    for (int eighths = 1; eighths <= 8 && size.height() > room.height() && first < room.width(); ++eighths)
+        size = SizeForDescriptions(first + (room.width() - first) * eighths / 8, listHeight);
     return size;
 }
 

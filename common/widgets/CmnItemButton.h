@@ -523,6 +523,20 @@ protected:
         setFocus(Qt::OtherFocusReason);
     }
 
+    bool event(QEvent* event) override
+    {
+        // The icon is in place once the button has its style, before any layout asks
+        // the button's size: made only at the first paint, it made the button taller
+        // after its window had been sized, and a window sized to its contents then
+        // showed scroll bars.
+        if (event->type() == QEvent::Polish && m_fIconStale)
+        {
+            setIcon(MakeIcon(m_item));
+            m_fIconStale = false;
+        }
+        return CCmnPushButton::event(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         if (m_fIconStale)

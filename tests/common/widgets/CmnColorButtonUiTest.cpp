@@ -47,6 +47,7 @@ private slots:
     void namedColours();
     void paleLists();
     void defaultButton();
+    void sizeKnownBeforeFirstPaint();
     void setColorNamesAndSignals();
     void customColoursAreShared();
     void populateCounts_data();
@@ -123,6 +124,26 @@ void CCmnColorButtonUiTest::paleLists()
     QCOMPARE(transparent->namedItems.last().name, QStringLiteral("Transparent"));
     QCOMPARE(transparent->namedItems.last().item.alpha(), 0);
     QCOMPARE(CmnCustomColorName(0), QStringLiteral("Custom 1"));
+}
+
+// The button asks for its whole size, swatch included, before it is first painted:
+// a window sized to its contents before it is shown must not see it grow after. With
+// small text the swatch is what sets the button's height.
+void CCmnColorButtonUiTest::sizeKnownBeforeFirstPaint()
+{
+    CCmnColorList list = FiveColours(-1, false);
+    QWidget window;
+    QFont small = window.font();
+    small.setPointSize(5);
+    window.setFont(small);
+    auto* button = new CCmnColorButton(&list, 0, QString(), &window);
+    button->SetColor(Qt::red);
+    button->ensurePolished();
+    const QSize before = button->sizeHint();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->grab();
+    QCOMPARE(button->sizeHint(), before);
 }
 
 void CCmnColorButtonUiTest::defaultButton()
