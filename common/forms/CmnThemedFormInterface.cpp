@@ -29,6 +29,7 @@
 #include "common/text/CmnWidgetFunctions.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnFontComboBox.h"
 #include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnFontDescription.h"
@@ -88,20 +89,20 @@ CCmnControlGroupState GroupState(QWidget* widget, bool fVisible, bool fEnabled, 
 // The side panel's area: as wide as the panel with room for the vertical scroll bar,
 // so that it never scrolls across, and as high as the panel where there is room; a
 // lower window shows the panel's top and scrolls it down.
-class CSidePanelScrollArea : public QScrollArea
+class CSidePanelScrollArea : public CCmnContentsScrollArea
 {
 public:
-    using QScrollArea::QScrollArea;
+    explicit CSidePanelScrollArea(QWidget* parent) : CCmnContentsScrollArea(parent) { SetScrollsVerticallyOnly(); }
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        const bool fResult = CCmnContentsScrollArea::eventFilter(object, event);
         // Controls shown or hidden (design mode) change what the panel needs: the
         // view beside it is laid out again, or the panel would keep the width it
         // first had. At once, as the toolkit lays out the parents of a control it
         // shows, so that the panel and the chart beside it change together.
         if (object == widget() && event->type() == QEvent::LayoutRequest)
         {
-            updateGeometry();
             for (QWidget* parent = parentWidget(); parent && parent->layout(); parent = parent->parentWidget())
             {
                 parent->layout()->activate();
@@ -109,27 +110,7 @@ public:
                     break;
             }
         }
-        return QScrollArea::eventFilter(object, event);
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        return QSize(Fit(widget() ? widget()->minimumSizeHint() : QSize()).width(),
-                     QScrollArea::minimumSizeHint().height());
-    }
-
-    QSize sizeHint() const override
-    {
-        if (!widget())
-            return QScrollArea::sizeHint();
-        return Fit(widget()->sizeHint().expandedTo(widget()->minimumSizeHint()));
-    }
-
-private:
-    QSize Fit(const QSize& contents) const
-    {
-        const int frame = 2 * frameWidth();
-        return QSize(contents.width() + frame + verticalScrollBar()->sizeHint().width(), contents.height() + frame);
+        return fResult;
     }
 };
 } // namespace
@@ -324,8 +305,6 @@ void CCmnThemedFormInterface::CreateWidgets()
     // Its controls, in design mode above all and with larger text, can be more than
     // the screen is high: the window keeps to the screen and the panel scrolls.
     m_sidePanelArea = new CSidePanelScrollArea(parent);
-    m_sidePanelArea->setFrameShape(QFrame::NoFrame);
-    m_sidePanelArea->setWidgetResizable(true);
     m_sidePanelArea->setWidget(m_sidePanel);
 
     m_viewArea = new CCmnWidget(parent);

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QScrollBar>
-#include <QStyle>
 
 CCmnContentsScrollArea::CCmnContentsScrollArea(QWidget* parent)
     : QScrollArea(parent)
@@ -22,24 +21,29 @@ QSize CCmnContentsScrollArea::sizeHint() const
 {
     if (!widget())
         return QScrollArea::sizeHint();
-    const int frame = 2 * frameWidth();
     // Wrapped texts among the contents take more lines at that width than their own
     // hint counts: the contents' height for the width they ask for.
     QSize hint = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
     if (widget()->hasHeightForWidth())
         hint.setHeight(qMax(hint.height(), widget()->heightForWidth(hint.width())));
-    return hint + QSize(frame, frame);
+    return Around(hint);
 }
 
 QSize CCmnContentsScrollArea::minimumSizeHint() const
 {
-    QSize least = QScrollArea::minimumSizeHint();
-    if (m_fVerticalOnly && widget())
-    {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-        least.setWidth(widget()->minimumSizeHint().width() + 2 * frameWidth() + bar);
-    }
-    return least;
+    const QSize least = QScrollArea::minimumSizeHint();
+    if (!m_fVerticalOnly || !widget())
+        return least;
+    return QSize(Around(widget()->minimumSizeHint()).width(), least.height());
+}
+
+QSize CCmnContentsScrollArea::Around(const QSize& contents) const
+{
+    const int frame = 2 * frameWidth();
+    // Where only the height scrolls, the width leaves room for the scroll bar whether
+    // it shows or not, so that the area never changes its width when it appears.
+    const int bar = m_fVerticalOnly ? verticalScrollBar()->sizeHint().width() : 0;
+    return QSize(contents.width() + frame + bar, contents.height() + frame);
 }
 
 bool CCmnContentsScrollArea::eventFilter(QObject* watched, QEvent* event)

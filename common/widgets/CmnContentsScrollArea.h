@@ -11,8 +11,8 @@ class CCmnContentsScrollArea : public QScrollArea
 public:
     explicit CCmnContentsScrollArea(QWidget* parent = nullptr);
 
-    // Only the height scrolls: the area is never narrower than its contents' least
-    // width, with room for the vertical scroll bar.
+    // Only the height scrolls: the area is as wide as its contents with room for the
+    // vertical scroll bar, and never narrower than their least width with it.
     void SetScrollsVerticallyOnly();
 
     QSize sizeHint() const override;
@@ -20,5 +20,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The area's size around contents of that size.
+    QSize Around(const QSize& contents) const;
+
     bool m_fVerticalOnly = false;
 };
