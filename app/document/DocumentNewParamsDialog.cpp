@@ -174,15 +174,8 @@ QSize CDocumentNewParamsDialog::OpeningSize(const QSize& room)
     // window, and the groups scroll.
     outer->activate();
     const int wanted = qMax(sizeHint().width(), minimumSizeHint().width());
-    const int first = qMin(wanted, room.width());
-    QSize size(first, outer->totalHeightForWidth(first));
-    // Widened in eighths of what the screen has to spare, no further than it must.
-    for (int eighths = 1; eighths <= 8 && size.height() > room.height() && first < room.width(); ++eighths)
-    {
-        size.setWidth(first + (room.width() - first) * eighths / 8);
-        size.setHeight(outer->totalHeightForWidth(size.width()));
-    }
-    return size;
+    return CCmnOpeningFit::WidenUntilItFits(wanted, room,
+                                            [outer](int width) { return outer->totalHeightForWidth(width); });
 }
 
 bool CDocumentNewParamsDialog::DataExchange(CCmnDataExchange& context)

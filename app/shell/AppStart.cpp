@@ -152,15 +152,8 @@ protected:
             if (label)
                 label->setMinimumWidth(qMax(0, qMin(WrittenLinesWidth(*label), room.width() - beside)));
         }
-        // Sized here: the window system's own first size keeps a window within two
-        // thirds of the screen, which would cut off the lower lines of texts that
-        // wrap, and takes no account of the lines the texts take at their width.
         outer->invalidate();
-        outer->activate();
-        const int width = qMin(qMax(sizeHint().width(), minimumSizeHint().width()), room.width());
-        // The texts' height at the width the window gets.
-        const int height = outer->hasHeightForWidth() ? outer->totalHeightForWidth(width) : sizeHint().height();
-        return QSize(width, height);
+        return CCmnEnumRadioSelectDialog::OpeningSize(room);
     }
 };
 }

@@ -67,8 +67,7 @@ void BioRunLayoutTest(CBioReg& reg, const CCmnRegFieldsSettings& candidate, QWid
         QWidget* window = (page->parentWidget() ? page->parentWidget() : page)->window();
         // The centre of the settings window's frame, as every dialog is centred on the
         // window it belongs to.
-        const QRect frame = window->frameGeometry();
-        centre = QPoint((frame.left() + frame.right()) / 2, (frame.top() + frame.bottom()) / 2);
+        centre = window->frameGeometry().center();
     }
     const QString animal = Term(BioTerm_Animal);
     if (fSelect)

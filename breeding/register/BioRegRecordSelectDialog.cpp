@@ -17,23 +17,24 @@
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnListView.h"
 #include "common/widgets/CmnPixmapWidget.h"
-#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
-CCmnWindowPlacement SelectDialogPlacement(const QPoint& position)
+CCmnWindowPlacement SelectDialogPlacement(const QPoint& position, const QWidget* parent)
 {
     CCmnWindowPlacement placement;
     placement.SetPosition(ECmnWindowAnchorCentre, position);
     placement.RememberSize(QStringLiteral("cmnregrecordselectdialog"));
-    placement.SetDefaultSizeFraction(CmnAvailableScreenSize().width() <= 1280 ? 0.5 : 0.3);
+    // A larger share of a smaller screen: of the one the window opens on.
+    const QRect area = CCmnWindowPlacement::OpeningArea(position, parent);
+    placement.SetDefaultSizeFraction(area.width() <= 1280 ? 0.5 : 0.3);
     return placement;
 }
 }
 
 CBioRegRecordSelectDialog::CBioRegRecordSelectDialog(const QPoint& position, CCmnReg* reg, QWidget* parent)
-    : CCmnRegRecordSelectDialog(SelectDialogPlacement(position), reg, parent)
+    : CCmnRegRecordSelectDialog(SelectDialogPlacement(position, parent), reg, parent)
     , m_reg(reg)
 {
     SetHelpPageName(QStringLiteral("CBioRegRecordSelectDialog.html"));

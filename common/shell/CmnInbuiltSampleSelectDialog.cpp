@@ -14,7 +14,7 @@
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnListWidget.h"
-#include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnWindowPlacement.h"
 #include "common/widgets/CmnTextEdit.h"
 
 namespace
@@ -56,8 +56,10 @@ CCmnInbuiltSampleSelectDialog::CCmnInbuiltSampleSelectDialog(const QString& fold
     if (!m_entries.isEmpty())
         m_descriptionView->setText(m_entries.first().description);
 
-    const QSize screen = CmnAvailableScreenSize();
-    resize(int(m_widthFraction * screen.width()), int(m_heightFraction * screen.height()));
+    // The share of the screen it opens on: that of the window it belongs to.
+    const QRect screen = CCmnWindowPlacement::OpeningArea(QPoint(-1, -1), parent);
+    m_share = QSize(int(m_widthFraction * screen.width()), int(m_heightFraction * screen.height()));
+    resize(m_share);
 }
 
 CCmnInbuiltSampleSelectDialog::~CCmnInbuiltSampleSelectDialog() = default;
@@ -83,20 +85,21 @@ QSize CCmnInbuiltSampleSelectDialog::OpeningSize(const QSize& room)
     // the longest description needs there, so that none needs a scroll bar. On a
     // screen too low for that, the window widens, as far as the screen allows, until
     // the descriptions take few enough lines.
-    const int first = qMin(qMax(this->width(), minimumSizeHint().width()), room.width());
-    QSize size = SizeForDescriptions(first, listHeight);
-    // Widened in eighths of what the screen has to spare, no further than it must.
-    for (int eighths = 1; eighths <= 8 && size.height() > room.height() && first < room.width(); ++eighths)
-        size = SizeForDescriptions(first + (room.width() - first) * eighths / 8, listHeight);
+    const QSize least = minimumSizeHint();
+    const int height = qMax(m_share.height(), least.height());
+    const QSize size = CCmnOpeningFit::WidenUntilItFits(
+        qMax(m_share.width(), least.width()), room,
+        [this, height, listHeight](int width) { return HeightForDescriptions(width, height, listHeight); });
+    // The window itself is laid out again at the size it is given.
+    outer->setGeometry(rect());
     return size;
 }
 
-QSize CCmnInbuiltSampleSelectDialog::SizeForDescriptions(int width, int listHeight)
+int CCmnInbuiltSampleSelectDialog::HeightForDescriptions(int width, int height, int listHeight)
 {
-    QLayout* outer = layout();
-    resize(width, height());
-    outer->invalidate();
-    outer->activate();
+    // The window's layout at that size, for the view's size there; the window keeps
+    // its own size.
+    layout()->setGeometry(QRect(0, 0, width, height));
     // Each description is measured in the view's own document, as the view lays it
     // out, at the width it has beside a scroll bar: a text measured at the whole width
     // that ends a pixel too low brings the scroll bar, and takes more lines beside it.
@@ -114,7 +117,7 @@ QSize CCmnInbuiltSampleSelectDialog::SizeForDescriptions(int width, int listHeig
     const int row = m_listWidget->currentRow();
     m_descriptionView->setText(row >= 0 && row < m_entries.size() ? m_entries.at(row).description : QString());
     const int wanted = qMax(listHeight, descriptionHeight) - m_descriptionView->height();
-    return QSize(width, height() + qMax(0, wanted));
+    return height + qMax(0, wanted);
 }
 
 double CCmnInbuiltSampleSelectDialog::PercentToFraction(const QString& value)

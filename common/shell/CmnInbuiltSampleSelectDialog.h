@@ -70,9 +70,9 @@ protected:
 
 private:
     void ReadFolder();
-    // The window's size at that width with the view as high as the longest description
-    // needs (and no lower than the list of listHeight pixels).
-    QSize SizeForDescriptions(int width, int listHeight);
+    // The window's height at that width, from the given one, with the view as high as
+    // the longest description needs (and no lower than the list of listHeight pixels).
+    int HeightForDescriptions(int width, int height, int listHeight);
 
     QString m_selectedPath;
     CCmnListWidget* m_listWidget = nullptr;
@@ -83,4 +83,6 @@ private:
     QString m_label;
     double m_widthFraction = 0.5;
     double m_heightFraction = 0.5;
+    // Those shares of the screen it opens on.
+    QSize m_share;
 };

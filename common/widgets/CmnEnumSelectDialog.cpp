@@ -3,8 +3,6 @@
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/widgets/CmnCheckBox.h"
@@ -173,8 +171,9 @@ void CCmnEnumRadioSelectDialog::CreateChoiceWidgets()
 
 void CCmnEnumRadioSelectDialog::AddChoiceWidgets(QBoxLayout* layout)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int margin = screen ? int(screen->logicalDotsPerInchY()) / 10 : 10;
+    // A tenth of an inch above and below, on the screen the window opens on (that of
+    // the window it belongs to).
+    const int margin = logicalDpiY() / 10;
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, margin, 0, margin);
     const int columns = qMax(1, m_nColumns);

@@ -15,11 +15,6 @@ QMargins g_seenFrame;
 // title bar and border.
 const QSize kGuessedFrame(16, 48);
 
-QPoint CentreOf(const QRect& rect)
-{
-    return QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
-}
-
 const QWidget* OwnerOf(const QWidget* window)
 {
     return window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
@@ -35,11 +30,22 @@ bool IsFramedAsUsual(const QWidget* window)
 
 QMargins FrameMarginsOf(const QWidget* window)
 {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    return CmnFrameMargins(window->frameGeometry(), window->geometry());
 }
+}
+
+QMargins CmnFrameMargins(const QRect& frame, const QRect& client)
+{
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    // While the window manager puts its frame round a new window, the toolkit can read
+    // the frame from a window being replaced: a frame of 0x0 or 1x1, or one off the
+    // client area. Such margins would put the next window's corner where its centre
+    // belongs.
+    const bool fPlausible = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
+                            && margins.bottom() >= 0 && margins.left() + margins.right() < client.width()
+                            && margins.top() + margins.bottom() < client.height();
+    return fPlausible ? margins : QMargins();
 }
 
 CCmnScreen::~CCmnScreen() = default;
@@ -150,7 +156,7 @@ QRect CmnWindowScreenRect(const QWidget* window)
     }
     const QWidget* owner = OwnerOf(window);
     if (owner && owner->isVisible())
-        return CmnAvailableScreenRectAt(CentreOf(owner->frameGeometry()));
+        return CmnAvailableScreenRectAt(owner->frameGeometry().center());
     return CmnAvailableScreenRect();
 }
 

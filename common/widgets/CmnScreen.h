@@ -63,6 +63,9 @@ QRect CmnWindowScreenRect(const QWidget* window);
 // rectangle larger than bounds keeps its left (top) edge on them, so that a window's
 // title bar stays where the user can reach it.
 QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);
+// The margins of a frame around a client area, or none (null margins) when the frame
+// does not hold the client area with room to spare: not a frame a window manager gives.
+QMargins CmnFrameMargins(const QRect& frame, const QRect& client);
 // The room of a window's frame around its client area: its own once the window system
 // has framed it; else the frame it last gave a dialog (CmnNoteFrameMargins); else that
 // of the window it belongs to, unless that one is maximised; else none known (empty).

@@ -146,18 +146,16 @@ QSize CCmnTabDialog::OpeningSize(const QSize& room)
 {
     // A tab widget whose bar scrolls asks for no more than a short bar, so a dialog
     // of many tabs would open with most captions hidden behind the arrows.
+    QSize size = CCmnDialog::OpeningSize(room);
     if (!m_tabWidget->usesScrollButtons() || !layout())
-        return CCmnDialog::OpeningSize(room);
+        return size;
     layout()->activate();
     // The bar sits a few pixels in from the tab widget's edges.
     const int barSlack = 8;
     const int wantedTabWidget = m_tabWidget->tabBar()->sizeHint().width() + barSlack;
     const int missing = wantedTabWidget - m_tabWidget->sizeHint().width();
-    if (missing <= 0)
-        return CCmnDialog::OpeningSize(room);
-    // A size no one gave it is the toolkit's, kept within part of the screen.
-    QSize size = testAttribute(Qt::WA_Resized) ? this->size() : sizeHint().expandedTo(minimumSizeHint());
-    size.setWidth(qMax(size.width(), qMin(sizeHint().width() + missing, room.width())));
+    if (missing > 0)
+        size.setWidth(qMax(size.width(), qMin(sizeHint().width() + missing, room.width())));
     return size;
 }
 

@@ -18,9 +18,20 @@ bool IsSet(const QPoint& point)
     return CmnIsPointGiven(point);
 }
 
-QPoint CentreOf(const QRect& rect)
+// The window a window belongs to, when that one is shown.
+const QWidget* ShownOwner(const QWidget* window)
 {
-    return QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+    const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    return owner && owner->isVisible() ? owner : nullptr;
+}
+
+// The available area of the monitor of the window a window belongs to (the one that
+// holds that window's centre, where a window without a place of its own opens);
+// invalid when it belongs to none that is shown.
+QRect OwnerArea(const QWidget* window)
+{
+    const QWidget* owner = ShownOwner(window);
+    return owner ? CmnAvailableScreenRectAt(owner->frameGeometry().center()) : QRect();
 }
 
 // The frame and the client area of a window as the toolkit's geometry save wrote
@@ -71,20 +82,26 @@ bool PairFromBytes(const QByteArray& bytes, qint32& a, qint32& b)
 CCmnWindowPlacement& CCmnWindowPlacement::SetSize(const QSize& size)
 {
     m_size = size;
+    m_sizeFractions = QSizeF();
     return *this;
 }
 
 QSize CCmnWindowPlacement::SizeFromFractions(double fx, double fy)
 {
+    return SizeFromFractions(fx, fy, CmnAvailableScreenRect());
+}
+
+QSize CCmnWindowPlacement::SizeFromFractions(double fx, double fy, const QRect& area)
+{
     if (!InFractionRange(fx) || !InFractionRange(fy))
         return QSize(-1, -1);
-    const QSize available = CmnAvailableScreenSize();
-    return QSize(int(available.width() * fx), int(available.height() * fy));
+    return QSize(int(area.width() * fx), int(area.height() * fy));
 }
 
 CCmnWindowPlacement& CCmnWindowPlacement::SetSizeFractions(double fx, double fy)
 {
     m_size = SizeFromFractions(fx, fy);
+    m_sizeFractions = IsSet(m_size) ? QSizeF(fx, fy) : QSizeF();
     return *this;
 }
 
@@ -133,12 +150,14 @@ CCmnWindowPlacement& CCmnWindowPlacement::RememberGeometry(const QString& key)
 CCmnWindowPlacement& CCmnWindowPlacement::SetDefaultSize(const QSize& size)
 {
     m_defaultSize = size;
+    m_defaultSizeFractions = QSizeF();
     return *this;
 }
 
 CCmnWindowPlacement& CCmnWindowPlacement::SetDefaultSizeFractions(double fx, double fy)
 {
     m_defaultSize = SizeFromFractions(fx, fy);
+    m_defaultSizeFractions = IsSet(m_defaultSize) ? QSizeF(fx, fy) : QSizeF();
     return *this;
 }
 
@@ -186,15 +205,26 @@ QPoint CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& 
 
 QPoint CCmnWindowPlacement::OwnerCentre(const QWidget* window)
 {
-    const QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    return CentreOf(owner && owner->isVisible() ? owner->frameGeometry() : CmnAvailableScreenRect());
+    const QWidget* owner = ShownOwner(window);
+    return (owner ? owner->frameGeometry() : CmnAvailableScreenRect()).center();
+}
+
+QRect CCmnWindowPlacement::OpeningArea(const QPoint& point, const QWidget* owner)
+{
+    if (IsSet(point) && CmnIsOnScreen(point))
+        return CmnAvailableScreenRectAt(point);
+    owner = owner ? owner->window() : nullptr;
+    return CmnAvailableScreenRectAt((owner && owner->isVisible() ? owner->frameGeometry() : CmnAvailableScreenRect()).center());
 }
 
 CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, bool fReadSize) const
 {
-    CResolved r{m_size, m_anchor, m_position, false, QRect(), QRect()};
+    CResolved r{m_size, m_sizeFractions, m_anchor, m_position, false, false, QRect(), QRect()};
     if (!fReadSize)
+    {
         r.size = QSize(-1, -1);
+        r.fractions = QSizeF();
+    }
 
     if (!m_settingsKey.isEmpty() && (m_fRememberSize || m_fRememberPosition))
     {
@@ -231,13 +261,12 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
                 const QByteArray bytes = settings.value(m_settingsKey + QStringLiteral("/size")).toByteArray();
                 qint32 width = 0;
                 qint32 height = 0;
-                if (!bytes.isEmpty() && PairFromBytes(bytes, width, height))
+                // A size left on a larger screen stands as far as this one allows: it
+                // is bounded where the window is placed.
+                if (!bytes.isEmpty() && PairFromBytes(bytes, width, height) && width > 0 && height > 0)
                 {
-                    // Only a size strictly inside the screen: a window remembered on a
-                    // larger screen must not open beyond this one.
-                    const QRect area = CmnWindowScreenRect(window);
-                    if (width > 0 && width < area.width() && height > 0 && height < area.height())
-                        r.size = QSize(width, height);
+                    r.size = QSize(width, height);
+                    r.fractions = QSizeF();
                 }
             }
         }
@@ -251,12 +280,16 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
             {
                 r.position = QPoint(x, y);
                 r.anchor = ECmnWindowAnchorTopLeft;
+                r.fRemembered = true;
             }
         }
     }
 
     if (fReadSize && !IsSet(r.size))
+    {
         r.size = m_defaultSize;
+        r.fractions = m_defaultSizeFractions;
+    }
     if (!IsSet(r.position))
     {
         r.position = m_defaultPosition;
@@ -266,7 +299,7 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
 }
 
 CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, const QSize& clientSize,
-                                                         ECmnWindowAnchor a, QPoint p, bool fFramed)
+                                                         ECmnWindowAnchor a, QPoint p, bool fFramed, bool fRemembered)
 {
     const QMargins m = CmnWindowFrameMargins(window);
     const QSize frameSize = clientSize.grownBy(m);
@@ -274,8 +307,20 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
     {
         // A window with no frame where the user sees it yet goes on the window it
         // belongs to.
-        p = fFramed ? CentreOf(window->frameGeometry()) : OwnerCentre(window);
+        p = fFramed ? window->frameGeometry().center() : OwnerCentre(window);
         a = ECmnWindowAnchorCentre;
+    }
+    else if (fRemembered)
+    {
+        // Where the user left it, when that is on the monitor of the window it belongs
+        // to; else, as on a monitor no longer attached, centred on that window.
+        const QRect frame(FrameTopLeft(a, p, frameSize), frameSize);
+        const QRect ownerArea = OwnerArea(window);
+        if (CmnIsOnScreen(frame)
+            && (!ownerArea.isValid() || CmnAvailableScreenRectFor(frame) == ownerArea))
+            return CTarget{a, p, CmnAvailableScreenRectFor(frame), m};
+        p = OwnerCentre(window);
+        return CTarget{ECmnWindowAnchorCentre, p, CmnAvailableScreenRectAt(p), m};
     }
     // The screen that holds the point; for a frame anchored by a corner or an edge at
     // a point off the screens, the one that holds most of the frame. A place on a
@@ -289,18 +334,36 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
     return CTarget{ECmnWindowAnchorCentre, p, CmnAvailableScreenRectAt(p), m};
 }
 
-void CCmnWindowPlacement::Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed)
+void CCmnWindowPlacement::PlaceInside(QWidget* window, QSize size, ECmnWindowAnchor anchor, const QPoint& point,
+                                      const QRect& area, const QMargins& frame)
+{
+    if (!IsSet(size))
+        size = window->size();
+    // No larger than the screen less the frame, so that the title bar and the buttons
+    // at the bottom are both on it.
+    const QSize s = size.boundedTo(CmnRoomInside(area, frame)).expandedTo(QSize(1, 1));
+    const QSize frameSize = s.grownBy(frame);
+    const QRect placed = CmnMoveRectInside(QRect(FrameTopLeft(anchor, point, frameSize), frameSize), area);
+    window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), s));
+}
+
+void CCmnWindowPlacement::PlaceInside(QWidget* window, const QSize& size, ECmnWindowAnchor anchor,
+                                      const QPoint& point, const QRect& area)
+{
+    if (window)
+        PlaceInside(window, size, anchor, point, area, CmnWindowFrameMargins(window));
+}
+
+void CCmnWindowPlacement::Apply(QWidget* window, QSize s, const QSizeF& fractions, ECmnWindowAnchor a, QPoint p,
+                                bool fFramed, bool fRemembered)
 {
     if (!IsSet(s))
         s = window->size();
-    const CTarget target = Target(window, s, a, p, fFramed);
-    // No larger than the screen less the frame, so that the title bar and the buttons
-    // at the bottom are both on it.
-    s = s.boundedTo(CmnRoomInside(target.area, target.frame)).expandedTo(QSize(1, 1));
-    const QSize frameSize = s.grownBy(target.frame);
-    QRect placed(FrameTopLeft(target.anchor, target.point, frameSize), frameSize);
-    placed = CmnMoveRectInside(placed, target.area);
-    window->setGeometry(QRect(placed.topLeft() + QPoint(target.frame.left(), target.frame.top()), s));
+    const CTarget target = Target(window, s, a, p, fFramed, fRemembered);
+    // A share of the screen is a share of the one the window opens on.
+    if (fractions.isValid())
+        s = SizeFromFractions(fractions.width(), fractions.height(), target.area);
+    PlaceInside(window, s, target.anchor, target.point, target.area, target.frame);
 }
 
 void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& frame, const QRect& client)
@@ -310,22 +373,17 @@ void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& frame
     // keeps it on screens the program does not place on.
     const QMargins m(qMax(0, client.left() - frame.left()), qMax(0, client.top() - frame.top()),
                      qMax(0, frame.right() - client.right()), qMax(0, frame.bottom() - client.bottom()));
-    QPoint topLeft = frame.topLeft();
-    QRect area;
-    if (CmnIsOnScreen(frame))
+    const QRect ownerArea = OwnerArea(window);
+    if (CmnIsOnScreen(frame) && (!ownerArea.isValid() || CmnAvailableScreenRectFor(frame) == ownerArea))
     {
-        area = CmnAvailableScreenRectFor(frame);
+        PlaceInside(window, client.size(), ECmnWindowAnchorTopLeft, frame.topLeft(), CmnAvailableScreenRectFor(frame),
+                    m);
+        return;
     }
-    else
-    {
-        // Left on a monitor that is no longer attached: whole on the owner's screen.
-        const QPoint centre = OwnerCentre(window);
-        topLeft = centre - QPoint(frame.width() / 2, frame.height() / 2);
-        area = CmnAvailableScreenRectAt(centre);
-    }
-    const QSize s = client.size().boundedTo(CmnRoomInside(area, m)).expandedTo(QSize(1, 1));
-    const QRect placed = CmnMoveRectInside(QRect(topLeft, s.grownBy(m)), area);
-    window->setGeometry(QRect(placed.topLeft() + QPoint(m.left(), m.top()), s));
+    // Left on a monitor that is no longer attached, or on another one than the window
+    // it belongs to stands on now: whole, centred on that window.
+    const QPoint centre = OwnerCentre(window);
+    PlaceInside(window, client.size(), ECmnWindowAnchorCentre, centre, CmnAvailableScreenRectAt(centre), m);
 }
 
 bool CCmnWindowPlacement::Restore(QWidget* window) const
@@ -343,7 +401,8 @@ bool CCmnWindowPlacement::Restore(QWidget* window) const
         return false;
     // A window that is neither shown nor moved yet stands at the screen's corner only
     // because no one placed it.
-    Apply(window, r.size, r.anchor, r.position, window->isVisible() || window->testAttribute(Qt::WA_Moved));
+    Apply(window, r.size, r.fractions, r.anchor, r.position, window->isVisible() || window->testAttribute(Qt::WA_Moved),
+          r.fRemembered);
     return true;
 }
 
@@ -352,27 +411,24 @@ QRect CCmnWindowPlacement::ShownArea(QWidget* window) const
     if (!window)
         return CmnAvailableScreenRect();
     const CResolved r = Resolve(window, false);
-    return Target(window, window->size(), r.anchor, r.position, false).area;
+    return Target(window, window->size(), r.anchor, r.position, false, r.fRemembered).area;
 }
 
-void CCmnWindowPlacement::PlaceShown(QWidget* window) const
+void CCmnWindowPlacement::PlaceShown(QWidget* window, const QSize& size) const
 {
     if (!window)
         return;
     const CResolved r = Resolve(window, false);
-    Apply(window, QSize(-1, -1), r.anchor, r.position, false);
+    Apply(window, size, QSizeF(), r.anchor, r.position, false, r.fRemembered);
 }
 
-void CCmnWindowPlacement::KeepInside(QWidget* window)
+void CCmnWindowPlacement::KeepInside(QWidget* window, const QSize& size, const QRect& area)
 {
     if (!window)
         return;
-    const QRect area = CmnWindowScreenRect(window);
     const QMargins m = CmnWindowFrameMargins(window);
-    const QSize s = window->size().boundedTo(CmnRoomInside(area, m)).expandedTo(QSize(1, 1));
-    const QRect frame(window->geometry().topLeft() - QPoint(m.left(), m.top()), s.grownBy(m));
-    const QRect placed = CmnMoveRectInside(frame, area);
-    window->setGeometry(QRect(placed.topLeft() + QPoint(m.left(), m.top()), s));
+    PlaceInside(window, size, ECmnWindowAnchorTopLeft, window->geometry().topLeft() - QPoint(m.left(), m.top()),
+                area.isValid() ? area : CmnWindowScreenRect(window), m);
 }
 
 void CCmnWindowPlacement::Save(QWidget* window) const

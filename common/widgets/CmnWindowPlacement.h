@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 class QWidget;
@@ -36,17 +37,22 @@ inline bool CmnIsPointGiven(const QPoint& point)
 // remembered ones, then the defaults, then the window's current size and centre.
 // Every window goes inside the available area of the screen that holds the point it
 // is placed on (the click, or the centre of the window it belongs to), no larger than
-// that area less its frame, its top-left corner kept inside.
+// that area less its frame, its top-left corner kept inside. A window that belongs to
+// another one comes to that one's monitor: a place remembered on another monitor gives
+// way to the centre of the owner, keeping the remembered size as far as it fits.
 class CCmnWindowPlacement
 {
 public:
     CCmnWindowPlacement() = default;
 
     CCmnWindowPlacement& SetSize(const QSize& size);
-    // Fractions of the available screen size; outside 0.1..1.0 the size is unset.
+    // Fractions of the available size of the screen the window opens on; outside
+    // 0.1..1.0 the size is unset. Size() holds them of the primary screen.
     CCmnWindowPlacement& SetSizeFractions(double fx, double fy);
     CCmnWindowPlacement& SetSizeFraction(double f) { return SetSizeFractions(f, f); }
+    // Of the primary screen's available size, or of an area; (-1, -1) outside the range.
     static QSize SizeFromFractions(double fx, double fy);
+    static QSize SizeFromFractions(double fx, double fy, const QRect& area);
     CCmnWindowPlacement& SetPosition(ECmnWindowAnchor anchor, const QPoint& position);
     CCmnWindowPlacement& SetPositionScreenCentre();
     // Half the available size (not offset by the area's origin).
@@ -71,17 +77,28 @@ public:
     // The available area of the screen a window about to be shown opens on: the one
     // that holds the point PlaceShown places it on.
     QRect ShownArea(QWidget* window) const;
-    // Places a window that is about to be shown again, with the size it has now, by
-    // the same point (explicit, remembered or default); without one, on the centre of
-    // the window it belongs to, or of the primary screen where it has none. A window's
-    // size is known only then: before, its layout may not be complete.
-    void PlaceShown(QWidget* window) const;
-    // Keeps a window where it stands, but inside the screen that holds it and no
-    // larger than that screen.
-    static void KeepInside(QWidget* window);
+    // Places a window that is about to be shown again, with the given size (unset:
+    // the size it has now), by the same point (explicit, remembered or default);
+    // without one, on the centre of the window it belongs to, or of the primary screen
+    // where it has none. A window's size is known only then: before, its layout may not
+    // be complete.
+    void PlaceShown(QWidget* window, const QSize& size = QSize(-1, -1)) const;
+    // Gives a window a client size (unset: the size it has now) with its frame anchored
+    // at the point, no larger than the area less its frame and moved inside it: the
+    // one place where windows are given their size and place.
+    static void PlaceInside(QWidget* window, const QSize& size, ECmnWindowAnchor anchor, const QPoint& point,
+                            const QRect& area);
+    // Keeps a window's frame where its top-left corner stands, with the given size
+    // (unset: the size it has now), inside an area (invalid: the available area of the
+    // screen that holds the window) and no larger than it.
+    static void KeepInside(QWidget* window, const QSize& size = QSize(-1, -1), const QRect& area = QRect());
     // The centre of the frame of the window that the window belongs to, when that one
     // is shown; else of the primary screen's available area.
     static QPoint OwnerCentre(const QWidget* window);
+    // The available area of the screen a window of that owner opens on when it is
+    // centred on the point, or without one on its owner: for sizes decided before the
+    // window exists.
+    static QRect OpeningArea(const QPoint& point, const QWidget* owner);
     // Stores the remembered values of the widget (only with a key and a flag).
     void Save(QWidget* window) const;
 
@@ -102,8 +119,12 @@ private:
     struct CResolved
     {
         QSize size;
+        // The fractions of the screen the size stands for (invalid when it is a size).
+        QSizeF fractions;
         ECmnWindowAnchor anchor;
         QPoint position;
+        // The position is one the user left the window at.
+        bool fRemembered;
         bool fGeometryRestored;
         // Of a restored geometry, as it was saved (invalid for a maximised window).
         QRect savedFrame;
@@ -124,18 +145,26 @@ private:
     // Gives the window's client area size s with its frame anchored at p, inside the
     // screen; an unset size takes the window's own, an unset point the centre of its
     // frame when it has one (fFramed), else of the window it belongs to.
-    static void Apply(QWidget* window, QSize s, ECmnWindowAnchor a, QPoint p, bool fFramed);
+    static void Apply(QWidget* window, QSize s, const QSizeF& fractions, ECmnWindowAnchor a, QPoint p,
+                      bool fFramed, bool fRemembered);
+    // A place the user left the window at stands only on the monitor of the window it
+    // belongs to (fRemembered).
     static CTarget Target(const QWidget* window, const QSize& clientSize, ECmnWindowAnchor a, QPoint p,
-                          bool fFramed);
+                          bool fFramed, bool fRemembered);
     static void ApplySavedGeometry(QWidget* window, const QRect& frame, const QRect& client);
+    // The same with the frame's margins given.
+    static void PlaceInside(QWidget* window, QSize size, ECmnWindowAnchor anchor, const QPoint& point,
+                            const QRect& area, const QMargins& frame);
 
     QSize m_size{-1, -1};
+    QSizeF m_sizeFractions;
     ECmnWindowAnchor m_anchor = ECmnWindowAnchorCentre;
     QPoint m_position{-1, -1};
     QString m_settingsKey;
     bool m_fRememberSize = false;
     bool m_fRememberPosition = false;
     QSize m_defaultSize{-1, -1};
+    QSizeF m_defaultSizeFractions;
     ECmnWindowAnchor m_defaultAnchor = ECmnWindowAnchorCentre;
     QPoint m_defaultPosition{-1, -1};
 };

@@ -23,6 +23,7 @@
 
 CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
     : QWizard(parent, flags)
+    , m_fit(this, [this](const QSize& room) { return SizeForPage(room); })
 {
     setOption(QWizard::HaveHelpButton, true);
     connect(this, &QWizard::helpRequested, this, &CCmnWizardEx::Slot_helpRequested_this);
@@ -32,31 +33,37 @@ CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
 void CCmnWizardEx::FitToPage()
 {
     QWizardPage* page = currentPage();
-    if (!page || !isVisible())
+    if (!page || !isVisible() || !m_fit.IsFitted())
         return;
     // Its hiding, when the user goes on to another page, says where the window stood.
     page->installEventFilter(this);
+    LayOutPage();
+    GrowToPage();
+    m_leftFrame = QRect();
+}
+
+void CCmnWizardEx::LayOutPage()
+{
     // The toolkit lays out a page it has just shown only when the events next run;
     // until then the page keeps the size it last had, squeezed or cut in a window
     // sized for the page before. It is laid out now, from the window down, and the
     // window grown for it, before the page is first drawn.
     QList<QWidget*> chain;
-    for (QWidget* w = page; w && w != this; w = w->parentWidget())
+    for (QWidget* w = currentPage(); w && w != this; w = w->parentWidget())
         chain.prepend(w);
     for (QWidget* w : chain)
     {
         if (w->layout())
             w->layout()->activate();
     }
-    GrowToPage();
-    m_leftFrame = QRect();
 }
 
-void CCmnWizardEx::GrowToPage()
+QSize CCmnWizardEx::SizeForPage(const QSize& room)
 {
     QWizardPage* page = currentPage();
-    if (!page || !isVisible() || isMaximized() || isFullScreen() || !page->layout())
-        return;
+    if (!page || isMaximized() || isFullScreen() || !page->layout() || !room.isValid() || room.isEmpty())
+        return size();
+    LayOutPage();
     // The window's minimum size does not allow for text that wraps: a page whose
     // text takes more lines at this width than its minimum assumed would have its
     // lower controls drawn over the ones above. A page may also ask for more room
@@ -68,9 +75,7 @@ void CCmnWizardEx::GrowToPage()
     // Where the screen is too small, the page's scroll bars show the rest.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int wantedWidth = width() + qMax(0, hint.width() - page->width());
-    const QSize widened = CmnWindowSizeInsideScreen(this, QSize(wantedWidth, height()), bar);
-    if (!widened.isValid())
-        return;
+    const QSize widened = CmnSizeInsideRoom(QSize(wantedWidth, height()), room, bar);
     // Text that wraps takes fewer lines on a wider page: its height is the one at the
     // width the page will have, with what the page asks beyond its layout.
     int wantedHeight = qMax(page->minimumSizeHint().height(), hint.height());
@@ -82,22 +87,21 @@ void CCmnWizardEx::GrowToPage()
             qMax(page->minimumSizeHint().height(), layout->totalHeightForWidth(pageWidth) + beyondLayout);
     }
     const QSize wanted(wantedWidth, height() + qMax(0, wantedHeight - page->height()));
-    const QSize fitted = CmnWindowSizeInsideScreen(this, wanted, bar);
-    if (!fitted.isValid())
+    return CmnSizeInsideRoom(wanted, room, bar).expandedTo(size());
+}
+
+void CCmnWizardEx::GrowToPage()
+{
+    if (isMaximized() || isFullScreen())
         return;
-    const QSize grown = fitted.expandedTo(size());
     // The window grows about the middle it had on the page before (at first the middle
     // of the window it belongs to), not to the right and down into the screen's edges,
     // as the toolkit grows it for a page's least size; it is moved only as far as it
     // must to stay inside the screen.
-    const QRect now = frameGeometry();
-    QRect frame(now.topLeft(), now.size() + grown - size());
-    frame.moveCenter(m_leftFrame.isNull() ? now.center() : m_leftFrame.center());
-    frame = CmnMoveRectInside(frame, CmnAvailableScreenRectAt(frame.center()));
-    if (frame.topLeft() != now.topLeft())
-        move(frame.topLeft());
-    if (grown != size())
-        resize(grown);
+    const QPoint centre = (m_leftFrame.isNull() ? frameGeometry() : m_leftFrame).center();
+    const QRect area = CmnAvailableScreenRectAt(centre);
+    const QSize wanted = SizeForPage(CmnRoomInside(area, CmnWindowFrameMargins(this)));
+    CCmnWindowPlacement::PlaceInside(this, wanted, ECmnWindowAnchorCentre, centre, area);
 }
 
 bool CCmnWizardEx::eventFilter(QObject* watched, QEvent* event)
@@ -109,19 +113,12 @@ bool CCmnWizardEx::eventFilter(QObject* watched, QEvent* event)
 
 void CCmnWizardEx::showEvent(QShowEvent* event)
 {
-    // Placed as the program's dialogs are: centred on the window it belongs to, on
-    // that window's screen and within it. The toolkit's own centring guesses at the
-    // frames and put it above the middle.
-    if (!event->spontaneous() && !m_fPlaced)
-    {
-        m_fPlaced = true;
-        if (!testAttribute(Qt::WA_Moved))
-            CCmnWindowPlacement().PlaceShown(this);
-    }
+    m_fit.OnShow(event);
     QWizard::showEvent(event);
     // The first page was entered before the window was shown.
     m_leftFrame = QRect();
-    FitToPage();
+    if (QWizardPage* page = currentPage())
+        page->installEventFilter(this);
 }
 
 int CCmnWizardEx::AddPage(QWizardPage* page)
@@ -216,6 +213,7 @@ void CCmnWizardEx::Slot_helpRequested_this()
 
 bool CCmnWizardEx::event(QEvent* event)
 {
+    m_fit.OnEvent(event);
     if (event->type() == QEvent::WhatsThisClicked)
     {
         const QString link = static_cast<QWhatsThisClickedEvent*>(event)->href();

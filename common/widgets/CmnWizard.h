@@ -6,6 +6,7 @@
 #include <QWizard>
 #include <QWizardPage>
 
+#include "common/widgets/CmnOpeningFit.h"
 #include "common/widgets/CmnSlotBlockingMixin.h"
 #include "common/widgets/CmnTabOrDialogOrPanelOrPageMixin.h"
 
@@ -60,11 +61,18 @@ protected:
     // A page larger than the ones before grows the wizard; it is moved back inside
     // the screen, so that its buttons stay in reach.
     void resizeEvent(QResizeEvent* event) override;
+    // Opens, as the program's dialogs do, at the size its first page wants within the
+    // screen, centred on the window it belongs to.
     void showEvent(QShowEvent* event) override;
 
 private:
     // Lays out the page just entered and grows the window for it.
     void FitToPage();
+    // Lays out the current page, from the window down.
+    void LayOutPage();
+    // The size the window wants for the current page within the room: it grows by what
+    // the page lacks, never shrinks.
+    QSize SizeForPage(const QSize& room);
     // Makes the window large enough for the current page, as far as the screen allows.
     void GrowToPage();
 
@@ -74,8 +82,7 @@ private:
     // once the current page was fitted.
     QRect m_leftFrame;
     bool m_fModalRunning = false;
-    // Placed for its first showing.
-    bool m_fPlaced = false;
+    CCmnOpeningFit m_fit;
 };
 
 // QWizardPage with the kit's slot-blocking counter.

@@ -277,8 +277,11 @@ void CCmnWindowPlacementUiTest::rememberedSize_data()
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<QSize>("size");
     QTest::newRow("inside the screen") << QSize(800, 600) << QSize(800, 600);
-    QTest::newRow("full width") << QSize(1920, 600) << QSize(400, 300);
-    QTest::newRow("full height") << QSize(800, 1080) << QSize(400, 300);
+    // Left on a larger screen: as large as this one allows (less a guessed frame of
+    // 16x48), not the default.
+    QTest::newRow("full width") << QSize(1920, 600) << QSize(1904, 600);
+    QTest::newRow("full height") << QSize(800, 1080) << QSize(800, 1032);
+    QTest::newRow("larger both ways") << QSize(2560, 1440) << QSize(1904, 1032);
     QTest::newRow("zero") << QSize(0, 600) << QSize(400, 300);
     QTest::newRow("nothing stored") << QSize() << QSize(400, 300);
 }

@@ -1,0 +1,115 @@
+#include "common/widgets/CmnOpeningFit.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "common/widgets/CmnScreen.h"
+
+CCmnOpeningFit::CCmnOpeningFit(QWidget* window, CSizeQuery openingSize)
+    : m_window(window)
+    , m_openingSize(std::move(openingSize))
+{
+}
+
+void CCmnOpeningFit::SetPlacement(const CCmnWindowPlacement& placement)
+{
+    m_placement = placement;
+    const bool fShown = m_window->isVisible();
+    m_fPlaceOnShow = m_placement.Restore(m_window) && !fShown;
+}
+
+void CCmnOpeningFit::OnShow(const QShowEvent* event)
+{
+    if (event->spontaneous() || m_fShownOnce)
+        return;
+    m_fShownOnce = true;
+    Fit();
+}
+
+void CCmnOpeningFit::OnEvent(const QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::ScreenChangeInternal:
+        if (m_fShownOnce && !m_fActivated && !m_fRefitPending)
+        {
+            m_fRefitPending = true;
+            QTimer::singleShot(0, m_window, [this] {
+                m_fRefitPending = false;
+                if (m_window->isVisible())
+                    Refit();
+            });
+        }
+        break;
+    case QEvent::WindowActivate:
+        m_fActivated = true;
+        // Framed by the window system now: its frame is the guess at the frame of the
+        // next window, placed before it is shown.
+        CmnNoteFrameMargins(m_window);
+        break;
+    default:
+        break;
+    }
+}
+
+void CCmnOpeningFit::Fit()
+{
+    // Placed before its layout gave it its size, it is placed again by the same point;
+    // placed by no one, it goes on the window it belongs to. The toolkit's own
+    // centring knows neither the program's screens nor the size given here.
+    m_fFitted = true;
+    m_fPlaced = m_fPlaceOnShow || !m_window->testAttribute(Qt::WA_Moved);
+    m_fLayoutSized = !m_window->testAttribute(Qt::WA_Resized);
+    m_area = m_fPlaced ? m_placement.ShownArea(m_window) : CmnWindowScreenRect(m_window);
+    m_room = CmnRoomInside(m_area, CmnWindowFrameMargins(m_window));
+    m_wanted = m_openingSize(m_room);
+    Place();
+}
+
+void CCmnOpeningFit::Refit()
+{
+    // Asked in the room of its first fitting: the frame the window system is still
+    // putting round it, and a place it passes through meanwhile, are no reason to move.
+    const QSize wanted = m_openingSize(m_room);
+    if (wanted.boundedTo(m_room) == m_wanted.boundedTo(m_room))
+        return;
+    m_wanted = wanted;
+    Place();
+}
+
+void CCmnOpeningFit::Place()
+{
+    if (m_fPlaced)
+        m_placement.PlaceShown(m_window, m_wanted);
+    else
+        CCmnWindowPlacement::KeepInside(m_window, m_wanted, m_area);
+}
+
+QSize CCmnOpeningFit::LayoutSize(QWidget* window, const QSize& room)
+{
+    QLayout* outer = window->layout();
+    if (!outer)
+        return window->size();
+    outer->activate();
+    QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+    if (room.isValid() && !room.isEmpty())
+        wanted.setWidth(qMin(wanted.width(), room.width()));
+    if (outer->hasHeightForWidth())
+        wanted.setHeight(qMax(wanted.height(), outer->totalHeightForWidth(wanted.width())));
+    return wanted;
+}
+
+QSize CCmnOpeningFit::WidenUntilItFits(int firstWidth, const QSize& room, const std::function<int(int)>& heightAt)
+{
+    const int first = qMin(firstWidth, room.width());
+    QSize size(first, heightAt(first));
+    for (int eighths = 1; eighths <= 8 && size.height() > room.height() && first < room.width(); ++eighths)
+    {
+        const int width = first + (room.width() - first) * eighths / 8;
+        size = QSize(width, heightAt(width));
+    }
+    return size;
+}
