@@ -111,28 +111,6 @@ private:
     QEventLoop* m_loop;
 };
 
-// The windows opened at start (the welcome window, a message) are centred on the main
-// window: only once the window system has shown it, maximised or where it was left,
-// does it stand where the user sees it. A window system that never says so (a program
-// started minimised) holds the start up for a moment only, asleep until an event
-// comes rather than asking again and again.
-void WaitUntilOnScreen(QWidget& window)
-{
-    constexpr int MostMilliseconds = 2000;
-    QWindow* handle = window.windowHandle();
-    if (handle && !handle->isExposed() && !(window.windowState() & Qt::WindowMinimized))
-    {
-        QEventLoop loop;
-        CExposeWaiter waiter(handle, &loop);
-        handle->installEventFilter(&waiter);
-        QTimer::singleShot(MostMilliseconds, &loop, &QEventLoop::quit);
-        if (!handle->isExposed())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        handle->removeEventFilter(&waiter);
-    }
-    // The size the window system gives a maximised window can follow its first showing.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 // skipped: the last file when it was not opened because its opening never finished.
 EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass, const QString& skipped)
@@ -251,11 +229,34 @@ EWelcomeOutcome RunWelcome(CCmnMainWindowEx& window, bool fFirstPass, const QStr
 }
 }
 
+bool CmnWaitUntilOnScreen(QWidget& window)
+{
+    constexpr int MostMilliseconds = 2000;
+    QWindow* handle = window.windowHandle();
+    bool fWaited = false;
+    if (handle && !handle->isExposed() && !(window.windowState() & Qt::WindowMinimized))
+    {
+        QEventLoop loop;
+        CExposeWaiter waiter(handle, &loop);
+        handle->installEventFilter(&waiter);
+        QTimer::singleShot(MostMilliseconds, &loop, &QEventLoop::quit);
+        if (!handle->isExposed())
+        {
+            fWaited = true;
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        handle->removeEventFilter(&waiter);
+    }
+    // The size the window system gives a maximised window can follow its first showing.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return fWaited;
+}
+
 void CmnAppStart(CCmnMainWindowEx& window, const QStringList& arguments)
 {
     const CCmnApplicationDescriptor* descriptor = CmnAppDescriptor();
     window.show();
-    WaitUntilOnScreen(window);
+    CmnWaitUntilOnScreen(window);
     CmnLoadWhatsThisTable();
 
     bool fCommandLine = false;

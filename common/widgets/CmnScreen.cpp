@@ -176,6 +176,17 @@ QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds)
     return r;
 }
 
+QMargins CmnGuessFrameMargins(const QMargins& seen, const QRect& ownerFrame, const QRect& ownerClient,
+                              Qt::WindowStates ownerState)
+{
+    if (!seen.isNull())
+        return seen;
+    // A maximised window has lost its borders and keeps only a title bar, or nothing.
+    if (!ownerFrame.isValid() || (ownerState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return QMargins();
+    return CmnFrameMargins(ownerFrame, ownerClient);
+}
+
 QMargins CmnWindowFrameMargins(const QWidget* window)
 {
     if (!window)
@@ -183,10 +194,10 @@ QMargins CmnWindowFrameMargins(const QWidget* window)
     const QMargins own = FrameMarginsOf(window);
     if (!own.isNull())
         return own;
-    if (!g_seenFrame.isNull())
-        return g_seenFrame;
     const QWidget* owner = OwnerOf(window);
-    return IsFramedAsUsual(owner) ? FrameMarginsOf(owner) : QMargins();
+    if (!owner || !owner->isWindow() || !owner->isVisible())
+        return CmnGuessFrameMargins(g_seenFrame, QRect(), QRect(), Qt::WindowNoState);
+    return CmnGuessFrameMargins(g_seenFrame, owner->frameGeometry(), owner->geometry(), owner->windowState());
 }
 
 void CmnNoteFrameMargins(const QWidget* window)

@@ -66,6 +66,12 @@ QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);
 // The margins of a frame around a client area, or none (null margins) when the frame
 // does not hold the client area with room to spare: not a frame a window manager gives.
 QMargins CmnFrameMargins(const QRect& frame, const QRect& client);
+// The guess at the margins of a window's frame before the window system has framed it:
+// the frame it last gave a dialog (seen), else that of the window it belongs to (its
+// frame and client area; an invalid frame for none), unless that one is maximised or
+// full screen; else none known (null margins).
+QMargins CmnGuessFrameMargins(const QMargins& seen, const QRect& ownerFrame, const QRect& ownerClient,
+                              Qt::WindowStates ownerState);
 // The room of a window's frame around its client area: its own once the window system
 // has framed it; else the frame it last gave a dialog (CmnNoteFrameMargins); else that
 // of the window it belongs to, unless that one is maximised; else none known (empty).

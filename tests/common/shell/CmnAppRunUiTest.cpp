@@ -81,6 +81,8 @@ private slots:
     void fallbacks();
     void noChoices();
     void missingWhatsThis();
+    void waitsOnlyForAWindowToBeShown_data();
+    void waitsOnlyForAWindowToBeShown();
 };
 
 void CCmnAppRunUiTest::initTestCase()
@@ -404,6 +406,40 @@ void CCmnAppRunUiTest::missingWhatsThis()
     CmnAppStart(window, {QStringLiteral("vorlin")});
     QVERIFY(CmnWhatsThisTable().isEmpty());
     QCOMPARE(window.calls, QStringList{"New"});
+}
+
+void CCmnAppRunUiTest::waitsOnlyForAWindowToBeShown_data()
+{
+    QTest::addColumn<bool>("fMinimised");
+    QTest::addColumn<bool>("fShown");
+    QTest::addColumn<bool>("fWaits");
+    // A window the window system has on the screen already is not waited for, and
+    // neither is a minimised one, which the window system does not put there.
+    QTest::newRow("shown") << false << true << false;
+    QTest::newRow("minimised, not shown yet") << true << false << false;
+}
+
+// Start-up waits for the main window to stand where the user sees it, but never for
+// a window the window system will not show.
+void CCmnAppRunUiTest::waitsOnlyForAWindowToBeShown()
+{
+    QFETCH(bool, fMinimised);
+    QFETCH(bool, fShown);
+    QFETCH(bool, fWaits);
+    QWidget window;
+    window.resize(400, 300);
+    if (fMinimised)
+        window.setWindowState(Qt::WindowMinimized);
+    if (fShown)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    else
+    {
+        window.winId(); // a window of the window system, not on the screen
+    }
+    QCOMPARE(CmnWaitUntilOnScreen(window), fWaits);
 }
 
 VORLIN_TEST_MAIN(CCmnAppRunUiTest)

@@ -481,12 +481,18 @@ void CCmnMainWindowExUiTest::rememberedPlaceOnASmallerScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QRect frame = window.frameGeometry();
-    QVERIFY2(screenArea.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                         .arg(frame.width()).arg(frame.height())));
-    if (screenArea.contains(left.center()))
-        QCOMPARE(window.size(), left.size().boundedTo(window.size()));
+    const QString shown =
+        QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    QVERIFY2(screenArea.contains(frame), qPrintable(shown));
+    // As large as it was, as far as this screen leaves room for a frame the window
+    // system has not reported (16x48).
+    QCOMPARE(window.size(), left.size().boundedTo(screenArea.size() - QSize(16, 48)));
+    if (screenArea.intersects(left))
+        // Where it was, moved in only as far as it must.
+        QVERIFY2(frame.topLeft() == CmnMoveRectInside(QRect(left.topLeft(), frame.size()), screenArea).topLeft(),
+                 qPrintable(shown));
     else
-        QCOMPARE(window.size(), left.size());
+        VORLIN_VERIFY_CENTRED(frame, screenArea.center(), 1);
 }
 
 void CCmnMainWindowExUiTest::messages()

@@ -14,6 +14,8 @@
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
+Q_DECLARE_METATYPE(QMargins)
+
 namespace
 {
 const QRect kScreen(0, 0, 1920, 1080);
@@ -69,6 +71,10 @@ private slots:
     void initTestCase();
     void init();
     void screenSize();
+    void frameMargins_data();
+    void frameMargins();
+    void guessedFrame_data();
+    void guessedFrame();
     void moveRectInside_data();
     void moveRectInside();
     void anchors_data();
@@ -119,6 +125,64 @@ void CCmnWindowPlacementUiTest::screenSize()
     CTestFixedScreen screen(QRect(100, 50, 1280, 720));
     QCOMPARE(CmnAvailableScreenRect(), QRect(100, 50, 1280, 720));
     QCOMPARE(CmnAvailableScreenSize(), QSize(1280, 720));
+}
+
+void CCmnWindowPlacementUiTest::frameMargins_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QMargins>("margins");
+    const QRect client(1500, 100, 705, 589);
+    QTest::newRow("a window manager's frame") << QRect(1499, 80, 707, 613) << client << QMargins(1, 20, 1, 4);
+    QTest::newRow("no frame") << client << client << QMargins();
+    // Read while the window manager puts its frame round the window: the frame of a
+    // window being replaced, or none yet.
+    QTest::newRow("a frame of 0x0") << QRect(1500, 100, 0, 0) << client << QMargins();
+    QTest::newRow("a frame of 1x1") << QRect(1499, 99, 1, 1) << client << QMargins();
+    QTest::newRow("a frame off the window") << QRect(0, 0, 707, 614) << client << QMargins();
+    QTest::newRow("a frame as large as a screen") << QRect(0, 0, 2800, 1600) << client << QMargins();
+}
+
+// A frame that does not hold the window with room to spare is not one: the next
+// window planned with its margins would have its corner where its centre belongs.
+void CCmnWindowPlacementUiTest::frameMargins()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, client);
+    QFETCH(QMargins, margins);
+    QCOMPARE(CmnFrameMargins(frame, client), margins);
+}
+
+void CCmnWindowPlacementUiTest::guessedFrame_data()
+{
+    QTest::addColumn<QMargins>("seen");
+    QTest::addColumn<QRect>("ownerFrame");
+    QTest::addColumn<int>("ownerState");
+    QTest::addColumn<QMargins>("guess");
+    const QMargins dialogFrame(1, 20, 1, 4);
+    const QRect client(100, 100, 1000, 600);
+    const QRect framed = client.marginsAdded(QMargins(4, 30, 4, 4));
+    const QRect titleOnly = client.marginsAdded(QMargins(0, 30, 0, 0));
+    QTest::newRow("the frame a dialog had") << dialogFrame << framed << int(Qt::WindowNoState) << dialogFrame;
+    QTest::newRow("the owner's frame") << QMargins() << framed << int(Qt::WindowNoState) << QMargins(4, 30, 4, 4);
+    QTest::newRow("a maximised owner") << QMargins() << titleOnly << int(Qt::WindowMaximized) << QMargins();
+    QTest::newRow("a full screen owner") << QMargins() << client << int(Qt::WindowFullScreen) << QMargins();
+    QTest::newRow("no owner") << QMargins() << QRect() << int(Qt::WindowNoState) << QMargins();
+    QTest::newRow("an owner being framed") << QMargins() << QRect(100, 100, 0, 0) << int(Qt::WindowNoState)
+                                           << QMargins();
+}
+
+// The frame of a window not framed yet: that of the last dialog the window system
+// framed, else its owner's, but not the frame of a maximised owner, which has lost
+// its borders.
+void CCmnWindowPlacementUiTest::guessedFrame()
+{
+    QFETCH(QMargins, seen);
+    QFETCH(QRect, ownerFrame);
+    QFETCH(int, ownerState);
+    QFETCH(QMargins, guess);
+    QCOMPARE(CmnGuessFrameMargins(seen, ownerFrame, QRect(100, 100, 1000, 600), Qt::WindowStates(ownerState)),
+             guess);
 }
 
 void CCmnWindowPlacementUiTest::moveRectInside_data()
@@ -550,25 +614,37 @@ void CCmnWindowPlacementUiTest::dialogOnItsOwnersScreen()
 void CCmnWindowPlacementUiTest::rememberedPlaceOnAScreenNoLongerThere_data()
 {
     QTest::addColumn<QString>("remembered"); // position or geometry
-    QTest::addColumn<QRect>("left"); // the window's frame when it was last closed
-    QTest::newRow("position on a monitor right of this one") << "position" << QRect(2000, 200, 520, 310);
-    QTest::newRow("position on a monitor left of this one") << "position" << QRect(-1500, 300, 520, 310);
-    QTest::newRow("geometry on a monitor right of this one") << "geometry" << QRect(2000, 200, 900, 600);
-    QTest::newRow("geometry on a monitor above this one") << "geometry" << QRect(300, -900, 900, 600);
-    QTest::newRow("geometry partly off this screen") << "geometry" << QRect(900, 500, 900, 600);
+    QTest::addColumn<QRect>("left");         // the window's frame when it was last closed
+    QTest::addColumn<QString>("comes");      // where it comes back: "there", "inside" or "owner"
+    // Two monitors, the primary at (0, 0) and the owner's right of it (1366, 0).
+    QTest::newRow("position on a monitor no longer attached, right")
+        << "position" << QRect(3000, 200, 520, 310) << "owner";
+    QTest::newRow("position on a monitor no longer attached, left")
+        << "position" << QRect(-1500, 300, 520, 310) << "owner";
+    QTest::newRow("position on the other monitor") << "position" << QRect(200, 200, 520, 310) << "owner";
+    QTest::newRow("position on the owner's monitor") << "position" << QRect(1700, 150, 520, 310) << "there";
+    QTest::newRow("geometry on a monitor no longer attached, above")
+        << "geometry" << QRect(1600, -900, 900, 600) << "owner";
+    QTest::newRow("geometry on the other monitor") << "geometry" << QRect(100, 100, 900, 600) << "owner";
+    QTest::newRow("geometry partly off the owner's monitor") << "geometry" << QRect(2300, 500, 900, 600)
+                                                               << "inside";
+    QTest::newRow("geometry on the owner's monitor") << "geometry" << QRect(1500, 60, 900, 600) << "there";
 }
 
-// A place remembered on a monitor that is no longer attached comes back whole on the
-// screen of the window the dialog belongs to, centred on it, with its size; one partly
-// off a smaller screen is brought inside it.
+// A place remembered on a monitor that is no longer attached, or on another monitor
+// than the one the window it belongs to stands on now, gives way to the centre of that
+// window, the window keeping its size; one partly off the owner's monitor is brought
+// inside it; one on it stands.
 void CCmnWindowPlacementUiTest::rememberedPlaceOnAScreenNoLongerThere()
 {
     QFETCH(QString, remembered);
     QFETCH(QRect, left);
+    QFETCH(QString, comes);
     const QRect primary(0, 0, 1366, 768);
-    CTestScreens screens({primary});
+    const QRect right(1366, 0, 1366, 768);
+    CTestScreens screens({primary, right});
     QWidget owner;
-    owner.setGeometry(200, 100, 900, 560);
+    owner.setGeometry(1500, 100, 1000, 600);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
 
@@ -578,7 +654,7 @@ void CCmnWindowPlacementUiTest::rememberedPlaceOnAScreenNoLongerThere()
     else
         placement.RememberGeometry(QStringLiteral("preview")).SetDefaultSizeFraction(0.5);
     {
-        // Saved as it was left, before this screen was the only one.
+        // Saved as it was left.
         QWidget old;
         old.setGeometry(left);
         placement.Save(&old);
@@ -586,12 +662,17 @@ void CCmnWindowPlacementUiTest::rememberedPlaceOnAScreenNoLongerThere()
     CContentsDialog dialog(&owner, placement);
     QSize client;
     const QRect frame = ShownFrame(dialog, &client);
-    const QString outside = OutsideReason(frame, primary);
+    const QString outside = OutsideReason(frame, right);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
     if (remembered == QLatin1String("geometry"))
         QCOMPARE(client, left.size());
-    if (primary.intersects(left))
-        QCOMPARE(frame.bottomRight(), primary.bottomRight()); // moved in only as far as needed
+    if (comes == QLatin1String("there"))
+        // Saved from a window never shown, whose frame was its client area: the test
+        // platform's frame of 2 pixels comes round it.
+        QVERIFY2((frame.topLeft() - left.topLeft()).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("at %1,%2").arg(frame.x()).arg(frame.y())));
+    else if (comes == QLatin1String("inside"))
+        QCOMPARE(frame.bottomRight(), right.bottomRight()); // moved in only as far as needed
     else
         VORLIN_VERIFY_CENTRED(frame, owner.frameGeometry().center(), 1);
 }

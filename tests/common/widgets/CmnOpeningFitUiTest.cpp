@@ -1,0 +1,92 @@
+// The step a dialog takes as it opens, taken again when the dialog arrives on a screen
+// whose fonts make it want another size before the user has it, and not otherwise.
+#include "support/VorlinTestUi.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "common/widgets/CmnDialog.h"
+#include "common/widgets/CmnLabel.h"
+
+namespace
+{
+// A dialog whose text wraps, so that the size it wants follows its font.
+class CWrappedTextDialog : public CCmnDialog
+{
+public:
+    explicit CWrappedTextDialog(QWidget* owner) : CCmnDialog(owner, CmnDefaultDialogFlags)
+    {
+        label = new CCmnLabel(QStringLiteral("Thornbury Stormcrest, out of Kilnmoor Rosalind by Ashgrove Distant "
+                                             "Thunder, bred by the Merrowdale kennel. ")
+                                  .repeated(6),
+                              this);
+        label->setWordWrap(true);
+        (new QVBoxLayout(this))->addWidget(label);
+    }
+    CCmnLabel* label;
+};
+}
+
+class CCmnOpeningFitUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void screenChangeBeforeTheUserHasIt_data();
+    void screenChangeBeforeTheUserHasIt();
+};
+
+void CCmnOpeningFitUiTest::screenChangeBeforeTheUserHasIt_data()
+{
+    QTest::addColumn<qreal>("fontScale"); // of the fonts on the screen it arrives on
+    QTest::addColumn<QPoint>("passing");  // a place the window manager puts it meanwhile, or (-1, -1)
+    QTest::newRow("larger fonts") << 1.5 << QPoint(-1, -1);
+    QTest::newRow("larger fonts, passing through the corner") << 1.5 << QPoint(0, 0);
+    QTest::newRow("the same fonts, passing through the corner") << 1.0 << QPoint(0, 0);
+}
+
+// Larger fonts on the screen it arrives on: the dialog is sized for them and centred on
+// its owner again, its text whole. The same fonts: nothing it wants has changed, and a
+// place the window manager passes it through as it frames the window is no reason to
+// move it (placed again with a frame read meanwhile, it had its corner on the owner's
+// centre).
+void CCmnOpeningFitUiTest::screenChangeBeforeTheUserHasIt()
+{
+    QFETCH(qreal, fontScale);
+    QFETCH(QPoint, passing);
+    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    CTestDesktopFont desktopFont;
+    QWidget owner;
+    owner.setGeometry(300, 200, 1000, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+
+    CWrappedTextDialog dialog(&owner);
+    dialog.show();
+    const QRect opened = dialog.geometry();
+    VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), owner.frameGeometry().center(), 1);
+    if (CmnIsPointGiven(passing))
+        dialog.move(passing);
+    const QRect before = dialog.geometry();
+    if (fontScale != 1.0)
+    {
+        QFont font = dialog.font();
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+        dialog.setFont(font);
+    }
+    QEvent change(QEvent::ScreenChangeInternal);
+    QCoreApplication::sendEvent(&dialog, &change);
+    QTest::qWait(20);
+
+    if (fontScale == 1.0)
+    {
+        QCOMPARE(dialog.geometry(), before);
+        return;
+    }
+    QVERIFY2(dialog.height() > opened.height(),
+             qPrintable(QStringLiteral("%1 px high, as it opened").arg(dialog.height())));
+    VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), owner.frameGeometry().center(), 1);
+    VORLIN_VERIFY_SEEN(&dialog, dialog.label);
+}
+
+VORLIN_TEST_MAIN(CCmnOpeningFitUiTest)
+#include "CmnOpeningFitUiTest.moc"
