@@ -466,12 +466,14 @@ void CCmnMainWindowExUiTest::rememberedPlaceOnASmallerScreen_data()
 void CCmnMainWindowExUiTest::rememberedPlaceOnASmallerScreen()
 {
     QFETCH(QRect, left);
+    QSize frameRoom;
     {
         // Shown, so that its frame is saved with it, as the program saves it.
         QMainWindow old;
         old.setGeometry(left);
         old.show();
         QVERIFY(QTest::qWaitForWindowExposed(&old));
+        frameRoom = old.frameGeometry().size() - old.size();
         QSettings().setValue(QStringLiteral("mainwindow/geometry"), old.saveGeometry());
         QSettings().setValue(QStringLiteral("mainwindow/windowstate"), old.saveState());
     }
@@ -484,9 +486,8 @@ void CCmnMainWindowExUiTest::rememberedPlaceOnASmallerScreen()
     const QString shown =
         QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
     QVERIFY2(screenArea.contains(frame), qPrintable(shown));
-    // As large as it was, as far as this screen leaves room for a frame the window
-    // system has not reported (16x48).
-    QCOMPARE(window.size(), left.size().boundedTo(screenArea.size() - QSize(16, 48)));
+    // As large as it was, as far as this screen leaves room for the frame it had.
+    QCOMPARE(window.size(), left.size().boundedTo(screenArea.size() - frameRoom));
     if (screenArea.intersects(left))
         // Where it was, moved in only as far as it must.
         QVERIFY2(frame.topLeft() == CmnMoveRectInside(QRect(left.topLeft(), frame.size()), screenArea).topLeft(),
