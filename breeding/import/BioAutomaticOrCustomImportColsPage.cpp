@@ -1,6 +1,7 @@
 #include "breeding/import/BioAutomaticOrCustomImportColsPage.h"
 
 #include <QCoreApplication>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "breeding/import/BioAutomaticOrCustomImportColsPanel.h"
@@ -42,9 +43,16 @@ QSize CBioAutomaticOrCustomImportColsPage::sizeHint() const
     if (!table->isVisible())
         return hint;
     // As wide as the table with the page around it as laid out now (the text above it
-    // wraps to fit), as high as the page with the rows the table lacks.
+    // wraps to fit), as high as the page with the rows the table lacks. Contents wider
+    // than the page scroll: the part beyond it is not room around the table.
     const QSize all = m_panel->TableSizeForAllCells();
-    const int around = width() - table->width();
-    return QSize(qMax(minimumSizeHint().width(), all.width() + around),
+    const QScrollArea* area = ContentsArea();
+    const int beyond = area && area->widget() ? area->widget()->width() - area->viewport()->width() : 0;
+    const int around = width() - table->width() + qMax(0, beyond);
+    // No narrower than what the page holds needs.
+    const int least = area && area->widget()
+                          ? area->widget()->minimumSizeHint().width() + width() - area->viewport()->width()
+                          : minimumSizeHint().width();
+    return QSize(qMax(least, all.width() + around),
                  hint.height() + qMax(0, all.height() - table->sizeHint().height()));
 }

@@ -32,7 +32,8 @@
 namespace
 {
 const char* const RecentFilesKey = "mainwindow/mru";
-const char* const GeometryKey = "mainwindow/geometry";
+// The main window's place is remembered as a dialog's is, under "mainwindow/geometry".
+const char* const PlacementKey = "mainwindow";
 const char* const WindowStateKey = "mainwindow/windowstate";
 const char* const OpeningKey = "mainwindow/opening";
 
@@ -433,7 +434,7 @@ void CCmnMainWindowEx::RestoreWindowState()
     // As the dialogs' remembered geometries: brought inside the screen that holds it,
     // no larger than that screen, or onto the primary screen when the monitor it was
     // left on is no longer attached.
-    CCmnWindowPlacement().RememberGeometry(QStringLiteral("mainwindow")).Restore(this);
+    CCmnWindowPlacement().RememberGeometry(QLatin1String(PlacementKey)).Restore(this);
     restoreState(state, 0);
 }
 
@@ -767,8 +768,7 @@ void CCmnMainWindowEx::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QSettings settings;
-    settings.setValue(QLatin1String(GeometryKey), saveGeometry());
-    settings.setValue(QLatin1String(WindowStateKey), saveState(0));
+    CCmnWindowPlacement().RememberGeometry(QLatin1String(PlacementKey)).Save(this);
+    QSettings().setValue(QLatin1String(WindowStateKey), saveState(0));
     CCmnMainWindow::closeEvent(event);
 }

@@ -1,13 +1,63 @@
 #include "common/widgets/CmnContentsScrollArea.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
+
+namespace
+{
+// The least height of contents at a width: the lines their wrapped texts take there,
+// with everything else at its least.
+int LeastHeightAt(const QWidget* contents, int width)
+{
+    int least = contents->minimumSizeHint().expandedTo(contents->minimumSize()).height();
+    if (const QLayout* layout = contents->layout())
+    {
+        if (layout->hasHeightForWidth())
+            least = qMax(least, layout->minimumHeightForWidth(width));
+    }
+    return least;
+}
+}
 
 CCmnContentsScrollArea::CCmnContentsScrollArea(QWidget* parent)
     : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
+}
+
+void CCmnContentsScrollArea::resizeEvent(QResizeEvent* event)
+{
+    FitContents();
+    QScrollArea::resizeEvent(event);
+}
+
+void CCmnContentsScrollArea::FitContents()
+{
+    QWidget* contents = widget();
+    if (!contents)
+        return;
+    const QSize room = maximumViewportSize();
+    const int leastWidth = contents->minimumSizeHint().expandedTo(contents->minimumSize()).width();
+    const int bar = verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBar()->sizeHint().height();
+    // As wide as the viewport, or as the contents' least width where that scrolls.
+    const auto widthBeside = [&](int viewportWidth) {
+        return m_fVerticalOnly ? viewportWidth : qMax(viewportWidth, leastWidth);
+    };
+    int width = widthBeside(room.width());
+    int height = LeastHeightAt(contents, width);
+    bool fAcross = width > room.width();
+    if (height > room.height() - (fAcross ? barHeight : 0))
+    {
+        // The vertical scroll bar takes its width from the contents.
+        width = widthBeside(room.width() - bar);
+        height = LeastHeightAt(contents, width);
+        fAcross = width > room.width() - bar;
+    }
+    const QSize size(qMax(1, width), qMax(height, room.height() - (fAcross ? barHeight : 0)));
+    if (contents->size() != size)
+        contents->resize(size);
 }
 
 void CCmnContentsScrollArea::SetScrollsVerticallyOnly()
@@ -51,6 +101,9 @@ bool CCmnContentsScrollArea::eventFilter(QObject* watched, QEvent* event)
     // The toolkit's scroll area only fits its bars to a change of its contents; the
     // window around it hears of the new size it asks for from here.
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    {
         updateGeometry();
+        FitContents();
+    }
     return QScrollArea::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include "common/text/CmnTextFile.h"
 #include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMnemonics.h"
@@ -251,8 +252,18 @@ CCmnWizardPageEx::~CCmnWizardPageEx()
 
 void CCmnWizardPageEx::FinishContents()
 {
-    if (!m_mainLayout->parent())
-        setLayout(m_mainLayout);
+    if (m_mainLayout->parent())
+        return;
+    // A page that asks for more than the screen leaves scrolls inside the wizard, so
+    // that the wizard's buttons stay on the screen; where there is room, it shows whole.
+    auto* contents = new QWidget;
+    contents->setLayout(m_mainLayout);
+    auto* area = new CCmnContentsScrollArea(this);
+    area->setWidget(contents);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    m_contentsArea = area;
 }
 
 void CCmnWizardPageEx::OnPageShown()

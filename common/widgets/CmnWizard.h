@@ -12,6 +12,7 @@
 
 class CCmnDataExchange;
 class CCmnPanel;
+class QScrollArea;
 class QVBoxLayout;
 
 // A wizard that drives its pages through the page protocol: a page is loaded on
@@ -120,6 +121,8 @@ public:
 
     QWizard* Wizard() const { return wizard(); }
     QVBoxLayout* MainLayout() const { return m_mainLayout; }
+    // The scroll area the page's contents stand in (null until FinishContents).
+    QScrollArea* ContentsArea() const { return m_contentsArea; }
 
 protected:
     // Installs the main layout; every page constructor ends with it.
@@ -127,6 +130,7 @@ protected:
 
 private:
     QVBoxLayout* m_mainLayout;
+    QScrollArea* m_contentsArea = nullptr;
 };
 
 // A wizard page that shows one panel. Its subclass creates the panel on the

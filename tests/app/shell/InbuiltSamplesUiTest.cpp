@@ -41,19 +41,6 @@ namespace
 {
 const QString kFolder = QStringLiteral(":/inbuiltsample");
 
-class CFixedScreen : public CCmnScreen
-{
-public:
-    explicit CFixedScreen(const QRect& rect)
-        : m_rect(rect)
-    {
-    }
-    QVector<CCmnScreenArea> Areas() const override { return {{m_rect, m_rect}}; }
-
-private:
-    QRect m_rect;
-};
-
 // Checks that the animal has both parents, of the right sex and born before it,
 // down to the depth; counts the ancestors with a title and with a suffix.
 void CheckAncestry(const CBioReg& reg, int recNo, int depth, int& titles, int& suffixes)
@@ -370,8 +357,7 @@ void CInbuiltSamplesUiTest::selectWindowShowsTextsWhole()
     // The desktop the program is used on. The test platform's own screen, 800x600,
     // is lower than this window at any width (its photo and a dozen key fields), so
     // the window is checked against the screen the program sized it for.
-    const CFixedScreen screen(QRect(0, 0, screenWidth, 1000));
-    CCmnScreen::Install(&screen);
+    const CTestFixedScreen screen(QRect(0, 0, screenWidth, 1000));
     CTestDialogDriver driver;
     QStringList unseen;
     QStringList cut;
@@ -412,7 +398,6 @@ void CInbuiltSamplesUiTest::selectWindowShowsTextsWhole()
     CBioRegRecordSelectDialog dialog(QPoint(-1, -1), window.Document()->Register().data(), &window);
     dialog.m_sexFilter = EBioSexFilter(filter);
     dialog.exec();
-    CCmnScreen::Install(nullptr);
     QCOMPARE(driver.unexpected, 0);
     QVERIFY(rows > 0);
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));

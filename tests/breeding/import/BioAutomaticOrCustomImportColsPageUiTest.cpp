@@ -117,25 +117,6 @@ struct CImport
     CBioAutomaticOrCustomImportColsPage* page = nullptr;
 };
 
-// A screen area smaller than the real one, in place of it while it lives.
-class CSmallScreen : public CCmnScreen
-{
-public:
-    explicit CSmallScreen(const QRect& rect) : m_rect(rect)
-    {
-        if (rect.isValid())
-            CCmnScreen::Install(this);
-    }
-    ~CSmallScreen() override { CCmnScreen::Install(nullptr); }
-    QVector<CCmnScreenArea> Areas() const override
-    {
-        return m_rect.isValid() ? QVector<CCmnScreenArea>{{m_rect, m_rect}} : CCmnScreen::Areas();
-    }
-
-private:
-    QRect m_rect;
-};
-
 // A file of the given number of columns (the first six those of a pedigree) and
 // data lines.
 QByteArray WideFile(int columns, int lines)
@@ -292,7 +273,8 @@ void CBioAutomaticOrCustomImportColsPageUiTest::columnsPageShowsTheFile()
     QFETCH(int, columns);
     QFETCH(int, lines);
     QFETCH(QRect, screen);
-    const CSmallScreen small(screen);
+    // A screen smaller than the real one, where the row gives one.
+    const QScopedPointer<CTestFixedScreen> small(screen.isValid() ? new CTestFixedScreen(screen) : nullptr);
     const QByteArray bytes = WideFile(columns, lines);
     QTemporaryDir dir;
     const QString path = WriteFile(dir, bytes);

@@ -62,19 +62,6 @@ public:
     QStringList defaultTexts;
 };
 
-class CWideScreen : public CCmnScreen
-{
-public:
-    explicit CWideScreen(int width)
-        : m_width(width)
-    {
-    }
-    QVector<CCmnScreenArea> Areas() const override { return {{QRect(0, 0, m_width, 800), QRect(0, 0, m_width, 800)}}; }
-
-private:
-    int m_width;
-};
-
 CBioRegRecordGeneralTab* GeneralTab(QDialog& dialog)
 {
     auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
@@ -415,11 +402,9 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(double, fraction);
-        CWideScreen screen(width);
-        CCmnScreen::Install(&screen);
+        const CTestFixedScreen screen(QRect(0, 0, width, 800));
         CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
         const QSize expected = CCmnWindowPlacement::SizeFromFractions(fraction, fraction);
-        CCmnScreen::Install(nullptr);
         QCOMPARE(expected, QSize(qRound(width * fraction), qRound(800 * fraction)));
         QCOMPARE(dialog.WindowPlacement().DefaultSize(), expected);
         QCOMPARE(dialog.WindowPlacement().SettingsKey(), QStringLiteral("cmnregrecordselectdialog"));

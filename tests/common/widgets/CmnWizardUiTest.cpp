@@ -4,6 +4,10 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QScrollArea>
+
+#include <QAbstractButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -87,6 +91,8 @@ private slots:
     void deducedValue();
     void panelPage();
     void largerPageStaysOnScreen();
+    void pageLargerThanTheScreenScrolls_data();
+    void pageLargerThanTheScreenScrolls();
 };
 
 void CCmnWizardUiTest::pagesBackedOutOfAreRestored()
@@ -268,6 +274,71 @@ void CCmnWizardUiTest::largerPageStaysOnScreen()
     QVERIFY2(after.height() > before.height(), "the wizard did not grow");
     QVERIFY2(CmnAvailableScreenRect().contains(after),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())));
+}
+
+void CCmnWizardUiTest::pageLargerThanTheScreenScrolls_data()
+{
+    QTest::addColumn<int>("nexts");             // 0: the first page, shown as the wizard opens
+    QTest::addColumn<Qt::Orientation>("across"); // how the page's many controls stand
+    QTest::newRow("first page, taller") << 0 << Qt::Vertical;
+    QTest::newRow("first page, wider") << 0 << Qt::Horizontal;
+    QTest::newRow("a later page, taller") << 2 << Qt::Vertical;
+}
+
+// A page that needs more than the screen holds scrolls inside the wizard: the wizard
+// stays inside the screen with its buttons on it, and the page's last control is
+// reached by scrolling.
+void CCmnWizardUiTest::pageLargerThanTheScreenScrolls()
+{
+    QFETCH(int, nexts);
+    QFETCH(Qt::Orientation, across);
+    const QRect screen(0, 0, 1024, 560);
+    CTestFixedScreen fixed(screen);
+    CWizard w;
+    w.pages[1]->next = w.ids[3];
+    CNumberPage* page = w.pages[nexts == 0 ? 0 : 3];
+    auto* row = new QBoxLayout(across == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QSpinBox* last = nullptr;
+    for (int i = 0; i < 40; ++i)
+    {
+        last = new QSpinBox;
+        last->setMinimumWidth(60);
+        row->addWidget(last);
+    }
+    page->MainLayout()->addLayout(row);
+    CTestDialogDriver driver;
+    QStringList faults;
+    driver.Then([&](QDialog&) {
+        for (int i = 0; i < nexts; ++i)
+            w.wizard.next();
+        QTest::qWait(50);
+        const QRect frame = w.wizard.frameGeometry();
+        if (!screen.contains(frame))
+            faults << QStringLiteral("the wizard %1,%2 %3x%4 is not inside the screen")
+                          .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        for (QWizard::WizardButton which : {QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton})
+        {
+            QAbstractButton* button = w.wizard.button(which);
+            const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (button->isVisible() && !screen.contains(shown))
+                faults << button->text() + QStringLiteral(" is off the screen");
+        }
+        auto* area = page->findChild<QScrollArea*>();
+        if (!area)
+            faults << QStringLiteral("the page does not scroll");
+        else
+        {
+            // Scrolled to as a whole: the toolkit's own scrolling to a spin box brings
+            // only its text cursor into view.
+            const QRect rect(last->mapTo(area->widget(), QPoint(0, 0)), last->size());
+            area->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 1, rect.height() / 2 + 1);
+        }
+        QTest::qWait(20);
+        faults << TestUnseenReasons(&w.wizard, {last});
+        return CTestDialogDriver::Reject(w.wizard);
+    });
+    w.wizard.exec();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 VORLIN_TEST_MAIN(CCmnWizardUiTest)
