@@ -81,6 +81,8 @@ private slots:
     void anchors();
     void sizeFractions_data();
     void sizeFractions();
+    void sharesOfTheScreenItOpensOn_data();
+    void sharesOfTheScreenItOpensOn();
     void screenCentreIgnoresOrigin();
     void nothingSetLeavesWindowAlone();
     void defaultSizeKeepsCentre();
@@ -261,6 +263,41 @@ void CCmnWindowPlacementUiTest::sizeFractions()
     QCOMPARE(CCmnWindowPlacement::SizeFromFractions(fx, fy), size);
     QCOMPARE(CCmnWindowPlacement().SetSize(QSize(5, 5)).SetSizeFractions(fx, fy).Size(), size);
     QCOMPARE(CCmnWindowPlacement().SetDefaultSizeFractions(fx, fy).DefaultSize(), size);
+}
+
+void CCmnWindowPlacementUiTest::sharesOfTheScreenItOpensOn_data()
+{
+    QTest::addColumn<bool>("fDefault"); // the default size, else the explicit one
+    QTest::addColumn<QPoint>("point");  // (-1, -1): none, the window goes on its owner
+    QTest::newRow("default size, on its owner") << true << QPoint(-1, -1);
+    QTest::newRow("explicit size, on its owner") << false << QPoint(-1, -1);
+    QTest::newRow("default size, at a click") << true << QPoint(2000, 400);
+}
+
+// A size given as a share of the screen is a share of the screen the window opens on,
+// not of the primary one.
+void CCmnWindowPlacementUiTest::sharesOfTheScreenItOpensOn()
+{
+    QFETCH(bool, fDefault);
+    QFETCH(QPoint, point);
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect right(1920, 0, 1366, 768);
+    CTestScreens screens({primary, right});
+    QWidget owner;
+    owner.setGeometry(right.adjusted(100, 100, -100, -100));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CCmnWindowPlacement placement;
+    if (fDefault)
+        placement.SetDefaultSizeFraction(0.5);
+    else
+        placement.SetSizeFraction(0.5);
+    if (CmnIsPointGiven(point))
+        placement.SetPosition(ECmnWindowAnchorCentre, point);
+    QWidget window(&owner, Qt::Dialog);
+    placement.Restore(&window);
+    QCOMPARE(window.size(), QSize(683, 384));
+    QVERIFY(right.contains(window.frameGeometry()));
 }
 
 void CCmnWindowPlacementUiTest::screenCentreIgnoresOrigin()
