@@ -228,9 +228,3 @@ QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar)
         wanted.rheight() += scrollBar;
     return wanted.boundedTo(room);
 }
-
-QSize CmnWindowSizeInsideScreen(const QWidget* window, QSize wanted, int scrollBar)
-{
-    return CmnSizeInsideRoom(wanted, CmnRoomInside(CmnWindowScreenRect(window), CmnWindowFrameMargins(window)),
-                             scrollBar);
-}
