@@ -377,7 +377,7 @@ QStringList CoveredReasons(const QWidget* control, const QWidget* window, const 
 }
 } // namespace
 
-QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize)
+QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, bool fFromLeastSize)
 {
     const qreal ratio = window->devicePixelRatioF();
     const int step = qMax(1, qRound(ratio));
@@ -388,7 +388,12 @@ QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize)
         return qRound((origin + (screen - origin) / step * step) / ratio);
     };
     const QSize least = window->minimumSize();
-    window->resize(stepped(window->width(), least.width()), stepped(window->height(), least.height()));
+    return QSize(stepped(size.width(), least.width()), stepped(size.height(), least.height()));
+}
+
+QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize)
+{
+    window->resize(TestSizeAfterWindowSystemSteps(window, window->size(), fFromLeastSize));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();
     return window->size();

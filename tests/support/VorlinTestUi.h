@@ -254,6 +254,8 @@ bool TestIsBlank(const QImage& image);
 // fFromLeastSize, from the window's least size, as some window systems count them.
 // Returns the size the window has then, its layouts run.
 QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize);
+// The size such a window system leaves of a size the window asks for.
+QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, bool fFromLeastSize);
 
 // Why a window's frame is not centred on a point (within tolerance pixels each way),
 // or an empty text when it is.
