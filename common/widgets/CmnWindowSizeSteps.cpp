@@ -5,8 +5,8 @@
 
 namespace
 {
-// The screen's pixels of a step: the toolkit scales one of the program's pixels and
-// rounds it.
+// The screen's pixels of a step: one of the program's pixels, scaled and rounded as the
+// toolkit asks for it.
 int StepOf(qreal pixelRatio)
 {
     return qMax(1, qRound(pixelRatio));
@@ -30,14 +30,10 @@ int KeptLength(int length, qreal pixelRatio)
 }
 }
 
-QSize CmnSizeKeptByWindowSystem(qreal pixelRatio, const QSize& size)
-{
-    if (!size.isValid() || pixelRatio <= 0)
-        return size;
-    return QSize(KeptLength(size.width(), pixelRatio), KeptLength(size.height(), pixelRatio));
-}
-
 QSize CmnSizeKeptByWindowSystem(const QWidget* window, const QSize& size)
 {
-    return window ? CmnSizeKeptByWindowSystem(window->devicePixelRatioF(), size) : size;
+    const qreal ratio = window ? window->devicePixelRatioF() : 1;
+    if (!size.isValid() || ratio <= 0)
+        return size;
+    return QSize(KeptLength(size.width(), ratio), KeptLength(size.height(), ratio));
 }

@@ -5,13 +5,12 @@
 class QWidget;
 
 // Where the toolkit scales the program's pixels by a fraction (1.5), it asks the window
-// system to resize a window only in whole steps of a scaled pixel: two of the screen's
-// pixels. A window system that honours the step takes a size between two steps down to
-// the lower one, and the window is a pixel smaller than it asked for; contents in a
-// scroll area that asked for their whole size then bring both scroll bars. This gives
-// the least size not smaller than size that the window comes out at least as large as
-// size whatever step the window system takes off: size itself wherever the screen's
-// pixels are whole multiples of the program's, one pixel more in a direction otherwise.
+// system to resize a window only in whole steps of a scaled pixel, rounded to the
+// screen's pixels (two at 1.5). A window system that honours the steps takes a size
+// between two of them down to the lower one: the window is a pixel smaller than it
+// asked for, and contents in a scroll area that asked for their whole size bring both
+// scroll bars. This is the least size, not smaller than size, that a window asking for
+// it still has after that: size itself where the screen's pixels are a whole multiple
+// of the program's or no step takes anything off, a pixel more in a direction where
+// one could.
 QSize CmnSizeKeptByWindowSystem(const QWidget* window, const QSize& size);
-// The same for a given ratio of the screen's pixels to the program's.
-QSize CmnSizeKeptByWindowSystem(qreal pixelRatio, const QSize& size);
