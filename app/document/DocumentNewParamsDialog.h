@@ -27,7 +27,8 @@ public:
     QScrollArea* GroupsArea() const { return m_groupsArea; }
 
 protected:
-    // Its contents' width, and the height the notes and groups need at that width.
+    // Its contents' width, and the height the notes and groups need at that width, in
+    // a size the window system leaves whole (CmnSizeKeptByWindowSystem).
     QSize OpeningSize(const QSize& room) override;
 
 private:

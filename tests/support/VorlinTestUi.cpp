@@ -377,6 +377,28 @@ QStringList CoveredReasons(const QWidget* control, const QWidget* window, const 
 }
 } // namespace
 
+QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, bool fFromLeastSize)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    const int step = qMax(1, qRound(ratio));
+    const auto stepped = [&](int length, int least)
+    {
+        const int screen = qRound(length * ratio);
+        const int origin = fFromLeastSize ? qMin(screen, qRound(least * ratio)) : 0;
+        return qRound((origin + (screen - origin) / step * step) / ratio);
+    };
+    const QSize least = window->minimumSize();
+    return QSize(stepped(size.width(), least.width()), stepped(size.height(), least.height()));
+}
+
+QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize)
+{
+    window->resize(TestSizeAfterWindowSystemSteps(window, window->size(), fFromLeastSize));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    return window->size();
+}
+
 QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance)
 {
     const QPoint off = frame.center() - centre;

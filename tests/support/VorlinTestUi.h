@@ -247,6 +247,16 @@ QList<QWidget*> TestShownControls(QWidget* window);
 // Whether an image shows nothing: every pixel (or all but a few stray ones) of one colour.
 bool TestIsBlank(const QImage& image);
 
+// Resizes a shown top-level window as a window system does that keeps to the resize
+// step the toolkit asks of it where it scales the program's pixels (QT_SCALE_FACTOR):
+// one scaled pixel, rounded to the screen's pixels (two at 1.5). A size between two
+// steps is taken down to the lower one, the steps counted from nothing or, with
+// fFromLeastSize, from the window's least size, as some window systems count them.
+// Returns the size the window has then, its layouts run.
+QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize);
+// The size such a window system leaves of a size the window asks for.
+QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, bool fFromLeastSize);
+
 // Why a window's frame is not centred on a point (within tolerance pixels each way),
 // or an empty text when it is.
 QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance);

@@ -34,7 +34,8 @@ public:
     bool DataExchange(CCmnDataExchange& context) override;
 
 protected:
-    // The size the rows need, with room for scroll bars where the screen is smaller.
+    // The size the rows need, with room for scroll bars where the screen is smaller,
+    // in a size the window system leaves whole (CmnSizeKeptByWindowSystem).
     QSize OpeningSize(const QSize& room) override;
 
 private:
