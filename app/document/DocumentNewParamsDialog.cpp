@@ -15,7 +15,6 @@
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnMessageBox.h"
-#include "common/widgets/CmnWindowSizeSteps.h"
 
 namespace
 {
@@ -175,11 +174,8 @@ QSize CDocumentNewParamsDialog::OpeningSize(const QSize& room)
     // window, and the groups scroll.
     outer->activate();
     const int wanted = qMax(sizeHint().width(), minimumSizeHint().width());
-    // A pixel less than that takes a line from the notes or brings the groups' scroll
-    // bars: asked for in a size that the window system's resize steps leave whole.
-    return CmnSizeKeptByWindowSystem(
-        this, CCmnOpeningFit::WidenUntilItFits(wanted, room,
-                                               [outer](int width) { return outer->totalHeightForWidth(width); }));
+    return CCmnOpeningFit::WidenUntilItFits(wanted, room,
+                                            [outer](int width) { return outer->totalHeightForWidth(width); });
 }
 
 bool CDocumentNewParamsDialog::DataExchange(CCmnDataExchange& context)

@@ -191,13 +191,26 @@ QMargins CmnWindowFrameMargins(const QWidget* window)
 {
     if (!window)
         return QMargins();
-    const QMargins own = FrameMarginsOf(window);
-    if (!own.isNull())
-        return own;
-    const QWidget* owner = OwnerOf(window);
-    if (!owner || !owner->isWindow() || !owner->isVisible())
-        return CmnGuessFrameMargins(g_seenFrame, QRect(), QRect(), Qt::WindowNoState);
-    return CmnGuessFrameMargins(g_seenFrame, owner->frameGeometry(), owner->geometry(), owner->windowState());
+    QMargins margins = FrameMarginsOf(window);
+    if (margins.isNull())
+    {
+        const QWidget* owner = OwnerOf(window);
+        margins = owner && owner->isWindow() && owner->isVisible()
+                      ? CmnGuessFrameMargins(g_seenFrame, owner->frameGeometry(), owner->geometry(),
+                                             owner->windowState())
+                      : CmnGuessFrameMargins(g_seenFrame, QRect(), QRect(), Qt::WindowNoState);
+    }
+    // Where the program's pixels are scaled by a fraction, the toolkit gives the frame
+    // in whole pixels of the program, rounded: each side a pixel more keeps a frame the
+    // screen's pixels make larger on the screen.
+    const qreal ratio = window->devicePixelRatioF();
+    if (!margins.isNull() && !qFuzzyCompare(ratio, qreal(qRound(ratio))))
+    {
+        const auto grown = [](int side) { return side > 0 ? side + 1 : side; };
+        margins = QMargins(grown(margins.left()), grown(margins.top()), grown(margins.right()),
+                           grown(margins.bottom()));
+    }
+    return margins;
 }
 
 void CmnNoteFrameMargins(const QWidget* window)

@@ -5,6 +5,7 @@
 
 #include "common/text/CmnStream.h"
 #include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnWindowSizeSteps.h"
 
 namespace
 {
@@ -340,8 +341,10 @@ void CCmnWindowPlacement::PlaceInside(QWidget* window, QSize size, ECmnWindowAnc
     if (!IsSet(size))
         size = window->size();
     // No larger than the screen less the frame, so that the title bar and the buttons
-    // at the bottom are both on it.
-    const QSize s = size.boundedTo(CmnRoomInside(area, frame)).expandedTo(QSize(1, 1));
+    // at the bottom are both on it; asked for in a size the window system's resize
+    // steps leave whole, where the program's pixels are scaled by a fraction.
+    const QSize room = CmnRoomInside(area, frame);
+    const QSize s = CmnSizeKeptByWindowSystem(window, size.boundedTo(room)).boundedTo(room).expandedTo(QSize(1, 1));
     const QSize frameSize = s.grownBy(frame);
     const QRect placed = CmnMoveRectInside(QRect(FrameTopLeft(anchor, point, frameSize), frameSize), area);
     window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), s));

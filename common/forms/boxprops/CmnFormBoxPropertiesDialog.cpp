@@ -6,7 +6,6 @@
 #include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnScreen.h"
-#include "common/widgets/CmnWindowSizeSteps.h"
 
 CCmnFormBoxPropertiesDialog::CCmnFormBoxPropertiesDialog(QWidget* parent)
     : CCmnDialogEx(parent, CmnDefaultDialogFlags)
@@ -60,9 +59,7 @@ QSize CCmnFormBoxPropertiesDialog::OpeningSize(const QSize& room)
     // which would bring scroll bars where there is room.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
     const QSize size = CmnSizeInsideRoom(sizeHint(), room, bar);
-    // A pixel short of the rows brings both scroll bars: asked for in a size that the
-    // window system's resize steps leave whole.
-    return size.isValid() ? CmnSizeKeptByWindowSystem(this, size) : CCmnDialogEx::OpeningSize(room);
+    return size.isValid() ? size : CCmnDialogEx::OpeningSize(room);
 }
 
 bool CCmnFormBoxPropertiesDialog::DataExchange(CCmnDataExchange& context)

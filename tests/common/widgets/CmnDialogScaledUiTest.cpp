@@ -76,10 +76,6 @@ void CCmnDialogScaledUiTest::keepsItsSizeAfterWindowSystemSteps()
         });
     dialog.exec();
     QCOMPARE(driver.unexpected, 0);
-    // The kit's dialog still asks for its layout's size as it stands; the box settings
-    // dialogs and Customize New Data File ask for one the steps keep.
-    if (TestSizeAfterWindowSystemSteps(&dialog, asked, false) != asked)
-        QEXPECT_FAIL("", "the kit's dialog does not yet ask for a size the window system keeps", Continue);
     QVERIFY2(!fScrollBar, qPrintable(QStringLiteral("asked for %1x%2, kept %3x%4")
                                          .arg(asked.width())
                                          .arg(asked.height())
