@@ -468,13 +468,25 @@ private slots:
         QCOMPARE(boxes.unexpected, 0);
     }
 
-    // The record dialog of the New command opens where its menu was opened; from the
-    // tool bar it places itself.
+    void newRecordDialogPosition_data()
+    {
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::newRow("on the primary screen") << QPoint(0, 0);
+        QTest::newRow("on a monitor on the left") << QPoint(-1500, 40);
+        QTest::newRow("on a monitor above") << QPoint(100, -980);
+    }
+    // The record dialog of the New command opens where its menu was opened, on any
+    // monitor; from the tool bar it places itself.
     void newRecordDialogPosition()
     {
+        QFETCH(QPoint, windowAt);
+        CTestScreens screens(
+            {QRect(0, 0, 1600, 1000), QRect(-1600, 0, 1600, 1000), QRect(0, -1000, 1600, 1000)});
         SFamily family;
         family.Build();
         SChartWindow chart(family.reg, family.subject);
+        chart.window.move(windowAt);
+        QApplication::processEvents();
         CTestDialogDriver dialogs;
         QList<QPoint> positions;
         const auto placedAt = [&positions](QDialog& d) {
