@@ -401,6 +401,9 @@ void CCmnThemedFormInterface::LayOutSidePanel()
         }
     }
     vbox->addWidget(new QLabel(QStringLiteral(" ")), 1);
+    // The controls come from this interface, its subclasses and the scene widget, made
+    // in another order than the panel shows them: Tab goes down the panel as it reads.
+    CmnSetTabOrderByLayout(vbox);
 }
 
 QWidget* CCmnThemedFormInterface::MainWidget()
