@@ -284,18 +284,6 @@ public:
 private:
     std::function<void(QMessageBox&)> m_handler;
 };
-
-// A press and release of the left button at a screen point of a window, the way the
-// window system delivers them, at its time: two of them close enough make a
-// double-click.
-void ClickAt(QWindow* window, const QPoint& global, int time)
-{
-    const QPointF local = window->mapFromGlobal(global);
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, time);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, time + 30);
-}
 } // namespace
 
 class BioRegChartClicksUiTest : public QObject
@@ -932,7 +920,7 @@ private slots:
             qt_handleMouseEvent(chart.window.windowHandle(), chart.window.windowHandle()->mapFromGlobal(global),
                                 global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
                                 first + 30);
-            ClickAt(window.windowHandle(), global, second);
+            TestClickAt(window.windowHandle(), global, second);
         };
 
         bool fActed = true;
@@ -961,7 +949,7 @@ private slots:
                 }
                 return CTestDialogDriver::Reject(d);
             });
-        ClickAt(chart.window.windowHandle(), global, first);
+        TestClickAt(chart.window.windowHandle(), global, first);
         QCOMPARE(shown, fQuestion ? 1 : 0);
         QCOMPARE(dialogs.dialogClasses, fQuestion ? QStringList() : QStringList{"CBioRegRecordTabDialog"});
         QVERIFY(!fActed);

@@ -36,17 +36,6 @@ protected:
 private:
     QWidget* m_opens;
 };
-
-// A press and release of the left button at a screen point of a window, at the
-// window system's time.
-void Click(QWindow* window, const QPoint& global, int time)
-{
-    const QPointF local = window->mapFromGlobal(global);
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, time);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, time + 30);
-}
 }
 
 class CCmnSecondClickGuardUiTest : public QObject
@@ -103,7 +92,7 @@ void CCmnSecondClickGuardUiTest::secondClick()
     opened.move(first - under->geometry().center());
     QSignalSpy pressed(button, &QPushButton::clicked);
 
-    Click(chart.windowHandle(), first, s_time);
+    TestClickAt(chart.windowHandle(), first, s_time);
     QVERIFY(opened.isVisible());
     QCOMPARE(clicked->presses, 1);
     const QPoint second = first + QPoint(offset, 0);
@@ -111,18 +100,18 @@ void CCmnSecondClickGuardUiTest::secondClick()
     if (target == QLatin1String("clicked"))
     {
         opened.hide();
-        Click(chart.windowHandle(), second, secondTime);
+        TestClickAt(chart.windowHandle(), second, secondTime);
         QCOMPARE(clicked->presses == 2, fActs);
     }
     else if (target == QLatin1String("edit"))
     {
-        Click(opened.windowHandle(), second, secondTime);
+        TestClickAt(opened.windowHandle(), second, secondTime);
         // A double-click in a text selects the word under it.
         QCOMPARE(!edit->selectedText().isEmpty(), fActs);
     }
     else
     {
-        Click(opened.windowHandle(), second, secondTime);
+        TestClickAt(opened.windowHandle(), second, secondTime);
         QCOMPARE(pressed.count() == 1, fActs);
     }
 
@@ -131,7 +120,7 @@ void CCmnSecondClickGuardUiTest::secondClick()
     {
         pressed.clear();
         button->setFocus();
-        Click(opened.windowHandle(), button->mapToGlobal(button->rect().center()), secondTime + 10 * interval);
+        TestClickAt(opened.windowHandle(), button->mapToGlobal(button->rect().center()), secondTime + 10 * interval);
         QCOMPARE(pressed.count(), 1);
     }
 }
