@@ -93,6 +93,9 @@ CMainWindow::CMainWindow()
 
     setUnifiedTitleAndToolBarOnMac(true);
     CmnAssignMenuMnemonics(menuBar());
+    // The Record and View menus are filled again as files open and close and the
+    // chart's texts follow the terms.
+    CmnKeepMenuMnemonics(menuBar());
     RebuildNamedMenus();
     m_documentWidget->SetSavedMenus(NamedMenus(), NamedBaseItems());
 }

@@ -25,6 +25,7 @@
 #include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnGraphicsScene.h"
+#include "common/printing/CmnGraphicsView.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/text/CmnWidgetFunctions.h"
 #include "common/widgets/CmnCheckBox.h"
@@ -36,6 +37,7 @@
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnSecondClickGuard.h"
 #include "common/widgets/CmnSplitter.h"
 #include "common/widgets/CmnStackedWidget.h"
 #include "common/widgets/CmnToolButton.h"
@@ -278,6 +280,9 @@ void CCmnThemedFormInterface::CreateWidgets()
             &CCmnThemedFormInterface::Slot_scene_OrientationChanged);
     connect(m_sceneWidget, &CCmnSceneWidget::SignalPrintParamsChanged, this,
             &CCmnThemedFormInterface::Slot_scene_PrintParamsChanged);
+    // A click on a box may open a window under the pointer; the second click of a
+    // double-click must not act in it.
+    new CCmnSecondClickGuard(m_sceneWidget->View()->viewport());
 
     // The row of tool buttons: mouse modes, then the scene widget's view, margins and
     // orientation buttons.
@@ -396,6 +401,9 @@ void CCmnThemedFormInterface::LayOutSidePanel()
         }
     }
     vbox->addWidget(new QLabel(QStringLiteral(" ")), 1);
+    // The controls come from this interface, its subclasses and the scene widget, made
+    // in another order than the panel shows them: Tab goes down the panel as it reads.
+    CmnSetTabOrderByLayout(vbox);
 }
 
 QWidget* CCmnThemedFormInterface::MainWidget()

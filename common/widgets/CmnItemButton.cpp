@@ -2,16 +2,11 @@
 
 #include <QPainter>
 
-QPoint CmnItemPopupPosition(const QPoint& bottomLeft, const QSize& popupSize, const QRect& desktop)
+#include "common/widgets/CmnScreen.h"
+
+QPoint CmnItemPopupPosition(const QPoint& bottomLeft, const QSize& popupSize, const QRect& area)
 {
-    int x = qMax(bottomLeft.x(), desktop.left());
-    int y = qMax(bottomLeft.y(), desktop.top());
-    const int desktopWidth = desktop.right() - desktop.left() + 1;
-    if (x + popupSize.width() > desktopWidth)
-        x = desktopWidth - popupSize.width();
-    if (y + popupSize.height() > desktop.bottom())
-        y = desktop.bottom() - popupSize.height();
-    return QPoint(x, y);
+    return CmnMoveRectInside(QRect(bottomLeft, popupSize), area).topLeft();
 }
 
 CCmnItemPopupCustomSelector::CCmnItemPopupCustomSelector(QWidget* parent)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QDesktopWidget>
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include "common/widgets/CmnItemList.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnScreen.h"
 
 // The kit's item pickers: a push button that shows the current item of a list (a
 // colour or a picture) as an icon and a name and, when pressed, drops a popup
@@ -31,10 +31,10 @@ inline QString CmnItemPopupLabelText(const QString& name)
     return QStringLiteral("  ") + name + QStringLiteral("   ");
 }
 
-// Where a popup of the size goes below a button: the button's bottom-left pixel
-// (global), kept inside the desktop rectangle at the left and top, and moved
-// back when it would run past the desktop's width or bottom.
-QPoint CmnItemPopupPosition(const QPoint& bottomLeft, const QSize& popupSize, const QRect& desktop);
+// Where a popup of the size goes below a button: at the button's bottom-left pixel
+// (global), moved back inside the area (the available area of the screen that holds
+// that pixel) where it would run past one of its edges.
+QPoint CmnItemPopupPosition(const QPoint& bottomLeft, const QSize& popupSize, const QRect& area);
 
 // The "More" cell of a popup whose list collects custom items: a frame with three
 // dots that emits clicked() on a mouse release and on the release of Space,
@@ -510,7 +510,7 @@ protected:
             return;
         m_popup->Populate(m_item, style());
         const QPoint bottomLeft = mapToGlobal(QPoint(0, height() - 1));
-        m_popup->move(CmnItemPopupPosition(bottomLeft, m_popup->sizeHint(), QApplication::desktop()->geometry()));
+        m_popup->move(CmnItemPopupPosition(bottomLeft, m_popup->sizeHint(), CmnAvailableScreenRectAt(bottomLeft)));
         clearFocus();
         repaint();
         m_popup->setFocus(Qt::OtherFocusReason);

@@ -199,3 +199,29 @@ QList<QWidget*> CmnLayoutWidgets(QLayout* layout)
     CmnCollectLayoutWidgets(layout, widgets);
     return widgets;
 }
+
+namespace
+{
+// The controls Tab stops at, in layout order; a control that takes the focus stands
+// for what it holds (the toolkit keeps its parts after it).
+void CollectTabStops(QLayout* layout, QList<QWidget*>& stops)
+{
+    for (QWidget* widget : CmnLayoutWidgets(layout))
+    {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops.append(widget);
+        else if (widget->layout())
+            CollectTabStops(widget->layout(), stops);
+    }
+}
+}
+
+void CmnSetTabOrderByLayout(QLayout* layout)
+{
+    if (!layout)
+        return;
+    QList<QWidget*> stops;
+    CollectTabStops(layout, stops);
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+}

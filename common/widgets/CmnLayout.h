@@ -105,3 +105,7 @@ CCmnGroupBox* CmnWrapInGroupBox(const CCmnLayoutItem& item, const QString& title
 // Every widget of the layout in item order, nested layouts included.
 void CmnCollectLayoutWidgets(QLayout* layout, QList<QWidget*>& widgets);
 QList<QWidget*> CmnLayoutWidgets(QLayout* layout);
+// Tab goes through the controls of the layout in item order (a grid's in the order
+// they were put in it), and through the controls a widget of it holds in its own
+// layout's order, whatever order they were made or moved in.
+void CmnSetTabOrderByLayout(QLayout* layout);

@@ -1,5 +1,7 @@
 #include "common/widgets/CmnMenu.h"
 
+#include "common/widgets/CmnWindowPlacement.h"
+
 namespace
 {
 // One popup at a time is open; a command chosen in it reads its position.
@@ -51,7 +53,7 @@ QAction* CCmnMenu::AddMirroredAction(const QString& text, QAction* source)
 QAction* CCmnMenu::ExecMirrored()
 {
     QAction* chosen = nullptr;
-    if (m_position.x() >= 0 && m_position.y() >= 0)
+    if (CmnIsPointGiven(m_position))
     {
         s_currentPopup = this;
         chosen = exec(m_position);

@@ -20,7 +20,7 @@ public:
     ~CCmnMenu() override;
 
     QAction* AddMirroredAction(const QString& text, QAction* source);
-    // Runs the menu (at the position when both coordinates are 0 or more),
+    // Runs the menu (at the position when one is given, see CmnIsPointGiven),
     // triggers the source of a chosen copy and returns the chosen action, null
     // when the menu was dismissed. A menu run at a position becomes the current
     // popup until it is destroyed, so that the commands chosen in it open their
@@ -34,7 +34,8 @@ public:
     bool IsMirroredAction(QAction* copy) const;
     bool TriggerSource(QAction* copy);
 
-    // The global screen point at which the menu opens; negative means none.
+    // The global screen point at which the menu opens; (-1, -1) means none. A point
+    // left of or above the primary screen is on a monitor there.
     QPoint m_position{-1, -1};
 
 private:

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 
 #include "common/text/CmnApplicationDescriptor.h"
@@ -11,6 +12,7 @@
 #include "common/widgets/CmnBusyCursor.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnMessageBoxPresenter.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
 namespace
@@ -117,13 +119,10 @@ int CCmnMessageBoxEx::exec()
         else
             setWindowModality(Qt::WindowModal);
     }
-    if (fPositioned)
-    {
-        adjustSize();
-        CCmnWindowPlacement placement;
-        placement.SetPosition(ECmnWindowAnchorCentre, position);
-        placement.Restore(this);
-    }
+    // Placed by the program from the start, so that the toolkit's own centring,
+    // which knows neither its screens nor the box's final size, never moves it.
+    adjustSize();
+    Place();
     if (!m_params->icon.isNull())
         setIconPixmap(m_params->icon);
 
@@ -132,6 +131,40 @@ int CCmnMessageBoxEx::exec()
     const int result = CmnExecMessageBox(*this);
     m_fRunning = false;
     return result;
+}
+
+void CCmnMessageBoxEx::Place()
+{
+    CCmnWindowPlacement placement;
+    if (CmnIsPointGiven(m_params->position))
+        placement.SetPosition(ECmnWindowAnchorCentre, m_params->position);
+    m_placedFrame = CmnWindowFrameMargins(this);
+    placement.PlaceShown(this);
+}
+
+void CCmnMessageBoxEx::showEvent(QShowEvent* event)
+{
+    // The toolkit gives the box its size only here, after its dialog was centred by
+    // the size it had before: off centre by the difference. Placed once the size is
+    // known, before the window system shows it.
+    QMessageBox::showEvent(event);
+    if (!event->spontaneous())
+        Place();
+}
+
+bool CCmnMessageBoxEx::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_fFramed)
+    {
+        m_fFramed = true;
+        // Placed before the window system framed it, by a guess at its frame: where
+        // the frame it got is another, it is placed again by that one, before the user
+        // has moved it. Its frame is the guess for the next window.
+        CmnNoteFrameMargins(this);
+        if (CmnWindowFrameMargins(this) != m_placedFrame)
+            Place();
+    }
+    return CCmnMessageBox::event(event);
 }
 
 QAbstractButton* CCmnMessageBoxEx::ExecWithButtons(const QString& informativeText, StandardButton defaultButton,

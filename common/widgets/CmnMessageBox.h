@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPoint>
@@ -52,7 +53,9 @@ private:
 
 // The box the box functions build: modality and position from its parameters,
 // an empty title replaced by the application name, and the busy cursor suspended
-// while it runs. It is shown through CmnExecMessageBox.
+// while it runs. It is shown through CmnExecMessageBox, and placed as the program's
+// other windows are: centred on its position or on the window it belongs to, on
+// that monitor and inside it.
 class CCmnMessageBoxEx : public CCmnMessageBox
 {
     Q_OBJECT
@@ -74,10 +77,21 @@ public:
 
     const CCmnMessageBoxParams& Params() const { return *m_params; }
 
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Centred on its position, else on the window it belongs to, inside that
+    // point's screen.
+    void Place();
+
     const CCmnMessageBoxParams* m_params;
     CCmnMessageBoxParams m_ownParams;
     bool m_fRunning = false;
+    // The frame the box was placed by, and whether the window system has framed it.
+    QMargins m_placedFrame;
+    bool m_fFramed = false;
 };
 
 // One button of CmnMessageBoxChoices.

@@ -390,6 +390,21 @@ void CmnAssignMenuMnemonics(QWidget* widget)
     CmnAssignActionMnemonics(widget->actions());
 }
 
+void CmnKeepMenuMnemonics(QWidget* widget)
+{
+    if (!widget)
+        return;
+    static const char* const kKept = "cmnMnemonicsKept";
+    for (QMenu* menu : widget->findChildren<QMenu*>())
+    {
+        if (menu->property(kKept).toBool())
+            continue;
+        menu->setProperty(kKept, true);
+        // Before the menu lays out its entries and reads the keys typed in it.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { CmnAssignActionMnemonics(menu->actions()); });
+    }
+}
+
 namespace
 {
 // The widgets of one dialog group with their texts, and the way back.
@@ -474,6 +489,20 @@ void CmnAssignWidgetListMnemonics(const QList<QWidget*>& widgets)
             targets.append(target);
     }
     AssignTargets(targets);
+}
+
+QString CmnWithoutMnemonicMark(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i)
+    {
+        if (text.at(i) != QLatin1Char('&'))
+            kept += text.at(i);
+        else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+            kept += text.mid(i++, 2);
+    }
+    return kept;
 }
 
 QString CmnRemoveMnemonic(const QString& text)

@@ -21,6 +21,11 @@ const QString& CmnMnemonicAlphabet();
 
 // The menus below the widget (a menu bar), then the widget's own actions.
 void CmnAssignMenuMnemonics(QWidget* widget);
+// The menus below the widget (a menu bar) keep their letters: each gives its entries
+// letters whenever it opens, so that the entries added after the letters were given
+// (a menu filled again for another file) and those whose texts changed (other terms,
+// Show for Hide) have one as well.
+void CmnKeepMenuMnemonics(QWidget* widget);
 // One group: the texts of the actions that are not separators and have text; an
 // action's sub-menu gets its own groups first.
 void CmnAssignActionMnemonics(const QList<QAction*>& actions);
@@ -44,6 +49,9 @@ bool CmnMnemonicsAreValid(const QStringList& texts);
 
 // The text as it reads on the screen: the mnemonic mark removed, "&&" shown as "&".
 QString CmnRemoveMnemonic(const QString& text);
+// The text without its mnemonic mark, a literal "&&" kept: for a control that shows
+// the text of a menu entry, whose letter belongs to the menu.
+QString CmnWithoutMnemonicMark(const QString& text);
 
 // The upper-cased mnemonic letter of a text ("&&" being literal), or a null
 // character when it has none.

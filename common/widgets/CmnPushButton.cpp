@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "common/text/CmnTextFunctions.h"
+#include "common/widgets/CmnMnemonics.h"
 
 CCmnPushButton::CCmnPushButton(QWidget* parent)
     : QPushButton(parent)
@@ -49,7 +50,8 @@ void CCmnPushButton::UpdateFromAction()
     if (!m_action)
         return;
     setEnabled(m_action->isEnabled());
-    const QString wanted = m_fixedText.isEmpty() ? CmnStripTrailingEllipsis(m_action->text()) : m_fixedText;
+    const QString wanted =
+        m_fixedText.isEmpty() ? CmnStripTrailingEllipsis(CmnWithoutMnemonicMark(m_action->text())) : m_fixedText;
     if (wanted != text())
         setText(wanted);
     if (toolTip() != m_action->toolTip())

@@ -8,7 +8,9 @@
 
 // QPushButton with the kit's slot-blocking counter. Bound to an action, it
 // mirrors the action's enabled state, text (or a fixed text) and tool tip, and a
-// click triggers the action.
+// click triggers the action. The letter the action's menu gave its text is the
+// menu's: the button does not take it, where it would take the same Alt key as a
+// menu of the window.
 class CCmnPushButton : public QPushButton, public CCmnSlotBlockingMixin
 {
     Q_OBJECT

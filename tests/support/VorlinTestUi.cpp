@@ -203,6 +203,15 @@ bool TestClickLink(QLabel* label)
     return true;
 }
 
+void TestClickAt(QWindow* window, const QPoint& global, int time)
+{
+    const QPointF local = window->mapFromGlobal(global);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                        Qt::NoModifier, time);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                        Qt::NoModifier, time + 30);
+}
+
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown)
 {
     QWidget* target = window->childAt(point);

@@ -213,6 +213,10 @@ bool TestClickLink(QLabel* label);
 // over, and goes on to the parents when a widget leaves it (QApplication::sendEvent
 // would do neither).
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
+// A press and release of the left button at a screen point of a window, delivered as
+// the window system delivers them, at its time (milliseconds): two such clicks close
+// enough in time and place make a double-click, in whichever windows they land.
+void TestClickAt(QWindow* window, const QPoint& global, int time);
 // Drags a splitter's handle (1 for the one between its first two panes) by dx pixels
 // (dy for a vertical one) with the mouse, as the user does: the splitter then says
 // that it was moved.

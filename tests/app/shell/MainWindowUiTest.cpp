@@ -1,5 +1,6 @@
 // The main window with real data files: new, open, save (safely), save as, close,
-// the save-changes question, titles, recent files, remembered views and dropped files.
+// the save-changes question, titles, recent files, remembered views and dropped files,
+// and its menus' access letters.
 #include "support/VorlinTestUi.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QSettings>
 #include <QStackedWidget>
@@ -32,6 +34,8 @@
 #include "common/forms/boxprops/CmnHighlightCtrl.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "breeding/register/BioRegRecord.h"
+#include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
 #include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsCtrl.h"
 #include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
 #include "common/printing/CmnPicCtrl.h"
@@ -49,6 +53,7 @@
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/text/CmnSafeSave.h"
 #include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnPushButton.h"
 
 namespace
@@ -80,6 +85,23 @@ bool NewFile(CMainWindow& window, CTestMessageBoxAnswerer* outer = nullptr)
     if (!CmnDocumentSettingsMenuName().isEmpty())
         answerer->Answer(QMessageBox::Ok);
     return window.NewDocument();
+}
+
+// Opens the menu of the letter with Alt, as the user does; null when none opens.
+QMenu* OpenMenu(QWidget& window, QChar letter)
+{
+    // Through the window, as the window system delivers keys: the menu bar takes
+    // Alt and a letter as a shortcut. Letters and digits are their own key codes.
+    QTest::keyClick(window.windowHandle(), Qt::Key(letter.toUpper().unicode()), Qt::AltModifier);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 2000))
+        return nullptr;
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void CloseMenus()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 QStringList AnimalNames(CMainWindow& window)
@@ -212,6 +234,8 @@ private slots:
     void settingsAddFieldSavedAndReopened();
     void settingsWithoutFileChangeTheDefaults();
     void settingsHighlightMarksTheFileChanged();
+    void menuLettersAfterTheMenusChange_data();
+    void menuLettersAfterTheMenusChange();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
@@ -1141,6 +1165,95 @@ void CMainWindowUiTest::settingsHighlightMarksTheFileChanged()
     CDocumentSettingsBundle bundle;
     window.DocumentWidget()->GetSettingsBundle(bundle);
     QVERIFY(bundle.generalSettings.nameDisplay.titleHighlight.fBold);
+}
+
+void CMainWindowUiTest::menuLettersAfterTheMenusChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a file opened") << "";
+    QTest::newRow("the file closed and another opened") << "reopened";
+    QTest::newRow("other terms") << "terms";
+    QTest::newRow("the side panel hidden") << "panel";
+}
+
+// Each menu opened with Alt and its letter shows every entry with a letter of its
+// own; Alt+R then N adds an animal.
+void CMainWindowUiTest::menuLettersAfterTheMenusChange()
+{
+    QFETCH(QString, change);
+    const CBioTerminologySettings usual = *BioTerminologySettings();
+    const auto restore = qScopeGuard([&usual] { usual.MakeCurrent(); });
+    CMainWindow window;
+    window.show();
+    QVERIFY(NewFile(window));
+    CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
+    if (change == QLatin1String("reopened"))
+    {
+        window.CloseDocument();
+        QVERIFY(NewFile(window));
+    }
+    else if (change == QLatin1String("terms"))
+    {
+        CBioTerminologySettings cats = usual;
+        BioSpeciesTerms(cats, BioTerminology_Cats);
+        cats.MakeCurrent();
+        window.DocumentWidget()->RefreshAfterPreferences(false);
+    }
+    else if (change == QLatin1String("panel"))
+    {
+        chart->SidePanelToggleAction()->trigger();
+    }
+    const QString animal = BioTermText(BioTerm_Animal, 0);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QStringList titles;
+    for (QAction* title : window.menuBar()->actions())
+        if (title->menu())
+            titles.append(title->text());
+    QVERIFY(CmnMnemonicsAreValid(titles));
+    for (const QString& title : titles)
+    {
+        const QChar letter = CmnMnemonicLetter(title);
+        QVERIFY2(!letter.isNull(), qPrintable(title));
+        QMenu* menu = OpenMenu(window, letter);
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction* action : menu->actions())
+        {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            texts.append(action->text());
+            QVERIFY2(!CmnMnemonicLetter(action->text()).isNull(),
+                     qPrintable(CmnRemoveMnemonic(title) + QStringLiteral(": ") + action->text()));
+        }
+        QVERIFY2(CmnMnemonicsAreValid(texts), qPrintable(texts.join(QStringLiteral(" | "))));
+        CloseMenus();
+    }
+    // The buttons of the same commands leave the menus' letters, and their Alt keys,
+    // to the menus.
+    int buttons = 0;
+    for (CCmnPushButton* button : window.findChildren<CCmnPushButton*>())
+    {
+        if (!button->Action())
+            continue;
+        ++buttons;
+        QVERIFY2(CmnMnemonicLetter(button->text()).isNull(), qPrintable(button->text()));
+    }
+    QVERIFY(buttons >= 4);
+
+    CTestDialogDriver dialogs;
+    QString title;
+    dialogs.Then([&title](QDialog& dialog) {
+        title = dialog.windowTitle();
+        return CTestDialogDriver::Reject(dialog);
+    });
+    QMenu* record = OpenMenu(window, QLatin1Char('R'));
+    QVERIFY(record);
+    QTest::keyClick(record, Qt::Key_N);
+    CloseMenus();
+    QCOMPARE(dialogs.dialogClasses, QStringList{"CBioRegRecordTabDialog"});
+    QCOMPARE(title, QStringLiteral("New %1").arg(animal));
 }
 
 VORLIN_TEST_MAIN(CMainWindowUiTest)

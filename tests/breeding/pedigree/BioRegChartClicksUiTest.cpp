@@ -11,6 +11,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QVBoxLayout>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
@@ -260,6 +261,29 @@ CTestDialogDriver::Handler Pick(QList<int> recNos, QString* pTitle = nullptr, in
         return result;
     };
 }
+
+// Shows the question where the user sees it and hands it to a handler, which
+// returns whether a button of it was pressed (none: it is cancelled).
+class CShowingPresenter : public CCmnMessageBoxPresenter
+{
+public:
+    explicit CShowingPresenter(std::function<void(QMessageBox&)> handler) : m_handler(std::move(handler))
+    {
+        Install(this);
+    }
+    ~CShowingPresenter() override { Install(nullptr); }
+    int Exec(QMessageBox& box) override
+    {
+        box.show();
+        if (QTest::qWaitForWindowExposed(&box))
+            m_handler(box);
+        box.hide();
+        return QMessageBox::Cancel;
+    }
+
+private:
+    std::function<void(QMessageBox&)> m_handler;
+};
 } // namespace
 
 class BioRegChartClicksUiTest : public QObject
@@ -468,13 +492,25 @@ private slots:
         QCOMPARE(boxes.unexpected, 0);
     }
 
-    // The record dialog of the New command opens where its menu was opened; from the
-    // tool bar it places itself.
+    void newRecordDialogPosition_data()
+    {
+        QTest::addColumn<QPoint>("windowAt");
+        QTest::newRow("on the primary screen") << QPoint(0, 0);
+        QTest::newRow("on a monitor on the left") << QPoint(-1500, 40);
+        QTest::newRow("on a monitor above") << QPoint(100, -980);
+    }
+    // The record dialog of the New command opens where its menu was opened, on any
+    // monitor; from the tool bar it places itself.
     void newRecordDialogPosition()
     {
+        QFETCH(QPoint, windowAt);
+        CTestScreens screens(
+            {QRect(0, 0, 1600, 1000), QRect(-1600, 0, 1600, 1000), QRect(0, -1000, 1600, 1000)});
         SFamily family;
         family.Build();
         SChartWindow chart(family.reg, family.subject);
+        chart.window.move(windowAt);
+        QApplication::processEvents();
         CTestDialogDriver dialogs;
         QList<QPoint> positions;
         const auto placedAt = [&positions](QDialog& d) {
@@ -854,6 +890,71 @@ private slots:
         emit form.SignalBoxEvent(&click);
         QCOMPARE(boxes.shown.size(), 0);
         QCOMPARE(dialogs.dialogClasses, QStringList{"CCmnThemedFormHeaderOrnamentBoxPropertiesDialog"});
+    }
+
+    void doubleClickStaysOutOfTheOpenedWindow_data()
+    {
+        QTest::addColumn<bool>("fQuestion");
+        QTest::newRow("the question of a filled cell") << true;
+        QTest::newRow("the record window of the title") << false;
+    }
+    // A double-click on a box whose click opens a window under the pointer: the second
+    // click neither presses the question's button nor selects a word of the record
+    // window's text, which stand where the first click was.
+    void doubleClickStaysOutOfTheOpenedWindow()
+    {
+        QFETCH(bool, fQuestion);
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        QVERIFY(QTest::qWaitForWindowExposed(&chart.window));
+        const int boxId = fQuestion ? chart.CellBoxId(0, 0) : chart.Form().TitleBoxId();
+        const QPoint global = chart.View()->viewport()->mapToGlobal(chart.BoxPoint(boxId));
+        static int s_time = 100000;
+        s_time += 100000;
+        const int first = s_time;
+        const int second = first + QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+        // The rest of the double-click, with the control under the pointer.
+        const auto secondClick = [&](QWidget& window, QWidget* control) {
+            window.move(window.pos() + global - control->mapToGlobal(control->rect().center()));
+            qt_handleMouseEvent(chart.window.windowHandle(), chart.window.windowHandle()->mapFromGlobal(global),
+                                global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
+                                first + 30);
+            TestClickAt(window.windowHandle(), global, second);
+        };
+
+        bool fActed = true;
+        int shown = 0;
+        CShowingPresenter boxes([&](QMessageBox& box) {
+            ++shown;
+            if (!fQuestion || box.buttons().isEmpty())
+                return;
+            secondClick(box, box.buttons().first());
+            fActed = box.clickedButton() != nullptr;
+        });
+        CTestDialogDriver dialogs;
+        if (!fQuestion)
+            dialogs.Then([&](QDialog& d) {
+                auto* tab = qobject_cast<CBioRegRecordGeneralTab*>(static_cast<CBioRegRecordTabDialog&>(d).Page(0));
+                if (tab)
+                {
+                    // Words under the pointer, none selected and the cursor at the start,
+                    // as a click would leave neither.
+                    CCmnLineEdit* edit = tab->NameEdit();
+                    edit->setText(QStringLiteral("Best In Show Subject"));
+                    edit->deselect();
+                    edit->setCursorPosition(0);
+                    secondClick(d, edit);
+                    fActed = edit->hasSelectedText() || edit->cursorPosition() != 0;
+                }
+                return CTestDialogDriver::Reject(d);
+            });
+        TestClickAt(chart.window.windowHandle(), global, first);
+        QCOMPARE(shown, fQuestion ? 1 : 0);
+        QCOMPARE(dialogs.dialogClasses, fQuestion ? QStringList() : QStringList{"CBioRegRecordTabDialog"});
+        QVERIFY(!fActed);
+        QCOMPARE(family.reg->Animal(family.subject)->Sire(), family.sire);
+        QCOMPARE(dialogs.unexpected, 0);
     }
 
     // A middle click, and the press of a right click, do nothing by themselves.

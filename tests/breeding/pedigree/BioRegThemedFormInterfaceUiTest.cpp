@@ -3,7 +3,10 @@
 // deletions, the chart switches, and scenes built for output.
 #include "support/VorlinTestUi.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QApplication>
 #include <QGraphicsView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -129,6 +132,71 @@ class BioRegThemedFormInterfaceUiTest : public QObject
 private slots:
     void initTestCase() { CCmnSystemSettings::Create(); }
     void cleanupTestCase() { CCmnSystemSettings::Destroy(); }
+
+    void tabFollowsTheSidePanel_data()
+    {
+        QTest::addColumn<bool>("fDesign");
+        QTest::newRow("design mode") << true;
+        QTest::newRow("without design mode") << false;
+    }
+    // Tab goes through the side panel's controls as the user reads them, top to
+    // bottom and left to right in a row: from Design Mode on to the font boxes below
+    // it, not back up the panel; every control shown is reached.
+    void tabFollowsTheSidePanel()
+    {
+        QFETCH(bool, fDesign);
+        SView view;
+        view.Add({"Cedar", "Birch", "Amber<-Cedar,Birch"});
+        view.Open(-1);
+        QApplication::setActiveWindow(&view.window);
+        QVERIFY(QTest::qWaitForWindowActive(&view.window));
+        QWidget* panel = view.iface->SidePanel();
+        view.iface->DesignModeCheckBox()->setChecked(fDesign);
+        QApplication::processEvents();
+
+        // Of a group of buttons of which one is on (the mouse modes, the orientation)
+        // Tab stops at that one; the arrow keys move within the group.
+        const auto fOffInGroup = [](QWidget* control) {
+            const auto* button = qobject_cast<QAbstractButton*>(control);
+            return button && button->group() && button->group()->exclusive() && !button->isChecked();
+        };
+        QList<QWidget*> shown;
+        for (QWidget* control : panel->findChildren<QWidget*>())
+            if (control->isVisibleTo(panel) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)
+                && !control->focusProxy() && !fOffInGroup(control))
+                shown.append(control);
+        QVERIFY(shown.contains(view.iface->DesignModeCheckBox()));
+        const auto topLeft = [panel](QWidget* control) { return control->mapTo(panel, QPoint(0, 0)); };
+        std::sort(shown.begin(), shown.end(), [&](QWidget* a, QWidget* b) {
+            const QPoint pa = topLeft(a);
+            const QPoint pb = topLeft(b);
+            // One row: the one that overlaps the other's height.
+            const bool fSameRow = pa.y() < pb.y() + b->height() && pb.y() < pa.y() + a->height();
+            return fSameRow ? pa.x() < pb.x() : pa.y() < pb.y();
+        });
+
+        shown.first()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> reached{QApplication::focusWidget()};
+        while (reached.size() < shown.size() + 1)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || !panel->isAncestorOf(focus) || reached.contains(focus))
+                break;
+            reached.append(focus);
+        }
+        const auto names = [](const QList<QWidget*>& widgets) {
+            QStringList list;
+            for (QWidget* widget : widgets)
+            {
+                const auto* button = qobject_cast<QAbstractButton*>(widget);
+                list.append(QString::fromLatin1(widget->metaObject()->className())
+                            + (button ? QStringLiteral(" ") + button->text() : QString()));
+            }
+            return list.join(QStringLiteral(", "));
+        };
+        QVERIFY2(reached == shown, qPrintable(QStringLiteral("reached %1; shown %2").arg(names(reached), names(shown))));
+    }
 
     void opensOnTheSubject_data()
     {

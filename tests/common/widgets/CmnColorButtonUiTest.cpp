@@ -61,6 +61,7 @@ private slots:
     void moreOpensColourDialog();
     void popupPosition_data();
     void popupPosition();
+    void popupOnTheButtonsMonitor();
     void dataExchange();
     void dataExchangeByName_data();
     void dataExchangeByName();
@@ -444,18 +445,57 @@ void CCmnColorButtonUiTest::popupPosition_data()
 {
     QTest::addColumn<QPoint>("bottomLeft");
     QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("area");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("fits") << QPoint(100, 200) << QSize(300, 300) << QPoint(100, 200);
-    QTest::newRow("past the right edge") << QPoint(900, 200) << QSize(300, 300) << QPoint(700, 200);
-    QTest::newRow("past the bottom") << QPoint(100, 700) << QSize(300, 300) << QPoint(100, 499);
-    QTest::newRow("left of the desktop") << QPoint(-50, -10) << QSize(100, 100) << QPoint(0, 0);
+    const QRect primary(0, 0, 1000, 800);
+    QTest::newRow("fits") << QPoint(100, 200) << QSize(300, 300) << primary << QPoint(100, 200);
+    QTest::newRow("past the right edge") << QPoint(900, 200) << QSize(300, 300) << primary << QPoint(700, 200);
+    // Its last row on the screen's last row, not one above it.
+    QTest::newRow("past the bottom") << QPoint(100, 700) << QSize(300, 300) << primary << QPoint(100, 500);
+    QTest::newRow("left of the desktop") << QPoint(-50, -10) << QSize(100, 100) << primary << QPoint(0, 0);
+    // On a monitor left of the primary, and on one right of it: the monitor's own
+    // right edge, not the primary's width.
+    QTest::newRow("monitor on the left, past its right edge")
+        << QPoint(-150, 200) << QSize(300, 300) << QRect(-1000, 0, 1000, 800) << QPoint(-300, 200);
+    QTest::newRow("monitor on the right, past its right edge")
+        << QPoint(1900, 200) << QSize(300, 300) << QRect(1000, 0, 1000, 800) << QPoint(1700, 200);
+    QTest::newRow("monitor above, past its bottom")
+        << QPoint(100, -100) << QSize(300, 300) << QRect(0, -800, 1000, 800) << QPoint(100, -300);
 }
 
 void CCmnColorButtonUiTest::popupPosition()
 {
     QFETCH(QPoint, bottomLeft);
     QFETCH(QSize, size);
-    QTEST(CmnItemPopupPosition(bottomLeft, size, QRect(0, 0, 1000, 800)), "expected");
+    QFETCH(QRect, area);
+    QTEST(CmnItemPopupPosition(bottomLeft, size, area), "expected");
+}
+
+// A colour button on a monitor left of the primary drops its popup there, whole on
+// that monitor.
+void CCmnColorButtonUiTest::popupOnTheButtonsMonitor()
+{
+    CTestScreens screens({QRect(0, 0, 1000, 800), QRect(-1000, 0, 1000, 800)});
+    CCmnColorList list = FiveColours(-1, false);
+    QWidget window;
+    CCmnColorButton button(&list, 0, QString(), &window);
+    window.setGeometry(-220, 300, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button.click();
+    QTRY_VERIFY(button.ColorPopup()->isVisible());
+    const QRect popup = button.ColorPopup()->frameGeometry();
+    QVERIFY2(QRect(-1000, 0, 1000, 800).contains(popup),
+             qPrintable(QStringLiteral("popup at %1,%2 %3x%4")
+                            .arg(popup.x())
+                            .arg(popup.y())
+                            .arg(popup.width())
+                            .arg(popup.height())));
+    // Below the button (the test platform shifts a window at negative coordinates by
+    // its frame, two pixels).
+    const QPoint bottomLeft = button.mapToGlobal(QPoint(0, button.height() - 1));
+    QVERIFY(qAbs(popup.top() - bottomLeft.y()) <= 2 && qAbs(popup.left() - bottomLeft.x()) <= 2);
+    QTest::keyClick(button.ColorPopup(), Qt::Key_Escape);
 }
 
 void CCmnColorButtonUiTest::dataExchange()

@@ -34,6 +34,7 @@ private slots:
     void dismissTriggersNothing();
     void plainActionTriggersNothingElse();
     void triggerSourceDirectly();
+    void currentPopupWhileCommandRuns_data();
     void currentPopupWhileCommandRuns();
 };
 
@@ -80,8 +81,8 @@ void CCmnMenuUiTest::dismissTriggersNothing()
     QSignalSpy triggered(&source, &QAction::triggered);
     CCmnMenu menu;
     menu.AddMirroredAction(QStringLiteral("Edit"), &source);
-    // A negative coordinate means no position.
-    menu.m_position = QPoint(-1, 200);
+    // No position: the menu opens at the pointer.
+    menu.m_position = QPoint(-1, -1);
     WhenShown(menu, nullptr);
     QCOMPARE(menu.ExecMirrored(), static_cast<QAction*>(nullptr));
     QCOMPARE(triggered.count(), 0);
@@ -111,8 +112,18 @@ void CCmnMenuUiTest::triggerSourceDirectly()
     QCOMPARE(triggered.count(), 1);
 }
 
+void CCmnMenuUiTest::currentPopupWhileCommandRuns_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("on the primary screen") << QPoint(40, 50);
+    // Monitors left of and above the primary one have negative coordinates.
+    QTest::newRow("on a monitor on the left") << QPoint(-600, 50);
+    QTest::newRow("on a monitor above") << QPoint(40, -300);
+}
+
 void CCmnMenuUiTest::currentPopupWhileCommandRuns()
 {
+    QFETCH(QPoint, position);
     // A command chosen in a menu with a position sees that position; the menu
     // stays current until it is destroyed, and a menu without one is never current.
     QAction source(QStringLiteral("New animal"));
@@ -122,10 +133,10 @@ void CCmnMenuUiTest::currentPopupWhileCommandRuns()
     {
         CCmnMenu menu;
         QAction* copy = menu.AddMirroredAction(QStringLiteral("New"), &source);
-        menu.m_position = QPoint(40, 50);
+        menu.m_position = position;
         WhenShown(menu, copy);
         menu.ExecMirrored();
-        QCOMPARE(seen, QPoint(40, 50));
+        QCOMPARE(seen, position);
         QCOMPARE(CCmnMenu::CurrentPopup(), &menu);
     }
     QVERIFY(!CCmnMenu::CurrentPopup());

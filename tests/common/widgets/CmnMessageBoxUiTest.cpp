@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <functional>
@@ -112,6 +113,8 @@ private slots:
     void emptyTitleIsApplicationName();
     void modalityAndPosition_data();
     void modalityAndPosition();
+    void shownOnItsOwner_data();
+    void shownOnItsOwner();
     void informativeTextAndIcon();
     void busyCursorSuspendedWhileShown();
     void plainPresenterRunsTheBox();
@@ -436,6 +439,76 @@ void CCmnMessageBoxUiTest::modalityAndPosition()
         QVERIFY2(qAbs(seenCentre.x() - position.x()) <= 1 && qAbs(seenCentre.y() - position.y()) <= 1,
                  qPrintable(QStringLiteral("centre %1,%2").arg(seenCentre.x()).arg(seenCentre.y())));
     }
+}
+
+void CCmnMessageBoxUiTest::shownOnItsOwner_data()
+{
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QPoint>("position"); // (-1, -1): none
+    QTest::addColumn<qreal>("textScale");
+    QTest::addColumn<QRect>("screen");    // the monitor it opens on
+    QTest::addColumn<bool>("fCentred");   // else only whole on that monitor
+    const QRect primary(0, 0, 1920, 1080);
+    const QRect left(-1920, 0, 1920, 1080);
+    const QRect above(0, -1080, 1920, 1080);
+    const QPoint none(-1, -1);
+    QTest::newRow("owner on the primary") << QRect(200, 150, 900, 700) << none << 1.0 << primary << true;
+    QTest::newRow("larger text") << QRect(200, 150, 900, 700) << none << 1.5 << primary << true;
+    QTest::newRow("owner on a monitor on the left") << QRect(-1500, 100, 900, 700) << none << 1.0 << left << true;
+    QTest::newRow("owner on a monitor above") << QRect(300, -900, 900, 700) << none << 1.0 << above << true;
+    QTest::newRow("at a point on a monitor on the left")
+        << QRect(200, 150, 900, 700) << QPoint(-700, 500) << 1.0 << left << true;
+    // Centred there it would reach onto the primary: it stays on its owner's monitor.
+    QTest::newRow("owner at the edge of its monitor") << QRect(-200, 400, 180, 120) << none << 1.0 << left << false;
+}
+
+// A box sits on the centre of the window it belongs to (or of its point), on that
+// monitor and whole on it, once the toolkit has given it its size.
+void CCmnMessageBoxUiTest::shownOnItsOwner()
+{
+    QFETCH(QRect, owner);
+    QFETCH(QPoint, position);
+    QFETCH(qreal, textScale);
+    QFETCH(QRect, screen);
+    QFETCH(bool, fCentred);
+
+    CTestScreens screens({QRect(0, 0, 1920, 1080), QRect(-1920, 0, 1920, 1080), QRect(0, -1080, 1920, 1080)});
+    CTestDesktopFont font;
+    CTestTextScale scale(textScale);
+    QWidget parent;
+    parent.setGeometry(owner);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QRect frame;
+    QStringList unseen;
+    CInspectingPresenter presenter([&](QMessageBox& box) {
+        box.show();
+        if (QTest::qWaitForWindowExposed(&box))
+        {
+            frame = box.frameGeometry();
+            unseen = TestUnseenReasons(&box, {box.buttons().value(0)});
+        }
+        return PressEscape(box);
+    });
+    CCmnMessageBoxParams params;
+    params.position = position;
+    params.informativeText = QStringLiteral("The pedigree of every animal in the file is checked again.");
+    CmnMessageBoxYesNo(QMessageBox::Question, false, &parent, QString(),
+                       QStringLiteral("Do you want to check the whole file now?"), &params);
+    // The test platform shifts a window at negative coordinates by its frame, two
+    // pixels: the seen check of such a box takes the shift for leaving its screen,
+    // which is checked here with the shift allowed for.
+    const int slack = screen.left() < 0 || screen.top() < 0 ? 2 : 0;
+    if (slack > 0)
+        unseen = unseen.filter(QRegularExpression(QStringLiteral("^((?!is not inside the screen).)*$")));
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+    QVERIFY2(screen.adjusted(0, 0, slack, slack).contains(frame), qPrintable(QStringLiteral("frame at %1,%2 %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+    if (fCentred)
+        VORLIN_VERIFY_CENTRED(frame, CmnIsPointGiven(position) ? position : parent.frameGeometry().center(), 2);
 }
 
 void CCmnMessageBoxUiTest::informativeTextAndIcon()

@@ -38,6 +38,7 @@ private slots:
     void solver();
     void solverFindsMinimum();
     void menus();
+    void menusKeepTheirLetters();
     void dialogWidgets();
     void widgetList();
 };
@@ -215,6 +216,53 @@ void CCmnMnemonicsUiTest::menus()
     QCOMPARE(about->text(), QStringLiteral("&About"));
     QCOMPARE(bar.actions().at(0)->text(), QStringLiteral("&File"));
     QCOMPARE(bar.actions().at(1)->text(), QStringLiteral("&Help"));
+}
+
+// Entries added to a menu after its letters were given, and entries whose texts
+// changed, have letters as soon as the menu opens; the keys typed in it then choose
+// them.
+void CCmnMnemonicsUiTest::menusKeepTheirLetters()
+{
+    QWidget window;
+    auto* bar = new QMenuBar(&window);
+    QMenu* record = bar->addMenu(QStringLiteral("Record"));
+    QMenu* view = bar->addMenu(QStringLiteral("View"));
+    // Owned elsewhere, as a panel's own show/hide entry is.
+    auto* messages = new QAction(QStringLiteral("Messages"), &window);
+    view->addAction(messages);
+    CmnAssignMenuMnemonics(bar);
+    CmnKeepMenuMnemonics(bar);
+    CmnKeepMenuMnemonics(bar); // kept once, however often asked
+
+    // Filled again, as for another file; one text changed, as for other terms.
+    record->clear();
+    QAction* add = record->addAction(QStringLiteral("New Dog..."));
+    QAction* remove = record->addAction(QStringLiteral("Delete Dog..."));
+    view->clear();
+    QAction* panel = view->addAction(QStringLiteral("Hide Side Panel"));
+    view->addSeparator();
+    view->addAction(messages);
+    messages->setText(QStringLiteral("Messages"));
+    int added = 0;
+    QObject::connect(add, &QAction::triggered, [&added] { ++added; });
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    record->popup(QPoint(10, 10));
+    QTRY_VERIFY(record->isVisible());
+    QCOMPARE(CmnMnemonicLetter(add->text()), QLatin1Char('N'));
+    QCOMPARE(CmnMnemonicLetter(remove->text()), QLatin1Char('D'));
+    QTest::keyClick(record, Qt::Key_N);
+    QCOMPARE(added, 1);
+    QTRY_VERIFY(!record->isVisible());
+
+    view->popup(QPoint(10, 10));
+    QTRY_VERIFY(view->isVisible());
+    const QStringList texts{panel->text(), messages->text()};
+    QVERIFY2(!CmnMnemonicLetter(texts.at(0)).isNull() && !CmnMnemonicLetter(texts.at(1)).isNull(),
+             qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(CmnMnemonicsAreValid(texts));
+    QTest::keyClick(view, Qt::Key_Escape);
 }
 
 void CCmnMnemonicsUiTest::dialogWidgets()

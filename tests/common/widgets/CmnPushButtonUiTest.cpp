@@ -41,6 +41,11 @@ void CCmnPushButtonUiTest::mirrorsAction_data()
     QTest::newRow("fixed text") << QStringLiteral("Print...") << QStringLiteral("Print Chart...")
                                 << QStringLiteral("Print Chart...");
     QTest::newRow("two dots stay") << QStringLiteral("Wait..") << QString() << QStringLiteral("Wait..");
+    // The letter a menu gave the entry is the menu's; a literal ampersand stays.
+    QTest::newRow("menu letter left to the menu") << QStringLiteral("&Hide Side Panel") << QString()
+                                                  << QStringLiteral("Hide Side Panel");
+    QTest::newRow("literal ampersand kept") << QStringLiteral("New Ox && &Cow...") << QString()
+                                            << QStringLiteral("New Ox && Cow");
 }
 
 void CCmnPushButtonUiTest::mirrorsAction()
