@@ -2,8 +2,10 @@
 
 #include <QBoxLayout>
 
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnFieldGridLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
+#include "common/widgets/CmnWidget.h"
 
 CCmnRegRecordEditableFieldsTab::CCmnRegRecordEditableFieldsTab(CCmnReg* reg, const QList<int>& fieldIds,
                                                                const QSet<int>& columnBreaks, const int* recNo,
@@ -21,8 +23,22 @@ CCmnRegRecordEditableFieldsTab::CCmnRegRecordEditableFieldsTab(CCmnReg* reg, con
 void CCmnRegRecordEditableFieldsTab::CreateContents()
 {
     CreateFieldEditors(HelpKeysAll, m_reg, m_fieldIds, m_columnBreaks, m_editCtrls, this);
-    MainLayout()->addLayout(CmnMakeFieldGridLayout(this, QList<CCmnRegFieldEditCtrls*>(), m_editCtrls));
+    AddFieldGrid(CmnMakeFieldGridLayout(this, QList<CCmnRegFieldEditCtrls*>(), m_editCtrls));
     FinishContents();
+}
+
+void CCmnRegRecordEditableFieldsTab::AddFieldGrid(QLayout* grid)
+{
+    auto* contents = new CCmnWidget;
+    grid->setContentsMargins(0, 0, 0, 0);
+    contents->setLayout(grid);
+    m_scrollArea = new CCmnContentsScrollArea(this);
+    m_scrollArea->setWidget(contents);
+    // The page of a tab widget is drawn lighter than a window: the grid shows it
+    // through, in place of a grey box of its own.
+    contents->setAutoFillBackground(false);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    MainLayout()->addWidget(m_scrollArea);
 }
 
 bool CCmnRegRecordEditableFieldsTab::DataExchange(CCmnDataExchange& context)
