@@ -24,7 +24,6 @@
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnSpinBox.h"
 #include "common/widgets/CmnTextEdit.h"
-#include "common/widgets/CmnWidget.h"
 #include "common/widgets/CmnWidgetHelpers.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
@@ -197,11 +196,7 @@ void CCmnRegFieldConfDialog::CreateContents(const QString& recordNoun)
     grid->setColumnStretch(2, 1);
     // The settings scroll in a window lower or narrower than they are, on a small
     // screen or with large text, so that the window's buttons stay on the screen.
-    auto* contents = new CCmnWidget;
-    grid->setContentsMargins(0, 0, 0, 0);
-    contents->setLayout(grid);
-    m_scrollArea = new CCmnContentsScrollArea(this);
-    m_scrollArea->setWidget(contents);
+    m_scrollArea = CCmnContentsScrollArea::ForLayout(grid, this);
     MainLayout()->addWidget(m_scrollArea);
 
     connect(m_ctrls.type, QOverload<int>::of(&QComboBox::activated), this,

@@ -5,7 +5,6 @@
 #include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnFieldGridLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
-#include "common/widgets/CmnWidget.h"
 
 CCmnRegRecordEditableFieldsTab::CCmnRegRecordEditableFieldsTab(CCmnReg* reg, const QList<int>& fieldIds,
                                                                const QSet<int>& columnBreaks, const int* recNo,
@@ -29,15 +28,7 @@ void CCmnRegRecordEditableFieldsTab::CreateContents()
 
 void CCmnRegRecordEditableFieldsTab::AddFieldGrid(QLayout* grid)
 {
-    auto* contents = new CCmnWidget;
-    grid->setContentsMargins(0, 0, 0, 0);
-    contents->setLayout(grid);
-    m_scrollArea = new CCmnContentsScrollArea(this);
-    m_scrollArea->setWidget(contents);
-    // The page of a tab widget is drawn lighter than a window: the grid shows it
-    // through, in place of a grey box of its own.
-    contents->setAutoFillBackground(false);
-    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_scrollArea = CCmnContentsScrollArea::ForLayout(grid, this);
     MainLayout()->addWidget(m_scrollArea);
 }
 

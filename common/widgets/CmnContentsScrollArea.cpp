@@ -1,6 +1,7 @@
 #include "common/widgets/CmnContentsScrollArea.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollBar>
 
 CCmnContentsScrollArea::CCmnContentsScrollArea(QWidget* parent)
@@ -8,6 +9,19 @@ CCmnContentsScrollArea::CCmnContentsScrollArea(QWidget* parent)
 {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+}
+
+CCmnContentsScrollArea* CCmnContentsScrollArea::ForLayout(QLayout* contents, QWidget* parent)
+{
+    auto* widget = new QWidget;
+    contents->setContentsMargins(0, 0, 0, 0);
+    widget->setLayout(contents);
+    auto* area = new CCmnContentsScrollArea(parent);
+    area->setWidget(widget);
+    // The scroll area fills its contents with the window's colour when it takes them.
+    widget->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
 }
 
 void CCmnContentsScrollArea::SetScrollsVerticallyOnly()

@@ -169,6 +169,9 @@ private slots:
             << "userfields" << int(Window_LayoutTest) << QSize(1024, 560) << 1.0 << false;
         QTest::newRow("dog, New, 1024x600, 1.5 times text") << "dog" << int(Window_New) << QSize(1024, 600) << 1.5
                                                              << false;
+        // The photo is as high as fifteen lines of text.
+        QTest::newRow("dog, New, 1024x560, 1.5 times text") << "dog" << int(Window_New) << QSize(1024, 560) << 1.5
+                                                             << false;
         // 1366x768 scaled by 1.5 leaves this many of the program's pixels.
         QTest::newRow("dog, Details, 1366x768 scaled 1.5") << "dog" << int(Window_Details) << QSize(910, 512) << 1.0
                                                             << false;
