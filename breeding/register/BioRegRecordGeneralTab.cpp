@@ -39,7 +39,7 @@ void CBioRegRecordGeneralTab::CreateContents()
     CreateFieldEditors(HelpKeysAll, m_reg, m_fieldIds, m_columnBreaks, m_editCtrls, this);
     QList<CCmnRegFieldEditCtrls*> columnItems{&m_sexCtrls};
     columnItems += m_editCtrls;
-    MainLayout()->addLayout(CmnMakeFieldGridLayout(this, {&m_nameCtrls}, columnItems));
+    AddFieldGrid(CmnMakeFieldGridLayout(this, {&m_nameCtrls}, columnItems));
     FinishContents();
 }
 

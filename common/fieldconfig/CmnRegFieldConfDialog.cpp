@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "common/dates/CmnDateControls.h"
@@ -14,14 +15,17 @@
 #include "common/text/CmnHelp.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnEnumComboBoxes.h"
 #include "common/widgets/CmnGroupBox.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnRadioButton.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnSpinBox.h"
 #include "common/widgets/CmnTextEdit.h"
 #include "common/widgets/CmnWidgetHelpers.h"
+#include "common/widgets/CmnWindowPlacement.h"
 
 namespace
 {
@@ -190,7 +194,10 @@ void CCmnRegFieldConfDialog::CreateContents(const QString& recordNoun)
     // Spare height collects below the groups.
     grid->setRowStretch(row, 1000);
     grid->setColumnStretch(2, 1);
-    MainLayout()->addLayout(grid);
+    // The settings scroll in a window lower or narrower than they are, on a small
+    // screen or with large text, so that the window's buttons stay on the screen.
+    m_scrollArea = CCmnContentsScrollArea::ForLayout(grid, this);
+    MainLayout()->addWidget(m_scrollArea);
 
     connect(m_ctrls.type, QOverload<int>::of(&QComboBox::activated), this,
             &CCmnRegFieldConfDialog::Slot_activated_Type);
@@ -466,11 +473,45 @@ void CCmnRegFieldConfDialog::EnableEditableValues()
                                            == CmnRegEnumUiStyle_Pulldown);
 }
 
+QSize CCmnRegFieldConfDialog::OpeningSize(const QSize& room)
+{
+    if (!layout())
+        return CCmnGetStringDialog::OpeningSize(room);
+    layout()->activate();
+    const QSize size = CmnSizeInsideRoom(sizeHint(), room, ScrollBarExtent());
+    return size.isValid() ? size : CCmnGetStringDialog::OpeningSize(room);
+}
+
+int CCmnRegFieldConfDialog::ScrollBarExtent() const
+{
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollArea);
+}
+
+void CCmnRegFieldConfDialog::GrowToSettings()
+{
+    // The settings of another type can take more room than those the window opened
+    // with: it grows as far as its screen allows, rather than scroll where there is
+    // room. It never shrinks under the user.
+    if (!isVisible() || !layout())
+        return;
+    // The scroll area hears of its contents' new size only once their layout has
+    // run, after this: it is asked afresh.
+    m_scrollArea->widget()->layout()->activate();
+    m_scrollArea->updateGeometry();
+    layout()->activate();
+    const QSize wanted = CmnWindowSizeInsideScreen(this, sizeHint(), ScrollBarExtent());
+    if (!wanted.isValid() || size().expandedTo(wanted) == size())
+        return;
+    resize(size().expandedTo(wanted));
+    CCmnWindowPlacement::KeepInside(this);
+}
+
 void CCmnRegFieldConfDialog::Slot_activated_Type(int)
 {
     if (SlotsBlocked())
         return;
     UpdateControls();
+    GrowToSettings();
 }
 
 void CCmnRegFieldConfDialog::Slot_clicked_Required(bool)

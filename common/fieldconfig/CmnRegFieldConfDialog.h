@@ -9,6 +9,7 @@
 
 class CCmnCheckBox;
 class CCmnComboBox;
+class CCmnContentsScrollArea;
 class CCmnGroupBox;
 class CCmnLabel;
 class CCmnLineEdit;
@@ -122,6 +123,11 @@ public:
     CCmnGroupBox* DisplayGroup(ECmnRegFieldType type) const { return m_displayGroups.value(type); }
     CCmnGroupBox* EditGroup(ECmnRegFieldType type) const { return m_editGroups.value(type); }
 
+protected:
+    // The size that shows every setting, within the room; on a screen too small for
+    // it the settings scroll, with room beside and below them for the scroll bars.
+    QSize OpeningSize(const QSize& room) override;
+
 public slots:
     void Slot_activated_Type(int nIndex);
     void Slot_clicked_Required(bool fChecked);
@@ -143,6 +149,9 @@ private:
     CCmnGroupBox* MakeMultilineEditGroup(const QString& title);
 
     bool IsInbuilt() const { return (m_nMode & Mode_Inbuilt) != 0; }
+    int ScrollBarExtent() const;
+    // Widens or heightens the shown window to the settings of the current type.
+    void GrowToSettings();
     void EnableNotGivenLabel();
     void EnableEditableValues();
 
@@ -163,4 +172,5 @@ private:
     QMap<ECmnRegFieldType, CCmnGroupBox*> m_displayGroups;
     QMap<ECmnRegFieldType, CCmnGroupBox*> m_editGroups;
     CControls m_ctrls;
+    CCmnContentsScrollArea* m_scrollArea = nullptr;
 };

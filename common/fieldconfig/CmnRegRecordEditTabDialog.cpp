@@ -1,12 +1,15 @@
 #include "common/fieldconfig/CmnRegRecordEditTabDialog.h"
 
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
 
 #include "common/fieldconfig/CmnRegRecordEditableFieldsTab.h"
 #include "common/register/CmnReg.h"
 #include "common/widgets/CmnDialogButtonBox.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTabWidget.h"
 
 CCmnRegRecordEditTabDialog::CCmnRegRecordEditTabDialog(const CCmnWindowPlacement& placement, CCmnReg* reg,
@@ -89,6 +92,23 @@ CCmnTab* CCmnRegRecordEditTabDialog::CreateFieldsTab(const QString&, const QList
 
 void CCmnRegRecordEditTabDialog::TabAdded(CCmnTab*, const QString&)
 {
+}
+
+QSize CCmnRegRecordEditTabDialog::OpeningSize(const QSize& room)
+{
+    const QSize given = CCmnTabDialog::OpeningSize(room);
+    if (!layout())
+        return given;
+    layout()->activate();
+    // The pages ask for their whole grids; on a screen too small for them they scroll,
+    // with room beside and below them for the scroll bars.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize fitted = CmnSizeInsideRoom(sizeHint(), room, bar);
+    if (!fitted.isValid())
+        return given.expandedTo(sizeHint());
+    // A smaller size was left on a smaller screen, where the window was as large as
+    // that screen allowed: here it would scroll a page the screen has room for.
+    return given.expandedTo(fitted).boundedTo(room);
 }
 
 void CCmnRegRecordEditTabDialog::CreateExtraButtons(QVBoxLayout*)

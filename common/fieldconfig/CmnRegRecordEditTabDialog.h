@@ -56,6 +56,10 @@ public slots:
     void Slot_clicked_ForMoreInfo();
 
 protected:
+    // The size that shows every page whole, within the room; on a screen too small
+    // for it the pages scroll, with room beside them for their scroll bars. A size
+    // remembered from a smaller screen grows to it.
+    QSize OpeningSize(const QSize& room) override;
     // Runs once the button box stands in the dialog: adds the dialog's own buttons
     // to it, by default the "More Information" button when there is a text for it.
     virtual void AddButtons();

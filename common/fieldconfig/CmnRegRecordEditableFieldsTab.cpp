@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnFieldGridLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 
@@ -21,8 +22,14 @@ CCmnRegRecordEditableFieldsTab::CCmnRegRecordEditableFieldsTab(CCmnReg* reg, con
 void CCmnRegRecordEditableFieldsTab::CreateContents()
 {
     CreateFieldEditors(HelpKeysAll, m_reg, m_fieldIds, m_columnBreaks, m_editCtrls, this);
-    MainLayout()->addLayout(CmnMakeFieldGridLayout(this, QList<CCmnRegFieldEditCtrls*>(), m_editCtrls));
+    AddFieldGrid(CmnMakeFieldGridLayout(this, QList<CCmnRegFieldEditCtrls*>(), m_editCtrls));
     FinishContents();
+}
+
+void CCmnRegRecordEditableFieldsTab::AddFieldGrid(QLayout* grid)
+{
+    m_scrollArea = CCmnContentsScrollArea::ForLayout(grid, this);
+    MainLayout()->addWidget(m_scrollArea);
 }
 
 bool CCmnRegRecordEditableFieldsTab::DataExchange(CCmnDataExchange& context)

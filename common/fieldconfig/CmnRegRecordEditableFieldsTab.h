@@ -6,11 +6,15 @@
 #include "common/fieldconfig/CmnRegRecordFieldsTabOrDialogMixin.h"
 #include "common/widgets/CmnTab.h"
 
+class CCmnContentsScrollArea;
 class CCmnReg;
 class CCmnRegRecord;
+class QLayout;
 
 // One tab of the record edit dialog: the editors of the fields of one tab of the
-// record-details layout, in a grid of label and editor columns.
+// record-details layout, in a grid of label and editor columns. The grid scrolls
+// where the window is smaller than it, on a small screen or with large text, and
+// shows whole where there is room.
 class CCmnRegRecordEditableFieldsTab : public CCmnTab, public CCmnRegRecordFieldsTabOrDialogMixin
 {
     Q_OBJECT
@@ -26,12 +30,20 @@ public:
     const QList<int>& FieldIds() const { return m_fieldIds; }
     const QSet<int>& ColumnBreaks() const { return m_columnBreaks; }
     const QList<CCmnRegFieldEditCtrls*>& EditCtrls() const { return m_editCtrls; }
+    CCmnContentsScrollArea* ScrollArea() const { return m_scrollArea; }
 
 protected:
+    // Puts the grid of the editors on the page, inside the scroll area; the editors
+    // become children of the area's contents.
+    void AddFieldGrid(QLayout* grid);
+
     CCmnReg* m_reg;
     QList<int> m_fieldIds;
     QSet<int> m_columnBreaks;
     const int* m_pRecNo;
     CCmnRegRecord* m_record;
     QList<CCmnRegFieldEditCtrls*> m_editCtrls;
+
+private:
+    CCmnContentsScrollArea* m_scrollArea = nullptr;
 };

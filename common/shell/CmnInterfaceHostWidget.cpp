@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnFlowLayout.h"
 
 CCmnInterfaceHostWidget::CCmnInterfaceHostWidget(QWidget* parent) : CCmnWidget(parent)
 {
@@ -70,15 +71,20 @@ void CCmnInterfaceHostWidget::BuildContents(const QList<CCmnWidgetOrLayout>& ext
                 &CCmnInterfaceHostWidget::Slot_currentIndexChanged_ComboBox_ComponentSelector);
     }
 
+    // The tool row wraps where the window is narrower than its buttons, on a small
+    // screen or with large text; the right-aligned items stay at its top right.
     auto* toolRow = new QHBoxLayout;
     toolRow->setContentsMargins(0, 0, 0, 0);
+    auto* flow = new CCmnFlowLayout;
+    flow->setContentsMargins(0, 0, 0, 0);
     auto* leading = new CCmnWidget(this);
     auto* leadingLayout = new QHBoxLayout(leading);
     leadingLayout->setContentsMargins(0, 0, 0, 0);
     if (m_selector)
         leadingLayout->addWidget(m_selector, 0);
     CmnBoxLayoutAddList(leadingLayout, extraItems);
-    toolRow->addWidget(leading);
+    flow->addWidget(leading);
+    toolRow->addLayout(flow);
     for (const bool fRight : {false, true})
     {
         if (fRight)
@@ -87,7 +93,10 @@ void CCmnInterfaceHostWidget::BuildContents(const QList<CCmnWidgetOrLayout>& ext
             for (const CCmnToolBarItem& item : items)
                 if (item.widget && item.fRightAligned == fRight)
                 {
-                    toolRow->addWidget(item.widget);
+                    if (fRight)
+                        toolRow->addWidget(item.widget, 0, Qt::AlignTop);
+                    else
+                        flow->addWidget(item.widget);
                     item.widget->hide();
                 }
     }

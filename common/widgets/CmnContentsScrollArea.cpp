@@ -60,6 +60,19 @@ void CCmnContentsScrollArea::FitContents()
         contents->resize(size);
 }
 
+CCmnContentsScrollArea* CCmnContentsScrollArea::ForLayout(QLayout* contents, QWidget* parent)
+{
+    auto* widget = new QWidget;
+    contents->setContentsMargins(0, 0, 0, 0);
+    widget->setLayout(contents);
+    auto* area = new CCmnContentsScrollArea(parent);
+    area->setWidget(widget);
+    // The scroll area fills its contents with the window's colour when it takes them.
+    widget->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    return area;
+}
+
 void CCmnContentsScrollArea::SetScrollsVerticallyOnly()
 {
     m_fVerticalOnly = true;

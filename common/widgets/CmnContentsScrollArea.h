@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+class QLayout;
+
 // A frameless scroll area, resizing its contents, that asks for the whole of them: a
 // window is laid out as if there were no scroll area, and only a window smaller than
 // that, on a small screen or with large text, brings the scroll bars. Contents that
@@ -13,6 +15,10 @@ class CCmnContentsScrollArea : public QScrollArea
 {
 public:
     explicit CCmnContentsScrollArea(QWidget* parent = nullptr);
+    // An area holding the layout, its margins removed, on a contents widget of its
+    // own. Neither the area nor its contents draw a background: they show the page
+    // they stand on, which a tab widget draws lighter than a window.
+    static CCmnContentsScrollArea* ForLayout(QLayout* contents, QWidget* parent = nullptr);
 
     // Only the height scrolls: the area is as wide as its contents with room for the
     // vertical scroll bar, and never narrower than their least width with it.

@@ -1,6 +1,7 @@
 // The main window on a screen of 1600x1000, at the usual text size and at 1.5 times,
-// with design mode off and on: the window, its docks and panels included, fits the
-// screen less its frame, every control it shows is whole, the side panel scrolls to
+// and on small screens at the desktop's text and 1.5 times, with design mode off and
+// on: the window, its docks and panels included, fits the screen less its frame (the
+// row of buttons wraps), every control it shows is whole, the side panel scrolls to
 // each of its buttons and the count of animals under the list is shown whole. In a
 // window that is not maximised, design mode leaves the chart most of its width, and
 // the list of animals opens as wide as a long name needs at the text size in use.
@@ -15,6 +16,8 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStyle>
+
+#include <memory>
 
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
@@ -86,25 +89,46 @@ private slots:
 
     void fitsScreen_data()
     {
+        QTest::addColumn<QSize>("screenSize");
+        // The desktop's text in place of the test platform's larger one.
+        QTest::addColumn<bool>("fDesktopFont");
         QTest::addColumn<qreal>("textScale");
         QTest::addColumn<bool>("fFile");
         QTest::addColumn<bool>("fDesign");
+        const QSize large(1600, 1000);
         // As the program starts, before a file is chosen: the chart's page and its
         // side panel are laid out though not shown, and count in the window's size.
-        QTest::newRow("usual text, no file") << 1.0 << false << false;
-        QTest::newRow("1.5 times text, no file") << 1.5 << false << false;
-        QTest::newRow("usual text") << 1.0 << true << false;
-        QTest::newRow("usual text, design mode") << 1.0 << true << true;
-        QTest::newRow("1.5 times text") << 1.5 << true << false;
-        QTest::newRow("1.5 times text, design mode") << 1.5 << true << true;
+        QTest::newRow("usual text, no file") << large << false << 1.0 << false << false;
+        QTest::newRow("1.5 times text, no file") << large << false << 1.5 << false << false;
+        QTest::newRow("usual text") << large << false << 1.0 << true << false;
+        QTest::newRow("usual text, design mode") << large << false << 1.0 << true << true;
+        QTest::newRow("1.5 times text") << large << false << 1.5 << true << false;
+        QTest::newRow("1.5 times text, design mode") << large << false << 1.5 << true << true;
+        // Small screens at the desktop's text.
+        for (const bool fDesign : {false, true})
+        {
+            const char* mode = fDesign ? ", design mode" : "";
+            QTest::newRow(qPrintable(QStringLiteral("1024x560, desktop text%1").arg(mode)))
+                << QSize(1024, 560) << true << 1.0 << true << fDesign;
+            QTest::newRow(qPrintable(QStringLiteral("1024x600, 1.5 times desktop text%1").arg(mode)))
+                << QSize(1024, 600) << true << 1.5 << true << fDesign;
+        }
+        QTest::newRow("1024x600, 1.5 times desktop text, no file") << QSize(1024, 600) << true << 1.5 << false << false;
+        // A window of 912x537 inside its frame.
+        QTest::newRow("920x571, 1.5 times desktop text") << QSize(920, 571) << true << 1.5 << true << false;
     }
 
     void fitsScreen()
     {
+        QFETCH(QSize, screenSize);
+        QFETCH(bool, fDesktopFont);
         QFETCH(qreal, textScale);
         QFETCH(bool, fFile);
         QFETCH(bool, fDesign);
-        CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+        CTestFixedScreen screen(QRect(QPoint(0, 0), screenSize));
+        std::unique_ptr<CTestDesktopFont> desktopFont;
+        if (fDesktopFont)
+            desktopFont = std::make_unique<CTestDesktopFont>();
         CTestTextScale scale(textScale);
         const QRect inside = CmnAvailableScreenRect().marginsRemoved(kFrame);
 

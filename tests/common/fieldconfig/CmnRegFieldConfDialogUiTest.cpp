@@ -4,8 +4,11 @@
 #include "support/VorlinTestUi.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 #include <memory>
@@ -127,6 +130,27 @@ const CCmnRegFieldContextCatalogue& Catalogue()
     return catalogue;
 }
 
+// As many contexts as the program's animal register offers, laid out as it lays them:
+// the most the dialog shows.
+const CCmnRegFieldContextCatalogue& FullCatalogue()
+{
+    static const CCmnRegFieldContextCatalogue catalogue = [] {
+        CCmnRegFieldContextCatalogue c;
+        const int pedigree = c.AddGroup({0, "Pedigree"});
+        c.AddContext({33, pedigree, 0, 0, 1, "Title", "PedigreeTitle"});
+        c.AddContext({34, pedigree, 1, 0, 1, "Details", "PedigreeDetails"});
+        c.AddContext({35, pedigree, 2, 0, 1, "Photo", "PedigreePic"});
+        const int ancestors = c.AddGroup({1, "Ancestors"});
+        const QStringList generations{"Parents", "Grandparents", "GG-Parents", "GGG-Parents", "GGGG-Parents",
+                                      "GGGGG-Parents"};
+        for (int i = 0; i < generations.size(); ++i)
+            c.AddContext({40 + i, ancestors, i / 3, i % 3, 1, QString("G%1 (%2)").arg(i + 1).arg(generations.at(i)),
+                          "AncestorsGen"});
+        return c;
+    }();
+    return catalogue;
+}
+
 // One run of the dialog on a working copy: the test's actions, then OK (or Cancel),
 // with the warnings shown and the box that holds the keyboard afterwards.
 struct CRun
@@ -134,6 +158,7 @@ struct CRun
     CCmnRegFieldConf conf;
     CCmnRegFieldContexts contexts;
     int mode = 0;
+    const CCmnRegFieldContextCatalogue* catalogue = &Catalogue();
     QString name = QStringLiteral("Colour");
     QList<CCmnValidator*> validators;
     CTestMessageBoxAnswerer answerer;
@@ -159,7 +184,7 @@ struct CRun
                     focusedKey = key;
             return result;
         });
-        CDialog dialog(mode, &conf, &contexts, &Catalogue(), "Dog", "Dogs");
+        CDialog dialog(mode, &conf, &contexts, catalogue, "Dog", "Dogs");
         dialog.m_value = name;
         dialog.m_validators = validators;
         // A refusal is acknowledged as the user would, with OK.
@@ -821,15 +846,40 @@ void CCmnRegFieldConfDialogUiTest::seenInEveryMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("type");
-    QTest::addColumn<qreal>("textScale"); // 0: the test platform's own text and screen
+    // 0: the test platform's own text and screen, and a catalogue of two contexts;
+    // else the desktop's text so scaled on the screen, with as many contexts as the
+    // program offers.
+    QTest::addColumn<qreal>("textScale");
+    QTest::addColumn<QSize>("screen");
+    // The type the user picks once the window is open; -1: none.
+    QTest::addColumn<int>("picked");
+    // Whether the screen has room for the whole window: it then shows no scroll bar.
+    QTest::addColumn<bool>("fRoom");
     for (int type = 0; type < 8; ++type)
-        QTest::newRow(qPrintable(TypeNames.at(type))) << 0 << type << qreal(0);
-    QTest::newRow("relation system field") << 3 << 0 << qreal(0);
-    QTest::newRow("detail system field") << 5 << 6 << qreal(0);
+        QTest::newRow(qPrintable(TypeNames.at(type))) << 0 << type << qreal(0) << QSize() << -1 << false;
+    QTest::newRow("relation system field") << 3 << 0 << qreal(0) << QSize() << -1 << false;
+    QTest::newRow("detail system field") << 5 << 6 << qreal(0) << QSize() << -1 << false;
     // The usage note wraps: a window sized to two thirds of the screen squeezed the
     // check boxes under it.
-    QTest::newRow("detail system field, 1.5 times text, 1366x768") << 5 << 6 << qreal(1.5);
-    QTest::newRow("Choice, 1.5 times text, 1366x768") << 0 << int(CmnRegFieldType_Choice) << qreal(1.5);
+    QTest::newRow("detail system field, 1.5 times text, 1366x768")
+        << 5 << 6 << qreal(1.5) << QSize(1366, 768) << -1 << false;
+    QTest::newRow("Choice, 1.5 times text, 1366x768")
+        << 0 << int(CmnRegFieldType_Choice) << qreal(1.5) << QSize(1366, 768) << -1 << false;
+    // Screens lower than the window: its settings scroll, its buttons stay on the screen.
+    for (int type = 0; type < 8; ++type)
+        QTest::newRow(qPrintable(TypeNames.at(type) + ", 1024x560"))
+            << 0 << type << qreal(1) << QSize(1024, 560) << -1 << false;
+    QTest::newRow("detail system field, 1024x560") << 5 << 6 << qreal(1) << QSize(1024, 560) << -1 << false;
+    QTest::newRow("Multiline, 1.5 times text, 1024x600")
+        << 0 << int(CmnRegFieldType_MultilineText) << qreal(1.5) << QSize(1024, 600) << -1 << false;
+    // With room, the whole window, also after a type with more settings is picked.
+    QTest::newRow("Choice, 1600x1000") << 0 << int(CmnRegFieldType_Choice) << qreal(1) << QSize(1600, 1000) << -1
+                                       << true;
+    QTest::newRow("Date, Multiline picked, 1600x1000") << 0 << int(CmnRegFieldType_Date) << qreal(1)
+                                                       << QSize(1600, 1000) << int(CmnRegFieldType_MultilineText)
+                                                       << true;
+    QTest::newRow("Date, Choice picked, 1.5 times text, 1600x1000")
+        << 0 << int(CmnRegFieldType_Date) << qreal(1.5) << QSize(1600, 1000) << int(CmnRegFieldType_Choice) << true;
 }
 
 void CCmnRegFieldConfDialogUiTest::seenInEveryMode()
@@ -837,30 +887,60 @@ void CCmnRegFieldConfDialogUiTest::seenInEveryMode()
     QFETCH(int, mode);
     QFETCH(int, type);
     QFETCH(qreal, textScale);
-    std::unique_ptr<CTestFixedScreen> screen;
+    QFETCH(QSize, screen);
+    QFETCH(int, picked);
+    QFETCH(bool, fRoom);
+    std::unique_ptr<CTestFixedScreen> fixed;
     std::unique_ptr<CTestDesktopFont> desktopFont;
     std::unique_ptr<CTestTextScale> text;
     if (textScale > 0)
     {
-        screen = std::make_unique<CTestFixedScreen>(QRect(0, 0, 1366, 768));
+        fixed = std::make_unique<CTestFixedScreen>(QRect(QPoint(0, 0), screen));
         desktopFont = std::make_unique<CTestDesktopFont>();
         text = std::make_unique<CTestTextScale>(textScale);
     }
     CRun run;
     run.mode = mode;
+    if (textScale > 0)
+        run.catalogue = &FullCatalogue();
     run.conf.nType = ECmnRegFieldType(type);
     run.Run(
         [&](CDialog& dialog) {
+            if (picked >= 0)
+            {
+                Pick(dialog, ECmnRegFieldType(picked));
+                QApplication::processEvents();
+            }
+            const ECmnRegFieldType shown = ECmnRegFieldType(picked >= 0 ? picked : type);
             QList<QWidget*> important{dialog.LineEdit(), dialog.Controls().type, dialog.Controls().keyField,
                                       dialog.Controls().contexts->GroupBox()};
-            for (CCmnGroupBox* group : {dialog.DisplayGroup(ECmnRegFieldType(type)),
-                                        dialog.EditGroup(ECmnRegFieldType(type))})
+            for (CCmnGroupBox* group : {dialog.DisplayGroup(shown), dialog.EditGroup(shown)})
                 if (group && !group->isHidden())
                     important.append(group);
-            if (type == CmnRegFieldType_Choice)
+            if (shown == CmnRegFieldType_Choice)
                 important << dialog.Controls().choiceValues->ListWidget() << dialog.Controls().enumStyle;
-            const QStringList reasons = TestUnseenReasons(&dialog, important);
-            QVERIFY2(reasons.isEmpty(), qPrintable(reasons.join("; ")));
+            QList<QWidget*> buttons;
+            for (QAbstractButton* button : dialog.findChild<QDialogButtonBox*>()->buttons())
+                buttons << button;
+            VORLIN_VERIFY_SEEN(&dialog, buttons);
+            const QList<QScrollArea*> areas = dialog.findChildren<QScrollArea*>();
+            for (QScrollArea* area : areas)
+            {
+                QVERIFY2(!fRoom || !area->verticalScrollBar()->isVisible(), "the settings scroll down");
+                QVERIFY2(!fRoom || !area->horizontalScrollBar()->isVisible(), "the settings scroll across");
+            }
+            // Each control where the settings are scrolled to it.
+            for (QWidget* control : important)
+            {
+                for (QScrollArea* area : areas)
+                    if (area->widget() && area->widget()->isAncestorOf(control))
+                    {
+                        const QRect rect(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+                        area->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + 1,
+                                            rect.height() / 2 + 1);
+                    }
+                VORLIN_VERIFY_SEEN(&dialog, control);
+            }
         },
         false);
     QVERIFY(!QTest::currentTestFailed());
