@@ -222,6 +222,7 @@ public:
     void CheckWindow(QWidget* window, const QPoint& point = QPoint(-1, -1))
     {
         ++checked;
+        TakeWindowManagerRounding(window);
         const QPoint anchor = CmnIsPointGiven(point) ? point : OwnerCentre(window);
         if (auto* wizard = qobject_cast<QWizard*>(window))
         {
@@ -294,6 +295,27 @@ public:
     }
 
 private:
+    // The size a window manager may give the window on a scaled screen: the toolkit
+    // asks it to keep a window's size to whole steps of one of the program's pixels in
+    // the screen's pixels, rounded (2 at a scale of 1.5), so that a window whose size
+    // comes out at an odd number of the screen's pixels gets one less. Which sizes come
+    // out odd hangs on the desktop's fonts, so a window is looked at with that pixel
+    // taken. The test platform has no window manager.
+    static void TakeWindowManagerRounding(QWidget* window)
+    {
+        const qreal ratio = window->devicePixelRatioF();
+        if (qRound(ratio) == ratio || window->minimumSize() == window->maximumSize())
+            return;
+        const QSize asked = window->size();
+        const QSize given(qRound((qRound(asked.width() * ratio) - 1) / ratio),
+                          qRound((qRound(asked.height() * ratio) - 1) / ratio));
+        if (given == asked)
+            return;
+        window->resize(given);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+
     // The tab widgets of a window that are not inside another one's pages.
     static QList<QTabWidget*> OuterTabWidgets(QWidget* window)
     {
@@ -415,11 +437,10 @@ private:
         return buttons;
     }
 
-    // A scroll bar where the screen has room for the whole window. A scroll area that
-    // holds controls: the window, grown by what the area hides, would fit the room. A
-    // list or a text, whose length is the user's: the window is lower (for a vertical
-    // bar) or narrower (for a horizontal one) than its layout asks, and the room has
-    // what it asks.
+    // A scroll bar where the screen has room for the whole window: the window, grown by
+    // what the scroll area hides, would fit the room. A list or a text, whose length is
+    // the user's, counts only where the window is smaller than its layout asks and that
+    // size, which the room has, would show all of it.
     static QStringList ScrollBarFaults(QWidget* window, const QSize& room)
     {
         QStringList found;
@@ -440,24 +461,32 @@ private:
             const QString bars = fAcross && fDown ? QStringLiteral("both scroll bars")
                                  : fAcross        ? QStringLiteral("a horizontal scroll bar")
                                                   : QStringLiteral("a vertical scroll bar");
+            const QSize hidden(fAcross ? HiddenPixels(across, area->viewport()->width()) : 0,
+                               fDown ? HiddenPixels(down, area->viewport()->height()) : 0);
+            const QSize needed = window->size() + hidden;
+            const bool fFits = needed.width() <= room.width() && needed.height() <= room.height();
             if (qobject_cast<QScrollArea*>(area))
             {
-                const QSize hidden(fAcross ? across->maximum() : 0, fDown ? down->maximum() : 0);
-                const QSize needed = window->size() + hidden;
-                if (needed.width() <= room.width() && needed.height() <= room.height())
+                if (fFits)
                     found << QStringLiteral("%1 shows %2, hiding %3 pixels, though the screen has room for the "
                                             "whole window: it needs %4, the room is %5")
                                  .arg(Describe(area), bars, SizeText(hidden), SizeText(needed), SizeText(room));
                 continue;
             }
-            const bool fSqueezed = (fAcross && window->width() < wanted.width())
-                                   || (fDown && window->height() < wanted.height());
-            if (fSqueezed && fRoomForWanted)
-                found << QStringLiteral("%1 shows %2 in a window of %3, smaller than the %4 it asks for, which "
-                                        "the room of %5 has")
-                             .arg(Describe(area), bars, SizeText(window->size()), SizeText(wanted), SizeText(room));
+            if (fRoomForWanted && needed.width() <= wanted.width() && needed.height() <= wanted.height())
+                found << QStringLiteral("%1 shows %2, hiding %3 pixels, in a window of %4, smaller than the %5 it "
+                                        "asks for, which the room of %6 has")
+                             .arg(Describe(area), bars, SizeText(hidden), SizeText(window->size()), SizeText(wanted),
+                                  SizeText(room));
         }
         return found;
+    }
+
+    // What a scroll bar hides, in pixels: a list that scrolls by rows counts its
+    // hidden rows at the height its shown ones take.
+    static int HiddenPixels(const QScrollBar* bar, int shown)
+    {
+        return bar->pageStep() > 0 ? int(qint64(bar->maximum()) * shown / bar->pageStep()) : bar->maximum();
     }
 
     QVector<CCmnScreenArea> m_areas;
