@@ -53,6 +53,7 @@
 #include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/forms/boxprops/CmnHighlightCtrl.h"
+#include "common/widgets/CmnComboBox.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/shell/CmnAppRun.h"
 #include "common/shell/CmnMappedFolderSettingsTab.h"
@@ -60,6 +61,7 @@
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/widgets/CmnColorButton.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnMessageBox.h"
@@ -67,6 +69,7 @@
 #include "common/widgets/CmnProxyStyleEx.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnTabWidget.h"
+#include "common/widgets/CmnWizard.h"
 #include "support/VorlinTestNoPrinter.h"
 
 using I = CBioRegThemedFormInterface;
@@ -214,14 +217,19 @@ public:
         };
     }
 
-    // Checks a shown window (a window the toolkit places is put where it puts it on a
-    // desktop first, see CheckBox): each tab of its tab pages, and each page of a
-    // wizard as the user steps through them. A window belongs centred on the window it
-    // belongs to, else on the given point, else (none given, no window to belong to) on
-    // the primary screen.
+    // Checks a shown window: each tab of its tab pages, and each page of a wizard as
+    // the user steps through them. A window belongs centred on the window it belongs
+    // to, else on the given point, else (none given, no window to belong to) on the
+    // primary screen. The program places its own dialogs and wizards; any other window
+    // (a message box without a point, the toolkit's file and colour dialogs, a progress
+    // window) the toolkit centres on the window it belongs to. The toolkit here knows
+    // only the test platform's screen and no frames: such a window is put where it
+    // puts it on a desktop, and its size is what is checked.
     void CheckWindow(QWidget* window, const QPoint& point = QPoint(-1, -1))
     {
         ++checked;
+        if (!CmnIsPointGiven(point) && !qobject_cast<CCmnDialog*>(window) && !qobject_cast<CCmnWizardEx*>(window))
+            PlaceAsTheToolkit(window);
         TakeWindowManagerRounding(window);
         const QPoint anchor = CmnIsPointGiven(point) ? point : OwnerCentre(window);
         if (auto* wizard = qobject_cast<QWizard*>(window))
@@ -250,19 +258,15 @@ public:
         }
     }
 
-    // A message box: the program centres one that it shows at a point there; any other
-    // the toolkit centres on the window it belongs to. The toolkit here knows only the
-    // test platform's screen and no frames, so the box is put where it puts it on a
-    // desktop, and its size is what is checked.
+    // A message box: the program centres one that it shows at a point there.
     void CheckBox(QMessageBox& box)
     {
         const auto* ours = dynamic_cast<const CCmnMessageBoxEx*>(&box);
-        const QPoint point = ours ? ours->Params().position : QPoint(-1, -1);
-        if (!CmnIsPointGiven(point))
-            PlaceAsTheToolkit(&box);
-        CheckWindow(&box, point);
+        CheckWindow(&box, ours ? ours->Params().position : QPoint(-1, -1));
     }
-    // A window the toolkit places (a progress window), put where it puts it.
+
+private:
+    // A window the toolkit places, put where it puts it on a desktop.
     void PlaceAsTheToolkit(QWidget* window)
     {
         QRect frame = window->frameGeometry();
@@ -271,6 +275,7 @@ public:
         QCoreApplication::processEvents();
     }
 
+public:
     // Shows the tab of a tab widget that holds the widget.
     static void ShowTabOf(QWidget* widget)
     {
@@ -529,11 +534,65 @@ QString WriteLegacyFile(const QString& folder, bool fKestrova)
     return path;
 }
 
-// The settings window of the open file, with the user's actions in it.
-void InFileSettings(CSweep& s, std::function<void(CDocumentSettingsDialog&)> act)
+// The window the user opens from the settings window of the open file, checked.
+void FromFileSettings(CSweep& s, std::function<void(CDocumentSettingsDialog&)> act)
 {
     s.driver.Then(CSweep::Then([act](QDialog& d) { act(static_cast<CDocumentSettingsDialog&>(d)); }));
+    s.driver.Then(s.Check());
     s.owner.DocumentSettingsAction()->trigger();
+}
+
+// Faults of the program that the sweep finds, each to be lifted once the program is
+// mended: the window, the screens (every one of the run for an empty list) and why.
+struct SKnownFault
+{
+    QString window;
+    QStringList screens;
+    const char* reason;
+};
+
+const QVector<SKnownFault>& KnownFaults()
+{
+    static const QString small = QStringLiteral("1024x560");
+    static const QString largeText = QStringLiteral("1366x768 at 1.5 text");
+    static const QString twoScreens = QStringLiteral("two screens, owner on the right");
+    static const QString scaled = QStringLiteral("1920x1080 scaled 1.5");
+    static const char* recordWindow = "The record window is larger than the screen with the user fields sample, "
+                                      "its buttons below it, and nothing scrolls";
+    static const char* pointBox = "A message box shown at a point is placed there before it takes the size it "
+                                  "is shown at, and is not centred on the point";
+    static const char* rounding = "A window sized to its contents to the pixel loses one to a window manager's "
+                                  "rounding on a scaled screen, and scrolls or cuts its controls";
+    static const char* legacyOptions = "The import options keep a fixed allowance for the rest of the window, and "
+                                       "the fields scroll where the screen has room for them";
+    static const QVector<SKnownFault> faults = {
+        {QStringLiteral("New animal (record window)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Animal Details (record window, from the list)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Animal Details (record window, at a click)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Test of the Details layout (File Settings)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Edit Field (File Settings, a user field)"), {small},
+         "Edit Field is taller than the screen, its buttons below it"},
+        {QStringLiteral("Remove Sire question (OK/Cancel, details, don't ask again, at a click)"), {}, pointBox},
+        {QStringLiteral("Ancestor cell question (choices, at a click)"), {scaled}, pointBox},
+        {QStringLiteral("Import From Kestrova"), {twoScreens, scaled}, legacyOptions},
+        {QStringLiteral("Import From Lothmere"), {twoScreens}, legacyOptions},
+        {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"), {small},
+         "The toolkit's page setup is taller than the screen"},
+        {QStringLiteral("Pedigree Defaults"), {scaled}, rounding},
+        {QStringLiteral("Header Settings"), {scaled}, rounding},
+        {QStringLiteral("Ancestor Cell Settings - Defaults"), {scaled}, rounding},
+        {QStringLiteral("Edit Field (File Settings, a system field)"), {scaled}, rounding},
+        {QStringLiteral("Import Text/CSV Data (every page)"), {scaled}, rounding},
+    };
+    return faults;
+}
+
+const char* KnownFault(const QString& window, const QString& screen)
+{
+    for (const SKnownFault& fault : KnownFaults())
+        if (fault.window == window && (fault.screens.isEmpty() || fault.screens.contains(screen)))
+            return fault.reason;
+    return nullptr;
 }
 
 // ---- The windows -------------------------------------------------------------------
@@ -567,8 +626,7 @@ QVector<SOpener> Openers()
          }},
         {QStringLiteral("Edit Field (File Settings, a user field)"),
          [](CSweep& s) {
-             s.driver.Then(s.Check());
-             InFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
                  CCmnRegFieldsSettingsUserFieldsCtrl* fields = dialog.UserFieldsTab()->FieldsCtrl();
                  CSweep::ShowTabOf(dialog.UserFieldsTab());
                  CSweep::ChooseRow(fields->ListWidget(), QStringLiteral("Working Name"));
@@ -577,8 +635,7 @@ QVector<SOpener> Openers()
          }},
         {QStringLiteral("Edit Field (File Settings, a system field)"),
          [](CSweep& s) {
-             s.driver.Then(s.Check());
-             InFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
                  CCmnRegFieldsSettingsSystemFieldsCtrl* fields = dialog.SystemFieldsTab()->FieldsCtrl();
                  CSweep::ShowTabOf(dialog.SystemFieldsTab());
                  fields->ListWidget()->setCurrentRow(0);
@@ -587,8 +644,7 @@ QVector<SOpener> Openers()
          }},
         {QStringLiteral("Rename Field (File Settings)"),
          [](CSweep& s) {
-             s.driver.Then(s.Check());
-             InFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
                  CCmnRegFieldsSettingsUserFieldsCtrl* fields = dialog.UserFieldsTab()->FieldsCtrl();
                  CSweep::ShowTabOf(dialog.UserFieldsTab());
                  CSweep::ChooseRow(fields->ListWidget(), QStringLiteral("Working Name"));
@@ -597,12 +653,11 @@ QVector<SOpener> Openers()
          }},
         {QStringLiteral("Highlight (File Settings, Custom...)"),
          [](CSweep& s) {
-             s.driver.Then(s.Check());
-             InFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
                  for (CCmnHighlightCtrl* highlight : dialog.findChildren<CCmnHighlightCtrl*>())
                  {
                      CSweep::ShowTabOf(dialog.GeneralTab());
-                     auto* combo = highlight->findChild<QComboBox*>();
+                     QComboBox* combo = highlight->Combo();
                      combo->setCurrentIndex(combo->count() - 1);
                      emit combo->activated(combo->count() - 1);
                  }
@@ -610,16 +665,15 @@ QVector<SOpener> Openers()
          }},
         {QStringLiteral("Test of the Details layout (File Settings)"),
          [](CSweep& s) {
-             s.driver.Then(s.Check());
-             InFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+             s.boxes.Answer(QMessageBox::Ok); // what the test is for
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
                  CSweep::ShowTabOf(dialog.DetailsLayoutTab());
                  dialog.DetailsLayoutTab()->TestButton()->click();
              });
          }},
         {QStringLiteral("Test of the Select layout (File Settings)"),
          [](CSweep& s) {
-             s.driver.Then(s.Check());
-             InFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
                  CSweep::ShowTabOf(dialog.SelectLayoutTab());
                  dialog.SelectLayoutTab()->TestButton()->click();
              });
@@ -717,7 +771,6 @@ QVector<SOpener> Openers()
              progress.SetPhaseValue(40);
              progress.show();
              QCoreApplication::processEvents();
-             s.PlaceAsTheToolkit(&progress);
              s.CheckWindow(&progress);
          }},
 
@@ -834,6 +887,15 @@ QVector<SOpener> Openers()
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_Photo)->trigger();
          }},
+        {QStringLiteral("Colour (the toolkit's colour dialog, from a colour button)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& dialog) {
+                 if (auto* button = dialog.findChild<CCmnColorButton*>())
+                     button->ColorPopup()->Slot_CustomSelected();
+             }));
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_FormDefaults)->trigger();
+         }},
         {QStringLiteral("Title Box Settings (at a click)"),
          [](CSweep& s) {
              s.driver.Then(s.CheckAt(s.ClickPoint()));
@@ -843,6 +905,14 @@ QVector<SOpener> Openers()
         // Printing and saving the chart.
         {QStringLiteral("Print Preview"),
          [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->PrintPreviewButton()->click();
+         }},
+        {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& preview) {
+                 QMetaObject::invokeMethod(&preview, "Slot_triggered_PrinterPageSetup");
+             }));
              s.driver.Then(s.Check());
              s.Chart()->SceneWidget()->PrintPreviewButton()->click();
          }},
@@ -956,6 +1026,8 @@ private slots:
         QVERIFY2(sweep.checked > 0, "the window was not shown");
         QCOMPARE(sweep.driver.unexpected, 0);
         QCOMPARE(sweep.boxes.unexpected, 0);
+        if (const char* known = KnownFault(open.name, screen.name))
+            QEXPECT_FAIL("", known, Continue);
         QVERIFY2(sweep.faults.isEmpty(),
                  qPrintable(QStringLiteral("\n  ") + sweep.faults.join(QStringLiteral("\n  "))));
     }
