@@ -54,6 +54,7 @@
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/forms/boxprops/CmnHighlightCtrl.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/printing/CmnPicCroppingAdvice.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/shell/CmnAppRun.h"
 #include "common/shell/CmnMappedFolderSettingsTab.h"
@@ -574,6 +575,7 @@ const QVector<SKnownFault>& KnownFaults()
          "Edit Field is taller than the screen, its buttons below it"},
         {QStringLiteral("Remove Sire question (OK/Cancel, details, don't ask again, at a click)"), {}, pointBox},
         {QStringLiteral("Ancestor cell question (choices, at a click)"), {scaled}, pointBox},
+        {QStringLiteral("Photo cropping advice (information, don't show again, at a click)"), {}, pointBox},
         {QStringLiteral("Import From Kestrova"), {twoScreens, scaled}, legacyOptions},
         {QStringLiteral("Import From Lothmere"), {twoScreens}, legacyOptions},
         {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"), {small},
@@ -824,6 +826,13 @@ QVector<SOpener> Openers()
              s.Chart()->RemoveParent(0, s.ClickPoint(), s.Chart()->Register()->Animal(subject)->Parent(1), subject,
                                      1);
          }},
+        {QStringLiteral("Photo cropping advice (information, don't show again, at a click)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Ok);
+             CmnShowPicCroppingAdvice(s.Chart()->MainWidget(), s.ClickPoint(),
+                                      QStringLiteral("design_croppingpics.html"), QStringLiteral("a photo for the dog"),
+                                      QStringLiteral("the box in which it is displayed"));
+         }},
         {QStringLiteral("Delete animal question (Yes/No, details)"),
          [](CSweep& s) {
              s.boxes.Answer(QMessageBox::No);
@@ -831,13 +840,13 @@ QVector<SOpener> Openers()
          }},
 
         // The chart's box settings, from its commands (the side panel's buttons in design
-        // mode run the same).
+        // mode run the same). The pedigree has no footer: Footer Settings is never offered.
         {QStringLiteral("Pedigree Defaults"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->BoxCommandAction(I::BoxCommand_FormDefaults)->trigger();
          }},
-        {QStringLiteral("Pedigree Settings (root box)"),
+        {QStringLiteral("Background Settings"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->BoxCommandAction(I::BoxCommand_Root)->trigger();
@@ -847,12 +856,17 @@ QVector<SOpener> Openers()
              s.driver.Then(s.Check());
              s.Chart()->BoxCommandAction(I::BoxCommand_Header)->trigger();
          }},
-        {QStringLiteral("Left Header Ornament Settings"),
+        {QStringLiteral("Logo Settings"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->BoxCommandAction(I::BoxCommand_LeftHeaderOrnament)->trigger();
          }},
-        {QStringLiteral("Ancestors Panel Settings"),
+        {QStringLiteral("Signature Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_LeftFooterOrnament)->trigger();
+         }},
+        {QStringLiteral("Ancestors Box Settings"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_Panel)->trigger();
@@ -862,27 +876,27 @@ QVector<SOpener> Openers()
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_CellDefaults)->trigger();
          }},
-        {QStringLiteral("Ancestor Cell Settings - Generations Shown"),
+        {QStringLiteral("Ancestor Cell Settings - 4G Specific"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_GensShown)->trigger();
          }},
-        {QStringLiteral("Ancestor Cell Settings - one generation"),
+        {QStringLiteral("Ancestor Cell Settings - G3/4 Specific"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_Gen0 + 2)->trigger();
          }},
-        {QStringLiteral("Title Box Settings"),
+        {QStringLiteral("Title Settings"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_Title)->trigger();
          }},
-        {QStringLiteral("Details Box Settings"),
+        {QStringLiteral("Details Settings"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_Details)->trigger();
          }},
-        {QStringLiteral("Photo Box Settings"),
+        {QStringLiteral("Photo Settings"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->ChartSettingsAction(I::ChartSettings_Photo)->trigger();
@@ -896,7 +910,7 @@ QVector<SOpener> Openers()
              s.driver.Then(s.Check());
              s.Chart()->BoxCommandAction(I::BoxCommand_FormDefaults)->trigger();
          }},
-        {QStringLiteral("Title Box Settings (at a click)"),
+        {QStringLiteral("Title Settings (at a click)"),
          [](CSweep& s) {
              s.driver.Then(s.CheckAt(s.ClickPoint()));
              s.Chart()->EditTitleBoxProperties(s.ClickPoint());
@@ -907,6 +921,12 @@ QVector<SOpener> Openers()
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.Chart()->SceneWidget()->PrintPreviewButton()->click();
+         }},
+        {QStringLiteral("Open the saved file question (Yes/No/Cancel, don't ask again)"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(s.folder + QStringLiteral("/chart.pdf")));
+             s.boxes.Answer(QMessageBox::No);
+             s.Chart()->SceneWidget()->SavePdfButton()->click();
          }},
         {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"),
          [](CSweep& s) {
