@@ -53,7 +53,6 @@
 #include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/forms/boxprops/CmnHighlightCtrl.h"
-#include "common/widgets/CmnComboBox.h"
 #include "common/printing/CmnPicCroppingAdvice.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/shell/CmnAppRun.h"
@@ -63,13 +62,13 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnProgressDialog.h"
 #include "common/widgets/CmnProxyStyleEx.h"
 #include "common/widgets/CmnPushButton.h"
-#include "common/widgets/CmnTabWidget.h"
 #include "common/widgets/CmnWizard.h"
 #include "support/VorlinTestNoPrinter.h"
 
@@ -266,17 +265,6 @@ public:
         CheckWindow(&box, ours ? ours->Params().position : QPoint(-1, -1));
     }
 
-private:
-    // A window the toolkit places, put where it puts it on a desktop.
-    void PlaceAsTheToolkit(QWidget* window)
-    {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(OwnerCentre(window));
-        window->move(CmnMoveRectInside(frame, AreaAt(frame.center()).available).topLeft());
-        QCoreApplication::processEvents();
-    }
-
-public:
     // Shows the tab of a tab widget that holds the widget.
     static void ShowTabOf(QWidget* widget)
     {
@@ -301,6 +289,15 @@ public:
     }
 
 private:
+    // A window the toolkit places, put where it puts it on a desktop.
+    void PlaceAsTheToolkit(QWidget* window)
+    {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(OwnerCentre(window));
+        window->move(CmnMoveRectInside(frame, AreaAt(frame.center()).available).topLeft());
+        QCoreApplication::processEvents();
+    }
+
     // The size a window manager may give the window on a scaled screen: the toolkit
     // asks it to keep a window's size to whole steps of one of the program's pixels in
     // the screen's pixels, rounded (2 at a scale of 1.5), so that a window whose size
@@ -387,7 +384,8 @@ private:
         const CCmnScreenArea& area = AreaAt(anchor);
         const QRect screen = area.available;
         const QRect frame = window->frameGeometry();
-        // As the screen and the window appear on a desktop, their frames counted.
+        // The screen's available part is less what a desktop's frame takes (DesktopArea):
+        // inside it, the window with a desktop's frame is inside the whole screen.
         const QMargins platformFrame = FrameMargins(window);
         const QRect desktopClient = window->geometry();
         const QString screenText = QStringLiteral("the screen %1").arg(RectText(area.geometry));
@@ -498,7 +496,7 @@ private:
     QVector<CCmnScreenArea> m_areas;
 };
 
-// The file a text import reads: a few animals, their parents and a user field.
+// The file a text import reads: a few animals with their parents and colours.
 QString WriteTextFile(const QString& folder)
 {
     const QString path = folder + QStringLiteral("/kennel.csv");
@@ -683,6 +681,7 @@ QVector<SOpener> Openers()
         {QStringLiteral("Customize New Data File"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
+             // The question and the note that follow Cancel have a row of their own.
              s.boxes.Answer(QMessageBox::No);
              s.boxes.Answer(QMessageBox::Ok);
              s.boxes.inspect = nullptr;
