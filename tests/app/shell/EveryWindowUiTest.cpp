@@ -1045,10 +1045,15 @@ private slots:
         QVERIFY2(sweep.checked > 0, "the window was not shown");
         QCOMPARE(sweep.driver.unexpected, 0);
         QCOMPARE(sweep.boxes.unexpected, 0);
+        const QString found = QStringLiteral("\n  ") + sweep.faults.join(QStringLiteral("\n  "));
         if (const char* known = KnownFault(open.name, screen.name))
+        {
+            // What it finds, for the one who mends it: an expected failure shows only why.
+            if (!sweep.faults.isEmpty())
+                qInfo("%s", qPrintable(found));
             QEXPECT_FAIL("", known, Continue);
-        QVERIFY2(sweep.faults.isEmpty(),
-                 qPrintable(QStringLiteral("\n  ") + sweep.faults.join(QStringLiteral("\n  "))));
+        }
+        QVERIFY2(sweep.faults.isEmpty(), qPrintable(found));
     }
 
 private:
