@@ -52,6 +52,7 @@ private slots:
     void messageBoxAnswers();
     void messageBoxCheckBoxTicked();
     void messageBoxWithoutAnswerIsEscaped();
+    void messageBoxLookedAtAsShown();
     void dialogDriverFillsAndAccepts();
     void dialogDriverSeesRefusedOk();
     void dialogWithoutHandlerIsRejected();
@@ -125,6 +126,25 @@ void CSeamsTest::messageBoxWithoutAnswerIsEscaped()
     QTest::ignoreMessage(QtWarningMsg, "Unexpected message box: Really?");
     QCOMPARE(CmnExecMessageBox(box), int(QMessageBox::No));
     QCOMPARE(answerer.unexpected, 1);
+}
+
+void CSeamsTest::messageBoxLookedAtAsShown()
+{
+    CTestMessageBoxAnswerer answerer;
+    QStringList seen;
+    answerer.inspect = [&seen](QMessageBox& box) {
+        seen << QStringLiteral("%1 %2").arg(box.isVisible()).arg(TestUnseenReasons(&box).join(QStringLiteral("; ")));
+    };
+    answerer.Answer(QMessageBox::Yes);
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    owner.show();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vorlin"), QStringLiteral("Keep the changes?"),
+                    QMessageBox::Yes | QMessageBox::No, &owner);
+    QCOMPARE(CmnExecMessageBox(box), int(QMessageBox::Yes));
+    QCOMPARE(seen, QStringList{QStringLiteral("1 ")});
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.standardButton(box.clickedButton()), QMessageBox::Yes);
 }
 
 void CSeamsTest::dialogDriverFillsAndAccepts()

@@ -58,7 +58,20 @@ int CTestMessageBoxAnswerer::Exec(QMessageBox& box)
 {
     const Shown s = Describe(box);
     shown.append(s);
+    if (inspect)
+    {
+        box.show();
+        QApplication::processEvents();
+        inspect(box);
+    }
+    const int answer = Respond(box, s);
+    if (inspect)
+        box.hide();
+    return answer;
+}
 
+int CTestMessageBoxAnswerer::Respond(QMessageBox& box, const Shown& s)
+{
     if (m_answers.isEmpty())
     {
         ++unexpected;

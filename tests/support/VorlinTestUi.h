@@ -52,12 +52,18 @@ public:
 
     QList<Shown> shown;
     int unexpected = 0;
+    // Looks at each box as the user sees it before it is answered: while set, every box
+    // is shown (not modal) and handed to it, then answered and hidden.
+    std::function<void(QMessageBox&)> inspect;
 
 protected:
     // What the box shows, as recorded in `shown`.
     static Shown Describe(const QMessageBox& box);
 
 private:
+    // Gives the queued answer, or the escape when none is left.
+    int Respond(QMessageBox& box, const Shown& s);
+
     struct Pending
     {
         QMessageBox::StandardButton button;
@@ -139,6 +145,12 @@ public:
     {
         for (const QRect& rect : screens)
             m_areas.append({rect, rect});
+        CCmnScreen::Install(this);
+    }
+    // Screens whose available parts are smaller than the whole (task bars, docks).
+    explicit CTestScreens(const QVector<CCmnScreenArea>& areas)
+        : m_areas(areas)
+    {
         CCmnScreen::Install(this);
     }
     ~CTestScreens() override { CCmnScreen::Install(nullptr); }

@@ -1,0 +1,1066 @@
+// Every window the program opens, each on every screen of the run, opened the way the
+// user opens it, with the user fields sample (the file whose windows are the largest)
+// open in the main window: its frame lies inside the screen of the window it belongs
+// to, centred on that window (or on the point a click gave it), its buttons are on the
+// screen, the user sees it whole, and it shows no scroll bar where the screen has room
+// for the whole window. Tab dialogs are checked on every tab, wizards on every page.
+//
+// One table: a window the program gains joins by one more entry in Openers().
+//
+// The screens: a small one at the usual text, a common one at 1.5 times the text, and
+// two side by side with the main window on the right one; run again with
+// QT_SCALE_FACTOR=1.5 (EveryWindowScaledUi), a screen the window system scales by 1.5,
+// given in the logical pixels windows are placed in.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWizard>
+
+#include <functional>
+
+#include "app/document/Document.h"
+#include "app/document/DocumentGeneralSettingsTab.h"
+#include "app/document/DocumentNewParamsDialog.h"
+#include "app/document/DocumentSettingsBundle.h"
+#include "app/document/DocumentSettingsDialog.h"
+#include "app/shell/AppStart.h"
+#include "app/shell/DocumentWidget.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/PreferencesDialog.h"
+#include "breeding/legacy/BioLegacyTestFiles.h"
+#include "breeding/pedigree/BioRegChartRecordOps.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegInteractive.h"
+#include "breeding/register/BioRegRecord.h"
+#include "common/dates/CmnDate.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsRecordDetailsLayoutTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsSelectRecordLayoutTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsSystemFieldsCtrl.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsSystemFieldsTab.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsCtrl.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/forms/boxprops/CmnHighlightCtrl.h"
+#include "common/printing/CmnPicCroppingAdvice.h"
+#include "common/printing/CmnSceneWidget.h"
+#include "common/shell/CmnAppRun.h"
+#include "common/shell/CmnMappedFolderSettingsTab.h"
+#include "common/shell/CmnMappedFoldersCtrl.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnPreferenceHiddenSettings.h"
+#include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDialog.h"
+#include "common/widgets/CmnListWidget.h"
+#include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnProgressDialog.h"
+#include "common/widgets/CmnProxyStyleEx.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnWizard.h"
+#include "support/VorlinTestNoPrinter.h"
+
+using I = CBioRegThemedFormInterface;
+
+namespace
+{
+const QString UserFieldsSample = QStringLiteral(":/inbuiltsample/userfields.vor");
+
+// The frame a desktop's window manager gives a window: a title bar and thin borders.
+const QMargins kDesktopFrame(4, 30, 4, 4);
+// How far a window's centre may lie from where it belongs.
+const int kCentreTolerance = 2;
+
+// One screen set of the run: the screens (the primary first), the one the main window
+// fills, and the text scale on top of the desktop's font.
+struct SScreens
+{
+    QString name;
+    QVector<QRect> screens;
+    int ownerScreen;
+    qreal textScale;
+};
+
+// Whether the window system scales the screen (QT_SCALE_FACTOR).
+bool ScaledRun()
+{
+    return qApp->devicePixelRatio() > 1.0;
+}
+
+QVector<SScreens> Screens()
+{
+    if (ScaledRun())
+        return {{QStringLiteral("1920x1080 scaled 1.5"), {QRect(0, 0, 1280, 720)}, 0, 1.0}};
+    return {{QStringLiteral("1024x560"), {QRect(0, 0, 1024, 560)}, 0, 1.0},
+            {QStringLiteral("1366x768 at 1.5 text"), {QRect(0, 0, 1366, 768)}, 0, 1.5},
+            {QStringLiteral("two screens, owner on the right"),
+             {QRect(0, 0, 1366, 768), QRect(1366, 0, 1366, 768)},
+             1,
+             1.0}};
+}
+
+QString RectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString SizeText(const QSize& s)
+{
+    return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+}
+
+QString Describe(const QWidget* w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(TestShownCaption(button->text()));
+    else if (!w->objectName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(w->objectName());
+    return name;
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+// A screen as the program is given it here: the test platform frames a window with a
+// thin border only, so each screen's available part is less, all round, what a
+// desktop's title bar and borders take beyond that border. A window the program sizes
+// and places inside it then has the client area it has on a desktop, where its frame
+// lies inside the whole screen.
+CCmnScreenArea DesktopArea(const QRect& screen, const QMargins& platformFrame)
+{
+    return {screen, screen.marginsRemoved(kDesktopFrame - platformFrame)};
+}
+
+class CSweep;
+
+// One window of the program: its name in the table and how the user opens it. The
+// opener makes the program show the window and hands it to the checks: the dialog
+// driver's handler CSweep::Check, or the message boxes' inspector.
+struct SOpener
+{
+    QString name;
+    std::function<void(CSweep&)> open;
+};
+
+// The context of one row: the main window with the sample open, filling its screen, the
+// screens in place, and what the checks found.
+class CSweep
+{
+public:
+    CSweep(CMainWindow& owner, const QVector<CCmnScreenArea>& areas, const QString& folder)
+        : owner(owner)
+        , folder(folder)
+        , m_areas(areas)
+    {
+        // Message boxes are looked at as shown, then answered as queued (or escaped).
+        boxes.inspect = [this](QMessageBox& box) { CheckBox(box); };
+    }
+
+    CMainWindow& owner;
+    // A folder for the files a row writes and reads.
+    QString folder;
+    CTestDialogDriver driver;
+    CTestMessageBoxAnswerer boxes;
+    QStringList faults;
+    int checked = 0;
+
+    I* Chart() const { return owner.DocumentWidget()->PedigreeInterface(); }
+    int Subject() const { return Chart()->Subject(); }
+    // A point where the user clicks in the chart, away from the middle of the screen.
+    QPoint ClickPoint() const
+    {
+        const QRect frame = owner.geometry();
+        return QPoint(frame.left() + frame.width() * 3 / 4, frame.top() + frame.height() / 3);
+    }
+
+    // A driver's handler that checks the dialog it gets, then closes it as Cancel does.
+    CTestDialogDriver::Handler Check()
+    {
+        return [this](QDialog& dialog) {
+            CheckWindow(&dialog);
+            return CTestDialogDriver::Reject(dialog);
+        };
+    }
+    // The same for a dialog opened at a point.
+    CTestDialogDriver::Handler CheckAt(const QPoint& point)
+    {
+        return [this, point](QDialog& dialog) {
+            CheckWindow(&dialog, point);
+            return CTestDialogDriver::Reject(dialog);
+        };
+    }
+    // A driver's handler that does what the user does in a dialog to open another
+    // window from it, then closes it as Cancel does.
+    static CTestDialogDriver::Handler Then(std::function<void(QDialog&)> act)
+    {
+        return [act](QDialog& dialog) {
+            act(dialog);
+            return CTestDialogDriver::Reject(dialog);
+        };
+    }
+
+    // Checks a shown window: each tab of its tab pages, and each page of a wizard as
+    // the user steps through them. A window belongs centred on the window it belongs
+    // to, else on the given point, else (none given, no window to belong to) on the
+    // primary screen. The program places its own dialogs and wizards; any other window
+    // (a message box without a point, the toolkit's file and colour dialogs, a progress
+    // window) the toolkit centres on the window it belongs to. The toolkit here knows
+    // only the test platform's screen and no frames: such a window is put where it
+    // puts it on a desktop, and its size is what is checked.
+    void CheckWindow(QWidget* window, const QPoint& point = QPoint(-1, -1))
+    {
+        ++checked;
+        if (!CmnIsPointGiven(point) && !qobject_cast<CCmnDialog*>(window) && !qobject_cast<CCmnWizardEx*>(window))
+            PlaceAsTheToolkit(window);
+        TakeWindowManagerRounding(window);
+        const QPoint anchor = CmnIsPointGiven(point) ? point : OwnerCentre(window);
+        if (auto* wizard = qobject_cast<QWizard*>(window))
+        {
+            CheckWizard(wizard, anchor);
+            return;
+        }
+        const QList<QTabWidget*> tabs = OuterTabWidgets(window);
+        if (tabs.isEmpty())
+        {
+            CheckShown(window, anchor, QString());
+            return;
+        }
+        for (QTabWidget* tabWidget : tabs)
+        {
+            const int current = tabWidget->currentIndex();
+            for (int i = 0; i < tabWidget->count(); ++i)
+            {
+                if (!tabWidget->isTabEnabled(i))
+                    continue;
+                tabWidget->setCurrentIndex(i);
+                CheckShown(window, anchor,
+                           QStringLiteral("tab \"%1\"").arg(TestShownCaption(tabWidget->tabText(i))));
+            }
+            tabWidget->setCurrentIndex(current);
+        }
+    }
+
+    // A message box: the program centres one that it shows at a point there.
+    void CheckBox(QMessageBox& box)
+    {
+        const auto* ours = dynamic_cast<const CCmnMessageBoxEx*>(&box);
+        CheckWindow(&box, ours ? ours->Params().position : QPoint(-1, -1));
+    }
+
+    // Shows the tab of a tab widget that holds the widget.
+    static void ShowTabOf(QWidget* widget)
+    {
+        for (QWidget* w = widget; w; w = w->parentWidget())
+            if (auto* tabWidget = qobject_cast<QTabWidget*>(w))
+            {
+                for (int i = 0; i < tabWidget->count(); ++i)
+                    if (tabWidget->widget(i)->isAncestorOf(widget) || tabWidget->widget(i) == widget)
+                        tabWidget->setCurrentIndex(i);
+            }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    // Makes the row of the list whose text begins so current, as a click on it does.
+    static void ChooseRow(QListWidget* list, const QString& text)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->text().startsWith(text))
+            {
+                list->setCurrentRow(i);
+                return;
+            }
+    }
+
+private:
+    // A window the toolkit places, put where it puts it on a desktop.
+    void PlaceAsTheToolkit(QWidget* window)
+    {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(OwnerCentre(window));
+        window->move(CmnMoveRectInside(frame, AreaAt(frame.center()).available).topLeft());
+        QCoreApplication::processEvents();
+    }
+
+    // The size a window manager may give the window on a scaled screen: the toolkit
+    // asks it to keep a window's size to whole steps of one of the program's pixels in
+    // the screen's pixels, rounded (2 at a scale of 1.5), so that a window whose size
+    // comes out at an odd number of the screen's pixels gets one less. Which sizes come
+    // out odd hangs on the desktop's fonts, so a window is looked at with that pixel
+    // taken. The test platform has no window manager.
+    static void TakeWindowManagerRounding(QWidget* window)
+    {
+        const qreal ratio = window->devicePixelRatioF();
+        if (qRound(ratio) == ratio || window->minimumSize() == window->maximumSize())
+            return;
+        const QSize asked = window->size();
+        const QSize given(qRound((qRound(asked.width() * ratio) - 1) / ratio),
+                          qRound((qRound(asked.height() * ratio) - 1) / ratio));
+        if (given == asked)
+            return;
+        window->resize(given);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+
+    // The tab widgets of a window that are not inside another one's pages.
+    static QList<QTabWidget*> OuterTabWidgets(QWidget* window)
+    {
+        QList<QTabWidget*> outer;
+        for (QTabWidget* tabWidget : window->findChildren<QTabWidget*>())
+        {
+            if (tabWidget->window() != window || !tabWidget->isVisible())
+                continue;
+            bool fInner = false;
+            for (QWidget* p = tabWidget->parentWidget(); p && p != window && !fInner; p = p->parentWidget())
+                fInner = qobject_cast<QTabWidget*>(p);
+            if (!fInner)
+                outer << tabWidget;
+        }
+        return outer;
+    }
+
+    void CheckWizard(QWizard* wizard, const QPoint& anchor)
+    {
+        QList<int> seen;
+        for (;;)
+        {
+            const int id = wizard->currentId();
+            if (seen.contains(id))
+                break;
+            seen << id;
+            QWizardPage* page = wizard->currentPage();
+            const QString title = page ? TestShownCaption(page->title()) : QString::number(id);
+            CheckShown(wizard, anchor, QStringLiteral("page \"%1\"").arg(title));
+            QAbstractButton* next = wizard->button(QWizard::NextButton);
+            if (!next->isVisible() || !next->isEnabled())
+                break;
+            next->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (wizard->currentId() == id)
+            {
+                faults << QStringLiteral("page \"%1\": Next does not go on").arg(title);
+                break;
+            }
+        }
+    }
+
+    const CCmnScreenArea& AreaAt(const QPoint& point) const
+    {
+        const CCmnScreenArea* area = CCmnScreen::AreaAt(point, m_areas);
+        return area ? *area : m_areas.constFirst();
+    }
+
+    // The centre of the window a window belongs to, or of the primary screen.
+    QPoint OwnerCentre(const QWidget* window) const
+    {
+        const QWidget* parent = window->parentWidget();
+        if (parent && parent->window()->isVisible())
+            return parent->window()->frameGeometry().center();
+        return m_areas.constFirst().available.center();
+    }
+
+    // The checks on the window as shown now; where names the tab or page.
+    void CheckShown(QWidget* window, const QPoint& anchor, const QString& where)
+    {
+        QStringList found;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const CCmnScreenArea& area = AreaAt(anchor);
+        const QRect screen = area.available;
+        const QRect frame = window->frameGeometry();
+        // The screen's available part is less what a desktop's frame takes (DesktopArea):
+        // inside it, the window with a desktop's frame is inside the whole screen.
+        const QMargins platformFrame = FrameMargins(window);
+        const QRect desktopClient = window->geometry();
+        const QString screenText = QStringLiteral("the screen %1").arg(RectText(area.geometry));
+        if (!screen.contains(frame))
+            found << QStringLiteral("the window at %1 with its title bar and borders is not inside %2")
+                         .arg(RectText(desktopClient.marginsAdded(kDesktopFrame)), screenText);
+        // Centred where it belongs, as far as the screen lets it be.
+        QRect placed(QPoint(0, 0), frame.size());
+        placed.moveCenter(anchor);
+        placed = CmnMoveRectInside(placed, screen);
+        if (frame.width() <= screen.width() && frame.height() <= screen.height())
+        {
+            const QString off = TestOffCentreReason(frame, placed.center(), kCentreTolerance);
+            if (!off.isEmpty())
+                found << off;
+        }
+        for (QAbstractButton* button : Buttons(window))
+        {
+            const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (!screen.contains(at))
+                found << QStringLiteral("%1 at %2 is not on %3").arg(Describe(button), RectText(at), screenText);
+        }
+        found << TestUnseenReasons(window, TestShownControls(window));
+        const QSize room = screen.marginsRemoved(platformFrame).size();
+        found << ScrollBarFaults(window, room);
+        const QString prefix = where.isEmpty() ? QString() : where + QStringLiteral(": ");
+        for (const QString& fault : qAsConst(found))
+            faults << prefix + fault;
+    }
+
+    // The buttons that close or step the window: those of its button boxes, a wizard's.
+    static QList<QAbstractButton*> Buttons(QWidget* window)
+    {
+        QList<QAbstractButton*> buttons;
+        for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
+        {
+            if (box->window() != window || !box->isVisible())
+                continue;
+            for (QAbstractButton* button : box->buttons())
+                if (button->isVisible())
+                    buttons << button;
+        }
+        if (auto* wizard = qobject_cast<QWizard*>(window))
+        {
+            for (const QWizard::WizardButton which :
+                 {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
+            {
+                QAbstractButton* button = wizard->button(which);
+                if (button && button->isVisible() && !buttons.contains(button))
+                    buttons << button;
+            }
+        }
+        return buttons;
+    }
+
+    // A scroll bar where the screen has room for the whole window: the window, grown by
+    // what the scroll area hides, would fit the room. A list or a text, whose length is
+    // the user's, counts only where the window is smaller than its layout asks and that
+    // size, which the room has, would show all of it.
+    static QStringList ScrollBarFaults(QWidget* window, const QSize& room)
+    {
+        QStringList found;
+        QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+        if (QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+            wanted.setHeight(qMax(wanted.height(), layout->totalHeightForWidth(qMin(wanted.width(), room.width()))));
+        const bool fRoomForWanted = wanted.width() <= room.width() && wanted.height() <= room.height();
+        for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
+        {
+            if (area->window() != window || !area->isVisible())
+                continue;
+            QScrollBar* across = area->horizontalScrollBar();
+            QScrollBar* down = area->verticalScrollBar();
+            const bool fAcross = across && across->isVisible();
+            const bool fDown = down && down->isVisible();
+            if (!fAcross && !fDown)
+                continue;
+            const QString bars = fAcross && fDown ? QStringLiteral("both scroll bars")
+                                 : fAcross        ? QStringLiteral("a horizontal scroll bar")
+                                                  : QStringLiteral("a vertical scroll bar");
+            const QSize hidden(fAcross ? HiddenPixels(across, area->viewport()->width()) : 0,
+                               fDown ? HiddenPixels(down, area->viewport()->height()) : 0);
+            const QSize needed = window->size() + hidden;
+            const bool fFits = needed.width() <= room.width() && needed.height() <= room.height();
+            if (qobject_cast<QScrollArea*>(area))
+            {
+                if (fFits)
+                    found << QStringLiteral("%1 shows %2, hiding %3 pixels, though the screen has room for the "
+                                            "whole window: it needs %4, the room is %5")
+                                 .arg(Describe(area), bars, SizeText(hidden), SizeText(needed), SizeText(room));
+                continue;
+            }
+            if (fRoomForWanted && needed.width() <= wanted.width() && needed.height() <= wanted.height())
+                found << QStringLiteral("%1 shows %2, hiding %3 pixels, in a window of %4, smaller than the %5 it "
+                                        "asks for, which the room of %6 has")
+                             .arg(Describe(area), bars, SizeText(hidden), SizeText(window->size()), SizeText(wanted),
+                                  SizeText(room));
+        }
+        return found;
+    }
+
+    // What a scroll bar hides, in pixels: a list that scrolls by rows counts its
+    // hidden rows at the height its shown ones take.
+    static int HiddenPixels(const QScrollBar* bar, int shown)
+    {
+        return bar->pageStep() > 0 ? int(qint64(bar->maximum()) * shown / bar->pageStep()) : bar->maximum();
+    }
+
+    QVector<CCmnScreenArea> m_areas;
+};
+
+// The file a text import reads: a few animals with their parents and colours.
+QString WriteTextFile(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/kennel.csv");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("Name,Sex,Sire,Dam,Date of Birth,Colour\n"
+               "Tarnside Moss,M,,,2018-03-02,Black and White\n"
+               "Tarnside Nell,F,,,2019-05-14,Tricolour\n"
+               "Tarnside Gyp,F,Tarnside Moss,Tarnside Nell,2022-04-20,Blue Merle\n");
+    return path;
+}
+
+// A data file of an older program, of one animal.
+QString WriteLegacyFile(const QString& folder, bool fKestrova)
+{
+    const char* edition = fKestrova ? "dog" : "lmgeneric";
+    BioLegacyTestUseEdition(edition);
+    BioLegacyTestFileOptions options;
+    options.edition = edition;
+    if (!fKestrova)
+    {
+        options.regVersion = 4;
+        options.regDocVersion = 4;
+        options.clusterVersion = 0;
+    }
+    BioLegacyTestRecord animal;
+    animal.texts = {{fKestrova ? 15 : 34, "Fellhead Roy"}};
+    options.registers[1].records[0] = BioLegacyTestPackRecord(*BioLegacyEntSchemaOfKind(1), animal);
+    const QString path = folder + (fKestrova ? QStringLiteral("/kennel.kvd") : QStringLiteral("/stud.lmd"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(BioLegacyTestFile(options)) < 0)
+        return QString();
+    return path;
+}
+
+// The window the user opens from the settings window of the open file, checked.
+void FromFileSettings(CSweep& s, std::function<void(CDocumentSettingsDialog&)> act)
+{
+    s.driver.Then(CSweep::Then([act](QDialog& d) { act(static_cast<CDocumentSettingsDialog&>(d)); }));
+    s.driver.Then(s.Check());
+    s.owner.DocumentSettingsAction()->trigger();
+}
+
+// Faults of the program that the sweep finds, each to be lifted once the program is
+// mended: the window, the screens (every one of the run for an empty list) and why.
+struct SKnownFault
+{
+    QString window;
+    QStringList screens;
+    const char* reason;
+};
+
+const QVector<SKnownFault>& KnownFaults()
+{
+    static const QString small = QStringLiteral("1024x560");
+    static const QString largeText = QStringLiteral("1366x768 at 1.5 text");
+    static const QString twoScreens = QStringLiteral("two screens, owner on the right");
+    static const QString scaled = QStringLiteral("1920x1080 scaled 1.5");
+    static const char* recordWindow = "The record window is larger than the screen with the user fields sample, "
+                                      "its buttons below it, and nothing scrolls";
+    static const char* pointBox = "A message box shown at a point is placed there before it takes the size it "
+                                  "is shown at, and is not centred on the point";
+    static const char* rounding = "A window sized to its contents to the pixel loses one to a window manager's "
+                                  "rounding on a scaled screen, and scrolls or cuts its controls";
+    static const char* legacyOptions = "The import options keep a fixed allowance for the rest of the window, and "
+                                       "the fields scroll where the screen has room for them";
+    static const QVector<SKnownFault> faults = {
+        {QStringLiteral("New animal (record window)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Animal Details (record window, from the list)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Animal Details (record window, at a click)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Test of the Details layout (File Settings)"), {small, largeText}, recordWindow},
+        {QStringLiteral("Edit Field (File Settings, a user field)"), {small},
+         "Edit Field is taller than the screen, its buttons below it"},
+        {QStringLiteral("Remove Sire question (OK/Cancel, details, don't ask again, at a click)"), {}, pointBox},
+        {QStringLiteral("Ancestor cell question (choices, at a click)"), {scaled}, pointBox},
+        {QStringLiteral("Photo cropping advice (information, don't show again, at a click)"), {}, pointBox},
+        {QStringLiteral("Import From Kestrova"), {twoScreens, scaled}, legacyOptions},
+        {QStringLiteral("Import From Lothmere"), {twoScreens}, legacyOptions},
+        {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"), {small},
+         "The toolkit's page setup is taller than the screen"},
+        {QStringLiteral("Pedigree Defaults"), {scaled}, rounding},
+        {QStringLiteral("Header Settings"), {scaled}, rounding},
+        {QStringLiteral("Ancestor Cell Settings - Defaults"), {scaled}, rounding},
+        {QStringLiteral("Edit Field (File Settings, a system field)"), {scaled}, rounding},
+        {QStringLiteral("Import Text/CSV Data (every page)"), {scaled}, rounding},
+    };
+    return faults;
+}
+
+const char* KnownFault(const QString& window, const QString& screen)
+{
+    for (const SKnownFault& fault : KnownFaults())
+        if (fault.window == window && (fault.screens.isEmpty() || fault.screens.contains(screen)))
+            return fault.reason;
+    return nullptr;
+}
+
+// ---- The windows -------------------------------------------------------------------
+
+QVector<SOpener> Openers()
+{
+    return {
+        // The main window's commands and what they lead to.
+        {QStringLiteral("Preferences"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.owner.PreferencesAction()->trigger();
+         }},
+        {QStringLiteral("Mapped folder (Preferences, Add)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& d) {
+                 auto& dialog = static_cast<CPreferencesDialog&>(d);
+                 for (auto* tab : dialog.findChildren<CCmnMappedFolderSettingsTab*>())
+                 {
+                     CSweep::ShowTabOf(tab);
+                     tab->Control()->AddButton()->click();
+                 }
+             }));
+             s.driver.Then(s.Check());
+             s.owner.PreferencesAction()->trigger();
+         }},
+        {QStringLiteral("File Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.owner.DocumentSettingsAction()->trigger();
+         }},
+        {QStringLiteral("Edit Field (File Settings, a user field)"),
+         [](CSweep& s) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+                 CCmnRegFieldsSettingsUserFieldsCtrl* fields = dialog.UserFieldsTab()->FieldsCtrl();
+                 CSweep::ShowTabOf(dialog.UserFieldsTab());
+                 CSweep::ChooseRow(fields->ListWidget(), QStringLiteral("Working Name"));
+                 fields->EditButton()->click();
+             });
+         }},
+        {QStringLiteral("Edit Field (File Settings, a system field)"),
+         [](CSweep& s) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+                 CCmnRegFieldsSettingsSystemFieldsCtrl* fields = dialog.SystemFieldsTab()->FieldsCtrl();
+                 CSweep::ShowTabOf(dialog.SystemFieldsTab());
+                 fields->ListWidget()->setCurrentRow(0);
+                 fields->EditButton()->click();
+             });
+         }},
+        {QStringLiteral("Rename Field (File Settings)"),
+         [](CSweep& s) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+                 CCmnRegFieldsSettingsUserFieldsCtrl* fields = dialog.UserFieldsTab()->FieldsCtrl();
+                 CSweep::ShowTabOf(dialog.UserFieldsTab());
+                 CSweep::ChooseRow(fields->ListWidget(), QStringLiteral("Working Name"));
+                 fields->RenameButton()->click();
+             });
+         }},
+        {QStringLiteral("Highlight (File Settings, Custom...)"),
+         [](CSweep& s) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+                 for (CCmnHighlightCtrl* highlight : dialog.findChildren<CCmnHighlightCtrl*>())
+                 {
+                     CSweep::ShowTabOf(dialog.GeneralTab());
+                     QComboBox* combo = highlight->Combo();
+                     combo->setCurrentIndex(combo->count() - 1);
+                     emit combo->activated(combo->count() - 1);
+                 }
+             });
+         }},
+        {QStringLiteral("Test of the Details layout (File Settings)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Ok); // what the test is for
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+                 CSweep::ShowTabOf(dialog.DetailsLayoutTab());
+                 dialog.DetailsLayoutTab()->TestButton()->click();
+             });
+         }},
+        {QStringLiteral("Test of the Select layout (File Settings)"),
+         [](CSweep& s) {
+             FromFileSettings(s, [](CDocumentSettingsDialog& dialog) {
+                 CSweep::ShowTabOf(dialog.SelectLayoutTab());
+                 dialog.SelectLayoutTab()->TestButton()->click();
+             });
+         }},
+        {QStringLiteral("Customize New Data File"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             // The question and the note that follow Cancel have a row of their own.
+             s.boxes.Answer(QMessageBox::No);
+             s.boxes.Answer(QMessageBox::Ok);
+             s.boxes.inspect = nullptr;
+             CDocumentSettingsBundle bundle;
+             s.owner.DocumentWidget()->GetSettingsBundle(bundle);
+             DocumentSetUpNewFields(bundle, &s.owner);
+         }},
+        {QStringLiteral("New file's fields question and note (Yes/No, information)"),
+         [](CSweep& s) {
+             s.driver.Then(CTestDialogDriver::Reject);
+             s.boxes.Answer(QMessageBox::No);
+             s.boxes.Answer(QMessageBox::Ok);
+             CDocumentSettingsBundle bundle;
+             s.owner.DocumentWidget()->GetSettingsBundle(bundle);
+             DocumentSetUpNewFields(bundle, &s.owner);
+         }},
+        {QStringLiteral("Sample Pedigrees"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.owner.Action_App_FileOpenSample_Triggered();
+         }},
+        {QStringLiteral("Welcome"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             CmnAppStart(s.owner, {QStringLiteral("vorlin")});
+         }},
+        {QStringLiteral("Select Terminology (first start)"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             AppAskTerminology(nullptr);
+         }},
+        {QStringLiteral("Import Text/CSV Data (every page)"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(WriteTextFile(s.folder)));
+             s.driver.Then(s.Check());
+             s.owner.Action_App_FileOpenImport_Triggered();
+         }},
+        {QStringLiteral("Import From Kestrova"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(WriteLegacyFile(s.folder, true)));
+             s.driver.Then(s.Check());
+             s.boxes.Answer(QMessageBox::Ok); // "Import cancelled"
+             s.owner.Action_App_FileOpenLegacy_Triggered_KV();
+         }},
+        {QStringLiteral("Import From Lothmere"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(WriteLegacyFile(s.folder, false)));
+             s.driver.Then(s.Check());
+             s.boxes.Answer(QMessageBox::Ok); // "Import cancelled"
+             s.owner.Action_App_FileOpenLegacy_Triggered_LM();
+         }},
+        {QStringLiteral("Export Data to a text/CSV file (every page)"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(s.folder + QStringLiteral("/export.csv")));
+             s.driver.Then(s.Check());
+             s.owner.Action_App_FileSaveExport_Triggered();
+         }},
+        {QStringLiteral("About"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Ok);
+             s.owner.Action_App_About_Triggered();
+         }},
+        {QStringLiteral("Save As note (OK/Cancel, don't show again)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Cancel);
+             s.owner.Action_App_SaveAsFile_Triggered();
+         }},
+        {QStringLiteral("Save changes question (Yes/No/Cancel)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Cancel);
+             s.owner.Document()->SetModified(true);
+             s.owner.CloseDocument();
+             s.owner.Document()->SetModified(false);
+         }},
+        {QStringLiteral("File not opened (warning)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Ok);
+             s.owner.LoadDocument(s.folder + QStringLiteral("/gone.vor"), 0);
+         }},
+        {QStringLiteral("Loading (progress)"),
+         [](CSweep& s) {
+             // Built as the open builds it; the toolkit shows it once the open takes long.
+             CCmnProgressDialog progress(&s.owner);
+             progress.Init(QStringLiteral("Loading"));
+             progress.EnablePhases();
+             progress.NextPhase();
+             progress.SetPhaseMaximum(100);
+             progress.SetPhaseValue(40);
+             progress.show();
+             QCoreApplication::processEvents();
+             s.CheckWindow(&progress);
+         }},
+
+        // The chart's record windows and questions.
+        {QStringLiteral("New animal (record window)"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->NewRecordAction()->trigger();
+         }},
+        {QStringLiteral("Animal Details (record window, from the list)"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->Register()->EditRecordInteractive(s.Chart()->MainWidget(), QPoint(-1, -1),
+                                                           QStringLiteral("Dog Details"), s.Subject());
+         }},
+        {QStringLiteral("Animal Details (record window, at a click)"),
+         [](CSweep& s) {
+             s.driver.Then(s.CheckAt(s.ClickPoint()));
+             s.Chart()->EditRecord(s.ClickPoint(), QStringLiteral("Dog Details"), s.Subject());
+         }},
+        {QStringLiteral("Name already used (choices)"),
+         [](CSweep& s) {
+             const QString name = s.Chart()->Register()->Animal(s.Subject())->Name();
+             s.driver.Then([name](QDialog& dialog) {
+                 for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                     if (edit->objectName() == QStringLiteral("Name") || edit->isVisible())
+                     {
+                         edit->setText(name);
+                         break;
+                     }
+                 return CTestDialogDriver::Accept(dialog);
+             });
+             s.boxes.Answer(QMessageBox::Cancel);
+             s.Chart()->NewRecordAction()->trigger();
+         }},
+        {QStringLiteral("Select Sire (at a click)"),
+         [](CSweep& s) {
+             s.driver.Then(s.CheckAt(s.ClickPoint()));
+             s.Chart()->SelectParent(0, s.ClickPoint(), s.Subject(), 1);
+         }},
+        {QStringLiteral("Ancestor cell question (choices, at a click)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Cancel);
+             BioRegChartAsk(BioRegChartFilledCellQuestion(1, QStringLiteral("Corriedale Moss"), false),
+                            s.Chart()->MainWidget(), s.ClickPoint());
+         }},
+        {QStringLiteral("Remove Sire question (OK/Cancel, details, don't ask again, at a click)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Cancel);
+             const int subject = s.Subject();
+             s.Chart()->RemoveParent(0, s.ClickPoint(), s.Chart()->Register()->Animal(subject)->Parent(1), subject,
+                                     1);
+         }},
+        {QStringLiteral("Photo cropping advice (information, don't show again, at a click)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::Ok);
+             CmnShowPicCroppingAdvice(s.Chart()->MainWidget(), s.ClickPoint(),
+                                      QStringLiteral("design_croppingpics.html"), QStringLiteral("a photo for the dog"),
+                                      QStringLiteral("the box in which it is displayed"));
+         }},
+        {QStringLiteral("Delete animal question (Yes/No, details)"),
+         [](CSweep& s) {
+             s.boxes.Answer(QMessageBox::No);
+             s.Chart()->DeleteRecordAction()->trigger();
+         }},
+
+        // The chart's box settings, from its commands (the side panel's buttons in design
+        // mode run the same). The pedigree has no footer: Footer Settings is never offered.
+        {QStringLiteral("Pedigree Defaults"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_FormDefaults)->trigger();
+         }},
+        {QStringLiteral("Background Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_Root)->trigger();
+         }},
+        {QStringLiteral("Header Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_Header)->trigger();
+         }},
+        {QStringLiteral("Logo Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_LeftHeaderOrnament)->trigger();
+         }},
+        {QStringLiteral("Signature Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_LeftFooterOrnament)->trigger();
+         }},
+        {QStringLiteral("Ancestors Box Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_Panel)->trigger();
+         }},
+        {QStringLiteral("Ancestor Cell Settings - Defaults"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_CellDefaults)->trigger();
+         }},
+        {QStringLiteral("Ancestor Cell Settings - 4G Specific"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_GensShown)->trigger();
+         }},
+        {QStringLiteral("Ancestor Cell Settings - G3/4 Specific"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_Gen0 + 2)->trigger();
+         }},
+        {QStringLiteral("Title Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_Title)->trigger();
+         }},
+        {QStringLiteral("Details Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_Details)->trigger();
+         }},
+        {QStringLiteral("Photo Settings"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->ChartSettingsAction(I::ChartSettings_Photo)->trigger();
+         }},
+        {QStringLiteral("Colour (the toolkit's colour dialog, from a colour button)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& dialog) {
+                 if (auto* button = dialog.findChild<CCmnColorButton*>())
+                     button->ColorPopup()->Slot_CustomSelected();
+             }));
+             s.driver.Then(s.Check());
+             s.Chart()->BoxCommandAction(I::BoxCommand_FormDefaults)->trigger();
+         }},
+        {QStringLiteral("Title Settings (at a click)"),
+         [](CSweep& s) {
+             s.driver.Then(s.CheckAt(s.ClickPoint()));
+             s.Chart()->EditTitleBoxProperties(s.ClickPoint());
+         }},
+
+        // Printing and saving the chart.
+        {QStringLiteral("Print Preview"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->PrintPreviewButton()->click();
+         }},
+        {QStringLiteral("Open the saved file question (Yes/No/Cancel, don't ask again)"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(s.folder + QStringLiteral("/chart.pdf")));
+             s.boxes.Answer(QMessageBox::No);
+             s.Chart()->SceneWidget()->SavePdfButton()->click();
+         }},
+        {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& preview) {
+                 QMetaObject::invokeMethod(&preview, "Slot_triggered_PrinterPageSetup");
+             }));
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->PrintPreviewButton()->click();
+         }},
+        {QStringLiteral("Print"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->PrintButton()->click();
+         }},
+        {QStringLiteral("Margins"),
+         [](CSweep& s) {
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->MarginsButton()->click();
+         }},
+        {QStringLiteral("Save Image"),
+         [](CSweep& s) {
+             s.driver.Then(ChooseFile(s.folder + QStringLiteral("/chart.png")));
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->SaveImageButton()->click();
+         }},
+    };
+}
+} // namespace
+
+class CEveryWindowUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+        CmnAppStartup(AppDescriptor());
+        AppCreateSettings();
+        // As the program starts: its style, its dialogs' title bars, and the layout
+        // tests of the field settings opening the animal windows.
+        qApp->setStyle(new CCmnProxyStyleEx(qApp->style()));
+        CmnDefaultDialogFlags = Qt::WindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+        BioInstallRecordDialogs();
+        CCmnPreferenceHiddenSettings::Get()->SetAll(QVariantHash());
+
+        // The sample as the user's own file, which can be saved.
+        QVERIFY(m_dir.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("userfields.vor"));
+        QVERIFY(QFile::copy(UserFieldsSample, path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        m_owner.reset(new CMainWindow);
+        m_owner->setWindowState(Qt::WindowNoState);
+        m_owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_owner.data()));
+        QVERIFY(m_owner->LoadDocument(path, 0));
+        // At the animal whose pedigree goes back furthest, as the sample opens.
+        CBioReg& reg = *m_owner->DocumentWidget()->PedigreeInterface()->Register();
+        for (const int recNo : reg.UsedRecNos())
+            if (reg.Animal(recNo)->Name() == QLatin1String("Corriedale Bess"))
+                m_owner->DocumentWidget()->PedigreeInterface()->ShowRecord(recNo);
+        QVERIFY(reg.Animal(m_owner->DocumentWidget()->PedigreeInterface()->Subject())->Parent(1) > 0);
+        // Each row starts from these settings: no window remembers a size from another.
+        QSettings settings;
+        for (const QString& key : settings.allKeys())
+            m_settings.insert(key, settings.value(key));
+    }
+
+    void init()
+    {
+        QSettings settings;
+        settings.clear();
+        for (auto it = m_settings.constBegin(); it != m_settings.constEnd(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+
+    void cleanupTestCase()
+    {
+        m_owner.reset();
+        AppDestroySettings();
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<int>("screens");
+        const QVector<SOpener> openers = Openers();
+        const QVector<SScreens> screens = Screens();
+        for (int s = 0; s < screens.size(); ++s)
+            for (int o = 0; o < openers.size(); ++o)
+                QTest::newRow(qPrintable(openers.at(o).name + QStringLiteral(", ") + screens.at(s).name)) << o << s;
+    }
+
+    void window()
+    {
+        QFETCH(int, opener);
+        QFETCH(int, screens);
+        const SOpener open = Openers().at(opener);
+        const SScreens screen = Screens().at(screens);
+
+        QVector<CCmnScreenArea> areas;
+        for (const QRect& rect : screen.screens)
+            areas << DesktopArea(rect, FrameMargins(m_owner.data()));
+        CTestScreens fixed(areas);
+        CTestDesktopFont desktopFont;
+        CTestTextScale textScale(screen.textScale);
+        CNoPrinterCatalogue noPrinter;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // The main window fills its screen, as maximised on a desktop.
+        m_owner->setGeometry(areas.at(screen.ownerScreen).available.marginsRemoved(FrameMargins(m_owner.data())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+
+        CSweep sweep(*m_owner, areas, folder.path());
+        open.open(sweep);
+        QVERIFY2(sweep.checked > 0, "the window was not shown");
+        QCOMPARE(sweep.driver.unexpected, 0);
+        QCOMPARE(sweep.boxes.unexpected, 0);
+        const QString found = QStringLiteral("\n  ") + sweep.faults.join(QStringLiteral("\n  "));
+        if (const char* known = KnownFault(open.name, screen.name))
+        {
+            // What it finds, for the one who mends it: an expected failure shows only why.
+            if (!sweep.faults.isEmpty())
+                qInfo("%s", qPrintable(found));
+            QEXPECT_FAIL("", known, Continue);
+        }
+        QVERIFY2(sweep.faults.isEmpty(), qPrintable(found));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QScopedPointer<CMainWindow> m_owner;
+    QHash<QString, QVariant> m_settings;
+};
+
+QTEST_MAIN(CEveryWindowUiTest)
+#include "EveryWindowUiTest.moc"
