@@ -499,11 +499,11 @@ void CCmnRegFieldConfDialog::GrowToSettings()
     m_scrollArea->widget()->layout()->activate();
     m_scrollArea->updateGeometry();
     layout()->activate();
-    const QSize wanted = CmnWindowSizeInsideScreen(this, sizeHint(), ScrollBarExtent());
+    const QSize room = CmnRoomInside(CmnWindowScreenRect(this), CmnWindowFrameMargins(this));
+    const QSize wanted = CmnSizeInsideRoom(sizeHint(), room, ScrollBarExtent());
     if (!wanted.isValid() || size().expandedTo(wanted) == size())
         return;
-    resize(size().expandedTo(wanted));
-    CCmnWindowPlacement::KeepInside(this);
+    CCmnWindowPlacement::KeepInside(this, size().expandedTo(wanted));
 }
 
 void CCmnRegFieldConfDialog::Slot_activated_Type(int)

@@ -28,6 +28,7 @@
 #include "common/text/CmnSaveFailure.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnToolkitDialogFit.h"
 #include "common/widgets/CmnFileDialog.h"
 #include "common/widgets/CmnFileFunctionsUi.h"
 #include "common/widgets/CmnLabel.h"
@@ -464,6 +465,7 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_OrientationLandscape(bool)
 void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPageSetup()
 {
     QPageSetupDialog dialog(m_printer, this);
+    CmnFitToolkitDialog(&dialog);
     if (CmnExecDialog(&dialog) != QDialog::Accepted)
         return;
     if (m_nFeatures & Orientation)

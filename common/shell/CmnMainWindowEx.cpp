@@ -717,8 +717,8 @@ QString CCmnMainWindowEx::AboutBoxText()
 void CCmnMainWindowEx::Action_App_About_Triggered()
 {
     // As the toolkit's about box: the window's icon, the text and one OK button, shown
-    // through the message-box presenter like every other box.
-    QMessageBox box(this);
+    // and placed like every other box.
+    CCmnMessageBoxEx box(this);
     box.setWindowTitle(tr("About %1").arg(CmnAppDescriptor()->ApplicationName()));
     box.setTextFormat(Qt::RichText);
     box.setText(AboutBoxText());
@@ -728,7 +728,7 @@ void CCmnMainWindowEx::Action_App_About_Triggered()
     box.setStandardButtons(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    CmnExecMessageBox(box);
+    box.exec();
 }
 
 void CCmnMainWindowEx::Action_App_HelpIndex_Triggered()

@@ -48,16 +48,23 @@ void CCmnContentsScrollArea::FitContents()
     int width = widthBeside(room.width());
     int height = LeastHeightAt(contents, width);
     bool fAcross = width > room.width();
-    if (height > room.height() - (fAcross ? barHeight : 0))
+    const bool fDown = height > room.height() - (fAcross ? barHeight : 0);
+    if (fDown)
     {
         // The vertical scroll bar takes its width from the contents.
         width = widthBeside(room.width() - bar);
         height = LeastHeightAt(contents, width);
         fAcross = width > room.width() - bar;
     }
-    const QSize size(qMax(1, width), qMax(height, room.height() - (fAcross ? barHeight : 0)));
+    const QSize viewport(room.width() - (fDown ? bar : 0), room.height() - (fAcross ? barHeight : 0));
+    const QSize size(qMax(1, width), qMax(height, viewport.height()));
     if (contents->size() != size)
         contents->resize(size);
+    // The scroll bars follow the viewport the contents will have, not the one they had:
+    // measured against a viewport that bars still narrow, contents that now fit would
+    // keep them.
+    horizontalScrollBar()->setRange(0, qMax(0, size.width() - viewport.width()));
+    verticalScrollBar()->setRange(0, qMax(0, size.height() - viewport.height()));
 }
 
 CCmnContentsScrollArea* CCmnContentsScrollArea::ForLayout(QLayout* contents, QWidget* parent)

@@ -4,13 +4,27 @@
 
 CCmnProgressDialog::CCmnProgressDialog(QWidget* parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
+    , m_fit(this, [this](const QSize& room) { return CCmnOpeningFit::LayoutSize(this, room); })
 {
 }
 
 CCmnProgressDialog::CCmnProgressDialog(const QString& labelText, const QString& cancelButtonText, int minimum,
                                        int maximum, QWidget* parent, Qt::WindowFlags flags)
     : QProgressDialog(labelText, cancelButtonText, minimum, maximum, parent, flags)
+    , m_fit(this, [this](const QSize& room) { return CCmnOpeningFit::LayoutSize(this, room); })
 {
+}
+
+bool CCmnProgressDialog::event(QEvent* event)
+{
+    m_fit.OnEvent(event);
+    return QProgressDialog::event(event);
+}
+
+void CCmnProgressDialog::showEvent(QShowEvent* event)
+{
+    QProgressDialog::showEvent(event);
+    m_fit.OnShow(event);
 }
 
 void CCmnProgressDialog::InitCommon(const QString& title)

@@ -2,10 +2,13 @@
 
 #include <QProgressDialog>
 
+#include "common/widgets/CmnOpeningFit.h"
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
-// The progress window of every long operation. It never processes events itself:
-// the caller runs the event loop after each step and polls Cancelled(). In phased
+// The progress window of every long operation, placed as the program's dialogs are:
+// centred on the window it belongs to, on that monitor and inside it. It never
+// processes events itself: the caller runs the event loop after each step and polls
+// Cancelled(). In phased
 // mode it numbers the passes of a multi-pass operation itself: "Phase 2" for the
 // first pass of the second phase, "Phase 2.a" for its second pass, and so on.
 class CCmnProgressDialog : public QProgressDialog, public CCmnSlotBlockingMixin
@@ -32,8 +35,15 @@ public:
     int Phase() const { return m_nPhase; }
     int SubPhase() const { return m_nSubPhase; }
 
+protected:
+    bool event(QEvent* event) override;
+    // The toolkit sizes the window as it shows it: placed once that size is known.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void InitCommon(const QString& title);
+
+    CCmnOpeningFit m_fit;
 
     bool m_fPhased = false;
     int m_nPhase = 0;

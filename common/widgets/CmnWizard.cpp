@@ -99,7 +99,10 @@ void CCmnWizardEx::GrowToPage()
     // of the window it belongs to), not to the right and down into the screen's edges,
     // as the toolkit grows it for a page's least size; it is moved only as far as it
     // must to stay inside the screen.
-    const QPoint centre = (m_leftFrame.isNull() ? frameGeometry() : m_leftFrame).center();
+    // The middle as the placement takes it (the frame's left plus half its width), so
+    // that a window placed again at the same size stands where it stood.
+    const QRect before = m_leftFrame.isNull() ? frameGeometry() : m_leftFrame;
+    const QPoint centre = before.topLeft() + QPoint(before.width() / 2, before.height() / 2);
     const QRect area = CmnAvailableScreenRectAt(centre);
     const QSize wanted = SizeForPage(CmnRoomInside(area, CmnWindowFrameMargins(this)));
     CCmnWindowPlacement::PlaceInside(this, wanted, ECmnWindowAnchorCentre, centre, area);
@@ -256,14 +259,8 @@ void CCmnWizardPageEx::FinishContents()
         return;
     // A page that asks for more than the screen leaves scrolls inside the wizard, so
     // that the wizard's buttons stay on the screen; where there is room, it shows whole.
-    auto* contents = new QWidget;
-    contents->setLayout(m_mainLayout);
-    auto* area = new CCmnContentsScrollArea(this);
-    area->setWidget(contents);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(area);
-    m_contentsArea = area;
+    m_contentsArea = CCmnContentsScrollArea::ForLayout(m_mainLayout, this);
+    (new QVBoxLayout(this))->addWidget(m_contentsArea);
 }
 
 void CCmnWizardPageEx::OnPageShown()

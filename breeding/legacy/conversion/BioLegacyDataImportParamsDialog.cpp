@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -14,7 +13,7 @@
 #include "common/widgets/CmnDx.h"
 #include "common/widgets/CmnGroupBox.h"
 #include "common/widgets/CmnLayout.h"
-#include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 
 CBioLegacyDataImportParamsDialog::CBioLegacyDataImportParamsDialog(const CBioLegacyDataImportParams& params,
                                                                    QWidget* parent)
@@ -91,19 +90,12 @@ CBioLegacyDataImportParamsDialog::CBioLegacyDataImportParamsDialog(const CBioLeg
             grid->addWidget(entry.checkBox, row++, column);
     }
     // A file offers up to a hundred fields; on a small screen the columns scroll so
-    // that the options and the buttons stay in reach.
+    // that the options and the buttons stay in reach, and where the screen has room
+    // they show whole.
     auto* columns = new QWidget;
     columns->setLayout(grid);
-    m_fieldsArea = new QScrollArea(this);
-    m_fieldsArea->setFrameShape(QFrame::NoFrame);
-    m_fieldsArea->setWidgetResizable(true);
+    m_fieldsArea = new CCmnContentsScrollArea(this);
     m_fieldsArea->setWidget(columns);
-    // The screen of the window it belongs to, less the rest of the dialog.
-    const QSize room = CmnWindowScreenRect(this).size() - QSize(80, 220);
-    const QSize wanted = columns->sizeHint();
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_fieldsArea->setMinimumSize(qMin(wanted.width() + (wanted.height() > room.height() ? scrollBar : 0), room.width()),
-                                 qMin(wanted.height() + (wanted.width() > room.width() ? scrollBar : 0), room.height()));
     CCmnGroupBox* fields = CmnWrapInGroupBox(m_fieldsArea, tr("Select Fields To Import"), this);
 
     if (kestrova)

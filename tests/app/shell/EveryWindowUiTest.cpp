@@ -15,8 +15,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLayout>
 #include <QListWidget>
 #include <QScrollArea>
@@ -220,15 +222,16 @@ public:
     // Checks a shown window: each tab of its tab pages, and each page of a wizard as
     // the user steps through them. A window belongs centred on the window it belongs
     // to, else on the given point, else (none given, no window to belong to) on the
-    // primary screen. The program places its own dialogs and wizards; any other window
-    // (a message box without a point, the toolkit's file and colour dialogs, a progress
-    // window) the toolkit centres on the window it belongs to. The toolkit here knows
-    // only the test platform's screen and no frames: such a window is put where it
-    // puts it on a desktop, and its size is what is checked.
+    // primary screen. The program places every window of its own, its message boxes,
+    // progress windows and the toolkit's page setup among them; the toolkit's file and
+    // colour dialogs it leaves to the toolkit, which centres them on the window they
+    // belong to. The toolkit here knows only the test platform's screen and no frames:
+    // such a window is put where it puts it on a desktop, and its size is what is
+    // checked.
     void CheckWindow(QWidget* window, const QPoint& point = QPoint(-1, -1))
     {
         ++checked;
-        if (!CmnIsPointGiven(point) && !qobject_cast<CCmnDialog*>(window) && !qobject_cast<CCmnWizardEx*>(window))
+        if (qobject_cast<QFileDialog*>(window) || qobject_cast<QColorDialog*>(window))
             PlaceAsTheToolkit(window);
         TakeWindowManagerRounding(window);
         const QPoint anchor = CmnIsPointGiven(point) ? point : OwnerCentre(window);
@@ -381,6 +384,9 @@ private:
     {
         QStringList found;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // A scroll area shows or hides its bars in a queued call once their ranges are
+        // known, before anything is drawn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         const CCmnScreenArea& area = AreaAt(anchor);
         const QRect screen = area.available;
         const QRect frame = window->frameGeometry();
@@ -539,60 +545,6 @@ void FromFileSettings(CSweep& s, std::function<void(CDocumentSettingsDialog&)> a
     s.driver.Then(CSweep::Then([act](QDialog& d) { act(static_cast<CDocumentSettingsDialog&>(d)); }));
     s.driver.Then(s.Check());
     s.owner.DocumentSettingsAction()->trigger();
-}
-
-// Faults of the program that the sweep finds, each to be lifted once the program is
-// mended: the window, the screens (every one of the run for an empty list) and why.
-struct SKnownFault
-{
-    QString window;
-    QStringList screens;
-    const char* reason;
-};
-
-const QVector<SKnownFault>& KnownFaults()
-{
-    static const QString small = QStringLiteral("1024x560");
-    static const QString largeText = QStringLiteral("1366x768 at 1.5 text");
-    static const QString twoScreens = QStringLiteral("two screens, owner on the right");
-    static const QString scaled = QStringLiteral("1920x1080 scaled 1.5");
-    static const char* recordWindow = "The record window is larger than the screen with the user fields sample, "
-                                      "its buttons below it, and nothing scrolls";
-    static const char* pointBox = "A message box shown at a point is placed there before it takes the size it "
-                                  "is shown at, and is not centred on the point";
-    static const char* rounding = "A window sized to its contents to the pixel loses one to a window manager's "
-                                  "rounding on a scaled screen, and scrolls or cuts its controls";
-    static const char* legacyOptions = "The import options keep a fixed allowance for the rest of the window, and "
-                                       "the fields scroll where the screen has room for them";
-    static const QVector<SKnownFault> faults = {
-        {QStringLiteral("New animal (record window)"), {small, largeText}, recordWindow},
-        {QStringLiteral("Animal Details (record window, from the list)"), {small, largeText}, recordWindow},
-        {QStringLiteral("Animal Details (record window, at a click)"), {small, largeText}, recordWindow},
-        {QStringLiteral("Test of the Details layout (File Settings)"), {small, largeText}, recordWindow},
-        {QStringLiteral("Edit Field (File Settings, a user field)"), {small},
-         "Edit Field is taller than the screen, its buttons below it"},
-        {QStringLiteral("Remove Sire question (OK/Cancel, details, don't ask again, at a click)"), {}, pointBox},
-        {QStringLiteral("Ancestor cell question (choices, at a click)"), {scaled}, pointBox},
-        {QStringLiteral("Photo cropping advice (information, don't show again, at a click)"), {}, pointBox},
-        {QStringLiteral("Import From Kestrova"), {twoScreens, scaled}, legacyOptions},
-        {QStringLiteral("Import From Lothmere"), {twoScreens}, legacyOptions},
-        {QStringLiteral("Page Setup (the toolkit's, from Print Preview)"), {small},
-         "The toolkit's page setup is taller than the screen"},
-        {QStringLiteral("Pedigree Defaults"), {scaled}, rounding},
-        {QStringLiteral("Header Settings"), {scaled}, rounding},
-        {QStringLiteral("Ancestor Cell Settings - Defaults"), {scaled}, rounding},
-        {QStringLiteral("Edit Field (File Settings, a system field)"), {scaled}, rounding},
-        {QStringLiteral("Import Text/CSV Data (every page)"), {scaled}, rounding},
-    };
-    return faults;
-}
-
-const char* KnownFault(const QString& window, const QString& screen)
-{
-    for (const SKnownFault& fault : KnownFaults())
-        if (fault.window == window && (fault.screens.isEmpty() || fault.screens.contains(screen)))
-            return fault.reason;
-    return nullptr;
 }
 
 // ---- The windows -------------------------------------------------------------------
@@ -1046,13 +998,6 @@ private slots:
         QCOMPARE(sweep.driver.unexpected, 0);
         QCOMPARE(sweep.boxes.unexpected, 0);
         const QString found = QStringLiteral("\n  ") + sweep.faults.join(QStringLiteral("\n  "));
-        if (const char* known = KnownFault(open.name, screen.name))
-        {
-            // What it finds, for the one who mends it: an expected failure shows only why.
-            if (!sweep.faults.isEmpty())
-                qInfo("%s", qPrintable(found));
-            QEXPECT_FAIL("", known, Continue);
-        }
         QVERIFY2(sweep.faults.isEmpty(), qPrintable(found));
     }
 
