@@ -491,19 +491,13 @@ void CCmnRegFieldConfDialog::GrowToSettings()
 {
     // The settings of another type can take more room than those the window opened
     // with: it grows as far as its screen allows, rather than scroll where there is
-    // room. It never shrinks under the user.
+    // room. The scroll area hears of its contents' new size only once their layout has
+    // run, after this: it is asked afresh.
     if (!isVisible() || !layout())
         return;
-    // The scroll area hears of its contents' new size only once their layout has
-    // run, after this: it is asked afresh.
     m_scrollArea->widget()->layout()->activate();
     m_scrollArea->updateGeometry();
-    layout()->activate();
-    const QSize room = CmnRoomInside(CmnWindowScreenRect(this), CmnWindowFrameMargins(this));
-    const QSize wanted = CmnSizeInsideRoom(sizeHint(), room, ScrollBarExtent());
-    if (!wanted.isValid() || size().expandedTo(wanted) == size())
-        return;
-    CCmnWindowPlacement::KeepInside(this, size().expandedTo(wanted));
+    CCmnOpeningFit::GrowToLayout(this);
 }
 
 void CCmnRegFieldConfDialog::Slot_activated_Type(int)

@@ -96,19 +96,10 @@ void CCmnRegRecordEditTabDialog::TabAdded(CCmnTab*, const QString&)
 
 QSize CCmnRegRecordEditTabDialog::OpeningSize(const QSize& room)
 {
-    const QSize given = CCmnTabDialog::OpeningSize(room);
-    if (!layout())
-        return given;
-    layout()->activate();
-    // The pages ask for their whole grids; on a screen too small for them they scroll,
-    // with room beside and below them for the scroll bars.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const QSize fitted = CmnSizeInsideRoom(sizeHint(), room, bar);
-    if (!fitted.isValid())
-        return given.expandedTo(sizeHint());
     // A smaller size was left on a smaller screen, where the window was as large as
     // that screen allowed: here it would scroll a page the screen has room for.
-    return given.expandedTo(fitted).boundedTo(room);
+    const QSize wanted = WantedSize(room);
+    return IsLayoutSized() ? wanted : size().expandedTo(wanted).boundedTo(room);
 }
 
 void CCmnRegRecordEditTabDialog::CreateExtraButtons(QVBoxLayout*)

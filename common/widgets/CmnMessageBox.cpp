@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QLabel>
+#include <QLayout>
 #include <QShowEvent>
 #include <QTextDocument>
 
@@ -149,7 +151,44 @@ void CCmnMessageBoxEx::showEvent(QShowEvent* event)
     // known, before the window system shows it.
     QMessageBox::showEvent(event);
     if (!event->spontaneous())
+    {
+        FitTextToScreen();
         Place();
+    }
+}
+
+void CCmnMessageBoxEx::FitTextToScreen()
+{
+    // The toolkit wraps a long text at no more than half a screen's width, which with
+    // large text can make a box taller than its screen: the text then takes as much
+    // more of the screen's width as it needs for the box, buttons and all, to fit.
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !label->wordWrap() || !layout())
+        return;
+    CCmnWindowPlacement placement;
+    if (CmnIsPointGiven(m_params->position))
+        placement.SetPosition(ECmnWindowAnchorCentre, m_params->position);
+    const QSize room = CmnRoomInside(placement.ShownArea(this), CmnWindowFrameMargins(this));
+    if (height() <= room.height() || width() >= room.width())
+        return;
+    layout()->activate();
+    const QSize beside = size() - QSize(label->width(), label->height());
+    const auto heightAt = [&](int labelWidth) { return beside.height() + label->heightForWidth(labelWidth); };
+    int least = label->width();
+    int most = room.width() - beside.width();
+    if (most <= least)
+        return;
+    // The narrowest text that fits, else the widest the screen allows.
+    while (least < most)
+    {
+        const int middle = (least + most) / 2;
+        if (heightAt(middle) <= room.height())
+            most = middle;
+        else
+            least = middle + 1;
+    }
+    label->setMinimumWidth(least);
+    setFixedSize(beside.width() + least, heightAt(least));
 }
 
 bool CCmnMessageBoxEx::event(QEvent* event)

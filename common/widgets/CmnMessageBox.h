@@ -85,6 +85,8 @@ private:
     // Centred on its position, else on the window it belongs to, inside that
     // point's screen.
     void Place();
+    // A box taller than its screen gives its text more of the screen's width.
+    void FitTextToScreen();
 
     const CCmnMessageBoxParams* m_params;
     CCmnMessageBoxParams m_ownParams;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,10 +46,19 @@ void CCmnOpeningFit::OnEvent(const QEvent* event)
         }
         break;
     case QEvent::WindowActivate:
-        m_fActivated = true;
-        // Framed by the window system now: its frame is the guess at the frame of the
-        // next window, placed before it is shown.
-        CmnNoteFrameMargins(m_window);
+        if (!m_fActivated)
+        {
+            m_fActivated = true;
+            // Framed by the window system now: its frame is the guess at the frame of
+            // the next window, placed before it is shown. Placed by a guess that the
+            // frame it got belies (the first window, before any frame was seen), it is
+            // placed again by that frame, before the user has had it.
+            CmnNoteFrameMargins(m_window);
+            const QRect frame = m_window->frameGeometry();
+            if (m_fFitted && m_window->isVisible() && !CmnFrameMargins(frame, m_window->geometry()).isNull()
+                && CmnWindowFrameMargins(m_window) != m_placedFrame)
+                Place();
+        }
         break;
     default:
         break;
@@ -82,6 +92,7 @@ void CCmnOpeningFit::Refit()
 
 void CCmnOpeningFit::Place()
 {
+    m_placedFrame = CmnWindowFrameMargins(m_window);
     if (m_fPlaced)
         m_placement.PlaceShown(m_window, m_wanted);
     else
@@ -100,6 +111,28 @@ QSize CCmnOpeningFit::LayoutSize(QWidget* window, const QSize& room)
     if (outer->hasHeightForWidth())
         wanted.setHeight(qMax(wanted.height(), outer->totalHeightForWidth(wanted.width())));
     return wanted;
+}
+
+void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before)
+{
+    if (!window || !window->isVisible() || !window->layout()
+        || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // About the middle it had, as the placement takes it (the frame's left plus half
+    // its width), so that a window centred on its owner stays centred there: the
+    // toolkit itself grows a window to a larger least size rightwards and down.
+    const QRect frame = before.isValid() ? before : window->frameGeometry();
+    const QPoint middle = frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2);
+    const QRect area = CmnAvailableScreenRectAt(middle);
+    const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(window));
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    const QSize wanted = CmnSizeInsideRoom(LayoutSize(window, room), room, bar);
+    if (!wanted.isValid())
+        return;
+    const QSize grown = window->size().expandedTo(wanted);
+    if (grown == window->size() && window->frameGeometry() == frame)
+        return;
+    CCmnWindowPlacement::PlaceInside(window, grown, ECmnWindowAnchorCentre, middle, area);
 }
 
 QSize CCmnOpeningFit::WidenUntilItFits(int firstWidth, const QSize& room, const std::function<int(int)>& heightAt)

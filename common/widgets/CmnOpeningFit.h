@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -48,6 +49,12 @@ public:
     // The size a window's layout asks for, the lines of its wrapped texts counted at the
     // width it gets: that width within the room.
     static QSize LayoutSize(QWidget* window, const QSize& room);
+    // A shown window whose contents now ask for more than it has (another tab, another
+    // kind of settings) grows to what they ask for, with room for the scroll bars of
+    // what still does not fit, as far as its screen allows, about the middle its frame
+    // had before (before: the frame then; invalid, the frame now) and inside its
+    // screen; it never shrinks under the user.
+    static void GrowToLayout(QWidget* window, const QRect& before = QRect());
     // The size of a window whose contents take fewer lines when wider (heightAt gives
     // the height at a width): the first width, within the room, widened in eighths of
     // what the room has to spare, no further than it must, until the height fits.
@@ -70,6 +77,8 @@ private:
     bool m_fLayoutSized = false;
     bool m_fActivated = false;
     bool m_fRefitPending = false;
+    // The frame it was last placed by.
+    QMargins m_placedFrame;
     // The screen's area and room it was fitted in, and the size it then wanted.
     QRect m_area;
     QSize m_room;

@@ -2,12 +2,14 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDialogButtonBox.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnTab.h"
 #include "common/widgets/CmnTabWidget.h"
 
@@ -144,19 +146,29 @@ int CCmnTabDialog::exec()
 
 QSize CCmnTabDialog::OpeningSize(const QSize& room)
 {
+    return IsLayoutSized() ? WantedSize(room) : CCmnDialog::OpeningSize(room);
+}
+
+QSize CCmnTabDialog::WantedSize(const QSize& room)
+{
+    if (!layout())
+        return size();
+    QSize size = CCmnOpeningFit::LayoutSize(this, room);
     // A tab widget whose bar scrolls asks for no more than a short bar, so a dialog
     // of many tabs would open with most captions hidden behind the arrows.
-    QSize size = CCmnDialog::OpeningSize(room);
-    if (!m_tabWidget->usesScrollButtons() || !layout())
-        return size;
-    layout()->activate();
-    // The bar sits a few pixels in from the tab widget's edges.
-    const int barSlack = 8;
-    const int wantedTabWidget = m_tabWidget->tabBar()->sizeHint().width() + barSlack;
-    const int missing = wantedTabWidget - m_tabWidget->sizeHint().width();
-    if (missing > 0)
-        size.setWidth(qMax(size.width(), qMin(sizeHint().width() + missing, room.width())));
-    return size;
+    if (m_tabWidget->usesScrollButtons())
+    {
+        // The bar sits a few pixels in from the tab widget's edges.
+        const int barSlack = 8;
+        const int wantedTabWidget = m_tabWidget->tabBar()->sizeHint().width() + barSlack;
+        const int missing = wantedTabWidget - m_tabWidget->sizeHint().width();
+        if (missing > 0)
+            size.setWidth(qMax(size.width(), qMin(sizeHint().width() + missing, room.width())));
+    }
+    // Pages that scroll on a screen too small for them have room beside and below them
+    // for the scroll bars.
+    const QSize fitted = CmnSizeInsideRoom(size, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    return fitted.isValid() ? fitted : size;
 }
 
 void CCmnTabDialog::showEvent(QShowEvent* event)
@@ -197,6 +209,15 @@ void CCmnTabDialog::Slot_currentChanged_TabWidget(int nTabIndex)
         {
             OnTabActivated(page);
             page->SetInitialFocus();
+        }
+        // A page that asks for more room than the window has widens the window rather
+        // than scroll where there is room: asked once the page is laid out as shown,
+        // which can take more room than it asked for while hidden.
+        if (isVisible())
+        {
+            const QRect before = frameGeometry();
+            QMetaObject::invokeMethod(
+                this, [this, before] { CCmnOpeningFit::GrowToLayout(this, before); }, Qt::QueuedConnection);
         }
     }
     UpdateHelpButton();

@@ -48,9 +48,12 @@ public slots:
     void Slot_currentChanged_TabWidget(int nTabIndex);
 
 protected:
-    // Wide enough, where the tab bar scrolls, for every caption to show, as far as
-    // the room allows.
+    // A size given before stands; else the size WantedSize gives.
     QSize OpeningSize(const QSize& room) override;
+    // The size the layout asks for, wide enough, where the tab bar scrolls, for every
+    // caption to show, and with room for the scroll bars of pages the room is too
+    // small for, as far as the room allows.
+    QSize WantedSize(const QSize& room);
     // The shown tab's first field takes the keyboard once the window is up: the
     // window system gives the focus to the window's first control, the tab bar.
     void showEvent(QShowEvent* event) override;

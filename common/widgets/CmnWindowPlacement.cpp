@@ -360,6 +360,10 @@ void CCmnWindowPlacement::PlaceInside(QWidget* window, const QSize& size, ECmnWi
 void CCmnWindowPlacement::Apply(QWidget* window, QSize s, const QSizeF& fractions, ECmnWindowAnchor a, QPoint p,
                                 bool fFramed, bool fRemembered)
 {
+    // Only a size given makes the window's size one that stands: placed at a point
+    // alone, it still takes the size its layout asks for when it is first shown.
+    const bool fSized = IsSet(s) || fractions.isValid();
+    const bool fWasResized = window->testAttribute(Qt::WA_Resized);
     if (!IsSet(s))
         s = window->size();
     const CTarget target = Target(window, s, a, p, fFramed, fRemembered);
@@ -367,6 +371,8 @@ void CCmnWindowPlacement::Apply(QWidget* window, QSize s, const QSizeF& fraction
     if (fractions.isValid())
         s = SizeFromFractions(fractions.width(), fractions.height(), target.area);
     PlaceInside(window, s, target.anchor, target.point, target.area, target.frame);
+    if (!fSized)
+        window->setAttribute(Qt::WA_Resized, fWasResized);
 }
 
 void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& frame, const QRect& client)

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 
 CCmnFormBoxPropertiesTab::CCmnFormBoxPropertiesTab(QWidget* parent)
@@ -26,11 +27,19 @@ void CCmnFormBoxPropertiesTab::CreateContents()
     m_panel->SetReady();
     if (!m_panel->GridLayout()->parent())
     {
-        MainLayout()->addLayout(m_panel->GridLayout(), 0);
         // A page shorter than its dialog's tallest keeps its editors at their
         // size at the top, unless a text or picture can use the height.
+        QLayout* contents = m_panel->GridLayout();
         if (!m_panel->HasGrowingRow())
-            MainLayout()->addStretch(1);
+        {
+            auto* column = new QVBoxLayout;
+            column->addLayout(m_panel->GridLayout());
+            column->addStretch(1);
+            contents = column;
+        }
+        // A page taller or wider than the screen leaves scrolls, so that the dialog's
+        // buttons stay on the screen.
+        MainLayout()->addWidget(CCmnContentsScrollArea::ForLayout(contents, this), 1);
     }
     FinishContents();
 }

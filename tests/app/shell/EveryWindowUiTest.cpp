@@ -22,6 +22,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
@@ -101,10 +102,20 @@ bool ScaledRun()
     return qApp->devicePixelRatio() > 1.0;
 }
 
+// Run with the desktop's text setting at 1.5 times (QT_FONT_DPI=144), which scales the
+// style's margins and spacing with the text, as on a desktop.
+bool LargeTextRun()
+{
+    return qApp->primaryScreen() && qApp->primaryScreen()->logicalDotsPerInch() > 120;
+}
+
 QVector<SScreens> Screens()
 {
     if (ScaledRun())
         return {{QStringLiteral("1920x1080 scaled 1.5"), {QRect(0, 0, 1280, 720)}, 0, 1.0}};
+    if (LargeTextRun())
+        return {{QStringLiteral("1024x600 at 144 DPI"), {QRect(0, 0, 1024, 600)}, 0, 1.0},
+                {QStringLiteral("1366x768 at 144 DPI"), {QRect(0, 0, 1366, 768)}, 0, 1.0}};
     return {{QStringLiteral("1024x560"), {QRect(0, 0, 1024, 560)}, 0, 1.0},
             {QStringLiteral("1366x768 at 1.5 text"), {QRect(0, 0, 1366, 768)}, 0, 1.5},
             {QStringLiteral("two screens, owner on the right"),

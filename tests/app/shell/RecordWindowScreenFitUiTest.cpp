@@ -208,9 +208,12 @@ private slots:
         QVERIFY(main.LoadDocument(QStringLiteral(":/inbuiltsample/userfields.vor"), CMainWindow::Load_Example));
         {
             CTestFixedScreen small(QRect(0, 0, 1024, 560));
+            // The first opening can grow as a page is shown whose editors show their
+            // scroll bars; the size it was left at comes back from then on.
+            OpenAndCheck(main, Window_Details, false);
+            QVERIFY(QSettings().contains(kSizeKey + QStringLiteral("/size")));
             QSize first;
             OpenAndCheck(main, Window_Details, false, &first);
-            QVERIFY(QSettings().contains(kSizeKey + QStringLiteral("/size")));
             for (int again = 0; again < 3 && !QTest::currentTestFailed(); ++again)
             {
                 QSize size;

@@ -31,6 +31,7 @@ class CCmnOpeningFitUiTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void placedAtAPointTakesItsLayoutsSize();
     void screenChangeBeforeTheUserHasIt_data();
     void screenChangeBeforeTheUserHasIt();
 };
@@ -86,6 +87,26 @@ void CCmnOpeningFitUiTest::screenChangeBeforeTheUserHasIt()
              qPrintable(QStringLiteral("%1 px high, as it opened").arg(dialog.height())));
     VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), owner.frameGeometry().center(), 1);
     VORLIN_VERIFY_SEEN(&dialog, dialog.label);
+}
+
+// A placement that gives only a point gives no size: the dialog still opens at the
+// size its layout asks for, centred on the point.
+void CCmnOpeningFitUiTest::placedAtAPointTakesItsLayoutsSize()
+{
+    CTestFixedScreen fixed(QRect(0, 0, 1600, 1000));
+    CTestDesktopFont desktopFont;
+    QWidget owner;
+    owner.setGeometry(300, 200, 1000, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    CWrappedTextDialog dialog(&owner);
+    const QPoint click(700, 450);
+    dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, click));
+    dialog.show();
+    QCoreApplication::processEvents();
+    VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), click, 1);
+    VORLIN_VERIFY_SEEN(&dialog, dialog.label);
+    QCOMPARE(dialog.height(), dialog.layout()->totalHeightForWidth(dialog.width()));
 }
 
 VORLIN_TEST_MAIN(CCmnOpeningFitUiTest)

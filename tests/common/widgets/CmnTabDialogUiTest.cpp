@@ -133,6 +133,7 @@ private slots:
     void panelDialogHelpAndExchange();
     void secondPanelReleasesFirst();
     void panelTabForwards();
+    void pageNeedingMoreRoomWidensTheWindow();
 };
 
 void CCmnTabDialogUiTest::initTestCase()
@@ -472,6 +473,42 @@ void CCmnTabDialogUiTest::panelTabForwards()
     QCOMPARE(loaded, QStringLiteral("Bramble"));
     QCOMPARE(tab->panel->name, QStringLiteral("Rowan"));
     QCOMPARE(opener.opened.size(), 1);
+}
+
+// A page that asks for more room once it is shown (its contents filled as the user
+// comes to it) widens the window about its middle, rather than scroll or push the
+// window's right edge out where the screen has room.
+void CCmnTabDialogUiTest::pageNeedingMoreRoomWidensTheWindow()
+{
+    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    QWidget owner;
+    owner.setGeometry(300, 200, 1000, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QStringList log;
+    CCmnTabDialog dialog(&owner);
+    auto* first = new CNumberTab(QStringLiteral("first"), &log);
+    auto* second = new CNumberTab(QStringLiteral("second"), &log);
+    dialog.AddTab(first, QStringLiteral("First"));
+    dialog.AddTab(second, QStringLiteral("Second"));
+    CTestDialogDriver driver;
+    QSize opened;
+    QStringList faults;
+    driver.Then([&](QDialog& d) {
+        opened = d.size();
+        second->edit->setMinimumWidth(opened.width() + 200);
+        dialog.SetCurrentTab(second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (d.width() < d.sizeHint().width())
+            faults << QStringLiteral("%1 wide, it asks for %2").arg(d.width()).arg(d.sizeHint().width());
+        faults << TestOffCentreReason(d.frameGeometry(), owner.frameGeometry().center(), 1);
+        faults << TestUnseenReasons(&d, {second->edit});
+        return CTestDialogDriver::Reject(d);
+    });
+    dialog.exec();
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 VORLIN_TEST_MAIN(CCmnTabDialogUiTest)
