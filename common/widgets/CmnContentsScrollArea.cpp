@@ -26,6 +26,15 @@ CCmnContentsScrollArea::CCmnContentsScrollArea(QWidget* parent)
     setFrameShape(QFrame::NoFrame);
 }
 
+void CCmnContentsScrollArea::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    // Contents changed while hidden (a tab page not shown yet) ask nothing of the area:
+    // their layout wakes only as they are shown. The window hears of their size now.
+    updateGeometry();
+    FitContents();
+}
+
 void CCmnContentsScrollArea::resizeEvent(QResizeEvent* event)
 {
     FitContents();

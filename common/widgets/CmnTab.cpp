@@ -1,9 +1,11 @@
 #include "common/widgets/CmnTab.h"
 
 #include <QBoxLayout>
+#include <QScrollArea>
 #include <QWhatsThisClickedEvent>
 
 #include "common/text/CmnHelp.h"
+#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnHelpUi.h"
 #include "common/widgets/CmnMnemonics.h"
 
@@ -46,8 +48,16 @@ void CCmnTab::OnActivated()
 
 void CCmnTab::FinishContents()
 {
-    if (layout() != m_mainLayout)
-        setLayout(m_mainLayout);
+    if (!m_mainLayout->parent())
+    {
+        // A page that asks for more than its window has on a small screen scrolls, so
+        // that the window's buttons stay on the screen; a page that scrolls its own
+        // contents already keeps its layout as it is.
+        if (findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+            setLayout(m_mainLayout);
+        else
+            (new QVBoxLayout(this))->addWidget(CCmnContentsScrollArea::ForLayout(m_mainLayout, this));
+    }
     if (m_fAutoMnemonics)
         CmnAssignWidgetMnemonics(this);
 }

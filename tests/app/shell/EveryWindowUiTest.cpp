@@ -394,10 +394,14 @@ private:
     void CheckShown(QWidget* window, const QPoint& anchor, const QString& where)
     {
         QStringList found;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        // A scroll area shows or hides its bars in a queued call once their ranges are
-        // known, before anything is drawn.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        // A window settles before anything is drawn: its layouts run, a window grows in a
+        // queued call for a tab page that asks for more room once shown, and a scroll
+        // area shows or hides its bars in a queued call once their ranges are known.
+        for (int round = 0; round < 3; ++round)
+        {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
         const CCmnScreenArea& area = AreaAt(anchor);
         const QRect screen = area.available;
         const QRect frame = window->frameGeometry();

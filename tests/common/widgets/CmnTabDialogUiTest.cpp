@@ -498,8 +498,7 @@ void CCmnTabDialogUiTest::pageNeedingMoreRoomWidensTheWindow()
         opened = d.size();
         second->edit->setMinimumWidth(opened.width() + 200);
         dialog.SetCurrentTab(second);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QTest::qWait(20);
         if (d.width() < d.sizeHint().width())
             faults << QStringLiteral("%1 wide, it asks for %2").arg(d.width()).arg(d.sizeHint().width());
         faults << TestOffCentreReason(d.frameGeometry(), owner.frameGeometry().center(), 1);
