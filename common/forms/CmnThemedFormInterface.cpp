@@ -325,6 +325,10 @@ void CCmnThemedFormInterface::CreateWidgets()
     m_splitter = new CCmnSplitter(Qt::Horizontal, parent);
     CCmnWidget* leftPane = CmnMakeSplitterPaneForWidget(m_pageStack, Qt::AlignLeft);
     leftPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // However small the window, the list keeps room for the start of a name and its
+    // Find box and count their height; the user can still drag it shut.
+    leftPane->setMinimumSize(12 * leftPane->fontMetrics().averageCharWidth(),
+                             m_pageStack->minimumSizeHint().height());
     m_splitter->addWidget(leftPane);
     m_splitter->addWidget(CmnMakeSplitterPaneForWidget(m_viewArea, Qt::AlignRight));
     m_splitter->setStretchFactor(1, 1);

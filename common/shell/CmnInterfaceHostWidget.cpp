@@ -107,6 +107,17 @@ void CCmnInterfaceHostWidget::BuildContents(const QList<CCmnWidgetOrLayout>& ext
     m_fBuilt = true;
 }
 
+void CCmnInterfaceHostWidget::resizeEvent(QResizeEvent* event)
+{
+    CCmnWidget::resizeEvent(event);
+    QLayout* outer = layout();
+    if (!outer || !outer->hasHeightForWidth())
+        return;
+    const int least = outer->minimumHeightForWidth(width());
+    if (least > 0 && least != minimumHeight())
+        setMinimumHeight(least);
+}
+
 QSharedPointer<CCmnInterface> CCmnInterfaceHostWidget::CreateInterface(const QString&, QWidget*)
 {
     return {};

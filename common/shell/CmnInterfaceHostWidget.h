@@ -85,6 +85,12 @@ public:
 public slots:
     void Slot_currentIndexChanged_ComboBox_ComponentSelector(int index);
 
+protected:
+    // The main window's layout leaves out the lines a wrapped tool row takes: the
+    // widget keeps its least height for its width itself, so that the window never
+    // draws the row's last line over what lies below it.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     // Refills every named menu: the matching entries of the interface (none when
     // index is -1), then the menu's own entries.

@@ -87,6 +87,35 @@ private slots:
 
     void init() { CCmnPreferenceHiddenSettings::Get()->SetAll(QVariantHash()); }
 
+    void leastSizeCoversNothing_data()
+    {
+        QTest::addColumn<qreal>("textScale");
+        QTest::newRow("desktop text") << 1.0;
+        QTest::newRow("1.5 times desktop text") << 1.5;
+    }
+
+    // Made as small as it goes, the window still shows what it holds: the tool row's
+    // wrapped lines are not drawn over the list or the chart, and the list keeps room
+    // for the start of a name.
+    void leastSizeCoversNothing()
+    {
+        QFETCH(qreal, textScale);
+        CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+        CTestDesktopFont desktopFont;
+        CTestTextScale scale(textScale);
+        CMainWindow window;
+        QVERIFY(OpenSample(window, QSize(1200, 800)));
+        window.resize(100, 100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
+        QListView* list = chart->RecordList().ListView();
+        VORLIN_VERIFY_SEEN(&window, TestShownControls(&window));
+        QVERIFY2(list->width() >= 8 * list->fontMetrics().averageCharWidth(),
+                 qPrintable(QStringLiteral("the list is %1 wide").arg(list->width())));
+    }
+
     void fitsScreen_data()
     {
         QTest::addColumn<QSize>("screenSize");
