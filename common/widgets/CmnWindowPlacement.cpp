@@ -35,10 +35,19 @@ QRect OwnerArea(const QWidget* window)
     return owner ? CmnAvailableScreenRectAt(owner->frameGeometry().center()) : QRect();
 }
 
-// The frame and the client area of a window as the toolkit's geometry save wrote
-// them, and whether the window was maximised or full screen then. False for bytes
-// of another form, or of a form older than the one that holds the client area.
-bool DecodeSavedGeometry(const QByteArray& bytes, QRect& frame, QRect& client, bool& fStateful)
+// A window's geometry as the toolkit's geometry save wrote it: its frame and client
+// area, the client area it has when neither maximised nor full screen, and its state.
+struct CSavedGeometry
+{
+    QRect frame;
+    QRect normal;
+    QRect client;
+    Qt::WindowStates state;
+};
+
+// False for bytes of another form, or of a form older than the one that holds the
+// client area.
+bool DecodeSavedGeometry(const QByteArray& bytes, CSavedGeometry& saved)
 {
     constexpr quint32 Magic = 0x1D9D0CB;
     QDataStream stream(bytes);
@@ -49,14 +58,13 @@ bool DecodeSavedGeometry(const QByteArray& bytes, QRect& frame, QRect& client, b
     stream >> magic >> major >> minor;
     if (stream.status() != QDataStream::Ok || magic != Magic || major < 3)
         return false;
-    QRect normal;
     qint32 screen = 0;
     quint8 fMaximized = 0;
     quint8 fFullScreen = 0;
     qint32 screenWidth = 0;
-    stream >> frame >> normal >> screen >> fMaximized >> fFullScreen >> screenWidth >> client;
-    fStateful = fMaximized || fFullScreen;
-    return stream.status() == QDataStream::Ok && frame.isValid() && client.isValid();
+    stream >> saved.frame >> saved.normal >> screen >> fMaximized >> fFullScreen >> screenWidth >> saved.client;
+    saved.state = fFullScreen ? Qt::WindowFullScreen : fMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+    return stream.status() == QDataStream::Ok && saved.frame.isValid() && saved.client.isValid();
 }
 
 bool InFractionRange(double f)
@@ -220,7 +228,7 @@ QRect CCmnWindowPlacement::OpeningArea(const QPoint& point, const QWidget* owner
 
 CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, bool fReadSize) const
 {
-    CResolved r{m_size, m_sizeFractions, m_anchor, m_position, false, false, QRect(), QRect()};
+    CResolved r{m_size, m_sizeFractions, m_anchor, m_position, false, false, QRect(), QRect(), Qt::WindowNoState};
     if (!fReadSize)
     {
         r.size = QSize(-1, -1);
@@ -235,21 +243,26 @@ CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, boo
             if (fReadSize && !IsSet(r.size) && !IsSet(r.position))
             {
                 const QByteArray geometry = settings.value(m_settingsKey + QStringLiteral("/geometry")).toByteArray();
-                QRect frame;
-                QRect client;
-                bool fStateful = false;
-                const bool fPlain = !geometry.isEmpty() && DecodeSavedGeometry(geometry, frame, client, fStateful)
-                                    && !fStateful;
+                CSavedGeometry saved;
+                const bool fDecoded = !geometry.isEmpty() && DecodeSavedGeometry(geometry, saved);
+                const bool fPlain = fDecoded && saved.state == Qt::WindowNoState;
                 // The toolkit refuses a geometry saved on a screen much wider or
                 // narrower than the one it would go on now; one that reads is still the
-                // user's, and comes back within this screen.
-                if (!geometry.isEmpty() && (window->restoreGeometry(geometry) || fPlain))
+                // user's, and comes back within this screen, maximised where it was.
+                const bool fAccepted = !geometry.isEmpty() && window->restoreGeometry(geometry);
+                if (fAccepted || fDecoded)
                 {
                     r.fGeometryRestored = true;
                     if (fPlain)
                     {
-                        r.savedFrame = frame;
-                        r.savedClient = client;
+                        r.savedFrame = saved.frame;
+                        r.savedClient = saved.client;
+                    }
+                    else if (!fAccepted && saved.normal.isValid())
+                    {
+                        r.savedFrame = saved.normal;
+                        r.savedClient = saved.normal;
+                        r.savedState = saved.state;
                     }
                     return r;
                 }
@@ -404,6 +417,8 @@ bool CCmnWindowPlacement::Restore(QWidget* window) const
     {
         if (r.savedFrame.isValid())
             ApplySavedGeometry(window, r.savedFrame, r.savedClient);
+        if (r.savedState != Qt::WindowNoState)
+            window->setWindowState(window->windowState() | r.savedState);
         return false;
     }
     if (!IsSet(r.size) && !IsSet(r.position))

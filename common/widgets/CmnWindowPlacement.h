@@ -129,6 +129,8 @@ private:
         // Of a restored geometry, as it was saved (invalid for a maximised window).
         QRect savedFrame;
         QRect savedClient;
+        // Maximised or full screen, as saved, where the toolkit's restore refused it.
+        Qt::WindowStates savedState;
     };
     // Where a window's frame of a client size goes: the anchor and point, the
     // available area of the screen that holds the point, and the frame's margins.

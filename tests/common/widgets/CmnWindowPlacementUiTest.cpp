@@ -109,6 +109,7 @@ private slots:
     void largerThanItsScreen_data();
     void largerThanItsScreen();
     void geometryFromAMuchWiderScreen();
+    void maximisedOnAMuchWiderScreen();
 };
 
 void CCmnWindowPlacementUiTest::initTestCase()
@@ -782,6 +783,38 @@ void CCmnWindowPlacementUiTest::geometryFromAMuchWiderScreen()
     // above the client area, as saved) at the screen's top.
     QCOMPARE(client, QSize(1366 - 4, 768 - 24));
     QCOMPARE(dialog.geometry().top(), 20);
+}
+
+// A window left maximised on a screen much wider than this one, whose geometry the
+// toolkit's own restore refuses, comes back maximised, with the place it goes back to
+// when the user restores it inside this screen.
+void CCmnWindowPlacementUiTest::maximisedOnAMuchWiderScreen()
+{
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_0);
+        const QRect frame(0, 0, 3840, 2160);
+        const QRect normal(402, 100, 1500, 1000);
+        const QRect client(0, 20, 3840, 2140);
+        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0) << quint8(1)
+               << quint8(0) << qint32(3840) << client;
+    }
+    QWidget probe;
+    QVERIFY(!probe.restoreGeometry(bytes));
+    QSettings().setValue(QStringLiteral("mainwindow/geometry"), bytes);
+
+    const QRect primary(0, 0, 1366, 768);
+    CTestScreens screens({primary});
+    QWidget window;
+    CCmnWindowPlacement().RememberGeometry(QStringLiteral("mainwindow")).Restore(&window);
+    QVERIFY(window.windowState() & Qt::WindowMaximized);
+    const QRect normal = window.normalGeometry();
+    QVERIFY2(primary.contains(normal), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(normal.x())
+                                                      .arg(normal.y())
+                                                      .arg(normal.width())
+                                                      .arg(normal.height())));
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
