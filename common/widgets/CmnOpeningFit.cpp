@@ -57,7 +57,12 @@ void CCmnOpeningFit::OnEvent(const QEvent* event)
             const QRect frame = m_window->frameGeometry();
             if (m_fFitted && m_window->isVisible() && !CmnFrameMargins(frame, m_window->geometry()).isNull()
                 && CmnWindowFrameMargins(m_window) != m_placedFrame)
+            {
+                // The room that frame leaves can change what it asks for.
+                m_room = CmnRoomInside(m_area, CmnWindowFrameMargins(m_window));
+                m_wanted = m_openingSize(m_room);
                 Place();
+            }
         }
         break;
     default:
