@@ -52,17 +52,13 @@ void CCmnOpeningFit::OnEvent(const QEvent* event)
             // Framed by the window system now: its frame is the guess at the frame of
             // the next window, placed before it is shown. Placed by a guess that the
             // frame it got belies (the first window, before any frame was seen), it is
-            // placed again by that frame, before the user has had it.
+            // sized and placed again by that frame, before the user has had it: the
+            // room that frame leaves can change what it asks for.
             CmnNoteFrameMargins(m_window);
             const QRect frame = m_window->frameGeometry();
             if (m_fFitted && m_window->isVisible() && !CmnFrameMargins(frame, m_window->geometry()).isNull()
                 && CmnWindowFrameMargins(m_window) != m_placedFrame)
-            {
-                // The room that frame leaves can change what it asks for.
-                m_room = CmnRoomInside(m_area, CmnWindowFrameMargins(m_window));
-                m_wanted = m_openingSize(m_room);
-                Place();
-            }
+                Resize();
         }
         break;
     default:
@@ -79,6 +75,11 @@ void CCmnOpeningFit::Fit()
     m_fPlaced = m_fPlaceOnShow || !m_window->testAttribute(Qt::WA_Moved);
     m_fLayoutSized = !m_window->testAttribute(Qt::WA_Resized);
     m_area = m_fPlaced ? m_placement.ShownArea(m_window) : CmnWindowScreenRect(m_window);
+    Resize();
+}
+
+void CCmnOpeningFit::Resize()
+{
     m_room = CmnRoomInside(m_area, CmnWindowFrameMargins(m_window));
     m_wanted = m_openingSize(m_room);
     Place();
@@ -123,11 +124,11 @@ void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before)
     if (!window || !window->isVisible() || !window->layout()
         || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    // About the middle it had, as the placement takes it (the frame's left plus half
-    // its width), so that a window centred on its owner stays centred there: the
-    // toolkit itself grows a window to a larger least size rightwards and down.
+    // About the middle it had, so that a window centred on its owner stays centred
+    // there: the toolkit itself grows a window to a larger least size rightwards and
+    // down.
     const QRect frame = before.isValid() ? before : window->frameGeometry();
-    const QPoint middle = frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2);
+    const QPoint middle = CCmnWindowPlacement::MiddleOf(frame);
     const QRect area = CmnAvailableScreenRectAt(middle);
     const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(window));
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);

@@ -63,6 +63,9 @@ public:
 private:
     void Fit();
     void Refit();
+    // Asks for the size the window wants in the room its area leaves inside its frame,
+    // and gives it that size at its place.
+    void Resize();
     // Gives the window the size it wants, at its place.
     void Place();
 

@@ -212,6 +212,11 @@ QPoint CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& 
     }
 }
 
+QPoint CCmnWindowPlacement::MiddleOf(const QRect& frame)
+{
+    return frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2);
+}
+
 QPoint CCmnWindowPlacement::OwnerCentre(const QWidget* window)
 {
     const QWidget* owner = ShownOwner(window);

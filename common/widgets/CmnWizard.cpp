@@ -99,10 +99,7 @@ void CCmnWizardEx::GrowToPage()
     // of the window it belongs to), not to the right and down into the screen's edges,
     // as the toolkit grows it for a page's least size; it is moved only as far as it
     // must to stay inside the screen.
-    // The middle as the placement takes it (the frame's left plus half its width), so
-    // that a window placed again at the same size stands where it stood.
-    const QRect before = m_leftFrame.isNull() ? frameGeometry() : m_leftFrame;
-    const QPoint centre = before.topLeft() + QPoint(before.width() / 2, before.height() / 2);
+    const QPoint centre = CCmnWindowPlacement::MiddleOf(m_leftFrame.isNull() ? frameGeometry() : m_leftFrame);
     const QRect area = CmnAvailableScreenRectAt(centre);
     const QSize wanted = SizeForPage(CmnRoomInside(area, CmnWindowFrameMargins(this)));
     CCmnWindowPlacement::PlaceInside(this, wanted, ECmnWindowAnchorCentre, centre, area);
