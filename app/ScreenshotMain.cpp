@@ -209,9 +209,7 @@ int TakeScreenshot(QStringList arguments)
 
 int main(int argc, char* argv[])
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
+    AppStartup();
     AppCreateSettings();
     int result = 0;
     {

@@ -12,6 +12,8 @@
 #include "breeding/register/BioRegInteractive.h"
 #include "breeding/register/BioTerminology.h"
 #include "breeding/register/BioTerminologySettings.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/boxprops/CmnHighlight.h"
 #include "common/shell/CmnAppRun.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnApplicationDescriptor.h"
@@ -46,6 +48,13 @@ CCmnApplicationDescriptor AppDescriptor()
     descriptor.documentNoun = QStringLiteral("file");
     descriptor.documentDescription = QStringLiteral("pedigree data file");
     return descriptor;
+}
+
+void AppStartup()
+{
+    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
+    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
+    CmnAppStartup(AppDescriptor());
 }
 
 namespace

@@ -16,6 +16,9 @@ class QWidget;
 // Vorlin's descriptor: names, versions, the data file type "vor" and the switches of
 // the start routine.
 CCmnApplicationDescriptor AppDescriptor();
+// What comes before anything is read: the value types that travel in variants, then
+// the start routine with Vorlin's descriptor.
+void AppStartup();
 
 // One group of the application settings and the routine that reads or writes it.
 struct CAppSettingsGroup

@@ -62,9 +62,7 @@ private slots:
 
 void CAppStartUiTest::initTestCase()
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
+    AppStartup();
     QVERIFY(CmnUnregisteredVariantTypes().isEmpty());
 }
 

@@ -88,9 +88,7 @@ private slots:
 
 void CDocumentSettingsDialogUiTest::initTestCase()
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
+    AppStartup();
     AppCreateSettings();
 }
 

@@ -928,9 +928,7 @@ class CEveryWindowUiTest : public QObject
 private slots:
     void initTestCase()
     {
-        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-        CmnAppStartup(AppDescriptor());
+        AppStartup();
         AppCreateSettings();
         // As the program starts: its style, its dialogs' title bars, and the layout
         // tests of the field settings opening the animal windows.

@@ -112,9 +112,7 @@ private slots:
 
 void CInbuiltSamplesUiTest::initTestCase()
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
+    AppStartup();
     AppCreateSettings();
 }
 

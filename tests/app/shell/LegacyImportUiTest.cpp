@@ -256,9 +256,7 @@ private:
 
 void CLegacyImportUiTest::initTestCase()
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
+    AppStartup();
     AppCreateSettings();
 }
 

@@ -102,9 +102,7 @@ class CLongRecordTextUiTest : public QObject
 private slots:
     void initTestCase()
     {
-        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-        CmnAppStartup(AppDescriptor());
+        AppStartup();
         AppCreateSettings();
     }
 

@@ -89,9 +89,7 @@ class CMainWindowChartUiTest : public QObject
 private slots:
     void initTestCase()
     {
-        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-        CmnAppStartup(AppDescriptor());
+        AppStartup();
         AppCreateSettings();
     }
 

@@ -193,9 +193,7 @@ class CMainWindowImportUiTest : public QObject
 private slots:
     void initTestCase()
     {
-        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-        CmnAppStartup(AppDescriptor());
+        AppStartup();
         AppCreateSettings();
         // A kennel club's list: the sexes are written Dog and Bitch.
         CBioTerminologySettings dogs = *BioTerminologySettings();

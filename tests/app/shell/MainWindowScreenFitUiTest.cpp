@@ -77,9 +77,7 @@ class CMainWindowScreenFitUiTest : public QObject
 private slots:
     void initTestCase()
     {
-        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-        CmnAppStartup(AppDescriptor());
+        AppStartup();
         AppCreateSettings();
     }
 

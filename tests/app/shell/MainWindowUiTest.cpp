@@ -243,9 +243,7 @@ private:
 
 void CMainWindowUiTest::initTestCase()
 {
-    CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-    CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-    CmnAppStartup(AppDescriptor());
+    AppStartup();
     AppCreateSettings();
 }
 

@@ -37,9 +37,7 @@ class CMainWindowWheelUiTest : public QObject
 private slots:
     void initTestCase()
     {
-        CmnAddVariantTypeRegistration(&CmnRegisterDateMetaType);
-        CmnAddVariantTypeRegistration(&CmnRegisterHighlightMetaType);
-        CmnAppStartup(AppDescriptor());
+        AppStartup();
         AppCreateSettings();
         // As the program does at its start.
         CCmnWheelFocusGuard::Install(qApp);
