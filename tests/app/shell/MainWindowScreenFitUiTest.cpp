@@ -69,6 +69,14 @@ bool OpenSample(CMainWindow& window, const QSize& size)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return true;
 }
+
+// The desktop's text, and 1.5 times it.
+void TextScaleRows()
+{
+    QTest::addColumn<qreal>("textScale");
+    QTest::newRow("usual text") << 1.0;
+    QTest::newRow("1.5 times text") << 1.5;
+}
 } // namespace
 
 class CMainWindowScreenFitUiTest : public QObject
@@ -85,12 +93,7 @@ private slots:
 
     void init() { CCmnPreferenceHiddenSettings::Get()->SetAll(QVariantHash()); }
 
-    void leastSizeCoversNothing_data()
-    {
-        QTest::addColumn<qreal>("textScale");
-        QTest::newRow("desktop text") << 1.0;
-        QTest::newRow("1.5 times desktop text") << 1.5;
-    }
+    void leastSizeCoversNothing_data() { TextScaleRows(); }
 
     // Made as small as it goes, the window still shows what it holds: the tool row's
     // wrapped lines are not drawn over the list or the chart, and the list keeps room
@@ -295,12 +298,7 @@ private slots:
     // The list of animals opens as wide as the sample's longest name needs at the text
     // size in use, without a scroll bar across, and at the width the user left it when
     // the window opens again.
-    void listFirstWidth_data()
-    {
-        QTest::addColumn<qreal>("textScale");
-        QTest::newRow("usual text") << 1.0;
-        QTest::newRow("1.5 times text") << 1.5;
-    }
+    void listFirstWidth_data() { TextScaleRows(); }
 
     void listFirstWidth()
     {

@@ -25,7 +25,22 @@ public:
     }
     CCmnLabel* label;
 };
-}
+
+// A window to own the dialog, shown on one fixed screen with the desktop's font.
+struct COwnerOnScreen
+{
+    CTestFixedScreen screen{QRect(0, 0, 1600, 1000)};
+    CTestDesktopFont desktopFont;
+    QWidget owner;
+
+    bool Shown()
+    {
+        owner.setGeometry(300, 200, 1000, 600);
+        owner.show();
+        return QTest::qWaitForWindowExposed(&owner);
+    }
+};
+} // namespace
 
 class CCmnOpeningFitUiTest : public QObject
 {
@@ -54,12 +69,9 @@ void CCmnOpeningFitUiTest::screenChangeBeforeTheUserHasIt()
 {
     QFETCH(qreal, fontScale);
     QFETCH(QPoint, passing);
-    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
-    CTestDesktopFont desktopFont;
-    QWidget owner;
-    owner.setGeometry(300, 200, 1000, 600);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    COwnerOnScreen fixture;
+    QVERIFY(fixture.Shown());
+    QWidget& owner = fixture.owner;
 
     CWrappedTextDialog dialog(&owner);
     dialog.show();
@@ -93,12 +105,9 @@ void CCmnOpeningFitUiTest::screenChangeBeforeTheUserHasIt()
 // size its layout asks for, centred on the point.
 void CCmnOpeningFitUiTest::placedAtAPointTakesItsLayoutsSize()
 {
-    CTestFixedScreen fixed(QRect(0, 0, 1600, 1000));
-    CTestDesktopFont desktopFont;
-    QWidget owner;
-    owner.setGeometry(300, 200, 1000, 600);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    COwnerOnScreen fixture;
+    QVERIFY(fixture.Shown());
+    QWidget& owner = fixture.owner;
     CWrappedTextDialog dialog(&owner);
     const QPoint click(700, 450);
     dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, click));
