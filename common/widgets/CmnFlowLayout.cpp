@@ -76,7 +76,7 @@ QSize CCmnFlowLayout::sizeHint() const
         ++shown;
     }
     if (shown > 1)
-        width += (shown - 1) * HorizontalGap();
+        width += (shown - 1) * Gap(QStyle::PM_LayoutHorizontalSpacing);
     const QMargins margins = contentsMargins();
     return QSize(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
 }
@@ -87,29 +87,20 @@ void CCmnFlowLayout::setGeometry(const QRect& rect)
     Arrange(rect, true);
 }
 
-int CCmnFlowLayout::HorizontalGap() const
+int CCmnFlowLayout::Gap(QStyle::PixelMetric metric) const
 {
     if (spacing() >= 0)
         return spacing();
     const QWidget* widget = parentWidget();
     const QStyle* style = widget ? widget->style() : QApplication::style();
-    return qMax(0, style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, widget));
-}
-
-int CCmnFlowLayout::VerticalGap() const
-{
-    if (spacing() >= 0)
-        return spacing();
-    const QWidget* widget = parentWidget();
-    const QStyle* style = widget ? widget->style() : QApplication::style();
-    return qMax(0, style->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, widget));
+    return qMax(0, style->pixelMetric(metric, nullptr, widget));
 }
 
 int CCmnFlowLayout::Arrange(const QRect& rect, bool fPlace) const
 {
     const QRect inner = rect.marginsRemoved(contentsMargins());
-    const int gapX = HorizontalGap();
-    const int gapY = VerticalGap();
+    const int gapX = Gap(QStyle::PM_LayoutHorizontalSpacing);
+    const int gapY = Gap(QStyle::PM_LayoutVerticalSpacing);
     int x = inner.x();
     int y = inner.y();
     int lineHeight = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLayout>
+#include <QStyle>
 #include <QList>
 
 // A row of items that wraps: each item at the width it asks for, left to right, and
@@ -28,10 +29,9 @@ public:
     void setGeometry(const QRect& rect) override;
 
 private:
-    // The gaps between items on a line and between lines: the layout's spacing, else
-    // the style's.
-    int HorizontalGap() const;
-    int VerticalGap() const;
+    // The gap between items on a line (PM_LayoutHorizontalSpacing) or between lines
+    // (PM_LayoutVerticalSpacing): the layout's spacing, else the style's.
+    int Gap(QStyle::PixelMetric metric) const;
     // Lays the shown items out in the rectangle (only measures without fPlace);
     // returns the height they take.
     int Arrange(const QRect& rect, bool fPlace) const;
