@@ -26,13 +26,24 @@ const QWidget* ShownOwner(const QWidget* window)
     return owner && owner->isVisible() ? owner : nullptr;
 }
 
-// The available area of the monitor of the window a window belongs to (the one that
-// holds that window's centre, where a window without a place of its own opens);
-// invalid when it belongs to none that is shown.
-QRect OwnerArea(const QWidget* window)
+// The centre of a window's frame when it is shown; else of the primary screen's
+// available area.
+QPoint CentreOfShown(const QWidget* window)
 {
+    return (window && window->isVisible() ? window->frameGeometry() : CmnAvailableScreenRect()).center();
+}
+
+// The available area of the monitor a frame the user left a window at stands on, when
+// that is the monitor of the window it belongs to (the one that holds that window's
+// centre, where a window without a place of its own opens) or it belongs to none that
+// is shown; invalid for a frame on a monitor no longer attached, or on another one.
+QRect RememberedArea(const QWidget* window, const QRect& frame)
+{
+    if (!CmnIsOnScreen(frame))
+        return QRect();
+    const QRect area = CmnAvailableScreenRectFor(frame);
     const QWidget* owner = ShownOwner(window);
-    return owner ? CmnAvailableScreenRectAt(owner->frameGeometry().center()) : QRect();
+    return !owner || area == CmnAvailableScreenRectAt(CentreOfShown(owner)) ? area : QRect();
 }
 
 // A window's geometry as the toolkit's geometry save wrote it: its frame and client
@@ -219,16 +230,14 @@ QPoint CCmnWindowPlacement::MiddleOf(const QRect& frame)
 
 QPoint CCmnWindowPlacement::OwnerCentre(const QWidget* window)
 {
-    const QWidget* owner = ShownOwner(window);
-    return (owner ? owner->frameGeometry() : CmnAvailableScreenRect()).center();
+    return CentreOfShown(ShownOwner(window));
 }
 
 QRect CCmnWindowPlacement::OpeningArea(const QPoint& point, const QWidget* owner)
 {
     if (IsSet(point) && CmnIsOnScreen(point))
         return CmnAvailableScreenRectAt(point);
-    owner = owner ? owner->window() : nullptr;
-    return CmnAvailableScreenRectAt((owner && owner->isVisible() ? owner->frameGeometry() : CmnAvailableScreenRect()).center());
+    return CmnAvailableScreenRectAt(CentreOfShown(owner ? owner->window() : nullptr));
 }
 
 CCmnWindowPlacement::CResolved CCmnWindowPlacement::Resolve(QWidget* window, bool fReadSize) const
@@ -322,6 +331,10 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
 {
     const QMargins m = CmnWindowFrameMargins(window);
     const QSize frameSize = clientSize.grownBy(m);
+    const auto onOwner = [window, &m] {
+        const QPoint centre = OwnerCentre(window);
+        return CTarget{ECmnWindowAnchorCentre, centre, CmnAvailableScreenRectAt(centre), m};
+    };
     if (!IsSet(p))
     {
         // A window with no frame where the user sees it yet goes on the window it
@@ -333,13 +346,8 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
     {
         // Where the user left it, when that is on the monitor of the window it belongs
         // to; else, as on a monitor no longer attached, centred on that window.
-        const QRect frame(FrameTopLeft(a, p, frameSize), frameSize);
-        const QRect ownerArea = OwnerArea(window);
-        if (CmnIsOnScreen(frame)
-            && (!ownerArea.isValid() || CmnAvailableScreenRectFor(frame) == ownerArea))
-            return CTarget{a, p, CmnAvailableScreenRectFor(frame), m};
-        p = OwnerCentre(window);
-        return CTarget{ECmnWindowAnchorCentre, p, CmnAvailableScreenRectAt(p), m};
+        const QRect area = RememberedArea(window, QRect(FrameTopLeft(a, p, frameSize), frameSize));
+        return area.isValid() ? CTarget{a, p, area, m} : onOwner();
     }
     // The screen that holds the point; for a frame anchored by a corner or an edge at
     // a point off the screens, the one that holds most of the frame. A place on a
@@ -349,8 +357,7 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
     const QRect frame(FrameTopLeft(a, p, frameSize), frameSize);
     if (CmnIsOnScreen(frame))
         return CTarget{a, p, CmnAvailableScreenRectFor(frame), m};
-    p = OwnerCentre(window);
-    return CTarget{ECmnWindowAnchorCentre, p, CmnAvailableScreenRectAt(p), m};
+    return onOwner();
 }
 
 void CCmnWindowPlacement::PlaceInside(QWidget* window, QSize size, ECmnWindowAnchor anchor, const QPoint& point,
@@ -400,11 +407,10 @@ void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& frame
     // keeps it on screens the program does not place on.
     const QMargins m(qMax(0, client.left() - frame.left()), qMax(0, client.top() - frame.top()),
                      qMax(0, frame.right() - client.right()), qMax(0, frame.bottom() - client.bottom()));
-    const QRect ownerArea = OwnerArea(window);
-    if (CmnIsOnScreen(frame) && (!ownerArea.isValid() || CmnAvailableScreenRectFor(frame) == ownerArea))
+    const QRect area = RememberedArea(window, frame);
+    if (area.isValid())
     {
-        PlaceInside(window, client.size(), ECmnWindowAnchorTopLeft, frame.topLeft(), CmnAvailableScreenRectFor(frame),
-                    m);
+        PlaceInside(window, client.size(), ECmnWindowAnchorTopLeft, frame.topLeft(), area, m);
         return;
     }
     // Left on a monitor that is no longer attached, or on another one than the window
