@@ -15,6 +15,11 @@ CCmnOpeningFit::CCmnOpeningFit(QWidget* window, CSizeQuery openingSize)
 {
 }
 
+CCmnOpeningFit::CCmnOpeningFit(QWidget* window)
+    : CCmnOpeningFit(window, [window](const QSize& room) { return LayoutSize(window, room); })
+{
+}
+
 void CCmnOpeningFit::SetPlacement(const CCmnWindowPlacement& placement)
 {
     m_placement = placement;

@@ -29,6 +29,8 @@ public:
     using CSizeQuery = std::function<QSize(const QSize& room)>;
 
     CCmnOpeningFit(QWidget* window, CSizeQuery openingSize);
+    // A window that wants the size its layout asks for (LayoutSize).
+    explicit CCmnOpeningFit(QWidget* window);
 
     // Copies the placement and applies it at once (before the window is shown, its size
     // and place are given again when it is first shown).

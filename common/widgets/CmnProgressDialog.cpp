@@ -4,14 +4,14 @@
 
 CCmnProgressDialog::CCmnProgressDialog(QWidget* parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
-    , m_fit(this, [this](const QSize& room) { return CCmnOpeningFit::LayoutSize(this, room); })
+    , m_fit(this)
 {
 }
 
 CCmnProgressDialog::CCmnProgressDialog(const QString& labelText, const QString& cancelButtonText, int minimum,
                                        int maximum, QWidget* parent, Qt::WindowFlags flags)
     : QProgressDialog(labelText, cancelButtonText, minimum, maximum, parent, flags)
-    , m_fit(this, [this](const QSize& room) { return CCmnOpeningFit::LayoutSize(this, room); })
+    , m_fit(this)
 {
 }
 

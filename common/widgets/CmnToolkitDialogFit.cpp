@@ -18,7 +18,7 @@ class CToolkitDialogFit : public QObject
 public:
     explicit CToolkitDialogFit(QDialog* dialog)
         : QObject(dialog)
-        , m_fit(dialog, [dialog](const QSize& room) { return CCmnOpeningFit::LayoutSize(dialog, room); })
+        , m_fit(dialog)
     {
         dialog->installEventFilter(this);
     }
