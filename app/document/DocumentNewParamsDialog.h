@@ -27,8 +27,7 @@ public:
     QScrollArea* GroupsArea() const { return m_groupsArea; }
 
 protected:
-    // Its contents' width, and the height the notes and groups need at that width, in
-    // a size the window system leaves whole (CmnSizeKeptByWindowSystem).
+    // Its contents' width, and the height the notes and groups need at that width.
     QSize OpeningSize(const QSize& room) override;
 
 private:

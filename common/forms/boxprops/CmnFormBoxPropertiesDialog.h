@@ -34,8 +34,7 @@ public:
     bool DataExchange(CCmnDataExchange& context) override;
 
 protected:
-    // The size the rows need, with room for scroll bars where the screen is smaller,
-    // in a size the window system leaves whole (CmnSizeKeptByWindowSystem).
+    // The size the rows need, with room for scroll bars where the screen is smaller.
     QSize OpeningSize(const QSize& room) override;
 
 private:
