@@ -121,10 +121,14 @@ int CCmnMessageBoxEx::exec()
         else
             setWindowModality(Qt::WindowModal);
     }
-    // Placed by the program from the start, so that the toolkit's own centring,
-    // which knows neither its screens nor the box's final size, never moves it.
+    // Placed by the program at its point, or on the window it belongs to once the
+    // toolkit has given it its size as it shows it: the toolkit's own centring knows
+    // neither the program's screens nor the box's final size.
     adjustSize();
-    Place();
+    CCmnWindowPlacement placement;
+    if (fPositioned)
+        placement.SetPosition(ECmnWindowAnchorCentre, position);
+    m_fit.SetPlacement(placement);
     if (!m_params->icon.isNull())
         setIconPixmap(m_params->icon);
 
@@ -135,15 +139,6 @@ int CCmnMessageBoxEx::exec()
     return result;
 }
 
-void CCmnMessageBoxEx::Place()
-{
-    CCmnWindowPlacement placement;
-    if (CmnIsPointGiven(m_params->position))
-        placement.SetPosition(ECmnWindowAnchorCentre, m_params->position);
-    m_placedFrame = CmnWindowFrameMargins(this);
-    placement.PlaceShown(this);
-}
-
 void CCmnMessageBoxEx::showEvent(QShowEvent* event)
 {
     // The toolkit gives the box its size only here, after its dialog was centred by
@@ -151,10 +146,8 @@ void CCmnMessageBoxEx::showEvent(QShowEvent* event)
     // known, before the window system shows it.
     QMessageBox::showEvent(event);
     if (!event->spontaneous())
-    {
         FitTextToScreen();
-        Place();
-    }
+    m_fit.OnShow(event);
 }
 
 void CCmnMessageBoxEx::FitTextToScreen()
@@ -165,10 +158,7 @@ void CCmnMessageBoxEx::FitTextToScreen()
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label || !label->wordWrap() || !layout())
         return;
-    CCmnWindowPlacement placement;
-    if (CmnIsPointGiven(m_params->position))
-        placement.SetPosition(ECmnWindowAnchorCentre, m_params->position);
-    const QSize room = CmnRoomInside(placement.ShownArea(this), CmnWindowFrameMargins(this));
+    const QSize room = CmnRoomInside(m_fit.Placement().ShownArea(this), CmnWindowFrameMargins(this));
     if (height() <= room.height() || width() >= room.width())
         return;
     layout()->activate();
@@ -193,16 +183,7 @@ void CCmnMessageBoxEx::FitTextToScreen()
 
 bool CCmnMessageBoxEx::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !m_fFramed)
-    {
-        m_fFramed = true;
-        // Placed before the window system framed it, by a guess at its frame: where
-        // the frame it got is another, it is placed again by that one, before the user
-        // has moved it. Its frame is the guess for the next window.
-        CmnNoteFrameMargins(this);
-        if (CmnWindowFrameMargins(this) != m_placedFrame)
-            Place();
-    }
+    m_fit.OnEvent(event);
     return CCmnMessageBox::event(event);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QMargins>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
 
+#include "common/widgets/CmnOpeningFit.h"
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
 class CCmnCheckBox;
@@ -82,18 +82,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Centred on its position, else on the window it belongs to, inside that
-    // point's screen.
-    void Place();
     // A box taller than its screen gives its text more of the screen's width.
     void FitTextToScreen();
 
     const CCmnMessageBoxParams* m_params;
     CCmnMessageBoxParams m_ownParams;
     bool m_fRunning = false;
-    // The frame the box was placed by, and whether the window system has framed it.
-    QMargins m_placedFrame;
-    bool m_fFramed = false;
+    // Centred on its position, else on the window it belongs to, inside that point's
+    // screen, at the size the toolkit gives it.
+    CCmnOpeningFit m_fit{this, [this](const QSize&) { return size(); }};
 };
 
 // One button of CmnMessageBoxChoices.
