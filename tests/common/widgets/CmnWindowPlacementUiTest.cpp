@@ -62,6 +62,19 @@ QRect ShownFrame(CCmnDialogEx& dialog, QSize* client = nullptr)
     dialog.exec();
     return frame;
 }
+
+// A geometry in the toolkit's saved form: frame, normal geometry, screen, maximised,
+// full screen, the width of the screen it was saved on, then the client area.
+QByteArray SavedGeometry(const QRect& frame, const QRect& normal, bool fMaximised, int screenWidth,
+                         const QRect& client)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0)
+           << quint8(fMaximised ? 1 : 0) << quint8(0) << qint32(screenWidth) << client;
+    return bytes;
+}
 }
 
 class CCmnWindowPlacementUiTest : public QObject
@@ -753,17 +766,8 @@ void CCmnWindowPlacementUiTest::largerThanItsScreen()
 // restore refuses: it is still the user's, and comes back inside this screen.
 void CCmnWindowPlacementUiTest::geometryFromAMuchWiderScreen()
 {
-    // The toolkit's saved form: frame, normal geometry, screen, maximised, full
-    // screen, the screen's width, then the client area.
-    QByteArray bytes;
-    {
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_0);
-        const QRect frame(400, 80, 1504, 1024);
-        const QRect client(402, 100, 1500, 1000);
-        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << client << qint32(0) << quint8(0)
-               << quint8(0) << qint32(3840) << client;
-    }
+    const QRect savedClient(402, 100, 1500, 1000);
+    const QByteArray bytes = SavedGeometry(QRect(400, 80, 1504, 1024), savedClient, false, 3840, savedClient);
     QWidget probe;
     QVERIFY(!probe.restoreGeometry(bytes));
     QSettings().setValue(QStringLiteral("preview/geometry"), bytes);
@@ -790,16 +794,8 @@ void CCmnWindowPlacementUiTest::geometryFromAMuchWiderScreen()
 // when the user restores it inside this screen.
 void CCmnWindowPlacementUiTest::maximisedOnAMuchWiderScreen()
 {
-    QByteArray bytes;
-    {
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_0);
-        const QRect frame(0, 0, 3840, 2160);
-        const QRect normal(402, 100, 1500, 1000);
-        const QRect client(0, 20, 3840, 2140);
-        stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0) << quint8(1)
-               << quint8(0) << qint32(3840) << client;
-    }
+    const QByteArray bytes =
+        SavedGeometry(QRect(0, 0, 3840, 2160), QRect(402, 100, 1500, 1000), true, 3840, QRect(0, 20, 3840, 2140));
     QWidget probe;
     QVERIFY(!probe.restoreGeometry(bytes));
     QSettings().setValue(QStringLiteral("mainwindow/geometry"), bytes);
