@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
+#include <QWizard>
 
 #include <algorithm>
 #include <cfloat>
@@ -45,11 +47,12 @@ bool CmnMnemonicsAreValid(const QStringList& texts)
     return true;
 }
 
-QStringList CmnAssignMnemonics(const QStringList& texts)
+QStringList CmnAssignMnemonics(const QStringList& texts, const QSet<QChar>& reserved)
 {
     QSet<QChar> available;
     for (QChar c : CmnMnemonicAlphabet())
-        available.insert(c);
+        if (!reserved.contains(c))
+            available.insert(c);
 
     QStringList result;
     QStringList pending;
@@ -450,15 +453,52 @@ void SetMnemonicText(QWidget* widget, const QString& text)
         button->setText(text);
 }
 
-void AssignTargets(const QList<CMnemonicTarget>& targets)
+void AssignTargets(const QList<CMnemonicTarget>& targets, const QSet<QChar>& reserved = QSet<QChar>())
 {
     QStringList texts;
     for (const CMnemonicTarget& target : targets)
         texts.append(target.text);
-    const QStringList assigned = CmnAssignMnemonics(texts);
+    const QStringList assigned = CmnAssignMnemonics(texts, reserved);
     for (int i = 0; i < targets.size(); ++i)
         if (!assigned.at(i).isEmpty() && assigned.at(i) != targets.at(i).text)
             SetMnemonicText(targets.at(i).widget, assigned.at(i));
+}
+}
+
+namespace
+{
+// Whether a button is one with which the user steps through or closes its window:
+// one of the window's button boxes, or any of a wizard's outside its pages.
+bool IsWindowButton(const QAbstractButton* button, const QWidget* window)
+{
+    bool fInBox = false;
+    for (const QWidget* p = button->parentWidget(); p && p != window; p = p->parentWidget())
+    {
+        if (qobject_cast<const QWizardPage*>(p))
+            return false;
+        if (qobject_cast<const QDialogButtonBox*>(p))
+            fInBox = true;
+    }
+    return fInBox || qobject_cast<const QWizard*>(window);
+}
+
+// The letters that the window's own buttons outside the widget already take. A
+// wizard's hidden buttons count too, as each shows on some page (Finish on the last).
+QSet<QChar> WindowButtonLettersOutside(QWidget* widget)
+{
+    QSet<QChar> letters;
+    QWidget* window = widget->window();
+    if (window == widget)
+        return letters;
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+    {
+        if (widget->isAncestorOf(button) || !IsWindowButton(button, window))
+            continue;
+        const QChar letter = CmnMnemonicLetter(button->text());
+        if (!letter.isNull())
+            letters.insert(letter);
+    }
+    return letters;
 }
 }
 
@@ -476,7 +516,7 @@ void CmnAssignWidgetMnemonics(QWidget* widget)
     for (QAbstractButton* button : widget->findChildren<QAbstractButton*>())
         if (!qobject_cast<QToolButton*>(button) && !button->text().isEmpty())
             targets.append({button, button->text()});
-    AssignTargets(targets);
+    AssignTargets(targets, WindowButtonLettersOutside(widget));
 }
 
 void CmnAssignWidgetListMnemonics(const QList<QWidget*>& widgets)

@@ -30,13 +30,17 @@ void CmnKeepMenuMnemonics(QWidget* widget);
 // action's sub-menu gets its own groups first.
 void CmnAssignActionMnemonics(const QList<QAction*>& actions);
 // One group: the labels with a buddy, the checkable group boxes and the buttons
-// (not tool buttons) below the widget.
+// (not tool buttons) below the widget. A page of a window (a wizard's, a tab's) keeps
+// clear of the letters that the window's own buttons outside it already take (a
+// wizard's Back, Next, Finish and Help, a dialog's button box): Alt and the letter
+// would otherwise only move the focus between the two.
 void CmnAssignWidgetMnemonics(QWidget* widget);
 // The same for the widgets of a list, in list order.
 void CmnAssignWidgetListMnemonics(const QList<QWidget*>& widgets);
 
-// The texts in the same order, with mnemonics added where possible.
-QStringList CmnAssignMnemonics(const QStringList& texts);
+// The texts in the same order, with mnemonics added where possible; none is given a
+// reserved letter (upper case), which other controls of the window already take.
+QStringList CmnAssignMnemonics(const QStringList& texts, const QSet<QChar>& reserved = QSet<QChar>());
 // Texts without mnemonics: "&" inserted before the chosen letter of each, or the
 // text unchanged where no letter is left for it.
 QStringList CmnChooseMnemonics(const QStringList& texts, const QSet<QChar>& available);

@@ -3,6 +3,9 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWizard>
 
 #include <cfloat>
 
@@ -34,12 +38,16 @@ private slots:
     void validity_data();
     void validity();
     void chooseWithLimitedLetters();
+    void reservedLetters_data();
+    void reservedLetters();
     void solver_data();
     void solver();
     void solverFindsMinimum();
     void menus();
     void menusKeepTheirLetters();
     void dialogWidgets();
+    void pagesKeepClearOfWindowButtons_data();
+    void pagesKeepClearOfWindowButtons();
     void widgetList();
 };
 
@@ -136,6 +144,36 @@ void CCmnMnemonicsUiTest::chooseWithLimitedLetters()
              QStringList({QStringLiteral("&Save"), QStringLiteral("Sa&ve As")}));
     // No letter left at all: the texts come back unchanged.
     QCOMPARE(CmnChooseMnemonics({QStringLiteral("Open")}, QSet<QChar>()), QStringList({QStringLiteral("Open")}));
+}
+
+// Letters that other controls of the window already take are given to no text.
+void CCmnMnemonicsUiTest::reservedLetters_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("reserved");
+    QTest::addColumn<QStringList>("result");
+    auto list = [](const char* text) { return QString::fromUtf8(text).split(QLatin1Char('|')); };
+    QTest::newRow("first letter reserved") << list("Has header line (column labels)") << QStringLiteral("BNFH")
+                                           << list("Has header &line (column labels)");
+    // The group gives up another place so that Date format keeps a good one.
+    QTest::newRow("word start reserved") << list("Delete|Date format:") << QStringLiteral("F")
+                                         << list("D&elete|&Date format:");
+    QTest::newRow("nothing reserved") << list("Delete|Date format:") << QString()
+                                      << list("&Delete|Date &format:");
+    QTest::newRow("every letter reserved") << list("Help") << QStringLiteral("HELP") << list("Help");
+    // A letter the text was given by hand stays, as every given letter does.
+    QTest::newRow("given by hand") << list("&Help text|Hint") << QStringLiteral("H") << list("&Help text|H&int");
+}
+
+void CCmnMnemonicsUiTest::reservedLetters()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, reserved);
+    QFETCH(QStringList, result);
+    QSet<QChar> letters;
+    for (const QChar c : reserved)
+        letters.insert(c);
+    QCOMPARE(CmnAssignMnemonics(texts, letters), result);
 }
 
 void CCmnMnemonicsUiTest::solver_data()
@@ -290,6 +328,72 @@ void CCmnMnemonicsUiTest::dialogWidgets()
     QCOMPARE(plainGroup->title(), QStringLiteral("Layout"));
     QCOMPARE(button->text(), QStringLiteral("N&ew"));
     QCOMPARE(tool->text(), QStringLiteral("Next"));
+}
+
+// A page of a window gets letters that the window's own buttons do not take: a
+// wizard's Back, Next, Finish and Help (Finish hidden until the last page), or those
+// of a dialog's button box. The window's buttons keep theirs.
+void CCmnMnemonicsUiTest::pagesKeepClearOfWindowButtons_data()
+{
+    QTest::addColumn<bool>("fWizard");
+    QTest::newRow("wizard page") << true;
+    QTest::newRow("part of a dialog with a button box") << false;
+}
+
+void CCmnMnemonicsUiTest::pagesKeepClearOfWindowButtons()
+{
+    QFETCH(bool, fWizard);
+    QWizard wizard;
+    wizard.setOption(QWizard::HaveHelpButton, true);
+    QDialog dialog;
+    auto* page = new QWizardPage;
+    auto* layout = new QVBoxLayout(page);
+    auto* header = new QCheckBox(QStringLiteral("Has header line (column labels)"));
+    auto* dateLabel = new QLabel(QStringLiteral("Date format:"));
+    auto* date = new QLineEdit;
+    dateLabel->setBuddy(date);
+    auto* back = new QPushButton(QStringLiteral("Back up"));
+    auto* next = new QCheckBox(QStringLiteral("Next"));
+    for (QWidget* w : QList<QWidget*>{header, dateLabel, date, back, next})
+        layout->addWidget(w);
+    QList<QAbstractButton*> windowButtons;
+    if (fWizard)
+    {
+        wizard.addPage(page);
+        for (const QWizard::WizardButton which :
+             {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::HelpButton})
+            windowButtons << wizard.button(which);
+    }
+    else
+    {
+        auto* dialogLayout = new QVBoxLayout(&dialog);
+        auto* box = new QDialogButtonBox;
+        for (const char* text : {"< &Back", "&Next >", "&Finish", "&Help"})
+            windowButtons << box->addButton(QString::fromLatin1(text), QDialogButtonBox::ActionRole);
+        dialogLayout->addWidget(page);
+        dialogLayout->addWidget(box);
+    }
+    QStringList windowTexts;
+    QSet<QChar> windowLetters;
+    for (QAbstractButton* button : qAsConst(windowButtons))
+    {
+        windowTexts << button->text();
+        windowLetters << CmnMnemonicLetter(button->text());
+    }
+    QCOMPARE(windowLetters, QSet<QChar>({QLatin1Char('B'), QLatin1Char('N'), QLatin1Char('F'), QLatin1Char('H')}));
+
+    CmnAssignWidgetMnemonics(page);
+    const QStringList texts{dateLabel->text(), header->text(), back->text(), next->text()};
+    for (const QString& text : texts)
+    {
+        const QChar letter = CmnMnemonicLetter(text);
+        QVERIFY2(!letter.isNull() && !windowLetters.contains(letter), qPrintable(text));
+    }
+    QVERIFY(CmnMnemonicsAreValid(texts));
+    QStringList windowTextsAfter;
+    for (QAbstractButton* button : qAsConst(windowButtons))
+        windowTextsAfter << button->text();
+    QCOMPARE(windowTextsAfter, windowTexts);
 }
 
 void CCmnMnemonicsUiTest::widgetList()
