@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QScrollArea>
@@ -26,6 +28,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWizard>
@@ -68,6 +71,7 @@
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnListWidget.h"
+#include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnProgressDialog.h"
 #include "common/widgets/CmnProxyStyleEx.h"
@@ -432,6 +436,7 @@ private:
         found << TestUnseenReasons(window, TestShownControls(window));
         const QSize room = screen.marginsRemoved(platformFrame).size();
         found << ScrollBarFaults(window, room);
+        found << SharedLetterFaults(window);
         const QString prefix = where.isEmpty() ? QString() : where + QStringLiteral(": ");
         for (const QString& fault : qAsConst(found))
             faults << prefix + fault;
@@ -503,6 +508,43 @@ private:
                                         "asks for, which the room of %6 has")
                              .arg(Describe(area), bars, SizeText(hidden), SizeText(window->size()), SizeText(wanted),
                                   SizeText(room));
+        }
+        return found;
+    }
+
+    // Two controls shown now that take the same access letter: Alt and the letter then
+    // only moves the focus between them. The labels of fields, the group boxes, the
+    // buttons (the window's own among them: OK, Help, a wizard's Back, Next, Finish),
+    // the tabs; those greyed out count, as they take their letter once enabled.
+    static QStringList SharedLetterFaults(QWidget* window)
+    {
+        QStringList found;
+        QHash<QChar, QString> taken;
+        auto take = [&](const QString& text, const char* kind) {
+            const QChar letter = CmnMnemonicLetter(text);
+            if (letter.isNull())
+                return;
+            const QString control = QStringLiteral("%1 \"%2\"").arg(QLatin1String(kind), TestShownCaption(text));
+            if (taken.contains(letter))
+                found << QStringLiteral("%1 and %2 both take the letter %3").arg(taken.value(letter), control, letter);
+            else
+                taken.insert(letter, control);
+        };
+        for (QWidget* w : window->findChildren<QWidget*>())
+        {
+            if (w->window() != window || !w->isVisible())
+                continue;
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                take(button->text(), "button");
+            else if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy())
+                take(label->text(), "label");
+            else if (auto* group = qobject_cast<QGroupBox*>(w))
+                take(group->title(), "group");
+            else if (auto* bar = qobject_cast<QTabBar*>(w))
+            {
+                for (int i = 0; i < bar->count(); ++i)
+                    take(bar->tabText(i), "tab");
+            }
         }
         return found;
     }
