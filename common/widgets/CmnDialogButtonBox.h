@@ -22,7 +22,19 @@ public:
         : QDialogButtonBox(buttons, orientation, parent)
     {
         if (QPushButton* help = button(QDialogButtonBox::Help))
-            connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, help,
-                    &QPushButton::click);
+            PressOnHelpKey(help);
+    }
+    // Adds the Help button to a box made without it, F1 pressing it as well.
+    QPushButton* AddHelpButton()
+    {
+        QPushButton* help = addButton(QDialogButtonBox::Help);
+        PressOnHelpKey(help);
+        return help;
+    }
+
+private:
+    void PressOnHelpKey(QPushButton* help)
+    {
+        connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, help, &QPushButton::click);
     }
 };

@@ -60,6 +60,14 @@ void CCmnTabDialog::BuildContents()
         return;
     m_fBuilt = true;
 
+    // The row of buttons stands in the window before the pages give themselves access
+    // letters, so that they keep clear of those its buttons take.
+    auto* layout = new QVBoxLayout;
+    m_buttonBox = new CCmnDialogButtonBox(m_standardButtons, Qt::Horizontal, this);
+    connect(m_buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
+    connect(m_buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
+    connect(m_buttonBox, SIGNAL(helpRequested()), this, SLOT(Slot_HelpRequested()));
+    CreateExtraButtons(layout);
     bool fAnyHelp = false;
     for (const CPage& page : m_pages)
     {
@@ -67,18 +75,11 @@ void CCmnTabDialog::BuildContents()
         if (page.page->HasHelp())
             fAnyHelp = true;
     }
-    auto* layout = new QVBoxLayout;
+    if (fAnyHelp)
+        m_buttonBox->AddHelpButton();
     layout->addWidget(m_tabWidget);
     CreateExtraContents(layout);
-    QDialogButtonBox::StandardButtons buttons = m_standardButtons;
-    if (fAnyHelp)
-        buttons |= QDialogButtonBox::Help;
-    m_buttonBox = new CCmnDialogButtonBox(buttons, Qt::Horizontal);
-    connect(m_buttonBox, SIGNAL(accepted()), this, SLOT(accept()));
-    connect(m_buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
-    connect(m_buttonBox, SIGNAL(helpRequested()), this, SLOT(Slot_HelpRequested()));
     layout->addWidget(m_buttonBox);
-    CreateExtraButtons(layout);
     setLayout(layout);
     UpdateHelpButton();
 }

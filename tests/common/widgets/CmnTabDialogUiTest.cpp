@@ -126,6 +126,7 @@ private slots:
     void tabToShowFirst();
     void whatsThisHint();
     void pageMnemonicsAndWhatsThisLinks();
+    void pageMnemonicsKeepClearOfButtons();
     void resetAnsweredNo();
     void resetAnsweredYes();
     void noResetButton();
@@ -226,6 +227,10 @@ void CCmnTabDialogUiTest::helpButtonFollowsPage()
         dialog.TabWidget()->setCurrentIndex(1);
         enabled.append(help && help->isEnabled());
         help->click();
+        // F1 does what the button does, whatever has the keyboard in the window.
+        d.activateWindow();
+        if (QTest::qWaitForWindowActive(&d))
+            QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_F1);
         return CTestDialogDriver::Reject(d);
     });
     CCmnTabDialog dialog;
@@ -233,8 +238,9 @@ void CCmnTabDialogUiTest::helpButtonFollowsPage()
     dialog.AddTab(new CNumberTab(QStringLiteral("two"), &log, QStringLiteral("CTwoTab.html")), QStringLiteral("Two"));
     dialog.exec();
     QCOMPARE(enabled, (QList<bool>{false, true}));
-    QCOMPARE(opener.opened.size(), 1);
+    QCOMPARE(opener.opened.size(), 2);
     QCOMPARE(opener.opened.at(0).fileName(), QStringLiteral("CTwoTab.html"));
+    QCOMPARE(opener.opened.at(1).fileName(), QStringLiteral("CTwoTab.html"));
 }
 
 void CCmnTabDialogUiTest::noHelpButtonWithoutHelp()
@@ -327,6 +333,24 @@ void CCmnTabDialogUiTest::pageMnemonicsAndWhatsThisLinks()
     QWhatsThisClickedEvent empty{QString()};
     QVERIFY(QApplication::sendEvent(&tab, &empty));
     QCOMPARE(opener.opened.size(), 1);
+}
+
+// The pages' access letters keep clear of the one a button of the row below takes.
+void CCmnTabDialogUiTest::pageMnemonicsKeepClearOfButtons()
+{
+    QStringList log;
+    QStringList texts;
+    CTestDialogDriver driver;
+    COptions dialog;
+    dialog.m_resetButtonText = QStringLiteral("Reset &Values");
+    auto* tab = new CNumberTab(QStringLiteral("one"), &log);
+    dialog.AddTab(tab, QStringLiteral("One"));
+    driver.Then([&](QDialog& d) {
+        texts = QStringList{dialog.ResetButton()->text(), tab->label->text()};
+        return CTestDialogDriver::Reject(d);
+    });
+    dialog.exec();
+    QCOMPARE(texts, QStringList({QStringLiteral("Reset &Values"), QStringLiteral("V&alue:")}));
 }
 
 void CCmnTabDialogUiTest::resetAnsweredNo()
