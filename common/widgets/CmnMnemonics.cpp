@@ -463,10 +463,7 @@ void AssignTargets(const QList<CMnemonicTarget>& targets, const QSet<QChar>& res
         if (!assigned.at(i).isEmpty() && assigned.at(i) != targets.at(i).text)
             SetMnemonicText(targets.at(i).widget, assigned.at(i));
 }
-}
 
-namespace
-{
 // Whether a button is one with which the user steps through or closes its window:
 // one of the window's button boxes, or any of a wizard's outside its pages.
 bool IsWindowButton(const QAbstractButton* button, const QWidget* window)
