@@ -1,7 +1,8 @@
 // Every window the program opens, each on every screen of the run, opened the way the
 // user opens it, with the user fields sample (the file whose windows are the largest)
-// open in the main window: its frame lies inside the screen of the window it belongs
-// to, centred on that window (or on the point a click gave it), its buttons are on the
+// open in the main window: it opens at the size its contents ask for as far as its
+// screen has room, its frame lies inside the screen of the window it belongs to,
+// centred on that window (or on the point a click gave it), its buttons are on the
 // screen, the user sees it whole, and it shows no scroll bar where the screen has room
 // for the whole window. Tab dialogs are checked on every tab, wizards on every page.
 //
@@ -1120,9 +1121,10 @@ private slots:
         const SOpener open = Openers().at(opener);
         const SScreens screen = Screens().at(screens);
 
+        const QMargins ownerFrame = CmnFrameMargins(m_owner->frameGeometry(), m_owner->geometry());
         QVector<CCmnScreenArea> areas;
         for (const QRect& rect : screen.screens)
-            areas << DesktopArea(rect, CmnFrameMargins(m_owner->frameGeometry(), m_owner->geometry()));
+            areas << DesktopArea(rect, ownerFrame);
         CTestScreens fixed(areas);
         CTestDesktopFont desktopFont;
         CTestTextScale textScale(screen.textScale);
@@ -1130,8 +1132,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         // The main window fills its screen, as maximised on a desktop.
-        m_owner->setGeometry(areas.at(screen.ownerScreen)
-                                 .available.marginsRemoved(CmnFrameMargins(m_owner->frameGeometry(), m_owner->geometry())));
+        m_owner->setGeometry(areas.at(screen.ownerScreen).available.marginsRemoved(ownerFrame));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
 
