@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnToolkitDialogFit.h"
 
 namespace
 {
@@ -159,6 +160,10 @@ void CCmnColorPopup::Slot_CustomSelected()
     hide();
     QColorDialog dialog(Current(), parentWidget());
     dialog.setOption(QColorDialog::ShowAlphaChannel, true);
+    // The toolkit would centre it on the screens it knows, before the window system
+    // has framed it: placed as the program's own dialogs are, it opens on the window it
+    // belongs to, on that monitor and inside it.
+    CmnFitToolkitDialog(&dialog);
     if (CmnExecDialog(&dialog) != QDialog::Accepted)
         return;
     const QColor chosen = dialog.selectedColor().isValid() ? dialog.selectedColor() : dialog.currentColor();

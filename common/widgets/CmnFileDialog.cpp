@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "common/widgets/CmnDialogRunner.h"
+#include "common/widgets/CmnToolkitDialogFit.h"
 
 namespace
 {
@@ -100,8 +101,13 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
     // A platform dialog asks about replacing the name as typed, and the toolkit
     // adds the suffix only after it closed: "x" would silently replace "x.pdf".
     // The toolkit's own dialog adds the suffix before it asks.
+    // Then it is a dialog of the toolkit's own, which it opens at a size of its own
+    // that cuts its folder list short with larger text: it opens as the page setup does.
     if (acceptMode == QFileDialog::AcceptSave && !defaultSuffix.isEmpty())
+    {
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        CmnFitToolkitDialog(&dialog);
+    }
     dialog.setAcceptMode(acceptMode);
     dialog.setFileMode(fileMode);
     // The first filter is the one offered, as with the static functions.

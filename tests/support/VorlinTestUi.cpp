@@ -437,6 +437,14 @@ QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolera
         .arg(centre.y());
 }
 
+QPoint TestOwnerCentre(const QWidget* window)
+{
+    const QWidget* parent = window ? window->parentWidget() : nullptr;
+    if (parent && parent->window()->isVisible())
+        return parent->window()->frameGeometry().center();
+    return CmnAvailableScreenRect().center();
+}
+
 QString TestCutText(const QWidget* control)
 {
     const auto* label = qobject_cast<const QLabel*>(control);

@@ -276,6 +276,10 @@ QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, b
 // Why a window's frame is not centred on a point (within tolerance pixels each way),
 // or an empty text when it is.
 QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance);
+// Where a window belongs centred when no click and no remembered place gives it one:
+// on the frame of the shown window it belongs to, else on the primary screen's
+// available area (fixed screens a test put in place of the real ones count).
+QPoint TestOwnerCentre(const QWidget* window);
 
 // Fails the test, naming the frame, when a window's frame is not centred on a point.
 #define VORLIN_VERIFY_CENTRED(frame, centre, tolerance)                                                           \

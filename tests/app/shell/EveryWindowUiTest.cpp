@@ -1,7 +1,8 @@
 // Every window the program opens, each on every screen of the run, opened the way the
 // user opens it, with the user fields sample (the file whose windows are the largest)
-// open in the main window: its frame lies inside the screen of the window it belongs
-// to, centred on that window (or on the point a click gave it), its buttons are on the
+// open in the main window: it opens at the size its contents ask for as far as its
+// screen has room, its frame lies inside the screen of the window it belongs to,
+// centred on that window (or on the point a click gave it), its buttons are on the
 // screen, the user sees it whole, and it shows no scroll bar where the screen has room
 // for the whole window. Tab dialogs are checked on every tab, wizards on every page.
 //
@@ -31,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWizard>
 
 #include <functional>
@@ -60,6 +62,7 @@
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/forms/boxprops/CmnHighlightCtrl.h"
 #include "common/printing/CmnPicCroppingAdvice.h"
+#include "common/printing/CmnPrintPreviewWidget.h"
 #include "common/printing/CmnSceneWidget.h"
 #include "common/shell/CmnAppRun.h"
 #include "common/shell/CmnMappedFolderSettingsTab.h"
@@ -69,6 +72,7 @@
 #include "common/text/CmnPreferenceHiddenSettings.h"
 #include "common/widgets/CmnColorButton.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnDockWidget.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnMnemonics.h"
@@ -89,6 +93,9 @@ const QString UserFieldsSample = QStringLiteral(":/inbuiltsample/userfields.vor"
 const QMargins kDesktopFrame(4, 30, 4, 4);
 // How far a window's centre may lie from where it belongs.
 const int kCentreTolerance = 2;
+// How much smaller than its contents ask a window may be: the pixel a window system that
+// resizes in whole steps of the screen's pixels takes on a scaled screen.
+const int kSizeTolerance = 1;
 
 // One screen set of the run: the screens (the primary first), the one the main window
 // fills, and the text scale on top of the desktop's font.
@@ -148,14 +155,6 @@ QString Describe(const QWidget* w)
     return name;
 }
 
-QMargins FrameMargins(const QWidget* window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
-}
-
 // A screen as the program is given it here: the test platform frames a window with a
 // thin border only, so each screen's available part is less, all round, what a
 // desktop's title bar and borders take beyond that border. A window the program sizes
@@ -164,6 +163,19 @@ QMargins FrameMargins(const QWidget* window)
 CCmnScreenArea DesktopArea(const QRect& screen, const QMargins& platformFrame)
 {
     return {screen, screen.marginsRemoved(kDesktopFrame - platformFrame)};
+}
+
+// Opens the sample, the user's own copy of it, at the animal whose pedigree goes back
+// furthest, as the sample opens.
+bool OpenSample(CMainWindow& owner, const QString& path)
+{
+    if (!owner.LoadDocument(path, CMainWindow::Load_NoSaveQuestion))
+        return false;
+    CBioReg& reg = *owner.DocumentWidget()->PedigreeInterface()->Register();
+    for (const int recNo : reg.UsedRecNos())
+        if (reg.Animal(recNo)->Name() == QLatin1String("Corriedale Bess"))
+            owner.DocumentWidget()->PedigreeInterface()->ShowRecord(recNo);
+    return reg.Animal(owner.DocumentWidget()->PedigreeInterface()->Subject())->Parent(1) > 0;
 }
 
 class CSweep;
@@ -182,9 +194,10 @@ struct SOpener
 class CSweep
 {
 public:
-    CSweep(CMainWindow& owner, const QVector<CCmnScreenArea>& areas, const QString& folder)
+    CSweep(CMainWindow& owner, const QVector<CCmnScreenArea>& areas, const QString& folder, const QString& sample)
         : owner(owner)
         , folder(folder)
+        , sample(sample)
         , m_areas(areas)
     {
         // Message boxes are looked at as shown, then answered as queued (or escaped).
@@ -194,6 +207,8 @@ public:
     CMainWindow& owner;
     // A folder for the files a row writes and reads.
     QString folder;
+    // The sample's file, opened again by a row that closes it or opens another.
+    QString sample;
     CTestDialogDriver driver;
     CTestMessageBoxAnswerer boxes;
     QStringList faults;
@@ -201,11 +216,21 @@ public:
 
     I* Chart() const { return owner.DocumentWidget()->PedigreeInterface(); }
     int Subject() const { return Chart()->Subject(); }
-    // A point where the user clicks in the chart, away from the middle of the screen.
+    // A point where the user clicks in the chart: away from the middle of the screen,
+    // so that a window centred there is told from one centred on the main window, and
+    // near enough to it that a large window centred there need not meet the screen's
+    // edges, which would put it in the same place from a point some way off.
     QPoint ClickPoint() const
     {
         const QRect frame = owner.geometry();
-        return QPoint(frame.left() + frame.width() * 3 / 4, frame.top() + frame.height() / 3);
+        return frame.center() + QPoint(frame.width() / 10, -frame.height() / 12);
+    }
+
+    // Opens the sample again after a row that closed it or opened another file.
+    void OpenSampleAgain()
+    {
+        if (!OpenSample(owner, sample))
+            faults << QStringLiteral("the sample did not open again");
     }
 
     // A driver's handler that checks the dialog it gets, then closes it as Cancel does.
@@ -238,18 +263,25 @@ public:
     // the user steps through them. A window belongs centred on the window it belongs
     // to, else on the given point, else (none given, no window to belong to) on the
     // primary screen. The program places every window of its own, its message boxes,
-    // progress windows and the toolkit's page setup among them; the toolkit's file and
-    // colour dialogs it leaves to the toolkit, which centres them on the window they
-    // belong to. The toolkit here knows only the test platform's screen and no frames:
-    // such a window is put where it puts it on a desktop, and its size is what is
-    // checked.
+    // progress windows and the toolkit's page setup, colour chooser and own file dialog
+    // among them; a file dialog that may be the desktop's it leaves to the toolkit,
+    // which centres it on the window it belongs to. The toolkit here knows only the
+    // test platform's screen and no frames: such a window is put where it puts it on a
+    // desktop, and its size is what is checked.
+    // The window is looked at with the size a window system that resizes in whole steps
+    // of the screen's pixels leaves it: which sizes lose a pixel hangs on the desktop's
+    // fonts. First, as it opens, it has the size its contents ask for, as far as its
+    // screen has room.
     void CheckWindow(QWidget* window, const QPoint& point = QPoint(-1, -1))
     {
         ++checked;
-        if (qobject_cast<QFileDialog*>(window) || qobject_cast<QColorDialog*>(window))
+        if (auto* files = qobject_cast<QFileDialog*>(window);
+            files && !files->testOption(QFileDialog::DontUseNativeDialog))
             PlaceAsTheToolkit(window);
-        TakeWindowManagerRounding(window);
-        const QPoint anchor = CmnIsPointGiven(point) ? point : OwnerCentre(window);
+        TestTakeWindowSystemSteps(window, false);
+        const QPoint anchor = CmnIsPointGiven(point) ? point : TestOwnerCentre(window);
+        Settle();
+        faults << OpeningSizeFaults(window, Room(window, anchor));
         if (auto* wizard = qobject_cast<QWizard*>(window))
         {
             CheckWizard(wizard, anchor);
@@ -274,6 +306,23 @@ public:
             }
             tabWidget->setCurrentIndex(current);
         }
+    }
+
+    // A window the toolkit puts where the user left it, with no place of the program's:
+    // it lies inside its screen, on the monitor of the point it stood at, and the user
+    // sees it whole.
+    void CheckWhereItStands(QWidget* window, const QPoint& stoodAt)
+    {
+        ++checked;
+        TestTakeWindowSystemSteps(window, false);
+        Settle();
+        QStringList found;
+        const QRect screen = AreaAt(stoodAt).available;
+        if (!screen.contains(window->frameGeometry()))
+            found << QStringLiteral("the window at %1 with its title bar and borders is not inside the screen %2")
+                         .arg(RectText(window->geometry().marginsAdded(kDesktopFrame)), RectText(screen));
+        found << TestUnseenReasons(window, TestShownControls(window));
+        faults << found;
     }
 
     // A message box: the program centres one that it shows at a point there.
@@ -311,29 +360,8 @@ private:
     void PlaceAsTheToolkit(QWidget* window)
     {
         QRect frame = window->frameGeometry();
-        frame.moveCenter(OwnerCentre(window));
+        frame.moveCenter(TestOwnerCentre(window));
         window->move(CmnMoveRectInside(frame, AreaAt(frame.center()).available).topLeft());
-        QCoreApplication::processEvents();
-    }
-
-    // The size a window manager may give the window on a scaled screen: the toolkit
-    // asks it to keep a window's size to whole steps of one of the program's pixels in
-    // the screen's pixels, rounded (2 at a scale of 1.5), so that a window whose size
-    // comes out at an odd number of the screen's pixels gets one less. Which sizes come
-    // out odd hangs on the desktop's fonts, so a window is looked at with that pixel
-    // taken. The test platform has no window manager.
-    static void TakeWindowManagerRounding(QWidget* window)
-    {
-        const qreal ratio = window->devicePixelRatioF();
-        if (qRound(ratio) == ratio || window->minimumSize() == window->maximumSize())
-            return;
-        const QSize asked = window->size();
-        const QSize given(qRound((qRound(asked.width() * ratio) - 1) / ratio),
-                          qRound((qRound(asked.height() * ratio) - 1) / ratio));
-        if (given == asked)
-            return;
-        window->resize(given);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
     }
 
@@ -385,33 +413,77 @@ private:
         return area ? *area : m_areas.constFirst();
     }
 
-    // The centre of the window a window belongs to, or of the primary screen.
-    QPoint OwnerCentre(const QWidget* window) const
+    // A window settles before anything is drawn: its layouts run, a window grows in a
+    // queued call for a tab page that asks for more room once shown, and a scroll area
+    // shows or hides its bars in a queued call once their ranges are known.
+    static void Settle()
     {
-        const QWidget* parent = window->parentWidget();
-        if (parent && parent->window()->isVisible())
-            return parent->window()->frameGeometry().center();
-        return m_areas.constFirst().available.center();
+        for (int round = 0; round < 3; ++round)
+        {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+    }
+
+    // The room for the window's client area on the screen it belongs on. The screen's
+    // available part is less what a desktop's frame takes (DesktopArea): inside it, the
+    // window with a desktop's frame is inside the whole screen.
+    QSize Room(const QWidget* window, const QPoint& anchor) const
+    {
+        return AreaAt(anchor).available.marginsRemoved(CmnFrameMargins(window->frameGeometry(), window->geometry()))
+            .size();
+    }
+
+    // The size a window's contents ask for: its layout's, the lines of its wrapped texts
+    // counted at the width it has.
+    static QSize Wanted(QWidget* window, int width)
+    {
+        QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+        if (QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+            wanted.setHeight(qMax(wanted.height(), layout->totalHeightForWidth(width)));
+        return wanted;
+    }
+
+    // A window opens at the size its contents ask for, bounded by the room its screen
+    // has: the user does not first have to make it larger to see them. It may open
+    // larger (a size of its own, a part of the screen). Its layout's size is what they
+    // ask for; a text that wraps asks for its lines at the width it has (a message box
+    // chooses that width itself). What scrolls may take less than it asks: a list or a
+    // text whose length is the user's, and contents that a scroll area shows whole
+    // (where it shows scroll bars though the room has space, ScrollBarFaults says so).
+    // A page preview asks for as much of the screen as it can have, which a layout does
+    // not say: half the room each way at the least.
+    static QStringList OpeningSizeFaults(QWidget* window, const QSize& room)
+    {
+        QLayout* layout = window->layout();
+        if (!layout)
+            return {};
+        QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+        if (layout->hasHeightForWidth())
+            wanted = QSize(window->minimumSizeHint().width(), layout->totalHeightForWidth(window->width()));
+        const CCmnPrintPreviewWidgetEx* preview = window->findChild<CCmnPrintPreviewWidgetEx*>();
+        if (preview)
+            wanted = wanted.expandedTo(room / 2);
+        wanted = wanted.boundedTo(room);
+        QSize scrolls(0, 0);
+        for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
+            if (area->window() == window && area->isVisible() && !(preview && preview->isAncestorOf(area)))
+                scrolls += (area->sizeHint() - area->size()).expandedTo(QSize(0, 0));
+        const QSize shortOf = wanted - window->size() - QSize(kSizeTolerance, kSizeTolerance);
+        if (shortOf.width() <= scrolls.width() && shortOf.height() <= scrolls.height())
+            return {};
+        return {QStringLiteral("the window opens at %1, smaller than the %2 its contents ask for in the room of %3")
+                    .arg(SizeText(window->size()), SizeText(wanted), SizeText(room))};
     }
 
     // The checks on the window as shown now; where names the tab or page.
     void CheckShown(QWidget* window, const QPoint& anchor, const QString& where)
     {
         QStringList found;
-        // A window settles before anything is drawn: its layouts run, a window grows in a
-        // queued call for a tab page that asks for more room once shown, and a scroll
-        // area shows or hides its bars in a queued call once their ranges are known.
-        for (int round = 0; round < 3; ++round)
-        {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        }
+        Settle();
         const CCmnScreenArea& area = AreaAt(anchor);
         const QRect screen = area.available;
         const QRect frame = window->frameGeometry();
-        // The screen's available part is less what a desktop's frame takes (DesktopArea):
-        // inside it, the window with a desktop's frame is inside the whole screen.
-        const QMargins platformFrame = FrameMargins(window);
         const QRect desktopClient = window->geometry();
         const QString screenText = QStringLiteral("the screen %1").arg(RectText(area.geometry));
         if (!screen.contains(frame))
@@ -434,8 +506,7 @@ private:
                 found << QStringLiteral("%1 at %2 is not on %3").arg(Describe(button), RectText(at), screenText);
         }
         found << TestUnseenReasons(window, TestShownControls(window));
-        const QSize room = screen.marginsRemoved(platformFrame).size();
-        found << ScrollBarFaults(window, room);
+        found << ScrollBarFaults(window, Room(window, anchor));
         found << SharedLetterFaults(window);
         const QString prefix = where.isEmpty() ? QString() : where + QStringLiteral(": ");
         for (const QString& fault : qAsConst(found))
@@ -474,9 +545,8 @@ private:
     static QStringList ScrollBarFaults(QWidget* window, const QSize& room)
     {
         QStringList found;
-        QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
-        if (QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
-            wanted.setHeight(qMax(wanted.height(), layout->totalHeightForWidth(qMin(wanted.width(), room.width()))));
+        const QSize hint = window->sizeHint().expandedTo(window->minimumSizeHint());
+        const QSize wanted = Wanted(window, qMin(hint.width(), room.width()));
         const bool fRoomForWanted = wanted.width() <= room.width() && wanted.height() <= room.height();
         for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
         {
@@ -596,6 +666,25 @@ QString WriteLegacyFile(const QString& folder, bool fKestrova)
     return path;
 }
 
+// Steps through a wizard with its Next button, as the user does, and finishes it.
+int FinishWizard(QDialog& dialog)
+{
+    auto* wizard = qobject_cast<QWizard*>(&dialog);
+    if (!wizard)
+        return CTestDialogDriver::Reject(dialog);
+    for (int step = 0; step < 20; ++step)
+    {
+        QAbstractButton* finish = wizard->button(QWizard::FinishButton);
+        if (finish->isVisible() && finish->isEnabled())
+        {
+            finish->click();
+            break;
+        }
+        wizard->button(QWizard::NextButton)->click();
+    }
+    return wizard->result();
+}
+
 // The window the user opens from the settings window of the open file, checked.
 void FromFileSettings(CSweep& s, std::function<void(CDocumentSettingsDialog&)> act)
 {
@@ -632,6 +721,14 @@ QVector<SOpener> Openers()
          [](CSweep& s) {
              s.driver.Then(s.Check());
              s.owner.DocumentSettingsAction()->trigger();
+         }},
+        {QStringLiteral("File Settings with no file open (the defaults for new files, after a note)"),
+         [](CSweep& s) {
+             s.owner.CloseDocument();
+             s.boxes.Answer(QMessageBox::Ok); // changing them alters the defaults
+             s.driver.Then(s.Check());
+             s.owner.DocumentSettingsAction()->trigger();
+             s.OpenSampleAgain();
          }},
         {QStringLiteral("Edit Field (File Settings, a user field)"),
          [](CSweep& s) {
@@ -770,18 +867,27 @@ QVector<SOpener> Openers()
              s.boxes.Answer(QMessageBox::Ok);
              s.owner.LoadDocument(s.folder + QStringLiteral("/gone.vor"), 0);
          }},
-        {QStringLiteral("Loading (progress)"),
+        {QStringLiteral("Loading (progress, of a text import)"),
          [](CSweep& s) {
-             // Built as the open builds it; the toolkit shows it once the open takes long.
-             CCmnProgressDialog progress(&s.owner);
-             progress.Init(QStringLiteral("Loading"));
-             progress.EnablePhases();
-             progress.NextPhase();
-             progress.SetPhaseMaximum(100);
-             progress.SetPhaseValue(40);
-             progress.show();
-             QCoreApplication::processEvents();
-             s.CheckWindow(&progress);
+             // Looked at once the import, with a part done, lets events run; the toolkit
+             // shows the window by then where the import takes long.
+             QTimer watch;
+             QObject::connect(&watch, &QTimer::timeout, [&s, &watch] {
+                 for (CCmnProgressDialog* progress : s.owner.findChildren<CCmnProgressDialog*>())
+                     if (progress->value() > progress->minimum())
+                     {
+                         watch.stop();
+                         if (!progress->isVisible())
+                             QMetaObject::invokeMethod(progress, "forceShow");
+                         s.CheckWindow(progress);
+                     }
+             });
+             watch.start(0);
+             s.driver.Then(ChooseFile(WriteTextFile(s.folder)));
+             s.driver.Then(FinishWizard);
+             s.owner.Action_App_FileOpenImport_Triggered();
+             watch.stop();
+             s.OpenSampleAgain();
          }},
 
         // The chart's record windows and questions.
@@ -815,6 +921,12 @@ QVector<SOpener> Openers()
              });
              s.boxes.Answer(QMessageBox::Cancel);
              s.Chart()->NewRecordAction()->trigger();
+         }},
+        {QStringLiteral("Select Animal (the chart's, at a click)"),
+         [](CSweep& s) {
+             // As the chart's title box opens it for a chart that shows no animal yet.
+             s.driver.Then(s.CheckAt(s.ClickPoint()));
+             s.Chart()->Register()->SelectRecordInteractive(s.Chart()->MainWidget(), s.ClickPoint(), 0, 0);
          }},
         {QStringLiteral("Select Sire (at a click)"),
          [](CSweep& s) {
@@ -949,6 +1061,30 @@ QVector<SOpener> Openers()
              s.driver.Then(s.Check());
              s.Chart()->SceneWidget()->PrintButton()->click();
          }},
+        {QStringLiteral("Print (from Print Preview)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& preview) {
+                 QMetaObject::invokeMethod(&preview, "Slot_triggered_PrinterPrint");
+             }));
+             s.driver.Then(s.Check());
+             s.Chart()->SceneWidget()->PrintPreviewButton()->click();
+         }},
+        {QStringLiteral("Messages (floated by its float button)"),
+         [](CSweep& s) {
+             s.owner.AddMessage(QStringLiteral("Line 4: the dam of Tarnside Gyp, Tarnside Nell, was born after her"),
+                                true);
+             CCmnDockWidget* dock = s.owner.MessagesDock();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+             QCoreApplication::processEvents();
+             const QPoint stood = dock->mapToGlobal(dock->rect().center());
+             if (auto* floatButton = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_floatbutton")))
+                 floatButton->click();
+             QCoreApplication::processEvents();
+             if (dock->isFloating())
+                 s.CheckWhereItStands(dock, stood);
+             dock->setFloating(false);
+             s.owner.ClearMessages();
+         }},
         {QStringLiteral("Margins"),
          [](CSweep& s) {
              s.driver.Then(s.Check());
@@ -988,13 +1124,7 @@ private slots:
         m_owner->setWindowState(Qt::WindowNoState);
         m_owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_owner.data()));
-        QVERIFY(m_owner->LoadDocument(path, 0));
-        // At the animal whose pedigree goes back furthest, as the sample opens.
-        CBioReg& reg = *m_owner->DocumentWidget()->PedigreeInterface()->Register();
-        for (const int recNo : reg.UsedRecNos())
-            if (reg.Animal(recNo)->Name() == QLatin1String("Corriedale Bess"))
-                m_owner->DocumentWidget()->PedigreeInterface()->ShowRecord(recNo);
-        QVERIFY(reg.Animal(m_owner->DocumentWidget()->PedigreeInterface()->Subject())->Parent(1) > 0);
+        QVERIFY(OpenSample(*m_owner, path));
         // Each row starts from these settings: no window remembers a size from another.
         QSettings settings;
         for (const QString& key : settings.allKeys())
@@ -1033,9 +1163,10 @@ private slots:
         const SOpener open = Openers().at(opener);
         const SScreens screen = Screens().at(screens);
 
+        const QMargins ownerFrame = CmnFrameMargins(m_owner->frameGeometry(), m_owner->geometry());
         QVector<CCmnScreenArea> areas;
         for (const QRect& rect : screen.screens)
-            areas << DesktopArea(rect, FrameMargins(m_owner.data()));
+            areas << DesktopArea(rect, ownerFrame);
         CTestScreens fixed(areas);
         CTestDesktopFont desktopFont;
         CTestTextScale textScale(screen.textScale);
@@ -1043,11 +1174,11 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         // The main window fills its screen, as maximised on a desktop.
-        m_owner->setGeometry(areas.at(screen.ownerScreen).available.marginsRemoved(FrameMargins(m_owner.data())));
+        m_owner->setGeometry(areas.at(screen.ownerScreen).available.marginsRemoved(ownerFrame));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCoreApplication::processEvents();
 
-        CSweep sweep(*m_owner, areas, folder.path());
+        CSweep sweep(*m_owner, areas, folder.path(), m_dir.filePath(QStringLiteral("userfields.vor")));
         open.open(sweep);
         QVERIFY2(sweep.checked > 0, "the window was not shown");
         QCOMPARE(sweep.driver.unexpected, 0);

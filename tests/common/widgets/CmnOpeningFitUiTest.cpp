@@ -46,6 +46,8 @@ class CCmnOpeningFitUiTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // First: it needs a run in which no window was framed yet.
+    void placedAgainByTheFrameItGets();
     void placedAtAPointTakesItsLayoutsSize();
     void screenChangeBeforeTheUserHasIt_data();
     void screenChangeBeforeTheUserHasIt();
@@ -116,6 +118,41 @@ void CCmnOpeningFitUiTest::placedAtAPointTakesItsLayoutsSize()
     VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), click, 1);
     VORLIN_VERIFY_SEEN(&dialog, dialog.label);
     QCOMPARE(dialog.height(), dialog.layout()->totalHeightForWidth(dialog.width()));
+}
+
+// The first window of a run is placed before the window system has framed any: by a
+// guess at its frame, a usual title bar and border. The frame it gets, which arrives
+// after it was placed, leaves it another room: as it is first activated, it is sized
+// and placed again by that frame, before the user has it. A dialog taller than the
+// screen then fills the room its real frame leaves, centred.
+void CCmnOpeningFitUiTest::placedAgainByTheFrameItGets()
+{
+    const QRect available(0, 0, 1024, 560);
+    CTestFixedScreen screen(available);
+    CTestDesktopFont desktopFont;
+    CWrappedTextDialog dialog(nullptr);
+    dialog.label->setText(dialog.label->text().repeated(6));
+    QVERIFY2(CmnWindowFrameMargins(&dialog).isNull(), "a window was framed before this check: it must run first");
+
+    // Shown where the window system does not frame it yet, then framed.
+    dialog.setAttribute(Qt::WA_DontShowOnScreen);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize guessed = dialog.size();
+    dialog.hide();
+    dialog.setAttribute(Qt::WA_DontShowOnScreen, false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QMargins frame = CmnFrameMargins(dialog.frameGeometry(), dialog.geometry());
+    QVERIFY2(!frame.isNull(), "the test platform gives the window no frame");
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&dialog, &activate);
+    QCoreApplication::processEvents();
+
+    QVERIFY2(dialog.height() != guessed.height(),
+             qPrintable(QStringLiteral("%1 px high, as placed by the guess").arg(dialog.height())));
+    QCOMPARE(dialog.frameGeometry().height(), available.height());
+    VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), available.center(), 1);
 }
 
 VORLIN_TEST_MAIN(CCmnOpeningFitUiTest)
