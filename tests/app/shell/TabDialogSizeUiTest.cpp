@@ -16,6 +16,8 @@
 #include "breeding/pedigree/BioRegPedigreeTitleBoxPropertiesDialog.h"
 #include "breeding/pedigree/BioRegThemedFormIndividualPicBoxPropertiesDialog.h"
 #include "common/forms/CmnThemedFormBoxNames.h"
+#include "common/forms/CmnThemedFormHeaderOrnamentBoxPropertiesDialog.h"
+#include "common/forms/CmnThemedFormRootBoxPropertiesDialog.h"
 #include "common/forms/themes/CmnTheme.h"
 #include "common/forms/themes/CmnThemedFormAutoParams.h"
 #include "common/text/CmnAppStartup.h"
@@ -30,6 +32,8 @@ enum EDialog
     Dialog_TitleSettings,
     Dialog_DetailsSettings,
     Dialog_PhotoSettings,
+    Dialog_LogoSettings,
+    Dialog_BackgroundSettings,
     Dialog_FileSettings,
     Dialog_FileSettingsNoFile,
     Dialog_Preferences,
@@ -46,6 +50,7 @@ struct SBoxSettings
     SBoxSettings()
     {
         names.root = {"Background", "PEDIGREE-BG-LAYOUT", "PEDIGREE-BG-DATA"};
+        names.leftHeaderOrnament = {"Logo", "CMN-LEFTHEADERORNAMENT-LAYOUT", "CMN-LEFTHEADERORNAMENT-DATA"};
         names.fHeaderSectionUsed = true;
     }
     std::unique_ptr<CCmnTabDialog> Make(int dialog)
@@ -60,6 +65,13 @@ struct SBoxSettings
         case Dialog_DetailsSettings:
             return std::make_unique<CBioRegPedigreeDetailsBoxPropertiesDialog>(
                 theme, defaults, layout("PEDIGREE-DETAILS"), data("PEDIGREE-DETAILS"), names, &params, nullptr);
+        case Dialog_LogoSettings:
+            return std::make_unique<CCmnThemedFormHeaderOrnamentBoxPropertiesDialog>(
+                theme, defaults, layout("CMN-LEFTHEADERORNAMENT"), data("CMN-LEFTHEADERORNAMENT"), names, &params,
+                nullptr);
+        case Dialog_BackgroundSettings:
+            return std::make_unique<CCmnThemedFormRootBoxPropertiesDialog>(
+                theme, defaults, layout("PEDIGREE-BG"), data("PEDIGREE-BG"), names, &params, nullptr);
         default:
             return std::make_unique<CBioRegThemedFormIndividualPicBoxPropertiesDialog>(
                 theme, defaults, layout("PEDIGREE-PIC"), data("PEDIGREE-PIC"), names, &params, nullptr);
@@ -92,6 +104,8 @@ void CTabDialogSizeUiTest::sameSizeOnEveryTab_data()
     QTest::newRow("Title Settings") << int(Dialog_TitleSettings) << fullHd << 1.0;
     QTest::newRow("Details Settings") << int(Dialog_DetailsSettings) << fullHd << 1.0;
     QTest::newRow("Photo Settings") << int(Dialog_PhotoSettings) << fullHd << 1.0;
+    QTest::newRow("Logo Settings") << int(Dialog_LogoSettings) << fullHd << 1.0;
+    QTest::newRow("Background Settings") << int(Dialog_BackgroundSettings) << fullHd << 1.0;
     QTest::newRow("Title Settings, larger text") << int(Dialog_TitleSettings) << laptop << 1.5;
     QTest::newRow("File Settings") << int(Dialog_FileSettings) << fullHd << 1.0;
     QTest::newRow("File Settings, larger text") << int(Dialog_FileSettings) << laptop << 1.5;
