@@ -4,6 +4,7 @@
 
 #include "common/register/CmnRegFieldsSettings.h"
 #include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnListWidget.h"
 
 CCmnRegFieldsSettingsFormFieldOrderTab::CCmnRegFieldsSettingsFormFieldOrderTab(
     const QString& printedItemsWord, const QString& recordWord, const QString& recordsWord,
@@ -29,6 +30,8 @@ void CCmnRegFieldsSettingsFormFieldOrderTab::CreateContents()
     m_listCtrl = new TCmnNamedItemsUnsortedListCtrl<int>(this, QString(), QString(), tr("Field"),
                                                          CCmnNamedItemsListCtrl::Flag_UpDown);
     m_listCtrl->SetWhatsThis(this, QStringLiteral("Fields"));
+    // The order of every field is seen at a glance, as it prints.
+    m_listCtrl->ListWidget()->SetAsksForEveryRow();
     MainLayout()->addWidget(explanation);
     MainLayout()->addLayout(m_listCtrl->Layout());
     FinishContents();

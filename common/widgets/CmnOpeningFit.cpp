@@ -9,6 +9,38 @@
 
 #include "common/widgets/CmnScreen.h"
 
+namespace
+{
+void InvalidateLayouts(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i)
+    {
+        if (QLayout* inner = layout->itemAt(i)->layout())
+            InvalidateLayouts(inner);
+    }
+    layout->invalidate();
+}
+
+// Layouts keep the sizes their widgets asked for, and a widget's change of size reaches
+// them only through layouts that have run. On a tab page not shown yet, nothing has
+// run: a page filled after it was built (a length given its unit, a list its rows)
+// still asks for the size it had when empty, and the window would open too small for
+// it, to grow once the page is shown. Every widget, from the innermost out, asks again.
+void RenewCachedSizes(QWidget* window)
+{
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (auto it = widgets.crbegin(); it != widgets.crend(); ++it)
+    {
+        QWidget* widget = *it;
+        if (widget->isWindow())
+            continue;
+        if (widget->layout())
+            InvalidateLayouts(widget->layout());
+        widget->updateGeometry();
+    }
+}
+}
+
 CCmnOpeningFit::CCmnOpeningFit(QWidget* window, CSizeQuery openingSize)
     : m_window(window)
     , m_openingSize(std::move(openingSize))
@@ -115,6 +147,7 @@ QSize CCmnOpeningFit::LayoutSize(QWidget* window, const QSize& room)
     QLayout* outer = window->layout();
     if (!outer)
         return window->size();
+    RenewCachedSizes(window);
     outer->activate();
     QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
     if (room.isValid() && !room.isEmpty())

@@ -7,9 +7,11 @@
 namespace
 {
 const CCmnScreen* g_installed = nullptr;
-// The frame the window system last gave a dialog of the program that was neither
-// maximised nor full screen: the best guess at the frame of one not shown yet.
-QMargins g_seenFrame;
+// The frames the window system last gave a window of the program of each kind that
+// was neither maximised nor full screen: the best guess at the frame of one of that
+// kind not shown yet. A message box after a dialog, or a dialog after a message box,
+// placed by the frame of the other kind, would move by the difference once framed.
+CCmnSeenFrames g_seenFrames;
 
 // Room left for a window's frame that the window system has not reported yet: a usual
 // title bar and border.
@@ -176,15 +178,34 @@ QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds)
     return r;
 }
 
-QMargins CmnGuessFrameMargins(const QMargins& seen, const QRect& ownerFrame, const QRect& ownerClient,
-                              Qt::WindowStates ownerState)
+ECmnFrameKind CmnFrameKindOf(const QWidget* window)
 {
-    if (!seen.isNull())
-        return seen;
+    return window && window->minimumSize() == window->maximumSize() ? ECmnFrameKindFixedSize
+                                                                      : ECmnFrameKindResizable;
+}
+
+QMargins CmnFrameOfKind(const QMargins& frame, ECmnFrameKind from, ECmnFrameKind to)
+{
+    if (frame.isNull() || from == to || to != ECmnFrameKindFixedSize)
+        return frame;
+    const int side = qMax(frame.left(), frame.right());
+    return QMargins(frame.left(), frame.top(), frame.right(), qMin(frame.bottom(), side));
+}
+
+QMargins CmnGuessFrameMargins(ECmnFrameKind kind, const CCmnSeenFrames& seen, ECmnFrameKind ownerKind,
+                              const QRect& ownerFrame, const QRect& ownerClient, Qt::WindowStates ownerState)
+{
+    if (!seen.Of(kind).isNull())
+        return seen.Of(kind);
     // A maximised window has lost its borders and keeps only a title bar, or nothing.
-    if (!ownerFrame.isValid() || (ownerState & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return QMargins();
-    return CmnFrameMargins(ownerFrame, ownerClient);
+    const bool fOwnerFramed = ownerFrame.isValid() && !(ownerState & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QMargins owners = fOwnerFramed ? CmnFrameMargins(ownerFrame, ownerClient) : QMargins();
+    if (!owners.isNull() && ownerKind == kind)
+        return owners;
+    const ECmnFrameKind other = kind == ECmnFrameKindFixedSize ? ECmnFrameKindResizable : ECmnFrameKindFixedSize;
+    if (!seen.Of(other).isNull())
+        return CmnFrameOfKind(seen.Of(other), other, kind);
+    return CmnFrameOfKind(owners, ownerKind, kind);
 }
 
 QMargins CmnWindowFrameMargins(const QWidget* window)
@@ -195,10 +216,11 @@ QMargins CmnWindowFrameMargins(const QWidget* window)
     if (margins.isNull())
     {
         const QWidget* owner = OwnerOf(window);
+        const ECmnFrameKind kind = CmnFrameKindOf(window);
         margins = owner && owner->isWindow() && owner->isVisible()
-                      ? CmnGuessFrameMargins(g_seenFrame, owner->frameGeometry(), owner->geometry(),
-                                             owner->windowState())
-                      : CmnGuessFrameMargins(g_seenFrame, QRect(), QRect(), Qt::WindowNoState);
+                      ? CmnGuessFrameMargins(kind, g_seenFrames, CmnFrameKindOf(owner), owner->frameGeometry(),
+                                             owner->geometry(), owner->windowState())
+                      : CmnGuessFrameMargins(kind, g_seenFrames, kind, QRect(), QRect(), Qt::WindowNoState);
     }
     // Where the program's pixels are scaled by a fraction, the toolkit gives the frame
     // in whole pixels of the program, rounded: each side a pixel more keeps a frame the
@@ -219,7 +241,7 @@ void CmnNoteFrameMargins(const QWidget* window)
         return;
     const QMargins margins = FrameMarginsOf(window);
     if (!margins.isNull())
-        g_seenFrame = margins;
+        g_seenFrames.Of(CmnFrameKindOf(window)) = margins;
 }
 
 QSize CmnRoomInside(const QRect& area, const QMargins& frame)

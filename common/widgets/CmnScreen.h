@@ -66,18 +66,45 @@ QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);
 // The margins of a frame around a client area, or none (null margins) when the frame
 // does not hold the client area with room to spare: not a frame a window manager gives.
 QMargins CmnFrameMargins(const QRect& frame, const QRect& client);
+// The kinds of window a window manager frames differently: one the user can resize
+// may have grips to resize it by (a handle along its lower edge), one whose size is
+// fixed has none.
+enum ECmnFrameKind
+{
+    ECmnFrameKindResizable = 0,
+    ECmnFrameKindFixedSize = 1,
+};
+// The kind of a window: of a fixed size when its least and largest sizes are one.
+ECmnFrameKind CmnFrameKindOf(const QWidget* window);
+// The frames the window system last gave a window of each kind (null: none seen yet).
+struct CCmnSeenFrames
+{
+    QMargins resizable;
+    QMargins fixedSize;
+
+    const QMargins& Of(ECmnFrameKind kind) const { return kind == ECmnFrameKindFixedSize ? fixedSize : resizable; }
+    QMargins& Of(ECmnFrameKind kind) { return kind == ECmnFrameKindFixedSize ? fixedSize : resizable; }
+};
+// A frame seen on a window of one kind as a window of another kind would have it: a
+// window of a fixed size has no grip along its lower edge, which is then no wider than
+// its sides; the grip a resizable window may have is not known from a window without.
+QMargins CmnFrameOfKind(const QMargins& frame, ECmnFrameKind from, ECmnFrameKind to);
 // The guess at the margins of a window's frame before the window system has framed it:
-// the frame it last gave a dialog (seen), else that of the window it belongs to (its
-// frame and client area; an invalid frame for none), unless that one is maximised or
-// full screen; else none known (null margins).
-QMargins CmnGuessFrameMargins(const QMargins& seen, const QRect& ownerFrame, const QRect& ownerClient,
-                              Qt::WindowStates ownerState);
+// the frame it last gave a window of its kind; else that of the window it belongs to
+// (of its kind, with its frame and client area; an invalid frame for none), unless that
+// one is maximised or full screen; else the frame it last gave a window of the other
+// kind, else the owner's of the other kind; else none known (null margins). A frame of
+// another kind is taken as a window of this kind would have it.
+QMargins CmnGuessFrameMargins(ECmnFrameKind kind, const CCmnSeenFrames& seen, ECmnFrameKind ownerKind,
+                              const QRect& ownerFrame, const QRect& ownerClient, Qt::WindowStates ownerState);
 // The room of a window's frame around its client area: its own once the window system
-// has framed it; else the frame it last gave a dialog (CmnNoteFrameMargins); else that
-// of the window it belongs to, unless that one is maximised; else none known (empty).
+// has framed it; else the guess CmnGuessFrameMargins makes from the frames it gave the
+// windows shown before (CmnNoteFrameMargins) and the window it belongs to; else none
+// known (empty).
 QMargins CmnWindowFrameMargins(const QWidget* window);
 // Notes the frame the window system gave a shown window that is neither maximised nor
-// full screen, as the guess at the frame of the windows placed before they are shown.
+// full screen, as the guess at the frame of the windows of its kind placed before they
+// are shown.
 void CmnNoteFrameMargins(const QWidget* window);
 // The largest client area a window of these frame margins has inside an area: where
 // the margins are not known yet, room is left for a usual title bar and border.

@@ -4,6 +4,7 @@
 // the layout tabs' automatic choice, and "Use Defaults" only with a file open.
 #include "support/VorlinTestUi.h"
 
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -84,6 +85,8 @@ private slots:
     void selectResetStartsColumnsAtTheColumnHeight();
     void detailsResetPutsTheFourthColumnOnATabMore();
     void useDefaults();
+    void fieldOrderShowsEveryField_data();
+    void fieldOrderShowsEveryField();
 };
 
 void CDocumentSettingsDialogUiTest::initTestCase()
@@ -424,6 +427,71 @@ void CDocumentSettingsDialogUiTest::useDefaults()
     QVERIFY(dialog.IsResetDone());
     QVERIFY(dialog.m_bundle == dialog.m_defaults);
     QCOMPARE(dialog.m_bundle.fieldsSettings.UserFields().Count(), 0);
+}
+
+void CDocumentSettingsDialogUiTest::fieldOrderShowsEveryField_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<qreal>("textScale");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("a 1080 monitor") << QSize(1920, 1080) << 1.0 << true;
+    QTest::newRow("a 1080 monitor, larger text") << QSize(1920, 1080) << 1.5 << true;
+    QTest::newRow("a small screen, larger text") << QSize(1024, 560) << 1.5 << false;
+}
+
+// The Form Field Order list of a file with as many fields as the samples shows every
+// field whole where the screen has room for them; where it has not, the window still
+// fits its screen and the list scrolls.
+void CDocumentSettingsDialogUiTest::fieldOrderShowsEveryField()
+{
+    QFETCH(QSize, screen);
+    QFETCH(qreal, textScale);
+    QFETCH(bool, room);
+    CTestFixedScreen screens(QRect(QPoint(0, 0), screen));
+    CTestDesktopFont font;
+    CTestTextScale scale(textScale);
+    auto document = QSharedPointer<CDocument>::create();
+    CDocumentSettingsDialog dialog(document);
+    CCmnRegUserFieldList fields = dialog.m_bundle.fieldsSettings.UserFields();
+    for (const char* name : {"Breeder", "Owner", "Breed", "Colour", "Species", "Reg. No.", "Notes", "Working Name",
+                             "Microchip", "Hip Score", "Elbow Score", "Eye Test", "Show Wins", "Kennel"})
+        fields.Add(QString::fromLatin1(name), CCmnRegUserField(int(fields.Count()) + 1, CCmnRegFieldConf(),
+                                                               CCmnRegFieldContexts(2, 0)));
+    dialog.m_bundle.fieldsSettings.SetUserFields(fields);
+    QStringList cut;
+    int rows = 0;
+    QRect frame;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog& d) {
+        CDocumentSettingsDialog& s = Settings(d);
+        QTabBar* bar = s.TabWidget()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->tabRect(s.TabWidget()->indexOf(s.FieldOrderTab())).center());
+        QTest::qWait(20);
+        frame = d.frameGeometry();
+        QListWidget* list = s.FieldOrderTab()->ListCtrl()->ListWidget();
+        rows = list->count();
+        const QRect shown = list->viewport()->rect();
+        for (int i = 0; i < list->count(); ++i)
+        {
+            if (!shown.contains(list->visualItemRect(list->item(i))))
+                cut << list->item(i)->text();
+        }
+        if (list->verticalScrollBar()->isVisible())
+            cut << QStringLiteral("(a scroll bar)");
+        return CTestDialogDriver::Reject(d);
+    });
+    dialog.exec();
+    QVERIFY(rows >= 20);
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                                         .arg(frame.width())
+                                                                         .arg(frame.height())
+                                                                         .arg(frame.x())
+                                                                         .arg(frame.y())));
+    if (room)
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("not whole: ") + cut.join(QStringLiteral(", "))));
+    else
+        QVERIFY(!cut.isEmpty());
 }
 
 VORLIN_TEST_MAIN(CDocumentSettingsDialogUiTest)

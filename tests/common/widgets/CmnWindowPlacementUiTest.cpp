@@ -171,33 +171,73 @@ void CCmnWindowPlacementUiTest::frameMargins()
 
 void CCmnWindowPlacementUiTest::guessedFrame_data()
 {
-    QTest::addColumn<QMargins>("seen");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QMargins>("seenResizable");
+    QTest::addColumn<QMargins>("seenFixed");
+    QTest::addColumn<int>("ownerKind");
     QTest::addColumn<QRect>("ownerFrame");
     QTest::addColumn<int>("ownerState");
     QTest::addColumn<QMargins>("guess");
-    const QMargins dialogFrame(1, 20, 1, 4);
+    const int resizable = ECmnFrameKindResizable;
+    const int fixed = ECmnFrameKindFixedSize;
+    // A window manager that draws a grip along the lower edge of a window the user can
+    // resize, and none on a message box, whose size is fixed.
+    const QMargins dialogFrame(1, 20, 1, 5);
+    const QMargins boxFrame(1, 20, 1, 1);
     const QRect client(100, 100, 1000, 600);
     const QRect framed = client.marginsAdded(QMargins(4, 30, 4, 4));
     const QRect titleOnly = client.marginsAdded(QMargins(0, 30, 0, 0));
-    QTest::newRow("the frame a dialog had") << dialogFrame << framed << int(Qt::WindowNoState) << dialogFrame;
-    QTest::newRow("the owner's frame") << QMargins() << framed << int(Qt::WindowNoState) << QMargins(4, 30, 4, 4);
-    QTest::newRow("a maximised owner") << QMargins() << titleOnly << int(Qt::WindowMaximized) << QMargins();
-    QTest::newRow("a full screen owner") << QMargins() << client << int(Qt::WindowFullScreen) << QMargins();
-    QTest::newRow("no owner") << QMargins() << QRect() << int(Qt::WindowNoState) << QMargins();
-    QTest::newRow("an owner being framed") << QMargins() << QRect(100, 100, 0, 0) << int(Qt::WindowNoState)
-                                           << QMargins();
+    const QRect gripped = client.marginsAdded(dialogFrame);
+    const int none = Qt::WindowNoState;
+    QTest::newRow("the frame a dialog had") << resizable << dialogFrame << QMargins() << resizable << framed << none
+                                            << dialogFrame;
+    QTest::newRow("the owner's frame") << resizable << QMargins() << QMargins() << resizable << framed << none
+                                       << QMargins(4, 30, 4, 4);
+    QTest::newRow("a maximised owner") << resizable << QMargins() << QMargins() << resizable << titleOnly
+                                       << int(Qt::WindowMaximized) << QMargins();
+    QTest::newRow("a full screen owner") << resizable << QMargins() << QMargins() << resizable << client
+                                         << int(Qt::WindowFullScreen) << QMargins();
+    QTest::newRow("no owner") << resizable << QMargins() << QMargins() << resizable << QRect() << none << QMargins();
+    QTest::newRow("an owner being framed") << resizable << QMargins() << QMargins() << resizable
+                                           << QRect(100, 100, 0, 0) << none << QMargins();
+    // A frame seen on one kind of window is not the guess for the other: the window
+    // would move by the difference once framed.
+    QTest::newRow("a message box after a dialog") << fixed << dialogFrame << boxFrame << resizable << gripped
+                                                  << none << boxFrame;
+    QTest::newRow("a dialog after a message box") << resizable << dialogFrame << boxFrame << resizable << gripped
+                                                  << none << dialogFrame;
+    QTest::newRow("a dialog from a message box") << resizable << dialogFrame << boxFrame << fixed
+                                                 << client.marginsAdded(boxFrame) << none << dialogFrame;
+    // The first of its kind: a frame of the other kind, as one of this kind has it.
+    QTest::newRow("the first message box, a dialog seen") << fixed << dialogFrame << QMargins() << resizable
+                                                          << framed << none << boxFrame;
+    QTest::newRow("the first message box, on its owner") << fixed << QMargins() << QMargins() << resizable
+                                                         << gripped << none << boxFrame;
+    QTest::newRow("the first message box, on a message box") << fixed << QMargins() << QMargins() << fixed
+                                                             << client.marginsAdded(boxFrame) << none << boxFrame;
+    QTest::newRow("the first dialog, on its owner") << resizable << QMargins() << boxFrame << resizable << gripped
+                                                    << none << dialogFrame;
+    QTest::newRow("the first dialog, a message box seen") << resizable << QMargins() << boxFrame << fixed
+                                                          << client.marginsAdded(boxFrame) << none << boxFrame;
 }
 
-// The frame of a window not framed yet: that of the last dialog the window system
-// framed, else its owner's, but not the frame of a maximised owner, which has lost
-// its borders.
+// The frame of a window not framed yet: that of the last window of its kind the window
+// system framed, else its owner's of its kind, else a frame of the other kind, but not
+// the frame of a maximised owner, which has lost its borders.
 void CCmnWindowPlacementUiTest::guessedFrame()
 {
-    QFETCH(QMargins, seen);
+    QFETCH(int, kind);
+    QFETCH(QMargins, seenResizable);
+    QFETCH(QMargins, seenFixed);
+    QFETCH(int, ownerKind);
     QFETCH(QRect, ownerFrame);
     QFETCH(int, ownerState);
     QFETCH(QMargins, guess);
-    QCOMPARE(CmnGuessFrameMargins(seen, ownerFrame, QRect(100, 100, 1000, 600), Qt::WindowStates(ownerState)),
+    CCmnSeenFrames seen;
+    seen.resizable = seenResizable;
+    seen.fixedSize = seenFixed;
+    QCOMPARE(CmnGuessFrameMargins(ECmnFrameKind(kind), seen, ECmnFrameKind(ownerKind), ownerFrame,
+                                  QRect(100, 100, 1000, 600), Qt::WindowStates(ownerState)),
              guess);
 }
 
