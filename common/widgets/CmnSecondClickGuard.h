@@ -5,6 +5,7 @@
 
 class QMouseEvent;
 class QWidget;
+class QWindow;
 
 // Keeps the second click of a double-click out of a window that the first click
 // opened. A click on the guarded widget (a chart) may open a window under the
@@ -26,10 +27,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Whether a press or double-click that reached the receiver finishes the
+    // Whether a press or double-click that reached the window finishes the
     // double-click the last press on the widget began, in another window.
-    bool IsSecondClick(QObject* receiver, const QMouseEvent& event) const;
+    bool IsSecondClick(const QWindow* window, const QMouseEvent& event) const;
     bool IsWithinInterval(const QMouseEvent& event) const;
+    // Whether the event's time says that the double-click is over.
+    bool IsPastInterval(const QMouseEvent& event) const;
     void Arm(const QMouseEvent& press);
     void Disarm();
 
