@@ -10,8 +10,9 @@ class QWindow;
 // Keeps the second click of a double-click out of a window that the first click
 // opened. A click on the guarded widget (a chart) may open a window under the
 // pointer, a question or a record window, and the second click of a double-click
-// then lands in it, where it selects a word or presses a button the user never
-// saw. A press or double-click in another window within the double-click interval
+// then lands in it, where it selects a word, presses a button the user never saw or
+// takes the focus to the control under the pointer, so that what the user types next
+// goes there. A press or double-click in another window within the double-click interval
 // of a left press on the widget, and no farther from it than a double-click may
 // be, is dropped with its release. The widget's own window takes every click at
 // once, as before: a single click is not delayed.
