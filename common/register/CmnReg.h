@@ -202,7 +202,8 @@ public:
     // system fields also under "#" and the default-terminology name). An id no kind
     // knows adds nothing; a key produced twice keeps the later rendition.
     CCmnRegFieldRenditions RenderFields(int recNo, const QList<int>& fieldIds, int forms) const;
-    // The rendition of one field; empty for an id no kind knows.
+    // The rendition of one field, the one under its own key and not a variant under a
+    // suffixed key; empty for an id no kind knows.
     CCmnRegFieldRendition RenderField(int recNo, int fieldId, int forms) const;
     bool RenderDetailField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const;
     bool RenderUserField(int recNo, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const;

@@ -191,8 +191,17 @@ CCmnRegFieldRenditions CCmnReg::RenderFields(int recNo, const QList<int>& fieldI
 CCmnRegFieldRendition CCmnReg::RenderField(int recNo, int fieldId, int forms) const
 {
     const CCmnRegFieldRenditions renditions = RenderFields(recNo, QList<int>{fieldId}, forms);
-    // Every key of one field holds the same rendition.
-    return renditions.isEmpty() ? CCmnRegFieldRendition() : renditions.constBegin().value();
+    // A field may publish forms of its value beside the value itself, under its keys
+    // with a suffix (an animal's name without its title, whose empty text stands for
+    // a parent not set): the value is the one under the field's own key, whichever
+    // order the table keeps.
+    const CCmnRegRenditionKeys own(FieldName(fieldId, false).toUpper(), FieldName(fieldId, true).toUpper(), QString());
+    for (const QString& key : {own.strKey1, own.strKey2}) {
+        const auto it = key.isEmpty() ? renditions.constEnd() : renditions.constFind(key);
+        if (it != renditions.constEnd())
+            return it.value();
+    }
+    return CCmnRegFieldRendition();
 }
 
 // ---- Export ------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 CCmnSecondClickGuard::CCmnSecondClickGuard(QWidget* widget)
     : QObject(widget)
@@ -51,10 +52,19 @@ bool CCmnSecondClickGuard::IsWithinInterval(const QMouseEvent& event) const
            && time - m_pressTime < ulong(qMax(0, QGuiApplication::styleHints()->mouseDoubleClickInterval()));
 }
 
-bool CCmnSecondClickGuard::IsSecondClick(QObject* receiver, const QMouseEvent& event) const
+bool CCmnSecondClickGuard::IsPastInterval(const QMouseEvent& event) const
 {
-    auto* widget = qobject_cast<QWidget*>(receiver);
-    if (!widget || !m_widget || widget->window() == m_widget->window())
+    // A window that appears under a still pointer is told where the pointer is with
+    // no time at all, or with a time from before the press: neither says that the
+    // double-click is over.
+    const ulong time = event.timestamp();
+    return time != 0 && time > m_pressTime && !IsWithinInterval(event);
+}
+
+bool CCmnSecondClickGuard::IsSecondClick(const QWindow* window, const QMouseEvent& event) const
+{
+    const QWidget* own = m_widget ? m_widget->window() : nullptr;
+    if (!own || window == own->windowHandle())
         return false;
     if (event.button() != Qt::LeftButton || !IsWithinInterval(event))
         return false;
@@ -77,11 +87,16 @@ bool CCmnSecondClickGuard::eventFilter(QObject* watched, QEvent* event)
             Arm(mouse);
         return false;
     }
-    if (!m_fArmed || !watched->isWidgetType())
+    // A click is kept out where the window system hands it to a window, before the
+    // window passes it to the widget under the pointer: on that way the toolkit gives
+    // the widget the focus before any filter of the widget's own events runs, and
+    // what the user types next would go there.
+    const auto* window = qobject_cast<const QWindow*>(watched);
+    if (!m_fArmed || !window)
         return false;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
     {
-        if (IsSecondClick(watched, mouse))
+        if (IsSecondClick(window, mouse))
         {
             m_fDropping = true;
             event->accept();
@@ -94,7 +109,7 @@ bool CCmnSecondClickGuard::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    if (!m_fDropping && !IsWithinInterval(mouse))
+    if (!m_fDropping && IsPastInterval(mouse))
         Disarm();
     return false;
 }

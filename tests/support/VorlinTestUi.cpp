@@ -225,6 +225,47 @@ void TestClickAt(QWindow* window, const QPoint& global, int time)
                         Qt::NoModifier, time + 30);
 }
 
+void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews news, int time)
+{
+    const bool fAll = news == TestPointerNews_All;
+    const QPointF local = window->mapFromGlobal(global);
+    if (fAll || news == TestPointerNews_Enter)
+    {
+        QEnterEvent enter(local, local, global);
+        QSpontaneKeyEvent::setSpontaneous(&enter);
+        qApp->notify(window, &enter);
+    }
+    // The toolkit passes on no move to where the pointer already is: these go a pixel
+    // aside and back, as a hand that holds the mouse moves it.
+    const QPoint aside = global + QPoint(1, 0);
+    const QPointF localAside = window->mapFromGlobal(aside);
+    const auto moveTo = [window](const QPointF& to, const QPoint& toGlobal, int at) {
+        qt_handleMouseEvent(window, to, toGlobal, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, at);
+    };
+    if (fAll || news == TestPointerNews_MoveWithoutTime)
+    {
+        moveTo(localAside, aside, 0);
+        moveTo(local, global, 0);
+    }
+    if (fAll || news == TestPointerNews_MoveAtTime)
+    {
+        moveTo(localAside, aside, time);
+        moveTo(local, global, time);
+    }
+    QWidget* under = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+    {
+        if (top->windowHandle() == window)
+            under = top->childAt(top->mapFromGlobal(global));
+    }
+    if ((fAll || news == TestPointerNews_ToolkitMove) && under)
+    {
+        const QPoint at = under->mapFromGlobal(global);
+        QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &move);
+    }
+}
+
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown)
 {
     QWidget* target = window->childAt(point);

@@ -229,6 +229,24 @@ void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
 // the window system delivers them, at its time (milliseconds): two such clicks close
 // enough in time and place make a double-click, in whichever windows they land.
 void TestClickAt(QWindow* window, const QPoint& global, int time);
+// What a window that appears under a still pointer is told before the next click.
+enum ETestPointerNews
+{
+    TestPointerNews_None,
+    // The window system's word that the pointer entered the window.
+    TestPointerNews_Enter,
+    // A move of the window system's at the given time, the window's own.
+    TestPointerNews_MoveAtTime,
+    // A move of the window system's without a time (0).
+    TestPointerNews_MoveWithoutTime,
+    // The toolkit's own move to the widget under the pointer, which no window system sent.
+    TestPointerNews_ToolkitMove,
+    // All of them, in that order.
+    TestPointerNews_All,
+};
+// Tells a shown window that the pointer stands at a screen point over it, as the
+// window system and the toolkit tell a window that appeared there.
+void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews news, int time);
 // Drags a splitter's handle (1 for the one between its first two panes) by dx pixels
 // (dy for a vertical one) with the mouse, as the user does: the splitter then says
 // that it was moved.

@@ -82,7 +82,8 @@ struct SChartWindow
     QWidget window;
     QScopedPointer<CBioRegThemedFormInterface> iface;
 
-    SChartWindow(const QSharedPointer<CBioReg>& reg, int subject, bool fDetails = false, bool fOrnaments = false)
+    SChartWindow(const QSharedPointer<CBioReg>& reg, int subject, bool fDetails = false, bool fOrnaments = false,
+                 bool fSignature = false)
     {
         iface.reset(new CBioRegThemedFormInterface(QString(), &window));
         iface->CreateWidgets();
@@ -98,6 +99,7 @@ struct SChartWindow
         iface->Settings()->fHasDetails = fDetails;
         iface->Settings()->fShowLeftHeaderOrnament = fOrnaments;
         iface->Settings()->fShowRightHeaderOrnament = fOrnaments;
+        iface->Settings()->fShowLeftFooterOrnament = fSignature;
         iface->CreateStickyState();
         iface->StickyState()->nSubjectRecNo = subject;
         iface->SetRegister(reg);
@@ -894,67 +896,114 @@ private slots:
 
     void doubleClickStaysOutOfTheOpenedWindow_data()
     {
-        QTest::addColumn<bool>("fQuestion");
-        QTest::newRow("the question of a filled cell") << true;
-        QTest::newRow("the record window of the title") << false;
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("gap"); // milliseconds between the two presses
+        for (int gap : {100, 350})
+        {
+            for (const char* box : {"title", "details", "photo", "logo", "right logo", "signature",
+                                    "filled ancestor cell", "empty ancestor cell"})
+                QTest::addRow("%s, %d ms", box, gap) << QString::fromLatin1(box) << gap;
+        }
     }
-    // A double-click on a box whose click opens a window under the pointer: the second
-    // click neither presses the question's button nor selects a word of the record
-    // window's text, which stand where the first click was.
+    // A double-click on a box whose click opens a window under the pointer, which the
+    // window system then tells where the pointer is: the second click acts on no
+    // control of the window and leaves its focus where the window put it, so that what
+    // the user types next goes where the window meant it to.
     void doubleClickStaysOutOfTheOpenedWindow()
     {
-        QFETCH(bool, fQuestion);
+        QFETCH(QString, box);
+        QFETCH(int, gap);
+        QVERIFY(gap < QGuiApplication::styleHints()->mouseDoubleClickInterval());
         SFamily family;
         family.Build();
-        SChartWindow chart(family.reg, family.subject);
+        SChartWindow chart(family.reg, family.subject, true, true, true);
         QVERIFY(QTest::qWaitForWindowExposed(&chart.window));
-        const int boxId = fQuestion ? chart.CellBoxId(0, 0) : chart.Form().TitleBoxId();
+        CBioRegPedigree& form = chart.Form();
+        const QMap<QString, int> boxIds{
+            {QStringLiteral("title"), form.TitleBoxId()},
+            {QStringLiteral("details"), form.DetailsBoxId()},
+            {QStringLiteral("photo"), form.PhotoBoxId()},
+            {QStringLiteral("logo"), form.LeftHeaderOrnamentBoxId()},
+            {QStringLiteral("right logo"), form.RightHeaderOrnamentBoxId()},
+            {QStringLiteral("signature"), form.LeftFooterOrnamentBoxId()},
+            // The subject has a sire and no dam.
+            {QStringLiteral("filled ancestor cell"), chart.CellBoxId(0, 0)},
+            {QStringLiteral("empty ancestor cell"), chart.CellBoxId(0, 1)},
+        };
+        const int boxId = boxIds.value(box);
+        QVERIFY(boxId > 0);
         const QPoint global = chart.View()->viewport()->mapToGlobal(chart.BoxPoint(boxId));
         static int s_time = 100000;
         s_time += 100000;
         const int first = s_time;
-        const int second = first + QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
-        // The rest of the double-click, with the control under the pointer.
-        const auto secondClick = [&](QWidget& window, QWidget* control) {
+
+        // The rest of the double-click, with a control of the opened window under the
+        // pointer that has not the focus.
+        int opened = 0;
+        QStringList acted;
+        const auto secondClick = [&](QWidget& window) {
+            ++opened;
+            QWidget* const focus = window.focusWidget();
+            QWidget* control = nullptr;
+            const QList<QWidget*> children = window.findChildren<QWidget*>();
+            for (QWidget* child : children)
+            {
+                const bool fText = qobject_cast<QLineEdit*>(child) != nullptr;
+                const bool fButton = qobject_cast<QAbstractButton*>(child) != nullptr;
+                const QPoint centre = child->mapTo(&window, child->rect().center());
+                if ((!fText && !fButton) || child == focus || !child->isEnabled()
+                    || !(child->focusPolicy() & Qt::ClickFocus) || !child->isVisibleTo(&window)
+                    || window.childAt(centre) != child)
+                    continue;
+                // A text rather than a button: a double-click in it would select a word.
+                if (!control || (fText && !qobject_cast<QLineEdit*>(control)))
+                    control = child;
+            }
+            if (!control)
+            {
+                acted << QStringLiteral("no control to click in %1").arg(window.windowTitle());
+                return;
+            }
             window.move(window.pos() + global - control->mapToGlobal(control->rect().center()));
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            auto* edit = qobject_cast<QLineEdit*>(control);
+            if (edit)
+            {
+                edit->deselect();
+                edit->setCursorPosition(0);
+            }
+            int clicks = 0;
+            if (button)
+                QObject::connect(button, &QAbstractButton::pressed, &window, [&clicks] { ++clicks; });
             qt_handleMouseEvent(chart.window.windowHandle(), chart.window.windowHandle()->mapFromGlobal(global),
                                 global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier,
                                 first + 30);
-            TestClickAt(window.windowHandle(), global, second);
+            TestTellPointerOver(window.windowHandle(), global, TestPointerNews_All, first + gap / 2);
+            TestClickAt(window.windowHandle(), global, first + gap);
+            if (window.focusWidget() != focus)
+                acted << QStringLiteral("the focus went to %1")
+                             .arg(window.focusWidget() ? window.focusWidget()->metaObject()->className() : "nothing");
+            if (clicks > 0)
+                acted << QStringLiteral("%1 was pressed").arg(button->text());
+            if (edit && (edit->hasSelectedText() || edit->cursorPosition() != 0))
+                acted << QStringLiteral("the text %1 was clicked").arg(edit->text());
         };
 
-        bool fActed = true;
-        int shown = 0;
-        CShowingPresenter boxes([&](QMessageBox& box) {
-            ++shown;
-            if (!fQuestion || box.buttons().isEmpty())
-                return;
-            secondClick(box, box.buttons().first());
-            fActed = box.clickedButton() != nullptr;
+        CShowingPresenter boxes([&](QMessageBox& question) {
+            secondClick(question);
+            if (question.clickedButton())
+                acted << QStringLiteral("%1 was chosen").arg(question.clickedButton()->text());
         });
         CTestDialogDriver dialogs;
-        if (!fQuestion)
-            dialogs.Then([&](QDialog& d) {
-                auto* tab = qobject_cast<CBioRegRecordGeneralTab*>(static_cast<CBioRegRecordTabDialog&>(d).Page(0));
-                if (tab)
-                {
-                    // Words under the pointer, none selected and the cursor at the start,
-                    // as a click would leave neither.
-                    CCmnLineEdit* edit = tab->NameEdit();
-                    edit->setText(QStringLiteral("Best In Show Subject"));
-                    edit->deselect();
-                    edit->setCursorPosition(0);
-                    secondClick(d, edit);
-                    fActed = edit->hasSelectedText() || edit->cursorPosition() != 0;
-                }
-                return CTestDialogDriver::Reject(d);
-            });
+        dialogs.Then([&](QDialog& d) {
+            secondClick(d);
+            return CTestDialogDriver::Reject(d);
+        });
         TestClickAt(chart.window.windowHandle(), global, first);
-        QCOMPARE(shown, fQuestion ? 1 : 0);
-        QCOMPARE(dialogs.dialogClasses, fQuestion ? QStringList() : QStringList{"CBioRegRecordTabDialog"});
-        QVERIFY(!fActed);
+        QCOMPARE(acted, QStringList());
+        QCOMPARE(opened, 1);
         QCOMPARE(family.reg->Animal(family.subject)->Sire(), family.sire);
-        QCOMPARE(dialogs.unexpected, 0);
+        QCOMPARE(family.reg->Animal(family.subject)->Dam(), 0);
     }
 
     // A middle click, and the press of a right click, do nothing by themselves.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QTextDocumentFragment>
 
 #include "BioRegFixture.h"
 #include "breeding/register/BioEnumComboBoxes.h"
@@ -389,6 +390,73 @@ private slots:
         QVERIFY2(atOpen.contains(QStringLiteral("Male")), qPrintable(atOpen.join(QLatin1Char(','))));
         QVERIFY2(afterMove.contains(QStringLiteral("Female")), qPrintable(afterMove.join(QLatin1Char(','))));
         QVERIFY(!afterMove.contains(QStringLiteral("Male")));
+    }
+
+    // The key fields' Sire and Dam rows of the highlighted animal, in every set of
+    // words: an animal's parents by the names the chart gives them, titles and all, and
+    // "(... not set)" on both rows for an animal without. The forms of a name without
+    // its title stand beside it under keys of their own and show on neither row.
+    void selectDialogShowsBothParentRows_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<bool>("fParents");
+        for (int set = 0; set < BioTerminologyCount; ++set)
+        {
+            QTest::addRow("set %d, no parents", set) << set << false;
+            QTest::addRow("set %d, titled parents", set) << set << true;
+        }
+    }
+    void selectDialogShowsBothParentRows()
+    {
+        QFETCH(int, set);
+        QFETCH(bool, fParents);
+        // The custom set with words of the user's own.
+        if (set == BioTerminology_Custom)
+            UseCustomWords({{BioTerm_Sire, QStringLiteral("Begetter")}, {BioTerm_Dam, QStringLiteral("Bearer")}});
+        else
+            UseSet(set);
+        AddAnimals(*reg, {{"Thornbury Stormcrest", 1}, {"Thornbury Saffron Sky", 2}});
+        for (int parent : {1, 2})
+            reg->GetRecord(parent)->SetValue(BioRegField_Title, CmnDataType_String, QStringLiteral("SH. CH."));
+        const int animal = fParents ? 3 : 4;
+        AddAnimals(*reg, {{"Thornbury Midnight Sonata", 2, 1, 2}, {"Kilnmoor Oakhill Ranger", 1}});
+        const QString sire = BioTermText(BioTerm_Sire, 0);
+        const QString dam = BioTermText(BioTerm_Dam, 0);
+        const QString expectedSire = fParents ? reg->RecordDisplayName(1) : QStringLiteral("(%1 not set)").arg(sire);
+        const QString expectedDam = fParents ? reg->RecordDisplayName(2) : QStringLiteral("(%1 not set)").arg(dam);
+        QVERIFY(expectedSire.startsWith(QLatin1String(fParents ? "SH. CH. " : "(")));
+
+        // The value shown beside a row's label, on the same line.
+        const auto row = [](QDialog& d, const QString& word) {
+            for (QLabel* label : d.findChildren<QLabel*>())
+            {
+                if (!label->isVisible() || QTextDocumentFragment::fromHtml(label->text()).toPlainText() != word + ':')
+                    continue;
+                const QRect at(label->mapTo(&d, QPoint(0, 0)), label->size());
+                for (CCmnElidedLabel* value : d.findChildren<CCmnElidedLabel*>())
+                {
+                    const QRect valueAt(value->mapTo(&d, QPoint(0, 0)), value->size());
+                    if (value->isVisible() && valueAt.left() >= at.right() && valueAt.top() <= at.center().y()
+                        && valueAt.bottom() >= at.center().y())
+                        return value->Text();
+                }
+                return QStringLiteral("no value beside %1").arg(word);
+            }
+            return QStringLiteral("no row %1").arg(word);
+        };
+        QString shownSire;
+        QString shownDam;
+        CTestDialogDriver driver;
+        driver.Then([&](QDialog& d) {
+            static_cast<CBioRegRecordSelectDialog&>(d).SelectRecNo(animal);
+            shownSire = row(d, sire);
+            shownDam = row(d, dam);
+            return CTestDialogDriver::Reject(d);
+        });
+        CBioRegRecordSelectDialog dialog(QPoint(-1, -1), reg.data());
+        dialog.exec();
+        QCOMPARE(shownSire, expectedSire);
+        QCOMPARE(shownDam, expectedDam);
     }
 
     void selectDialogDefaultSize_data()
