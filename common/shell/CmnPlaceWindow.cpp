@@ -18,7 +18,7 @@ bool IsPlaceable(const QWidget* window)
 void MoveFrame(QWidget* window, const QPoint& wishedTopLeft, const QSize& frameSize)
 {
     const QRect wished(wishedTopLeft, frameSize);
-    const QRect frame = CmnMoveRectInside(wished, CmnAvailableScreenRectAt(wished.center()));
+    const QRect frame = CmnMoveRectInside(wished, CmnAvailableScreenRectAt(CmnMiddleOf(wished)));
     window->move(frame.topLeft());
 }
 

@@ -133,7 +133,7 @@ void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before)
     // there: the toolkit itself grows a window to a larger least size rightwards and
     // down.
     const QRect frame = before.isValid() ? before : window->frameGeometry();
-    const QPoint middle = CCmnWindowPlacement::MiddleOf(frame);
+    const QPoint middle = CmnMiddleOf(frame);
     const QRect area = CmnAvailableScreenRectAt(middle);
     const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(window));
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);

@@ -59,6 +59,11 @@ QRect CmnAvailableScreenRectFor(const QRect& rect);
 // the largest part of its frame) once it was shown or placed; before, of the screen of
 // the window it belongs to (the one that holds its centre).
 QRect CmnWindowScreenRect(const QWidget* window);
+// The point a window's frame is placed about: its left plus half its width, its top
+// plus half its height, as a frame anchored by its centre takes it, so that a window
+// placed again about its own middle at the same size stays where it is. (The toolkit's
+// centre of a rectangle lies half a pixel up and left of it for even sizes.)
+QPoint CmnMiddleOf(const QRect& frame);
 // rect moved, size unchanged, so that it lies inside bounds as far as possible; a
 // rectangle larger than bounds keeps its left (top) edge on them, so that a window's
 // title bar stays where the user can reach it.

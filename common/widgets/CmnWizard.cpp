@@ -99,7 +99,7 @@ void CCmnWizardEx::GrowToPage()
     // of the window it belongs to), not to the right and down into the screen's edges,
     // as the toolkit grows it for a page's least size; it is moved only as far as it
     // must to stay inside the screen.
-    const QPoint centre = CCmnWindowPlacement::MiddleOf(m_leftFrame.isNull() ? frameGeometry() : m_leftFrame);
+    const QPoint centre = CmnMiddleOf(m_leftFrame.isNull() ? frameGeometry() : m_leftFrame);
     const QRect area = CmnAvailableScreenRectAt(centre);
     const QSize wanted = SizeForPage(CmnRoomInside(area, CmnWindowFrameMargins(this)));
     CCmnWindowPlacement::PlaceInside(this, wanted, ECmnWindowAnchorCentre, centre, area);
