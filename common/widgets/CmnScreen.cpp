@@ -244,5 +244,5 @@ QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar)
         wanted.rwidth() += scrollBar;
     if (fTooWide)
         wanted.rheight() += scrollBar;
-    return wanted.boundedTo(room);
+    return wanted;
 }

@@ -87,8 +87,9 @@ void CmnNoteFrameMargins(const QWidget* window);
 // The largest client area a window of these frame margins has inside an area: where
 // the margins are not known yet, room is left for a usual title bar and border.
 QSize CmnRoomInside(const QRect& area, const QMargins& frame);
-// The size a window that asks for wanted gets within a room (its screen's area less
-// its frame): wanted, within the room. Where one side does not fit, the scroll bar that
-// then comes along it takes scrollBar pixels from the other side, which asks for that
-// much more. An invalid size when the screen leaves no room.
+// The size a window whose contents ask for wanted asks for within a room (its
+// screen's area less its frame): where one side does not fit, the scroll bar that then
+// comes along it takes scrollBar pixels from the other side, which asks for that much
+// more. Not bounded here: the window's placement gives it no more than the room. An
+// invalid size when the screen leaves no room.
 QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar);
