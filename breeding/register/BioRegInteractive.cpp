@@ -11,6 +11,7 @@
 #include "common/text/CmnTextBound.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnScreen.h"
 
 namespace
 {
@@ -67,7 +68,7 @@ void BioRunLayoutTest(CBioReg& reg, const CCmnRegFieldsSettings& candidate, QWid
         QWidget* window = (page->parentWidget() ? page->parentWidget() : page)->window();
         // The centre of the settings window's frame, as every dialog is centred on the
         // window it belongs to.
-        centre = window->frameGeometry().center();
+        centre = CmnMiddleOf(window->frameGeometry());
     }
     const QString animal = Term(BioTerm_Animal);
     if (fSelect)

@@ -4,7 +4,6 @@
 
 #include "breeding/register/BioRegRecord.h"
 #include "common/printing/CmnPicCtrl.h"
-#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnPushButton.h"
 
@@ -26,9 +25,9 @@ void CBioRegRecordPicTab::CreateContents()
     m_picCtrl->SelectButton()->setText(m_picCtrl->m_selectCaption);
     m_picCtrl->RemoveButton()->setText(m_picCtrl->m_removeCaption);
     m_picCtrl->UpdateCaption();
-    // The photo and its settings scroll on a screen too low for them, as the fields of
-    // the other pages do, so that the window's buttons stay on the screen.
-    MainLayout()->addWidget(CCmnContentsScrollArea::ForLayout(m_picCtrl->GridLayout(), this));
+    // The photo and its settings scroll on a screen too low for them, as every tab
+    // page does, so that the window's buttons stay on the screen.
+    MainLayout()->addLayout(m_picCtrl->GridLayout());
     FinishContents();
 }
 

@@ -99,7 +99,7 @@ QSize CCmnRegRecordEditTabDialog::OpeningSize(const QSize& room)
     // A smaller size was left on a smaller screen, where the window was as large as
     // that screen allowed: here it would scroll a page the screen has room for.
     const QSize wanted = WantedSize(room);
-    return IsLayoutSized() ? wanted : size().expandedTo(wanted).boundedTo(room);
+    return IsLayoutSized() ? wanted : size().expandedTo(wanted);
 }
 
 void CCmnRegRecordEditTabDialog::CreateExtraButtons(QVBoxLayout*)

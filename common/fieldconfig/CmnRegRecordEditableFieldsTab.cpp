@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 
-#include "common/widgets/CmnContentsScrollArea.h"
 #include "common/widgets/CmnFieldGridLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 
@@ -28,8 +27,7 @@ void CCmnRegRecordEditableFieldsTab::CreateContents()
 
 void CCmnRegRecordEditableFieldsTab::AddFieldGrid(QLayout* grid)
 {
-    m_scrollArea = CCmnContentsScrollArea::ForLayout(grid, this);
-    MainLayout()->addWidget(m_scrollArea);
+    MainLayout()->addLayout(grid);
 }
 
 bool CCmnRegRecordEditableFieldsTab::DataExchange(CCmnDataExchange& context)

@@ -6,7 +6,6 @@
 #include "common/fieldconfig/CmnRegRecordFieldsTabOrDialogMixin.h"
 #include "common/widgets/CmnTab.h"
 
-class CCmnContentsScrollArea;
 class CCmnReg;
 class CCmnRegRecord;
 class QLayout;
@@ -30,11 +29,10 @@ public:
     const QList<int>& FieldIds() const { return m_fieldIds; }
     const QSet<int>& ColumnBreaks() const { return m_columnBreaks; }
     const QList<CCmnRegFieldEditCtrls*>& EditCtrls() const { return m_editCtrls; }
-    CCmnContentsScrollArea* ScrollArea() const { return m_scrollArea; }
 
 protected:
-    // Puts the grid of the editors on the page, inside the scroll area; the editors
-    // become children of the area's contents.
+    // Puts the grid of the editors on the page; the page's contents scroll as every
+    // tab page's do.
     void AddFieldGrid(QLayout* grid);
 
     CCmnReg* m_reg;
@@ -43,7 +41,4 @@ protected:
     const int* m_pRecNo;
     CCmnRegRecord* m_record;
     QList<CCmnRegFieldEditCtrls*> m_editCtrls;
-
-private:
-    CCmnContentsScrollArea* m_scrollArea = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "common/shell/CmnPlaceWindow.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 
@@ -13,18 +14,21 @@ bool IsPlaceable(const QWidget* window)
     return window && window->parentWidget() && window->parentWidget()->window();
 }
 
-// Moves the window so that its frame, of the given size, stands at the wished
-// top-left corner as far as the area of the screen that holds its centre allows.
-void MoveFrame(QWidget* window, const QPoint& wishedTopLeft, const QSize& frameSize)
-{
-    const QRect wished(wishedTopLeft, frameSize);
-    const QRect frame = CmnMoveRectInside(wished, CmnAvailableScreenRectAt(wished.center()));
-    window->move(frame.topLeft());
-}
-
 bool IsValidSize(const QSize& size)
 {
     return size.width() >= 1 && size.height() >= 1;
+}
+
+// Gives the window a client size with its client area's top-left corner wished at a
+// point, through the placement every window takes: about the middle of the frame
+// that corner gives, no larger than the screen that holds that middle allows, and
+// inside it.
+void PlaceClient(QWidget* window, const QPoint& wishedTopLeft, const QSize& size)
+{
+    const QMargins frame = CmnWindowFrameMargins(window);
+    const QRect wished(wishedTopLeft - QPoint(frame.left(), frame.top()), size.grownBy(frame));
+    const QPoint middle = CmnMiddleOf(wished);
+    CCmnWindowPlacement::PlaceInside(window, size, ECmnWindowAnchorCentre, middle, CmnAvailableScreenRectAt(middle));
 }
 }
 
@@ -32,10 +36,8 @@ void CmnCentreWindowOn(QWidget* window, const QPoint& centre)
 {
     if (!IsPlaceable(window) || !CmnIsPointGiven(centre))
         return;
-    const QRect client = window->geometry();
-    const QRect frame = window->frameGeometry();
-    const QPoint clientTopLeft(centre.x() - client.width() / 2, centre.y() - client.height() / 2);
-    MoveFrame(window, frame.topLeft() + (clientTopLeft - client.topLeft()), frame.size());
+    const QSize size = window->size();
+    PlaceClient(window, QPoint(centre.x() - size.width() / 2, centre.y() - size.height() / 2), size);
 }
 
 void CmnResizeWindowAroundCentre(QWidget* window, const QSize& size)
@@ -43,12 +45,10 @@ void CmnResizeWindowAroundCentre(QWidget* window, const QSize& size)
     if (!IsPlaceable(window) || !IsValidSize(size))
         return;
     const QRect client = window->geometry();
-    const QRect frame = window->frameGeometry();
-    const QSize frameSize = size + (frame.size() - client.size());
-    const QPoint topLeft(frame.left() - (size.width() - client.width()) / 2,
-                         frame.top() - (size.height() - client.height()) / 2);
-    MoveFrame(window, topLeft, frameSize);
-    window->resize(size);
+    PlaceClient(window,
+                QPoint(client.left() - (size.width() - client.width()) / 2,
+                       client.top() - (size.height() - client.height()) / 2),
+                size);
 }
 
 void CmnPlaceWindow(QWidget* window, const QPoint& centre, const QSize& size)
@@ -63,11 +63,7 @@ void CmnPlaceWindow(QWidget* window, const QPoint& centre, const QSize& size)
         CmnResizeWindowAroundCentre(window, size);
         return;
     }
-    const QRect client = window->geometry();
-    const QRect frame = window->frameGeometry();
-    const QPoint clientTopLeft(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
-    MoveFrame(window, clientTopLeft - (client.topLeft() - frame.topLeft()), size + (frame.size() - client.size()));
-    window->resize(size);
+    PlaceClient(window, QPoint(centre.x() - size.width() / 2, centre.y() - size.height() / 2), size);
 }
 
 QString CmnFormatMegabytes(qint64 bytes)

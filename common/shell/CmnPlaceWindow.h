@@ -7,9 +7,9 @@
 class QWidget;
 
 // Placing a dialog: centring it on a point, resizing it around its centre, or both,
-// always keeping its frame on the available area of the screen that holds it (a
-// frame larger than the area keeps its left and top edges on it). Only a window with
-// a parent is placed; any other is left alone.
+// through the placement every window takes: no larger than the available area of the
+// screen that holds it less its frame, and inside that area. Only a window with a
+// parent is placed; any other is left alone.
 
 // Centres the window's client area on the point; nothing for the point (-1, -1),
 // which says that none was given.

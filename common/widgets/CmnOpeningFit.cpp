@@ -150,27 +150,27 @@ QSize CCmnOpeningFit::LayoutSize(QWidget* window, const QSize& room)
     RenewCachedSizes(window);
     outer->activate();
     QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
-    if (room.isValid() && !room.isEmpty())
-        wanted.setWidth(qMin(wanted.width(), room.width()));
+    // Its wrapped texts take the lines they take at the width its placement gives it.
+    const int width = room.isValid() && !room.isEmpty() ? qMin(wanted.width(), room.width()) : wanted.width();
     if (outer->hasHeightForWidth())
-        wanted.setHeight(qMax(wanted.height(), outer->totalHeightForWidth(wanted.width())));
+        wanted.setHeight(qMax(wanted.height(), outer->totalHeightForWidth(width)));
     return wanted;
 }
 
-void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before)
+void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before, const CSizeQuery& wantedIn)
 {
-    if (!window || !window->isVisible() || !window->layout()
+    if (!window || !window->isVisible() || (!wantedIn && !window->layout())
         || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     // About the middle it had, so that a window centred on its owner stays centred
     // there: the toolkit itself grows a window to a larger least size rightwards and
     // down.
     const QRect frame = before.isValid() ? before : window->frameGeometry();
-    const QPoint middle = CCmnWindowPlacement::MiddleOf(frame);
+    const QPoint middle = CmnMiddleOf(frame);
     const QRect area = CmnAvailableScreenRectAt(middle);
     const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(window));
     const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    const QSize wanted = CmnSizeInsideRoom(LayoutSize(window, room), room, bar);
+    const QSize wanted = wantedIn ? wantedIn(room) : CmnSizeInsideRoom(LayoutSize(window, room), room, bar);
     if (!wanted.isValid())
         return;
     const QSize grown = window->size().expandedTo(wanted);

@@ -49,14 +49,15 @@ public:
     bool IsFitted() const { return m_fFitted; }
 
     // The size a window's layout asks for, the lines of its wrapped texts counted at the
-    // width it gets: that width within the room.
+    // width it gets: that width within the room. Its placement bounds the size.
     static QSize LayoutSize(QWidget* window, const QSize& room);
     // A shown window whose contents now ask for more than it has (another tab, another
-    // kind of settings) grows to what they ask for, with room for the scroll bars of
-    // what still does not fit, as far as its screen allows, about the middle its frame
-    // had before (before: the frame then; invalid, the frame now) and inside its
-    // screen; it never shrinks under the user.
-    static void GrowToLayout(QWidget* window, const QRect& before = QRect());
+    // kind of settings, another page) grows to what they ask for (wanted, given the
+    // room; unset: its layout's size, with room for the scroll bars of what still does
+    // not fit), as far as its screen allows, about the middle its frame had before
+    // (before: the frame then; invalid, the frame now) and inside its screen; it never
+    // shrinks under the user.
+    static void GrowToLayout(QWidget* window, const QRect& before = QRect(), const CSizeQuery& wanted = CSizeQuery());
     // The size of a window whose contents take fewer lines when wider (heightAt gives
     // the height at a width): the first width, within the room, widened in eighths of
     // what the room has to spare, no further than it must, until the height fits.

@@ -158,8 +158,13 @@ QRect CmnWindowScreenRect(const QWidget* window)
     }
     const QWidget* owner = OwnerOf(window);
     if (owner && owner->isVisible())
-        return CmnAvailableScreenRectAt(owner->frameGeometry().center());
+        return CmnAvailableScreenRectAt(CmnMiddleOf(owner->frameGeometry()));
     return CmnAvailableScreenRect();
+}
+
+QPoint CmnMiddleOf(const QRect& frame)
+{
+    return frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2);
 }
 
 QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds)
@@ -261,5 +266,5 @@ QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar)
         wanted.rwidth() += scrollBar;
     if (fTooWide)
         wanted.rheight() += scrollBar;
-    return wanted.boundedTo(room);
+    return wanted;
 }

@@ -59,6 +59,11 @@ QRect CmnAvailableScreenRectFor(const QRect& rect);
 // the largest part of its frame) once it was shown or placed; before, of the screen of
 // the window it belongs to (the one that holds its centre).
 QRect CmnWindowScreenRect(const QWidget* window);
+// The point a window's frame is placed about: its left plus half its width, its top
+// plus half its height, as a frame anchored by its centre takes it, so that a window
+// placed again about its own middle at the same size stays where it is. (The toolkit's
+// centre of a rectangle lies half a pixel up and left of it for even sizes.)
+QPoint CmnMiddleOf(const QRect& frame);
 // rect moved, size unchanged, so that it lies inside bounds as far as possible; a
 // rectangle larger than bounds keeps its left (top) edge on them, so that a window's
 // title bar stays where the user can reach it.
@@ -109,8 +114,9 @@ void CmnNoteFrameMargins(const QWidget* window);
 // The largest client area a window of these frame margins has inside an area: where
 // the margins are not known yet, room is left for a usual title bar and border.
 QSize CmnRoomInside(const QRect& area, const QMargins& frame);
-// The size a window that asks for wanted gets within a room (its screen's area less
-// its frame): wanted, within the room. Where one side does not fit, the scroll bar that
-// then comes along it takes scrollBar pixels from the other side, which asks for that
-// much more. An invalid size when the screen leaves no room.
+// The size a window whose contents ask for wanted asks for within a room (its
+// screen's area less its frame): where one side does not fit, the scroll bar that then
+// comes along it takes scrollBar pixels from the other side, which asks for that much
+// more. Not bounded here: the window's placement gives it no more than the room. An
+// invalid size when the screen leaves no room.
 QSize CmnSizeInsideRoom(QSize wanted, const QSize& room, int scrollBar);

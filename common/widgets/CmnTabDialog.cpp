@@ -164,7 +164,7 @@ QSize CCmnTabDialog::WantedSize(const QSize& room)
         const int wantedTabWidget = m_tabWidget->tabBar()->sizeHint().width() + barSlack;
         const int missing = wantedTabWidget - m_tabWidget->sizeHint().width();
         if (missing > 0)
-            size.setWidth(qMax(size.width(), qMin(sizeHint().width() + missing, room.width())));
+            size.setWidth(qMax(size.width(), sizeHint().width() + missing));
     }
     // Pages that scroll on a screen too small for them have room beside and below them
     // for the scroll bars.

@@ -30,7 +30,7 @@ const QWidget* ShownOwner(const QWidget* window)
 // available area.
 QPoint CentreOfShown(const QWidget* window)
 {
-    return (window && window->isVisible() ? window->frameGeometry() : CmnAvailableScreenRect()).center();
+    return CmnMiddleOf(window && window->isVisible() ? window->frameGeometry() : CmnAvailableScreenRect());
 }
 
 // The available area of the monitor a frame the user left a window at stands on, when
@@ -223,11 +223,6 @@ QPoint CCmnWindowPlacement::FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& 
     }
 }
 
-QPoint CCmnWindowPlacement::MiddleOf(const QRect& frame)
-{
-    return frame.topLeft() + QPoint(frame.width() / 2, frame.height() / 2);
-}
-
 QPoint CCmnWindowPlacement::OwnerCentre(const QWidget* window)
 {
     return CentreOfShown(ShownOwner(window));
@@ -339,7 +334,7 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
     {
         // A window with no frame where the user sees it yet goes on the window it
         // belongs to.
-        p = fFramed ? window->frameGeometry().center() : OwnerCentre(window);
+        p = fFramed ? CmnMiddleOf(window->frameGeometry()) : OwnerCentre(window);
         a = ECmnWindowAnchorCentre;
     }
     else if (fRemembered)

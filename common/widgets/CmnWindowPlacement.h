@@ -114,9 +114,6 @@ public:
 
     // The frame's top-left corner for a frame of the given size anchored at p.
     static QPoint FrameTopLeft(ECmnWindowAnchor anchor, const QPoint& p, const QSize& frameSize);
-    // The point a frame stands centred on, as FrameTopLeft takes it (its left plus half
-    // its width): a window placed again at the same size about it stays where it is.
-    static QPoint MiddleOf(const QRect& frame);
 
 private:
     struct CResolved

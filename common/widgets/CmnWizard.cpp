@@ -20,7 +20,6 @@
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnPanel.h"
 #include "common/widgets/CmnScreen.h"
-#include "common/widgets/CmnWindowPlacement.h"
 
 CCmnWizardEx::CCmnWizardEx(QWidget* parent, Qt::WindowFlags flags)
     : QWizard(parent, flags)
@@ -39,7 +38,11 @@ void CCmnWizardEx::FitToPage()
     // Its hiding, when the user goes on to another page, says where the window stood.
     page->installEventFilter(this);
     LayOutPage();
-    GrowToPage();
+    // The window grows about the middle it had on the page before (at first the middle
+    // of the window it belongs to), not to the right and down into the screen's edges,
+    // as the toolkit grows it for a page's least size; it is moved only as far as it
+    // must to stay inside the screen.
+    CCmnOpeningFit::GrowToLayout(this, m_leftFrame, [this](const QSize& room) { return SizeForPage(room); });
     m_leftFrame = QRect();
 }
 
@@ -76,33 +79,19 @@ QSize CCmnWizardEx::SizeForPage(const QSize& room)
     // Where the screen is too small, the page's scroll bars show the rest.
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int wantedWidth = width() + qMax(0, hint.width() - page->width());
-    const QSize widened = CmnSizeInsideRoom(QSize(wantedWidth, height()), room, bar);
     // Text that wraps takes fewer lines on a wider page: its height is the one at the
     // width the page will have, with what the page asks beyond its layout.
     int wantedHeight = qMax(page->minimumSizeHint().height(), hint.height());
     if (layout->hasHeightForWidth())
     {
-        const int pageWidth = page->width() + qMax(0, widened.width() - width());
+        const int shownWidth = qMin(CmnSizeInsideRoom(QSize(wantedWidth, height()), room, bar).width(), room.width());
+        const int pageWidth = page->width() + qMax(0, shownWidth - width());
         const int beyondLayout = qMax(0, hint.height() - layout->totalSizeHint().height());
         wantedHeight =
             qMax(page->minimumSizeHint().height(), layout->totalHeightForWidth(pageWidth) + beyondLayout);
     }
     const QSize wanted(wantedWidth, height() + qMax(0, wantedHeight - page->height()));
     return CmnSizeInsideRoom(wanted, room, bar).expandedTo(size());
-}
-
-void CCmnWizardEx::GrowToPage()
-{
-    if (isMaximized() || isFullScreen())
-        return;
-    // The window grows about the middle it had on the page before (at first the middle
-    // of the window it belongs to), not to the right and down into the screen's edges,
-    // as the toolkit grows it for a page's least size; it is moved only as far as it
-    // must to stay inside the screen.
-    const QPoint centre = CCmnWindowPlacement::MiddleOf(m_leftFrame.isNull() ? frameGeometry() : m_leftFrame);
-    const QRect area = CmnAvailableScreenRectAt(centre);
-    const QSize wanted = SizeForPage(CmnRoomInside(area, CmnWindowFrameMargins(this)));
-    CCmnWindowPlacement::PlaceInside(this, wanted, ECmnWindowAnchorCentre, centre, area);
 }
 
 bool CCmnWizardEx::eventFilter(QObject* watched, QEvent* event)
@@ -223,17 +212,6 @@ bool CCmnWizardEx::event(QEvent* event)
         return true;
     }
     return QWizard::event(event);
-}
-
-void CCmnWizardEx::resizeEvent(QResizeEvent* event)
-{
-    QWizard::resizeEvent(event);
-    if (!isVisible() || isMaximized() || isFullScreen())
-        return;
-    const QRect frame = frameGeometry();
-    const QRect inside = CmnMoveRectInside(frame, CmnWindowScreenRect(this));
-    if (inside.topLeft() != frame.topLeft())
-        move(pos() + (inside.topLeft() - frame.topLeft()));
 }
 
 // ---- Pages -----------------------------------------------------------------------

@@ -59,9 +59,6 @@ protected:
     bool event(QEvent* event) override;
     // Notes where the window stood when the user left a page.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A page larger than the ones before grows the wizard; it is moved back inside
-    // the screen, so that its buttons stay in reach.
-    void resizeEvent(QResizeEvent* event) override;
     // Opens, as the program's dialogs do, at the size its first page wants within the
     // screen, centred on the window it belongs to.
     void showEvent(QShowEvent* event) override;
@@ -74,8 +71,6 @@ private:
     // The size the window wants for the current page within the room: it grows by what
     // the page lacks, never shrinks.
     QSize SizeForPage(const QSize& room);
-    // Makes the window large enough for the current page, as far as the screen allows.
-    void GrowToPage();
 
     QVector<int> m_pageIds;
     QVector<int> m_initializedIds;

@@ -95,9 +95,17 @@ void CheckRecordWindow(QDialog& dialog, bool fRoom)
         {
             if (!IsField(control) || !control->isVisibleTo(page))
                 continue;
+            // One scroll area to a field: a page that scrolls inside another shows two
+            // sets of scroll bars, and the inner one never has the room to show whole.
+            int areas = 0;
             for (QWidget* p = control->parentWidget(); p && p != page; p = p->parentWidget())
                 if (auto* area = qobject_cast<QScrollArea*>(p))
+                {
                     ScrollTo(area, control);
+                    ++areas;
+                }
+            QVERIFY2(areas == 1, qPrintable(tabs->TabWidget()->tabText(index)
+                                            + QStringLiteral(": a field in %1 scroll areas").arg(areas)));
             VORLIN_VERIFY_SEEN(&dialog, control);
             ++fields;
         }

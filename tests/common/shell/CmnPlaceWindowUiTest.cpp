@@ -5,7 +5,9 @@
 
 #include "common/shell/CmnPlaceWindow.h"
 
-// The screen areas below lie under a menu bar 22 pixels high.
+// The screen areas below lie under a menu bar 22 pixels high. A window larger than the
+// area, as every window of the program, is no larger than the area less the room a
+// usual frame takes, which the window system has not reported yet: 16 by 48 pixels.
 class CCmnPlaceWindowUiTest : public QObject
 {
     Q_OBJECT
@@ -56,10 +58,11 @@ void CCmnPlaceWindowUiTest::resizeWindowAroundCentre_data()
     QTest::newRow("grows around its centre") << QPoint(300, 300) << QSize(600, 400) << QRect(200, 200, 600, 400);
     QTest::newRow("shrinks, halves truncated") << QPoint(300, 300) << QSize(201, 101) << QRect(399, 349, 201, 101);
     QTest::newRow("kept on the screen") << QPoint(300, 300) << QSize(1200, 900) << QRect(0, 22, 1200, 900);
-    QTest::newRow("larger than the screen") << QPoint(300, 300) << QSize(2000, 1200) << QRect(0, 22, 2000, 1200);
-    // Its left and top edges, with the title bar, stay on the screen.
+    QTest::newRow("larger than the screen") << QPoint(300, 300) << QSize(2000, 1200) << QRect(0, 22, 1584, 951);
     QTest::newRow("larger than the screen, overflowing right")
-        << QPoint(900, 300) << QSize(2000, 1200) << QRect(0, 22, 2000, 1200);
+        << QPoint(900, 300) << QSize(2000, 1200) << QRect(16, 22, 1584, 951);
+    QTest::newRow("wider than the screen, centred below") << QPoint(300, 300) << QSize(2000, 300)
+                                                           << QRect(0, 250, 1584, 300);
     QTest::newRow("overflowing bottom") << QPoint(300, 800) << QSize(400, 600) << QRect(300, 421, 400, 600);
     QTest::newRow("no width") << QPoint(300, 300) << QSize(0, 400) << QRect(300, 300, 400, 200);
     QTest::newRow("invalid") << QPoint(300, 300) << QSize() << QRect(300, 300, 400, 200);
@@ -85,6 +88,10 @@ void CCmnPlaceWindowUiTest::placeWindow_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("both") << QPoint(800, 500) << QSize(600, 400) << QRect(500, 300, 600, 400);
     QTest::newRow("both, kept on the screen") << QPoint(10, 10) << QSize(600, 400) << QRect(0, 22, 600, 400);
+    QTest::newRow("both, larger than the screen") << QPoint(800, 500) << QSize(2000, 1200)
+                                                  << QRect(8, 25, 1584, 951);
+    QTest::newRow("taller than the screen, centred across") << QPoint(800, 500) << QSize(600, 1200)
+                                                            << QRect(500, 25, 600, 951);
     QTest::newRow("no size: centre only") << QPoint(800, 500) << QSize() << QRect(600, 400, 400, 200);
     QTest::newRow("no centre given: resize only") << QPoint(-1, -1) << QSize(600, 400) << QRect(200, 200, 600, 400);
     QTest::newRow("neither") << QPoint(-1, -1) << QSize() << QRect(300, 300, 400, 200);

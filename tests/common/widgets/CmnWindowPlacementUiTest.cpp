@@ -99,6 +99,8 @@ private slots:
     void screenCentreIgnoresOrigin();
     void nothingSetLeavesWindowAlone();
     void defaultSizeKeepsCentre();
+    void shownWindowGivenItsOwnSizeStays_data();
+    void shownWindowGivenItsOwnSizeStays();
     void explicitPositionKeptOnScreen_data();
     void explicitPositionKeptOnScreen();
     void explicitBeforeRememberedAndDefault();
@@ -377,14 +379,42 @@ void CCmnWindowPlacementUiTest::defaultSizeKeepsCentre()
 {
     CTestFixedScreen screen(kScreen);
     QWidget window;
-    window.setGeometry(500, 400, 200, 100); // centre (599, 449)
+    window.setGeometry(500, 400, 200, 100); // middle (600, 450)
     CCmnWindowPlacement().SetDefaultSize(QSize(400, 300)).Restore(&window);
-    QCOMPARE(window.geometry(), QRect(399, 299, 400, 300));
+    QCOMPARE(window.geometry(), QRect(400, 300, 400, 300));
 
     // Moved inside the screen when the new size does not fit around the centre.
     window.setGeometry(0, 0, 100, 100);
     CCmnWindowPlacement().SetDefaultSize(QSize(400, 300)).Restore(&window);
     QCOMPARE(window.geometry(), QRect(0, 0, 400, 300));
+}
+
+void CCmnWindowPlacementUiTest::shownWindowGivenItsOwnSizeStays_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("even size") << QRect(500, 400, 300, 200);
+    QTest::newRow("odd size") << QRect(501, 401, 301, 201);
+}
+
+// A shown window placed again about its own middle at the size it has does not creep
+// up and left, however often it is placed.
+void CCmnWindowPlacementUiTest::shownWindowGivenItsOwnSizeStays()
+{
+    QFETCH(QRect, geometry);
+    CTestFixedScreen screen(kScreen);
+    QWidget owner;
+    owner.setGeometry(100, 100, 1200, 800);
+    owner.show();
+    QWidget window(&owner, Qt::Dialog);
+    window.setGeometry(geometry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect shown = window.frameGeometry();
+    for (int placing = 1; placing <= 3; ++placing)
+    {
+        CCmnWindowPlacement().SetSize(window.size()).Restore(&window);
+        QCOMPARE(window.frameGeometry(), shown);
+    }
 }
 
 void CCmnWindowPlacementUiTest::explicitPositionKeptOnScreen_data()
@@ -534,9 +564,9 @@ void CCmnWindowPlacementUiTest::explicitValuesSkipRememberedGeometry()
     const CCmnWindowPlacement placement =
         CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")).SetSize(QSize(300, 200));
     QWidget window;
-    window.setGeometry(500, 400, 100, 100); // centre (549, 449)
+    window.setGeometry(500, 400, 100, 100); // middle (550, 450)
     placement.Restore(&window);
-    QCOMPARE(window.geometry(), QRect(399, 349, 300, 200));
+    QCOMPARE(window.geometry(), QRect(400, 350, 300, 200));
     // Still written on save.
     window.setGeometry(10, 20, 300, 200);
     placement.Save(&window);

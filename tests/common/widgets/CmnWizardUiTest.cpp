@@ -272,6 +272,9 @@ void CCmnWizardUiTest::largerPageStaysOnScreen()
     });
     QCOMPARE(w.wizard.exec(), int(QDialog::Accepted));
     QVERIFY2(after.height() > before.height(), "the wizard did not grow");
+    // About the middle it stood on, not down and right as the toolkit grows a window
+    // for a page's least size.
+    VORLIN_VERIFY_CENTRED(after, CmnMiddleOf(before), 1);
     QVERIFY2(CmnAvailableScreenRect().contains(after),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())));
 }
