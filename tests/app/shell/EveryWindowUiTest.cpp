@@ -427,11 +427,13 @@ private:
 
     // The room for the window's client area on the screen it belongs on. The screen's
     // available part is less what a desktop's frame takes (DesktopArea): inside it, the
-    // window with a desktop's frame is inside the whole screen.
+    // window with a desktop's frame is inside the whole screen. The frame is counted as
+    // the program counts it when it places the window: a pixel more a side where the
+    // screen's pixels are a fraction of the program's, so that the frame the screen
+    // draws larger stays on it.
     QSize Room(const QWidget* window, const QPoint& anchor) const
     {
-        return AreaAt(anchor).available.marginsRemoved(CmnFrameMargins(window->frameGeometry(), window->geometry()))
-            .size();
+        return AreaAt(anchor).available.marginsRemoved(CmnWindowFrameMargins(window)).size();
     }
 
     // The size a window's contents ask for: its layout's, the lines of its wrapped texts
