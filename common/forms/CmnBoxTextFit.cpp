@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,14 @@ bool FindOverfullLine(const QTextDocument& document, QTextBlock* pBlock, int* pL
         }
     }
     return false;
+}
+
+// Whether the layout reaches past the document's text width: a table at its
+// narrowest (every column as wide as its widest word and its cells' padding) is laid
+// out wider than the text width rather than breaking a word.
+bool TooWide(const QTextDocument& document)
+{
+    return document.size().width() > document.textWidth() + g_slack;
 }
 
 // The document position after the line's last character that is not a space.
@@ -141,7 +150,7 @@ public:
         LayOut(scale);
         QTextBlock block;
         int line = 0;
-        return !FindOverfullLine(m_document, &block, &line)
+        return !TooWide(m_document) && !FindOverfullLine(m_document, &block, &line)
                && m_document.size().height() * scale <= m_area.height() + g_slack;
     }
 
@@ -194,8 +203,9 @@ bool ReplaceWithEllipsis(QTextDocument& document, int position, int end)
     return true;
 }
 
-// Cuts a line that is wider than its room where the ellipsis still fits after it.
-bool ElideOverfullLine(QTextDocument& document, const QTextBlock& block, int lineIndex)
+// Cuts the line where the ellipsis still fits after it within the width, from the
+// line's start.
+bool ElideLine(QTextDocument& document, const QTextBlock& block, int lineIndex, double width)
 {
     const QTextLine line = block.layout()->lineAt(lineIndex);
     const int start = block.position() + line.textStart();
@@ -205,7 +215,7 @@ bool ElideOverfullLine(QTextDocument& document, const QTextBlock& block, int lin
     QTextCursor probe(&document);
     probe.setPosition(end);
     const QFont font = probe.charFormat().font().resolve(document.defaultFont());
-    const double room = Room(document, block) - QFontMetricsF(font).horizontalAdvance(Ellipsis());
+    const double room = width - QFontMetricsF(font).horizontalAdvance(Ellipsis());
     // The character under the edge goes too, so that the ellipsis ends within it.
     int cut = block.position() + line.xToCursor(line.cursorToX(line.textStart()) + std::max(0.0, room),
                                                 QTextLine::CursorOnCharacter);
@@ -217,23 +227,122 @@ bool ElideOverfullLine(QTextDocument& document, const QTextBlock& block, int lin
     return ReplaceWithEllipsis(document, cut, end);
 }
 
+// Cuts a line that is wider than its room where the ellipsis still fits after it.
+bool ElideOverfullLine(QTextDocument& document, const QTextBlock& block, int lineIndex)
+{
+    return ElideLine(document, block, lineIndex, Room(document, block));
+}
+
+// Narrows a document laid out wider than its text width: a table is, when a word
+// leaves a column no narrower. Its widest word (a line of one word; else its widest
+// line) loses what the document is too wide by, so that its column narrows.
+bool ElideTooWide(QTextDocument& document)
+{
+    const double excess = document.size().width() - document.textWidth();
+    if (!(excess > g_slack))
+        return false;
+    QTextBlock widestBlock;
+    int widestLine = -1;
+    double widest = 0.0;
+    bool fWidestOneWord = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QTextLayout* lines = block.layout();
+        if (!lines || document.frameAt(block.position()) == document.rootFrame())
+            continue;
+        const QString text = block.text();
+        for (int i = 0; i < lines->lineCount(); ++i)
+        {
+            const QTextLine line = lines->lineAt(i);
+            const double width = line.naturalTextWidth();
+            const bool fOneWord = !text.mid(line.textStart(), line.textLength()).trimmed().contains(QLatin1Char(' '));
+            if (widestLine < 0 || (fOneWord && !fWidestOneWord) || (fOneWord == fWidestOneWord && width > widest))
+            {
+                widestBlock = block;
+                widestLine = i;
+                widest = width;
+                fWidestOneWord = fOneWord;
+            }
+        }
+    }
+    return widestLine >= 0 && ElideLine(document, widestBlock, widestLine, widest - excess);
+}
+
+// Removes the selection, when it holds something; whether it did.
+bool RemoveSelected(QTextCursor& cursor)
+{
+    if (!cursor.hasSelection())
+        return false;
+    cursor.removeSelectedText();
+    return true;
+}
+
+// Cuts a table after the position in one of its cells, so that its rows and columns
+// stay whole: the rest of the cell goes for the ellipsis, and so do the cells after
+// it in its row, the rows below and whatever follows the table.
+bool CutTableAfter(QTextDocument& document, QTextTable* table, int position)
+{
+    bool fEdited = false;
+    QTextCursor after(&document);
+    after.setPosition(table->lastPosition() + 1);
+    after.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    fEdited |= RemoveSelected(after);
+    const QTextTableCell cell = table->cellAt(position);
+    const int row = cell.row();
+    if (row + 1 < table->rows())
+    {
+        table->removeRows(row + 1, table->rows() - row - 1);
+        fEdited = true;
+    }
+    for (int column = cell.column() + cell.columnSpan(); column < table->columns(); ++column)
+    {
+        const QTextTableCell other = table->cellAt(row, column);
+        if (!other.isValid() || other.row() != row || other.column() != column)
+            continue;
+        QTextCursor content = other.firstCursorPosition();
+        content.setPosition(other.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        fEdited |= RemoveSelected(content);
+    }
+    const int cellEnd = table->cellAt(position).lastCursorPosition().position();
+    return ReplaceWithEllipsis(document, position, cellEnd) || fEdited;
+}
+
+// Whether the block is the empty one that the document keeps after a table, which
+// the layout puts beside the table's last row rather than below it.
+bool EmptyAfterTable(const QTextDocument& document, const QTextBlock& block)
+{
+    return block.length() <= 1 && block.previous().isValid()
+           && document.frameAt(block.position()) == document.rootFrame()
+           && qobject_cast<QTextTable*>(document.frameAt(block.previous().position()));
+}
+
 // Cuts the text after the last line that ends within the height (the first line
-// stays in any case).
+// stays in any case). What the layout puts below the last line (a table's padding
+// and border) stays below the last line kept.
 bool ElideBelow(QTextDocument& document, double height)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
+    double lastBottom = 0.0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QTextLayout* lines = block.layout();
+        if (lines && lines->lineCount() > 0 && !EmptyAfterTable(document, block))
+            lastBottom = std::max(lastBottom, layout->blockBoundingRect(block).top()
+                                                  + lines->lineAt(lines->lineCount() - 1).rect().bottom());
+    }
+    const double below = std::max(0.0, document.size().height() - document.documentMargin() - lastBottom);
     QTextBlock keptBlock;
     int keptLine = -1;
     bool fBelow = false;
     for (QTextBlock block = document.begin(); block.isValid() && !fBelow; block = block.next())
     {
         const QTextLayout* lines = block.layout();
-        if (!lines)
+        if (!lines || EmptyAfterTable(document, block))
             continue;
         const double top = layout->blockBoundingRect(block).top();
         for (int i = 0; i < lines->lineCount(); ++i)
         {
-            if (keptLine >= 0 && top + lines->lineAt(i).rect().bottom() > height + g_slack)
+            if (keptLine >= 0 && top + lines->lineAt(i).rect().bottom() + below > height + g_slack)
             {
                 fBelow = true;
                 break;
@@ -245,6 +354,10 @@ bool ElideBelow(QTextDocument& document, double height)
     if (!fBelow)
         return false; // every line lies within the height
     const int end = LineEnd(document, keptBlock, keptBlock.layout()->lineAt(keptLine));
+    // A table keeps its shape: a cut across its cells would take it apart.
+    auto* table = qobject_cast<QTextTable*>(document.frameAt(end));
+    if (table && table->parentFrame() == document.rootFrame())
+        return CutTableAfter(document, table, end);
     return ReplaceWithEllipsis(document, end, document.characterCount() - 1);
 }
 }
@@ -270,7 +383,9 @@ QRectF CmnFirstLineInk(const QTextDocument& document)
         if (!lines || lines->lineCount() == 0)
             continue;
         const QTextLine line = lines->lineAt(0);
-        const QPointF origin = layout->blockBoundingRect(block).topLeft() + lines->position();
+        // The glyphs lie in the coordinates of the block's layout, which the block's
+        // rectangle places in the document (its layout's own position included).
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
         QRectF ink;
         for (const QGlyphRun& run : lines->glyphRuns(line.textStart(), line.textLength()))
         {
@@ -336,6 +451,8 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         bool fEdited = false;
         if (FindOverfullLine(document, &block, &line))
             fEdited = ElideOverfullLine(document, block, line);
+        if (!fEdited)
+            fEdited = ElideTooWide(document);
         if (!fEdited && document.size().height() * scale > area.height() + g_slack)
             fEdited = ElideBelow(document, area.height() / scale - document.documentMargin());
         if (!fEdited)
@@ -343,10 +460,18 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         fitter.Forget();
     }
 
+    // A table whose columns eliding could not narrow enough is drawn smaller rather
+    // than cut by its box.
+    double height = fitter.Height(scale);
+    if (!fitter.Known(scale) && TooWide(document))
+    {
+        scale *= document.textWidth() / document.size().width();
+        height = fitter.Height(scale);
+    }
+
     // A box lower than one line at the smallest scale shows its first line in the
     // room around the area, and only where that is too low as well, smaller again,
     // rather than a line cut through or spilling over its neighbours.
-    const double height = fitter.Height(scale);
     const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
     if (height * scale > room + g_slack && height > 0.0)
     {

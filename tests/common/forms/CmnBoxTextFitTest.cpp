@@ -34,16 +34,16 @@ QStringList Lines(const QTextDocument& document)
     return lines;
 }
 
-// The widest line with the document's margins and the height of the document, as
-// drawn at the scale.
+// The widest line with the document's margins, or the layout where it is wider (a
+// table's columns and padding), and the height of the document, as drawn at the scale.
 QSizeF DrawnSize(const QTextDocument& document, double scale)
 {
-    const double height = document.size().height(); // lays the document out
+    const QSizeF size = document.size(); // lays the document out
     double widest = 0.0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i)
             widest = qMax(widest, block.layout()->lineAt(i).naturalTextWidth());
-    return QSizeF((widest + 2 * document.documentMargin()) * scale, height * scale);
+    return QSizeF(qMax(widest + 2 * document.documentMargin(), size.width()) * scale, size.height() * scale);
 }
 
 // A fresh document holding the HTML in the font, laid out at the text width.
@@ -72,7 +72,9 @@ double ScaleTheLongWay(const QString& html, const QFont& font, const QSizeF& are
             for (int i = 0; i < block.layout()->lineCount(); ++i)
                 if (block.layout()->lineAt(i).naturalTextWidth() > lineRoom + 0.5)
                     return false;
-        return document.size().height() * scale <= area.height() + 0.5;
+        // A table as narrow as its words let it is laid out wider than the text width.
+        return document.size().width() <= document.textWidth() + 0.5
+               && document.size().height() * scale <= area.height() + 0.5;
     };
     double scale = 1.0;
     if (!fits(1.0))
@@ -157,6 +159,24 @@ void CCmnBoxTextFitTest::fits_data()
     QTest::newRow("a room too low for the line, not for its letters: set solid in it")
         << "Thornbury Stormcrest" << "Thornbury Stormcrest" << 1.5 << 0.4 << 0.9 << true << QString() << 0.75
         << true;
+    // A table of labels and values: its columns are as wide as their widest words and
+    // their cells' padding, and its rows go whole.
+    const QString table = QStringLiteral(
+        "<table><tr><td style='padding-left: 10; padding-right: 20;'><b>Breed</b></td>"
+        "<td style='padding-right: 10; padding-left: 20;'>Golden Retriever</td></tr>"
+        "<tr><td style='padding-left: 10; padding-right: 20;'><b>Microchip</b></td>"
+        "<td style='padding-right: 10; padding-left: 20;'>999299647504725</td></tr>"
+        "<tr><td style='padding-left: 10; padding-right: 20;'><b>Colour</b></td>"
+        "<td style='padding-right: 10; padding-left: 20;'>Dark Gold</td></tr></table>");
+    const QString tableWords = QStringLiteral("Microchip 999299647504725");
+    QTest::newRow("a table wider than its words is shrunk")
+        << table << tableWords << 1.0 << 6.0 << 0.5 << true << QString() << 0.0 << false;
+    QTest::newRow("a table too wide at the smallest scale loses the end of its widest word")
+        << table << tableWords << 0.8 << 6.0 << 0.9 << true
+        << QStringLiteral("\nBreed\nGolden Retriever\nMicrochip\n9992") << 0.0 << false;
+    QTest::newRow("a table too high at the smallest scale loses its last rows")
+        << table << tableWords << 2.0 << 2.3 << 0.9 << true
+        << QStringLiteral("\nBreed\nGolden Retriever\nMicrochip\n999299647504725") << 0.0 << false;
     QTest::newRow("the room is not taken while the lines fit the area")
         << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>" << "Thornbury Stormcrest" << 1.5 << 2.2 << 1.0
         << false << QStringLiteral("Thornbury Stormcrest") << 4.0 << false;

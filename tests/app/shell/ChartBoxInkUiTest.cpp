@@ -1,0 +1,439 @@
+// Every box of the chart keeps its text inside itself: with every box ticked, the
+// longest values of each sample data file (and a few extreme ones) on A4 and Letter
+// either way round, one to six generations, on the screen's chart and on the printed
+// one. Each box's text is drawn alone, without the box's clip, and no ink of it may
+// lie outside the box: what does not fit is drawn smaller or cut with an ellipsis,
+// never clipped away.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QSettings>
+#include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include "app/document/Document.h"
+#include "app/document/DocumentSettingsBundle.h"
+#include "app/shell/AppStart.h"
+#include "app/shell/DocumentWidget.h"
+#include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegRecord.h"
+#include "breeding/register/BioTerminology.h"
+#include "common/dates/CmnDate.h"
+#include "common/forms/CmnGraphicsRectItemEx.h"
+#include "common/forms/CmnGraphicsTextItem.h"
+#include "common/forms/boxprops/CmnHighlight.h"
+#include "common/forms/themes/CmnThemedFormBoxGenericDataElt.h"
+#include "common/forms/themes/CmnThemes.h"
+#include "common/printing/CmnGraphicsScene.h"
+#include "common/printing/CmnPrinter.h"
+#include "common/printing/CmnPrinterCatalogue.h"
+#include "common/printing/CmnSceneWidget.h"
+#include "common/register/CmnRegUserField.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnComboBox.h"
+
+namespace
+{
+using I = CBioRegThemedFormInterface;
+
+// The resolution the boxes are looked at: one and a half times a screen's at 100%,
+// so that a sliver of a letter that the screen loses is a pixel here.
+constexpr double kDotsPerInch = 144.0;
+// Coverage below which a pixel of the smoothed edge of a glyph is no ink.
+constexpr int kInkAlpha = 32;
+
+const QString kExtreme = QStringLiteral("extreme values");
+
+// The ink of one box's text that its box's clip takes away: the text item drawn
+// alone at kDotsPerInch without the clip, and its pixels that the clip would not
+// draw (those whose middle lies outside the box's shape). An empty text when none.
+QString InkOutside(const QGraphicsTextItem& text, double unitsPerInch)
+{
+    const auto* box = dynamic_cast<const CCmnGraphicsRectItemEx*>(text.parentItem());
+    if (!box || !(box->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+        return QStringLiteral("not inside a clipping box");
+    const QPainterPath shape = box->sceneTransform().map(box->shape());
+    const QRectF boxRect = shape.boundingRect();
+    // Glyphs may reach a little beyond the text's own rectangle (overhangs).
+    const double margin = 0.04 * unitsPerInch;
+    const QRectF region = boxRect.united(text.sceneBoundingRect()).adjusted(-margin, -margin, margin, margin);
+    const double k = kDotsPerInch / unitsPerInch;
+    const QSize size(int(std::ceil(region.width() * k)), int(std::ceil(region.height() * k)));
+    if (size.width() > 8000 || size.height() > 8000)
+        return QStringLiteral("drawn %1 x %2 inches large")
+            .arg(region.width() / unitsPerInch)
+            .arg(region.height() / unitsPerInch);
+    const QTransform toImage = QTransform::fromTranslate(-region.left(), -region.top()) * QTransform::fromScale(k, k);
+
+    // Only the pixels outside the box's rectangle less its rounded corners need a
+    // look: the rest lie inside the box.
+    const double radius = box->CornerRadius() * k + 2.0;
+    const QRect inner = toImage.mapRect(boxRect).adjusted(radius, radius, -radius, -radius).toAlignedRect();
+
+    QImage ink(size, QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setTransform(text.sceneTransform() * toImage);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = text.mapFromScene(region).boundingRect();
+        const_cast<QGraphicsTextItem&>(text).paint(&painter, &option, nullptr);
+    }
+    // The pixels the clip keeps, as it keeps them: by their middles.
+    QImage kept(size, QImage::Format_Alpha8);
+    kept.fill(0);
+    {
+        QPainter painter(&kept);
+        painter.setTransform(toImage);
+        painter.fillPath(shape, Qt::black);
+    }
+    int outside = 0;
+    int strongest = 0;
+    QRect where;
+    for (int y = 0; y < size.height(); ++y)
+    {
+        const QRgb* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        const uchar* keptLine = kept.constScanLine(y);
+        const bool fInnerRow = y >= inner.top() && y <= inner.bottom();
+        for (int x = 0; x < size.width(); ++x)
+        {
+            if (fInnerRow && x == inner.left())
+                x = inner.right() + 1;
+            if (x >= size.width() || qAlpha(line[x]) < kInkAlpha || keptLine[x] != 0)
+                continue;
+            ++outside;
+            strongest = std::max(strongest, qAlpha(line[x]));
+            where |= QRect(x, y, 1, 1);
+        }
+    }
+    if (outside == 0)
+        return QString();
+    const QRect boxPixels = toImage.mapRect(boxRect).toAlignedRect();
+    return QStringLiteral("%1 pixels (darkest %2) at %3 dots per inch outside the box (%4,%5 %6x%7), "
+                          "within %8,%9 %10x%11")
+        .arg(outside)
+        .arg(strongest)
+        .arg(kDotsPerInch)
+        .arg(boxPixels.x())
+        .arg(boxPixels.y())
+        .arg(boxPixels.width())
+        .arg(boxPixels.height())
+        .arg(where.x())
+        .arg(where.y())
+        .arg(where.width())
+        .arg(where.height());
+}
+
+// Every shown box text of the scene whose ink lies outside its box, with what it says.
+QStringList TextsOutside(QGraphicsScene& scene, double unitsPerInch, int* pTexts)
+{
+    QStringList faults;
+    for (QGraphicsItem* item : scene.items())
+    {
+        auto* text = dynamic_cast<CCmnGraphicsTextItem*>(item);
+        if (!text || !text->isVisible())
+            continue;
+        ++*pTexts;
+        const QString fault = InkOutside(*text, unitsPerInch);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("\"%1\": %2").arg(text->toPlainText().simplified().left(60), fault);
+    }
+    return faults;
+}
+
+// The system without a printer, whose chart is laid out at the resolution of the PDF
+// printer it makes: the fitting meets other sizes in units at 300 dots per inch
+// than at 1200.
+class CResolutionCatalogue : public CCmnPrinterCatalogue
+{
+public:
+    explicit CResolutionCatalogue(int dotsPerInch)
+        : m_dotsPerInch(dotsPerInch)
+    {
+        Install(this);
+    }
+    ~CResolutionCatalogue() override { Install(nullptr); }
+
+    QStringList PrinterNames() override { return {}; }
+    QString DefaultPrinterName() override { return QString(); }
+    CCmnPrinter* CreatePrinter(const QString&) override
+    {
+        auto* printer = new CCmnPrinter(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(m_dotsPerInch);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return printer;
+    }
+
+private:
+    int m_dotsPerInch;
+};
+
+I* Chart(CMainWindow& window)
+{
+    return window.DocumentWidget()->PedigreeInterface();
+}
+
+// The id of a user field by its name; false without one.
+bool UserField(const CMainWindow& window, const QString& name, int* pId)
+{
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    const CCmnRegUserFieldList& fields = bundle.fieldsSettings.UserFields();
+    const int index = fields.IndexOfName(name);
+    if (index < 0)
+        return false;
+    *pId = fields.ValueAt(index).nId;
+    return true;
+}
+
+// An animal with the longest value of every field among the register's animals
+// (the longest name too), which may override some of them.
+CBioRegRecord Longest(const CBioReg& reg, const QHash<int, QVariant>& overrides, const QString& name)
+{
+    CBioRegRecord animal(const_cast<CBioReg*>(&reg));
+    QHash<int, CCmnRegFieldValue> longest;
+    QString longestName;
+    for (int recNo : reg.UsedRecNos())
+    {
+        const CBioRegRecord* other = reg.Animal(recNo);
+        if (other->Name().size() > longestName.size())
+            longestName = other->Name();
+        for (const CCmnRegFieldValue& value : other->Values())
+        {
+            auto it = longest.find(value.nFieldId);
+            if (it == longest.end())
+                longest.insert(value.nFieldId, value);
+            else if (value.value.toString().size() > it->value.toString().size())
+                *it = value;
+        }
+    }
+    for (const CCmnRegFieldValue& value : qAsConst(longest))
+        animal.SetValue(value.nFieldId, value.nType, overrides.value(value.nFieldId, value.value));
+    for (auto it = overrides.begin(); it != overrides.end(); ++it)
+        if (!longest.contains(it.key()))
+            animal.SetValue(it.key(), 0, it.value());
+    animal.SetName(name.isEmpty() ? longestName : name);
+    return animal;
+}
+} // namespace
+
+class CChartBoxInkUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        AppStartup();
+        AppCreateSettings();
+    }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_printers.reset();
+        AppDestroySettings();
+    }
+
+    // Each sample on two of the four pages (a paper turned one way) at a number of
+    // generations of its own on each, every page and every number of generations
+    // taken by several samples; the extreme values at every number of generations on
+    // two pages. Half of them laid out for a printer of 300 dots per inch, half for
+    // one of 1200.
+    void textInsideBoxes_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("fLandscape");
+        QTest::addColumn<int>("generations");
+        const QStringList samples = QDir(QStringLiteral(":/inbuiltsample")).entryList({QStringLiteral("*.vor")});
+        // The papers in an order that turns the page at every other row.
+        const QList<QPair<int, QString>> papers = {qMakePair(int(QPageSize::A4), QStringLiteral("A4")),
+                                                   qMakePair(int(QPageSize::Letter), QStringLiteral("Letter"))};
+        const auto add = [&](const QString& sample, int dotsPerInch, int paper, bool fLandscape, int generations) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 dpi %3 %4 %5 generations")
+                                         .arg(sample)
+                                         .arg(dotsPerInch)
+                                         .arg(papers.at(paper).second,
+                                              fLandscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                                         .arg(generations)))
+                << sample << dotsPerInch << papers.at(paper).first << fLandscape << generations;
+        };
+        // A4 portrait, A4 landscape, Letter landscape, Letter portrait.
+        const auto landscape = [](int j) { return j == 1 || j == 2; };
+        for (int i = 0; i < samples.size(); ++i)
+            for (int k = 0; k < 2; ++k)
+            {
+                const int j = (i + 2 * k) % 4;
+                add(samples.at(i), i % 2 ? 1200 : 300, j / 2, landscape(j), (i + k) % 6 + 1);
+            }
+        for (int dotsPerInch : {300, 1200})
+            for (int generations = 1; generations <= 6; ++generations)
+            {
+                const int j = (generations + (dotsPerInch == 300 ? 1 : 3)) % 4;
+                add(kExtreme, dotsPerInch, j / 2, landscape(j), generations);
+            }
+    }
+
+    void textInsideBoxes()
+    {
+        QFETCH(QString, sample);
+        QFETCH(int, dotsPerInch);
+        QFETCH(int, paper);
+        QFETCH(bool, fLandscape);
+        QFETCH(int, generations);
+        QVERIFY(Open(sample, dotsPerInch));
+        I* chart = Chart(*m_window);
+        CCmnSceneWidget* widget = chart->SceneWidget();
+        // Each change lays the chart out again: only what differs from the last row.
+        const int paperIndex = widget->PaperSizeBox()->findData(paper);
+        QVERIFY(paperIndex > 0);
+        if (widget->PaperSizeBox()->currentIndex() != paperIndex)
+            widget->PaperSizeBox()->setCurrentIndex(paperIndex);
+        QAbstractButton* turn = fLandscape ? widget->LandscapeButton() : widget->PortraitButton();
+        if (!turn->isChecked())
+            turn->click();
+        QCOMPARE(widget->PageRect().width() > widget->PageRect().height(), fLandscape);
+        CCmnComboBox* combo = chart->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QString::number(generations)));
+        QCOMPARE(combo->currentText(), QString::number(generations));
+        const double unitsPerInch = widget->PrinterResolutionY();
+        QCOMPARE(unitsPerInch, double(dotsPerInch));
+        QCOMPARE(widget->PrinterResolutionX(), unitsPerInch);
+
+        QStringList faults;
+        int texts = 0;
+        const QSharedPointer<CCmnGraphicsScene> screen = widget->Scene(CmnSceneContext_Screen);
+        QVERIFY(screen);
+        for (const QString& fault : TextsOutside(*screen, unitsPerInch, &texts))
+            faults << QStringLiteral("on the screen: %1").arg(fault);
+        const QSharedPointer<CCmnGraphicsScene> printed = widget->AllocateScene(CmnSceneContext_Print);
+        QVERIFY(printed);
+        emit widget->SignalPopulateScene(printed.data(), CmnSceneContext_Print);
+        for (const QString& fault : TextsOutside(*printed, unitsPerInch, &texts))
+            faults << QStringLiteral("printed: %1").arg(fault);
+        widget->SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+        // The title, the details, the signature and the cells at least, on each.
+        QVERIFY2(texts >= 2 * (3 + (2 << generations) - 2), qPrintable(QString::number(texts)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    // The sample open in the main window with every box ticked, its chart showing an
+    // animal with the sample's longest values whose ancestors all have them too; the
+    // same window for every row of one sample.
+    bool Open(const QString& sample, int dotsPerInch)
+    {
+        if (m_window && sample == m_sample && dotsPerInch == m_dotsPerInch)
+            return true;
+        m_window.reset();
+        m_printers.reset();
+        m_printers.reset(new CResolutionCatalogue(dotsPerInch));
+        m_dotsPerInch = dotsPerInch;
+        m_dir.reset(new QTemporaryDir);
+        const QString file = sample == kExtreme ? QStringLiteral("dog.vor") : sample;
+        const QString path = m_dir->filePath(file);
+        if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + file, path)
+            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        QSettings().clear();
+        m_window.reset(new CMainWindow);
+        m_window->resize(1280, 900);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_window->LoadDocument(path, 0))
+            return false;
+        m_sample = sample;
+        I* chart = Chart(*m_window);
+        CBioReg& reg = *m_window->Document()->Register();
+
+        QHash<int, QVariant> overrides;
+        QString name;
+        if (sample == kExtreme)
+        {
+            // A long name with a title and a suffix, a long breed name, a 15-digit
+            // number and a note of several lines.
+            name = QStringLiteral("Brightwater Amber Dawn of Thornbury Hollyford");
+            overrides.insert(BioRegField_Title, QStringLiteral("INT. CH. SH. CH. FT. CH."));
+            overrides.insert(BioRegField_Suffix, QStringLiteral("JW CDX TD CGC"));
+            const QList<QPair<QString, QString>> values = {
+                {QStringLiteral("Breed"), QStringLiteral("Nova Scotia Duck Tolling Retriever (Long-haired)")},
+                {QStringLiteral("Microchip"), QStringLiteral("999299647504725")},
+                {QStringLiteral("Reg. No."), QStringLiteral("KR-123456789012345")},
+                {QStringLiteral("Notes"),
+                 QStringLiteral("Hips 4:5, elbows 0:0\nEyes clear (PRA, HC) 2024\nDNA profile on file\nShown at Crufts "
+                                "three years running")}};
+            for (const auto& value : values)
+            {
+                int id = 0;
+                if (!UserField(*m_window, value.first, &id))
+                    return false;
+                overrides.insert(id, value.second);
+            }
+            // The logos, the photo and the signature say several lines too.
+            CCmnTheme theme = chart->CurrentTheme();
+            const QStringList data = {
+                QStringLiteral("CMN-LEFTHEADERORNAMENT-DATA"), QStringLiteral("CMN-RIGHTHEADERORNAMENT-DATA"),
+                QStringLiteral("PEDIGREE-PIC-DATA"), QStringLiteral("PEDIGREE-LEFTFOOTERORNAMENT-DATA")};
+            for (const QString& elt : data)
+            {
+                auto* text = theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(elt, &chart->DefaultsTheme());
+                if (!text)
+                    return false;
+                text->content.text.text = QStringLiteral(
+                    "Thornbury Kennels\nKennel Club Assured Breeder 4471902385561\nBreeders of Golden Retrievers "
+                    "and Nova Scotia Duck Tolling Retrievers\nEst. 1987");
+                text->content.text.fHtml = false;
+            }
+            chart->SetThemeAndApply(theme, data, QVariant());
+        }
+
+        const CBioRegRecord longest = Longest(reg, overrides, name);
+        const auto add = [&](int sex) {
+            auto animal = QSharedPointer<CBioRegRecord>::create(longest);
+            animal->SetSex(sex);
+            return reg.AddRecord(animal, true);
+        };
+        // The animal of place p (1 the subject) has its sire at 2p and its dam at 2p + 1.
+        QVector<int> recNos(128, 0);
+        recNos[1] = add(reg.Animal(chart->Subject())->Sex());
+        for (int place = 2; place < 128; ++place)
+            recNos[place] = add(place % 2 ? BioSex_Female : BioSex_Male);
+        for (int place = 1; place < 64; ++place)
+            if (!reg.SetParent(recNos[place], 1, recNos[2 * place])
+                || !reg.SetParent(recNos[place], 2, recNos[2 * place + 1]))
+                return false;
+        chart->ShowRecord(recNos[1]);
+
+        for (CCmnCheckBox* box : {chart->TitleCheckBox(), chart->DetailsCheckBox(), chart->PhotoCheckBox()})
+            box->setChecked(true);
+        for (int i = 0; i < 4; ++i)
+            if (chart->OrnamentCheckBox(i)->isEnabled())
+                chart->OrnamentCheckBox(i)->setChecked(true);
+        return chart->PedigreeForm() && chart->PedigreeForm()->Subject() == recNos[1]
+               && chart->DetailsCheckBox()->isChecked();
+    }
+
+    std::unique_ptr<CResolutionCatalogue> m_printers;
+    int m_dotsPerInch = 0;
+    std::unique_ptr<CMainWindow> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_sample;
+};
+
+VORLIN_TEST_MAIN(CChartBoxInkUiTest)
+#include "ChartBoxInkUiTest.moc"
