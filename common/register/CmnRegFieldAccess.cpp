@@ -201,7 +201,8 @@ CCmnRegFieldRendition CCmnReg::RenderField(int recNo, int fieldId, int forms) co
         if (it != renditions.constEnd())
             return it.value();
     }
-    return CCmnRegFieldRendition();
+    // A kind that files its value under keys of its own making still shows it.
+    return renditions.isEmpty() ? CCmnRegFieldRendition() : renditions.constBegin().value();
 }
 
 // ---- Export ------------------------------------------------------------------------
