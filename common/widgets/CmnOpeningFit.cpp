@@ -174,7 +174,9 @@ void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before, const CS
     if (!wanted.isValid())
         return;
     const QSize grown = window->size().expandedTo(wanted);
-    if (grown == window->size() && window->frameGeometry() == frame)
+    // A window the toolkit grew rightwards and down past its screen's edge is brought
+    // back inside it, even where its size is already the one it wants.
+    if (grown == window->size() && window->frameGeometry() == frame && area.contains(frame))
         return;
     CCmnWindowPlacement::PlaceInside(window, grown, ECmnWindowAnchorCentre, middle, area);
 }
