@@ -7,6 +7,8 @@
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnString.h"
 
+#include <algorithm>
+
 namespace
 {
 CCmnExportTableColumn DefaultColumn(int kind)
@@ -201,8 +203,12 @@ CCmnRegFieldRendition CCmnReg::RenderField(int recNo, int fieldId, int forms) co
         if (it != renditions.constEnd())
             return it.value();
     }
-    // A kind that files its value under keys of its own making still shows it.
-    return renditions.isEmpty() ? CCmnRegFieldRendition() : renditions.constBegin().value();
+    // A kind that files its value under keys of its own making still shows it, the
+    // same one on every run: the table's order changes from run to run, the keys' does not.
+    if (renditions.isEmpty())
+        return CCmnRegFieldRendition();
+    const QStringList keys = renditions.keys();
+    return renditions.value(*std::min_element(keys.cbegin(), keys.cend()));
 }
 
 // ---- Export ------------------------------------------------------------------------
