@@ -482,8 +482,8 @@ QPoint TestOwnerCentre(const QWidget* window)
 {
     const QWidget* parent = window ? window->parentWidget() : nullptr;
     if (parent && parent->window()->isVisible())
-        return parent->window()->frameGeometry().center();
-    return CmnAvailableScreenRect().center();
+        return CmnMiddleOf(parent->window()->frameGeometry());
+    return CmnMiddleOf(CmnAvailableScreenRect());
 }
 
 QString TestCutText(const QWidget* control)
