@@ -1,10 +1,15 @@
 #include "common/widgets/CmnListWidget.h"
 
-#include <QTimer>
-
 void CCmnListWidget::SetAsksForEveryRow()
 {
+    if (m_fAsksForEveryRow)
+        return;
     m_fAsksForEveryRow = true;
+    // Asked once the model has its rows as they are now.
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &QWidget::updateGeometry);
+    connect(rows, &QAbstractItemModel::modelReset, this, &QWidget::updateGeometry);
     updateGeometry();
 }
 
@@ -19,19 +24,4 @@ QSize CCmnListWidget::sizeHint() const
     const QMargins margins = viewportMargins();
     hint.setHeight(qMax(hint.height(), rows + 2 * frameWidth() + margins.top() + margins.bottom()));
     return hint;
-}
-
-void CCmnListWidget::rowsInserted(const QModelIndex& parent, int start, int end)
-{
-    QListWidget::rowsInserted(parent, start, end);
-    if (m_fAsksForEveryRow)
-        updateGeometry();
-}
-
-void CCmnListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
-{
-    QListWidget::rowsAboutToBeRemoved(parent, start, end);
-    // Asked once the rows are gone.
-    if (m_fAsksForEveryRow)
-        QTimer::singleShot(0, this, [this] { updateGeometry(); });
 }

@@ -16,14 +16,10 @@ public:
 
     // The list asks for the height of all its rows, so that it shows every one whole
     // where its window has room; where it has not, the list is still as small as the
-    // toolkit's own and scrolls. Rows added or taken away ask again.
+    // toolkit's own and scrolls. Rows added, taken away or cleared ask again.
     void SetAsksForEveryRow();
 
     QSize sizeHint() const override;
-
-protected:
-    void rowsInserted(const QModelIndex& parent, int start, int end) override;
-    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     bool m_fAsksForEveryRow = false;
