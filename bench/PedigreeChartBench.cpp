@@ -2,7 +2,8 @@
 // 100,000-animal register is built and laid out once, then the subject is switched
 // from animal to animal as the record list does (refill the box data, lay out what
 // changed). Printed: the build, and per switch the mean, median and worst time and
-// the mean number of boxes laid out again.
+// the mean number of boxes laid out again; once for the chart as a new file shows it, once
+// with every box ticked.
 //
 // Baseline in the same run: the toolkit laying out the names of the same ancestors
 // (up to 126 for six generations) with QTextLayout at a box's width, one after
@@ -28,31 +29,21 @@
 #include "bench/BenchHerd.h"
 #include "bench/BenchSupport.h"
 
-int main(int argc, char** argv)
+namespace
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    out << BenchConditions() << "\n";
-    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const int count = smoke ? 3000 : 100000;
-    const int switches = smoke ? 20 : 200;
 
+// Builds the chart with the given settings, then switches its subject among the animals
+// of the last generation and prints the figures, with the baseline for the same subjects.
+void MeasureSwitching(QTextStream& out, const QString& what, const QSharedPointer<CBioReg>& reg,
+                      const QVector<int>& recNos, int perGeneration, int switches,
+                      const QSharedPointer<CBioRegPedigreeSettings>& settings, QRandomGenerator& random)
+{
     QElapsedTimer timer;
-    timer.start();
-    auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
-    const int perGeneration = count / kBenchHerdGenerations;
-    QRandomGenerator random(20261212);
-    const QVector<int> recNos = BenchMakeHerd(*reg, count, false, random);
-    out << "register of " << count << " animals made in " << BenchMs(timer) << " ms\n";
-
     QGraphicsScene scene(QRectF(0, 0, 1100, 850));
     auto* pPaper = new QGraphicsRectItem(QRectF(0, 0, 1100, 850));
     scene.addItem(pPaper);
-    auto settings = QSharedPointer<CBioRegPedigreeSettings>::create();
-    settings->generationsShown = 6;
     auto state = QSharedPointer<CBioRegPedigreeStickyState>::create();
-    state->nSubjectRecNo = recNos[count - 1];
+    state->nSubjectRecNo = recNos[recNos.size() - 1];
     state->ValidateSubject(*reg);
     const CCmnTheme& theme = BioPedigreeDefaultTheme();
 
@@ -64,12 +55,12 @@ int main(int argc, char** argv)
     form.ApplyBoxData();
     form.RefreshBoxData(0);
     const int built = form.UpdateLayout();
-    out << "six-generation chart built and laid out in " << BenchMs(timer) << " ms (" << built << " boxes)\n";
+    out << what << ": six-generation chart built and laid out in " << BenchMs(timer) << " ms (" << built << " boxes)\n";
 
     QVector<double> times;
     QVector<int> subjects;
     qint64 laidOut = 0;
-    const int lastGenerationStart = count - perGeneration;
+    const int lastGenerationStart = int(recNos.size()) - perGeneration;
     for (int i = 0; i < switches; ++i)
     {
         state->nSubjectRecNo = recNos[lastGenerationStart + int(random.bounded(perGeneration))];
@@ -83,7 +74,7 @@ int main(int argc, char** argv)
     double sum = 0;
     for (const double t : times)
         sum += t;
-    out << "switching the subject (" << switches << " times): mean " << sum / switches << " ms, median "
+    out << what << ": switching the subject (" << switches << " times): mean " << sum / switches << " ms, median "
         << times[switches / 2] << " ms, worst " << times.last() << " ms, boxes laid out per switch "
         << double(laidOut) / switches << "\n";
 
@@ -124,7 +115,7 @@ int main(int argc, char** argv)
     double baselineSum = 0;
     for (const double t : baseline)
         baselineSum += t;
-    out << "baseline, the toolkit laying out the ancestors' names (QTextLayout, " << double(names) / switches
+    out << what << ": baseline, the toolkit laying out the ancestors' names (QTextLayout, " << double(names) / switches
         << " names per subject): mean " << baselineSum / switches << " ms, median " << baseline[switches / 2]
         << " ms; switching / baseline: mean " << sum / baselineSum << " x, median "
         << times[switches / 2] / baseline[switches / 2] << " x\n";
@@ -133,6 +124,40 @@ int main(int argc, char** argv)
     timer.restart();
     form.RefreshBoxData(CBioRegPedigree::StickyStateChangeHint_RecNoChange);
     const int again = form.UpdateLayout();
-    out << "showing the same subject again: " << BenchMs(timer) << " ms, " << again << " boxes laid out\n";
+    out << what << ": showing the same subject again: " << BenchMs(timer) << " ms, " << again << " boxes laid out\n";
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    out << BenchConditions() << "\n";
+    const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const int count = smoke ? 3000 : 100000;
+    const int switches = smoke ? 20 : 200;
+
+    QElapsedTimer timer;
+    timer.start();
+    auto reg = QSharedPointer<CBioReg>::create(BioDefaultRegFieldsSettings());
+    const int perGeneration = count / kBenchHerdGenerations;
+    QRandomGenerator random(20261212);
+    const QVector<int> recNos = BenchMakeHerd(*reg, count, false, random);
+    out << "register of " << count << " animals made in " << BenchMs(timer) << " ms\n";
+
+    auto settings = QSharedPointer<CBioRegPedigreeSettings>::create();
+    settings->generationsShown = 6;
+    MeasureSwitching(out, QStringLiteral("as a new file shows it"), reg, recNos, perGeneration, switches, settings,
+                     random);
+
+    // Every box the side panel can tick: title, details and photo, both logos and the
+    // signature.
+    auto everyBox = QSharedPointer<CBioRegPedigreeSettings>::create();
+    everyBox->generationsShown = 6;
+    everyBox->fHasTitle = everyBox->fHasDetails = everyBox->fHasPhoto = true;
+    everyBox->fShowLeftHeaderOrnament = everyBox->fShowRightHeaderOrnament = true;
+    everyBox->fShowLeftFooterOrnament = true;
+    MeasureSwitching(out, QStringLiteral("every box ticked"), reg, recNos, perGeneration, switches, everyBox, random);
     return 0;
 }
