@@ -209,6 +209,20 @@ int ReadYear(const QString& text, int& k, bool fourDigits, ECmnCalendar calendar
     return value;
 }
 
+// Whether the day built from a typed day, month and year is that day, month and year.
+// The builders let a day past its month's end run into the next month (31 April is
+// 1 May), which the dates of older files rely on; but a typed 31/04 names a day that
+// does not exist, and taking it as 1 May would store a date nobody gave. Reading the
+// day back in its calendar catches every such case the same way: the month lengths
+// and leap years of each calendar, a Hebrew Adar II outside a leap year, and a sixth
+// complementary day outside a French republican leap year.
+bool NamesItsOwnDay(const CCmnDate& date, ECmnCalendar calendar, int day, int month, int year)
+{
+    int d = 0, m = 0, y = 0;
+    CCmnDate::DayNumberToDmy(calendar, date.FirstDayNumber(), d, m, y);
+    return d == day && m == month && y == year;
+}
+
 CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar, bool allowDualYear)
 {
     const int n = text.size();
@@ -277,7 +291,10 @@ CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnC
     }
     if (year == 0 || k != n || (day != 0 && month == 0))
         return CCmnDate();
-    return CCmnDate::FromDayMonthYear(calendar, day, month, year);
+    const CCmnDate date = CCmnDate::FromDayMonthYear(calendar, day, month, year);
+    if (day != 0 && !date.IsEmpty() && !NamesItsOwnDay(date, calendar, day, month, year))
+        return CCmnDate();
+    return date;
 }
 
 // ---- Formatting -----------------------------------------------------------------------

@@ -229,6 +229,8 @@ private slots:
     void numbersReadAsTheToolkitReadsThem();
     void linesAndMessages_data();
     void linesAndMessages();
+    void daysPastTheirMonthAreNamed_data();
+    void daysPastTheirMonthAreNamed();
     void names_data();
     void names();
     void exportedFileReadBack();
@@ -480,6 +482,73 @@ void CBioImportDelimitedTextTest::linesAndMessages()
     QCOMPARE(import.result, QString());
     QCOMPARE(import.messages, messages);
     QCOMPARE(Animals(*m_reg), animals);
+}
+
+// A date of birth, of death or of a user field whose day its month does not have is
+// not taken as a day of the next month: it is left out and its line and column named,
+// as any cell that is not a date. Last days, leap days and months alone come in.
+void CBioImportDelimitedTextTest::daysPastTheirMonthAreNamed_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("day first") << "[[dd/]mm/]yyyy"
+                               << QByteArray("ID,NAME,SIRE,DAM,DOB,DOD,LAST TRIAL\n"
+                                             "1,Ash,,,31/02/2020,,31/02/2021\n"
+                                             "2,Birch,,,29/02/2021,31/04/2021,29/02/2020\n"
+                                             "3,Cedar,,,28/02/2021,30/04/2021,02/2021\n")
+                               << QStringList{"Line 2, column 5: \"31/02/2020\" is not a date (dd/mm/yyyy), not imported",
+                                              "Line 2, column 7: \"31/02/2021\" is not a date (dd/mm/yyyy), not imported",
+                                              "Line 3, column 5: \"29/02/2021\" is not a date (dd/mm/yyyy), not imported",
+                                              "Line 3, column 6: \"31/04/2021\" is not a date (dd/mm/yyyy), not imported"};
+    QTest::newRow("month first") << "[mm/[dd/]]yyyy"
+                                 << QByteArray("ID,NAME,SIRE,DAM,DOB,DOD,LAST TRIAL\n"
+                                               "1,Ash,,,02/31/2020,,02/31/2021\n"
+                                               "2,Birch,,,02/29/2021,04/31/2021,02/29/2020\n"
+                                               "3,Cedar,,,02/28/2021,04/30/2021,02/2021\n")
+                                 << QStringList{"Line 2, column 5: \"02/31/2020\" is not a date (mm/dd/yyyy), not imported",
+                                                "Line 2, column 7: \"02/31/2021\" is not a date (mm/dd/yyyy), not imported",
+                                                "Line 3, column 5: \"02/29/2021\" is not a date (mm/dd/yyyy), not imported",
+                                                "Line 3, column 6: \"04/31/2021\" is not a date (mm/dd/yyyy), not imported"};
+}
+
+void CBioImportDelimitedTextTest::daysPastTheirMonthAreNamed()
+{
+    QFETCH(QString, dateFormat);
+    QFETCH(QByteArray, file);
+    const CImport import = Import(*m_reg, file,
+                                  Spec(kIntegerColumns + QStringLiteral(";5:5,2,DOB;6:9,2,DOD;7:12,2,Last Trial;dateformat:")
+                                       + dateFormat));
+    QCOMPARE(import.result, QString());
+    QTEST(import.messages, "messages");
+    QCOMPARE(Names(*m_reg), (QStringList{"Ash", "Birch", "Cedar"}));
+
+    const auto day = [](int d, int m, int y) { return CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, d, m, y); };
+    const int trial = UserFieldId(*m_reg, QStringLiteral("Last Trial"));
+    QVERIFY(trial > 0);
+    const QVector<int> recNos = m_reg->UsedRecNos();
+    QCOMPARE(recNos.size(), 3);
+    // What each animal holds: date of birth, date of death, last trial; empty for none.
+    const QList<QList<CCmnDate>> held = {{CCmnDate(), CCmnDate(), CCmnDate()},
+                                         {CCmnDate(), CCmnDate(), day(29, 2, 2020)},
+                                         {day(28, 2, 2021), day(30, 4, 2021), day(0, 2, 2021)}};
+    for (int i = 0; i < recNos.size(); ++i)
+    {
+        const CBioRegRecord* animal = m_reg->Animal(recNos.at(i));
+        const int fields[3] = {BioRegField_DateOfBirth, BioRegField_DateOfDeath, trial};
+        for (int f = 0; f < 3; ++f)
+        {
+            const QVariant value = animal->Value(fields[f], CmnDataType_Date);
+            const CCmnDate date = value.isValid() ? value.value<CCmnDate>() : CCmnDate();
+            if (date != held.at(i).at(f))
+                QFAIL(qPrintable(QStringLiteral("%1, field %2: days %3-%4")
+                                     .arg(animal->Name())
+                                     .arg(f)
+                                     .arg(date.FirstDayNumber())
+                                     .arg(date.LastDayNumber())));
+        }
+    }
 }
 
 // Who names an animal: its own line, then a sire name, then a dam name, else

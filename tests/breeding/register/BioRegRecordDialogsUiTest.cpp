@@ -231,6 +231,88 @@ private slots:
         QCOMPARE(dialog.WorkingRecord().Name(), QStringLiteral("Rex"));
     }
 
+    // A date whose day its month does not have is refused at OK with the usual
+    // message, as day 32 is; the window stays open with the text as typed and the
+    // keyboard in its box, and the corrected date is stored.
+    void dayPastItsMonthIsRefused_data()
+    {
+        QTest::addColumn<bool>("userField");
+        QTest::addColumn<QString>("shortDateFormat");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<CCmnDate>("stored");
+        const auto day = [](int d, int m, int y) { return CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, d, m, y); };
+        QTest::newRow("Date of Death, day first") << false << "dd/MM/yyyy" << "31/02/2020" << "29/02/2020" << day(29, 2, 2020);
+        QTest::newRow("Date of Death, month first") << false << "MM/dd/yyyy" << "02/31/2020" << "02/29/2020" << day(29, 2, 2020);
+        QTest::newRow("user date, day first") << true << "dd/MM/yyyy" << "31/02/2021" << "28/02/2021" << day(28, 2, 2021);
+        QTest::newRow("user date, no leap day") << true << "dd/MM/yyyy" << "29/2/2021" << "1/3/2021" << day(1, 3, 2021);
+        QTest::newRow("user date, month first") << true << "MM/dd/yyyy" << "04/31/2021" << "04/30/2021" << day(30, 4, 2021);
+    }
+    void dayPastItsMonthIsRefused()
+    {
+        QFETCH(bool, userField);
+        QFETCH(QString, shortDateFormat);
+        QFETCH(QString, typed);
+        QFETCH(QString, corrected);
+        QFETCH(CCmnDate, stored);
+        CCmnSystemSettings::GetWritable()->SetDateEntryPattern(CmnDateEntryPatternForFormat(shortDateFormat));
+        const int fieldId = userField ? AddUserField(QStringLiteral("Last Trial"), CmnRegFieldType_Date)
+                                      : int(BioRegField_DateOfDeath);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Ok);
+        bool fOpenAfterOk = false;
+        QString textAfterOk;
+        bool fFocusedAfterOk = false;
+        QStringList unseen;
+        driver.Then([&](QDialog& dialog) {
+            auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
+            QLineEdit* edit = nullptr;
+            for (int i = 0; i < tabs.PageCount() && !edit; ++i)
+            {
+                auto* page = qobject_cast<CCmnRegRecordEditableFieldsTab*>(tabs.Page(i));
+                const int at = page ? page->FieldIds().indexOf(fieldId) : -1;
+                if (at < 0)
+                    continue;
+                tabs.TabWidget()->setCurrentIndex(i);
+                edit = page->EditCtrls().at(at)->lineEdit;
+            }
+            if (!edit)
+                return CTestDialogDriver::Reject(dialog);
+            CBioRegRecordGeneralTab* general = GeneralTab(dialog);
+            general->NameEdit()->setText(QStringLiteral("Rex"));
+            general->SexCombo()->setCurrentIndex(1);
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+            if (!ok)
+                return CTestDialogDriver::Reject(dialog);
+            edit->setFocus();
+            QTest::keyClicks(edit, typed);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            fOpenAfterOk = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            textAfterOk = edit->text();
+            fFocusedAfterOk = dialog.focusWidget() == edit;
+            unseen = TestUnseenReasons(&dialog, {edit, ok});
+            edit->clear();
+            QTest::keyClicks(edit, corrected);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return dialog.result();
+        });
+        CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
+        const int result = dialog.exec();
+        CCmnSystemSettings::GetWritable()->SetDateEntryPattern(CmnDateEntryPatternForFormat(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.shown.at(0).text.contains(QStringLiteral("Please enter a correctly formatted date")),
+                 qPrintable(boxes.shown.at(0).text));
+        QVERIFY(fOpenAfterOk);
+        QCOMPARE(textAfterOk, typed);
+        QVERIFY(fFocusedAfterOk);
+        QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(dialog.WorkingRecord().Value(fieldId, CmnDataType_Date).value<CCmnDate>(), stored);
+    }
+
     void nameRequiredAndTrimmed()
     {
         CTestDialogDriver driver;
@@ -952,12 +1034,12 @@ private slots:
     }
 
 private:
-    int AddUserField(const QString& name)
+    int AddUserField(const QString& name, ECmnRegFieldType type = CmnRegFieldType_Text)
     {
         CCmnRegFieldsSettings settings = reg->FieldsSettings();
         CCmnRegUserFieldList users = settings.UserFields();
         const int id = users.Count() + 1;
-        users.Add(name, CCmnRegUserField(id, CCmnRegFieldConf(CmnRegFieldType_Text, 0), CCmnRegFieldContexts()));
+        users.Add(name, CCmnRegUserField(id, CCmnRegFieldConf(type, 0), CCmnRegFieldContexts()));
         settings.SetUserFields(users);
         reg->SetFieldsSettings(settings, false);
         return id;

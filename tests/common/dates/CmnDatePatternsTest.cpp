@@ -86,6 +86,8 @@ private slots:
     void parse_data();
     void parse();
     void parseWithFormatIsCaseSensitive();
+    void dayPastItsMonthIsRefused_data();
+    void dayPastItsMonthIsRefused();
     void twoDigitYearWindowFollowsTheClock();
     void nonAsciiDigitsAreNotNumbers();
 
@@ -194,7 +196,7 @@ void CCmnDatePatternsTest::parse_data()
     QTest::newRow("1987") << "1987" << mdy << 1 << Gregorian(0, 0, 1987);
     QTest::newRow("13/1987") << "13/1987" << mdy << 1 << CCmnDate();
     QTest::newRow("17/05/1987") << "17/05/1987" << dmy << 1 << Gregorian(17, 5, 1987);
-    QTest::newRow("31/04/2001 rolls over") << "31/04/2001" << dmy << 1 << Gregorian(1, 5, 2001);
+    QTest::newRow("31/04/2001 is no day") << "31/04/2001" << dmy << 1 << CCmnDate();
     QTest::newRow("32/01/2001") << "32/01/2001" << dmy << 1 << CCmnDate();
     QTest::newRow("05/87") << "05/87" << mdy << 1 << Gregorian(0, 5, 1987);
     QTest::newRow("05/17") << "05/17" << mdy << 1 << Gregorian(0, 5, 2017);
@@ -249,6 +251,126 @@ void CCmnDatePatternsTest::parse()
     QCOMPARE(parsed.FirstDayNumber(), date.FirstDayNumber());
     QCOMPARE(parsed.LastDayNumber(), date.LastDayNumber());
     QCOMPARE(parsed, date);
+}
+
+// A typed day that its month does not have is refused in every calendar, as day 32
+// is, rather than taken as a day of the next month; the last day of each month, leap
+// days where the year has them, and months and years alone are taken as they are.
+void CCmnDatePatternsTest::dayPastItsMonthIsRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("calendar");
+    QTest::addColumn<CCmnDate>("date"); // empty: refused
+
+    const QString dmy = "[[dd/]mm/]yyyy";
+    const QString mdy = "[mm/[dd/]]yyyy";
+    const QString names = "[[d ]mmm ]yyyy";
+    const CCmnDate none;
+
+    // Gregorian, day first.
+    QTest::newRow("31/01/2021") << "31/01/2021" << dmy << 1 << Gregorian(31, 1, 2021);
+    QTest::newRow("28/02/2021") << "28/02/2021" << dmy << 1 << Gregorian(28, 2, 2021);
+    QTest::newRow("29/02/2021") << "29/02/2021" << dmy << 1 << none;
+    QTest::newRow("31/02/2021") << "31/02/2021" << dmy << 1 << none;
+    QTest::newRow("29/02/2020") << "29/02/2020" << dmy << 1 << Gregorian(29, 2, 2020);
+    QTest::newRow("30/02/2020") << "30/02/2020" << dmy << 1 << none;
+    QTest::newRow("31/02/2020") << "31/02/2020" << dmy << 1 << none;
+    QTest::newRow("29/02/1900, not a leap year") << "29/02/1900" << dmy << 1 << none;
+    QTest::newRow("29/02/2000, a leap year") << "29/02/2000" << dmy << 1 << Gregorian(29, 2, 2000);
+    QTest::newRow("30/04/2021") << "30/04/2021" << dmy << 1 << Gregorian(30, 4, 2021);
+    QTest::newRow("31/04/2021") << "31/04/2021" << dmy << 1 << none;
+    QTest::newRow("31/06/2021") << "31/06/2021" << dmy << 1 << none;
+    QTest::newRow("31/09/2021") << "31/09/2021" << dmy << 1 << none;
+    QTest::newRow("31/11/2021") << "31/11/2021" << dmy << 1 << none;
+    QTest::newRow("31/12/2021") << "31/12/2021" << dmy << 1 << Gregorian(31, 12, 2021);
+    QTest::newRow("29/2/21, short") << "29/2/21" << dmy << 1 << none;
+    // Two-digit years on the test day (17 May 2017): 20 is 1920, 01 is 2001.
+    QTest::newRow("29/02/20, two-digit pattern") << "29/02/20" << "[[dd/]mm/]yy" << 1 << Gregorian(29, 2, 1920);
+    QTest::newRow("29/02/01, two-digit pattern") << "29/02/01" << "[[dd/]mm/]yy" << 1 << none;
+    // Gregorian, month first.
+    QTest::newRow("02/29/2020") << "02/29/2020" << mdy << 1 << Gregorian(29, 2, 2020);
+    QTest::newRow("02/29/2021") << "02/29/2021" << mdy << 1 << none;
+    QTest::newRow("02/31/2020") << "02/31/2020" << mdy << 1 << none;
+    QTest::newRow("04/31/2021") << "04/31/2021" << mdy << 1 << none;
+    QTest::newRow("2/30/21, short") << "2/30/21" << "[m/[d/]]yy" << 1 << none;
+    // Month names.
+    QTest::newRow("29 Feb 2020") << "29 Feb 2020" << names << 1 << Gregorian(29, 2, 2020);
+    QTest::newRow("30 Feb 2020") << "30 Feb 2020" << names << 1 << none;
+    QTest::newRow("31 September 2021") << "31 September 2021" << "[[d ]mmmm ]yyyy" << 1 << none;
+    // B.C. years follow the astronomical leap years: 1 B.C. and 5 B.C. are leap years.
+    QTest::newRow("29/02/0001B.C.") << "29/02/0001B.C." << dmy << 1 << Gregorian(29, 2, -1);
+    QTest::newRow("29/02/0005B.C.") << "29/02/0005B.C." << dmy << 1 << Gregorian(29, 2, -5);
+    QTest::newRow("29/02/0004B.C.") << "29/02/0004B.C." << dmy << 1 << none;
+    // Dual years: 1747/48 is the leap year 1748.
+    QTest::newRow("dual 29/02/1747/48") << "29/02/1747/48" << dmy << 2 << Make(2, 29, 2, 1748);
+    QTest::newRow("dual 29/02/1748/49") << "29/02/1748/49" << dmy << 2 << none;
+    // Months and years alone are whole, whatever their length.
+    QTest::newRow("02/2021") << "02/2021" << dmy << 1 << Gregorian(0, 2, 2021);
+    QTest::newRow("02/2020") << "02/2020" << dmy << 1 << Gregorian(0, 2, 2020);
+    QTest::newRow("Feb 1900") << "Feb 1900" << names << 1 << Gregorian(0, 2, 1900);
+    QTest::newRow("2021") << "2021" << dmy << 1 << Gregorian(0, 0, 2021);
+
+    // Julian: every fourth year is a leap year, 1700 and 1900 too.
+    QTest::newRow("julian 29/02/1700") << "29/02/1700" << dmy << 5 << Make(5, 29, 2, 1700);
+    QTest::newRow("julian 29/02/1900") << "29/02/1900" << dmy << 5 << Make(5, 29, 2, 1900);
+    QTest::newRow("julian 29/02/1701") << "29/02/1701" << dmy << 5 << none;
+    QTest::newRow("julian 30/02/1700") << "30/02/1700" << dmy << 5 << none;
+    QTest::newRow("julian 30/04/1582") << "30/04/1582" << dmy << 5 << Make(5, 30, 4, 1582);
+    QTest::newRow("julian 31/04/1582") << "31/04/1582" << dmy << 5 << none;
+    QTest::newRow("julian 31/10/1582") << "31/10/1582" << dmy << 5 << Make(5, 31, 10, 1582);
+    QTest::newRow("julian 02/1701") << "02/1701" << dmy << 5 << Make(5, 0, 2, 1701);
+
+    // Hebrew. 5777 has 353 days (Cheshvan and Kislev of 29), 5778 354 (Kislev of 30),
+    // 5779 is a leap year of 385 (both of 30, Adar I of 30, and Adar II).
+    QTest::newRow("hebrew 30 Tishri") << "30/01/5778" << dmy << 3 << Make(3, 30, 1, 5778);
+    QTest::newRow("hebrew 29 Cheshvan 5778") << "29/02/5778" << dmy << 3 << Make(3, 29, 2, 5778);
+    QTest::newRow("hebrew 30 Cheshvan 5778") << "30/02/5778" << dmy << 3 << none;
+    QTest::newRow("hebrew 30 Cheshvan 5779") << "30/02/5779" << dmy << 3 << Make(3, 30, 2, 5779);
+    QTest::newRow("hebrew 30 Kislev 5778") << "30/03/5778" << dmy << 3 << Make(3, 30, 3, 5778);
+    QTest::newRow("hebrew 29 Kislev 5777") << "29/03/5777" << dmy << 3 << Make(3, 29, 3, 5777);
+    QTest::newRow("hebrew 30 Kislev 5777") << "30/03/5777" << dmy << 3 << none;
+    QTest::newRow("hebrew 30 Tevet") << "30/04/5779" << dmy << 3 << none;
+    QTest::newRow("hebrew 30 Shevat") << "30/05/5778" << dmy << 3 << Make(3, 30, 5, 5778);
+    QTest::newRow("hebrew 30 Adar I 5779") << "30/06/5779" << dmy << 3 << Make(3, 30, 6, 5779);
+    QTest::newRow("hebrew 29 Adar 5778") << "29/06/5778" << dmy << 3 << Make(3, 29, 6, 5778);
+    QTest::newRow("hebrew 30 Adar 5778") << "30/06/5778" << dmy << 3 << none;
+    QTest::newRow("hebrew 29 Adar II 5779") << "29/07/5779" << dmy << 3 << Make(3, 29, 7, 5779);
+    QTest::newRow("hebrew 30 Adar II 5779") << "30/07/5779" << dmy << 3 << none;
+    QTest::newRow("hebrew 1 Adar II in a common year") << "1 Ads 5778" << names << 3 << none;
+    QTest::newRow("hebrew 29 Elul") << "29 Ell 5778" << names << 3 << Make(3, 29, 13, 5778);
+    QTest::newRow("hebrew 30 Elul") << "30 Ell 5778" << names << 3 << none;
+    QTest::newRow("hebrew Adar II 5778, a month") << "Ads 5778" << names << 3 << Make(3, 0, 7, 5778);
+    QTest::newRow("hebrew Cheshvan 5778, a month") << "02/5778" << dmy << 3 << Make(3, 0, 2, 5778);
+
+    // French republican: months of 30 days; five complementary days, six in the years
+    // 3, 7 and 11.
+    QTest::newRow("french 30 Fructidor") << "30/12/0009" << dmy << 4 << Make(4, 30, 12, 9);
+    QTest::newRow("french 5th complementary day of IV") << "05/13/0004" << dmy << 4 << Make(4, 5, 13, 4);
+    QTest::newRow("french 6th complementary day of IV") << "06/13/0004" << dmy << 4 << none;
+    QTest::newRow("french 6th complementary day of III") << "06/13/0003" << dmy << 4 << Make(4, 6, 13, 3);
+    QTest::newRow("french 6th complementary day of XI") << "6 Comp 0011" << names << 4 << Make(4, 6, 13, 11);
+    QTest::newRow("french 6th complementary day of XIV") << "06/13/0014" << dmy << 4 << none;
+    QTest::newRow("french 5th complementary day of XIV") << "05/13/0014" << dmy << 4 << Make(4, 5, 13, 14);
+    QTest::newRow("french complementary days of IV") << "13/0004" << dmy << 4 << Make(4, 0, 13, 4);
+}
+
+void CCmnDatePatternsTest::dayPastItsMonthIsRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(int, calendar);
+    QFETCH(CCmnDate, date);
+    const CCmnDate parsed = CCmnDate::Parse(text, pattern, ECmnCalendar(calendar));
+    QCOMPARE(parsed.FirstDayNumber(), date.FirstDayNumber());
+    QCOMPARE(parsed.LastDayNumber(), date.LastDayNumber());
+    QCOMPARE(parsed, date);
+    // The full concrete format alone gives the same: the day, or nothing.
+    if (date.IsEmpty() || date.IsSingleDay()) {
+        QStringList formats;
+        CCmnDate::ExpandFormat(pattern.toLower(), formats);
+        QCOMPARE(CCmnDate::ParseWithFormat(text, formats.first(), ECmnCalendar(calendar)), date);
+    }
 }
 
 void CCmnDatePatternsTest::parseWithFormatIsCaseSensitive()

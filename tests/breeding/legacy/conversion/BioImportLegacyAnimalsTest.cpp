@@ -22,6 +22,7 @@ class CBioImportLegacyAnimalsTest : public QObject
     Q_OBJECT
 private slots:
     void kestrovaFile();
+    void storedDayPastItsMonthRunsOver();
     void fileWithoutAnimals();
     void progressAndDamagedRecords();
 };
@@ -154,6 +155,33 @@ void CBioImportLegacyAnimalsTest::kestrovaFile()
     BioImportLegacyAnimals(again, *doc, params);
     QCOMPARE(ByName(again, QStringLiteral("Pup"))->Value(BioRegField_Title, CmnDataType_String).toString(),
              QStringLiteral("Long Champion"));
+}
+
+// The older programs stored a day past its month's end as the day it runs into
+// (31 February 2020 is 2 March), and their files may hold such days: they come in as
+// those days, not as nothing.
+void CBioImportLegacyAnimalsTest::storedDayPastItsMonthRunsOver()
+{
+    Records animals;
+    animals[0].texts = {{15, "Ash"}};
+    animals[0].dates = {{30, BioLegacyDate{2020, 2, 31}}};
+    animals[1].texts = {{15, "Birch"}};
+    animals[1].dates = {{30, BioLegacyDate{2021, 2, 29}}};
+    animals[2].texts = {{15, "Cedar"}};
+    animals[2].dates = {{30, BioLegacyDate{2021, 4, 31}}};
+    const auto doc = LoadFile("generic", animals, {});
+    QVERIFY(doc);
+    CBioLegacyDataImportParams params;
+    params.InitFromDoc(*doc, CCmnRegFieldContexts(), CCmnRegFieldContexts(), CCmnRegFieldContexts());
+    CBioReg reg((CCmnRegFieldsSettings()));
+    QCOMPARE(BioImportLegacyAnimals(reg, *doc, params), QString());
+    const auto born = [&reg](const char* name) {
+        return ByName(reg, QLatin1String(name))->Value(BioRegField_DateOfBirth, CmnDataType_Date).value<CCmnDate>();
+    };
+    const auto day = [](int d, int m, int y) { return CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, d, m, y); };
+    QCOMPARE(born("Ash"), day(2, 3, 2020));
+    QCOMPARE(born("Birch"), day(1, 3, 2021));
+    QCOMPARE(born("Cedar"), day(1, 5, 2021));
 }
 
 void CBioImportLegacyAnimalsTest::fileWithoutAnimals()
