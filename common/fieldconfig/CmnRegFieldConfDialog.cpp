@@ -286,6 +286,9 @@ CCmnGroupBox* CCmnRegFieldConfDialog::MakeBooleanEditGroup(const QString& title)
         buttons->addButton(button);
         SetWhatsThis(button, QStringLiteral("Default"));
     }
+    // A click picks a default, also the one shown already.
+    connect(buttons, QOverload<QAbstractButton*>::of(&QButtonGroup::buttonClicked), this,
+            [this]() { m_fBooleanDefaultClicked = true; });
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_ctrls.useRadioButtons, 0, 0, 1, 2);

@@ -173,4 +173,10 @@ private:
     QMap<ECmnRegFieldType, CCmnGroupBox*> m_editGroups;
     CControls m_ctrls;
     CCmnContentsScrollArea* m_scrollArea = nullptr;
+    // The type the load showed, and whether the user has since clicked one of the
+    // yes/no defaults: until then, or until the field is made a Boolean here, the
+    // field keeps the yes/no defaults it had.
+    ECmnRegFieldType m_loadedType = CmnRegFieldType_Text;
+    bool m_fBooleanDefaultClicked = false;
+    bool m_fBooleanChosen = false;
 };

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTextEdit>
 
 #include <cmath>
 
@@ -38,6 +40,89 @@ const char* const LoadedValueProperty = "cmnFieldConfLoadedValue";
 bool Flag(CCmnDataExchange& context, int& options, QAbstractButton* button, int bit)
 {
     return CmnDxButtonFlag<int>(context, options, button, bit);
+}
+
+// What a load showed in a control, so that a store can tell a control the user left
+// alone: the configuration then keeps exactly what it held, down to a text never set
+// (which the box shows as an empty one), blanks around a label, or a number, a case
+// conversion or a style that the control cannot show as it is. OK on a field the
+// user did not change changes nothing in the file.
+const char* const ShownProperty = "cmnFieldConfShown";
+
+bool ShownAsLoaded(const QObject* control, const QVariant& now)
+{
+    const QVariant shown = control->property(ShownProperty);
+    return shown.isValid() && shown == now;
+}
+
+// A line box of a text, stored trimmed, and checked as the flags say also when the
+// user left it alone.
+bool TextBox(CCmnDataExchange& context, QString& value, QLineEdit* edit, int flags)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        CmnDxLineEdit(context, value, edit, flags);
+        edit->setProperty(ShownProperty, edit->text());
+        return true;
+    }
+    QString entered = value;
+    if (!CmnDxLineEdit(context, entered, edit, flags))
+        return false;
+    if (!ShownAsLoaded(edit, edit->text()))
+        value = entered;
+    return true;
+}
+
+bool PlainTextBox(CCmnDataExchange& context, QString& value, QTextEdit* edit, int flags)
+{
+    if (!edit)
+        return true;
+    if (context.IsLoad())
+    {
+        CmnDxTextEdit(context, value, edit, flags);
+        edit->setProperty(ShownProperty, edit->toPlainText());
+        return true;
+    }
+    QString entered = value;
+    if (!CmnDxTextEdit(context, entered, edit, flags))
+        return false;
+    if (!ShownAsLoaded(edit, edit->toPlainText()))
+        value = entered;
+    return true;
+}
+
+void SpinBox(CCmnDataExchange& context, int& value, QSpinBox* spin)
+{
+    if (!spin)
+        return;
+    if (context.IsLoad())
+    {
+        CmnDxSpinBox(context, value, spin);
+        spin->setProperty(ShownProperty, spin->value());
+    }
+    else if (!ShownAsLoaded(spin, spin->value()))
+    {
+        CmnDxSpinBox(context, value, spin);
+    }
+}
+
+// A drop-down of an enumeration, moved by the given transfer.
+template <typename E, typename Transfer>
+void EnumBox(CCmnDataExchange& context, E& value, QComboBox* combo, Transfer transfer)
+{
+    if (!combo)
+        return;
+    if (context.IsLoad())
+    {
+        transfer(context, value, combo, QString());
+        combo->setProperty(ShownProperty, combo->currentIndex());
+    }
+    else if (!ShownAsLoaded(combo, combo->currentIndex()))
+    {
+        transfer(context, value, combo, QString());
+    }
 }
 
 // Decimal places as the boxes can show them.
@@ -193,8 +278,13 @@ bool CCmnRegFieldConfDialog::DataExchange(CCmnDataExchange& context)
         Flag(context, conf.nOptions, m_ctrls.keyField, RegFieldOpt_IncludeInSelectWindow);
         if (m_contexts)
             m_ctrls.contexts->DataExchange(context, *m_contexts);
+        if (context.IsLoad())
+            m_loadedType = conf.nType;
         if (!IsInbuilt() && !((m_nMode & Mode_FixedType) && context.IsSave()))
-            CmnDxRegFieldTypeComboBox(context, conf.nType, m_ctrls.type);
+            EnumBox(context, conf.nType, m_ctrls.type, &CmnDxRegFieldTypeComboBox);
+        // A field that becomes a Boolean here takes the default its box shows.
+        m_fBooleanChosen = context.IsSave() && conf.nType == CmnRegFieldType_Boolean
+                           && m_loadedType != CmnRegFieldType_Boolean;
         if (context.IsSave())
             conf.nOptions &= ~RegFieldOpt_HasDefault;
 
@@ -225,6 +315,9 @@ bool CCmnRegFieldConfDialog::DataExchange(CCmnDataExchange& context)
                 m_ctrls.privateList->setChecked(fPrivate);
                 m_ctrls.sharedList->setChecked(conf.HasOption(RegFieldOpt_UsesSharedLookupList) && !fPrivate);
                 m_ctrls.sharedListName->setEnabled(m_ctrls.sharedList->isChecked());
+                // Both lists stay filed as they are until the user changes either.
+                m_ctrls.privateList->setProperty(ShownProperty, m_ctrls.privateList->isChecked());
+                m_ctrls.sharedList->setProperty(ShownProperty, m_ctrls.sharedList->isChecked());
             }
         }
     }
@@ -239,16 +332,20 @@ bool CCmnRegFieldConfDialog::ExchangeText(CCmnDataExchange& context, bool fCurre
         return true;
     CCmnRegFieldConf& conf = *m_conf;
     Flag(context, conf.nOptions, m_ctrls.textLabelAbove, RegFieldOpt_TextLabelAbove);
-    Flag(context, conf.nOptions, m_ctrls.privateList, RegFieldOpt_PrivateLookupList);
-    Flag(context, conf.nOptions, m_ctrls.sharedList, RegFieldOpt_UsesSharedLookupList);
-    if (!CmnDxLineEdit(context, conf.strSharedLookupList, m_ctrls.sharedListName, CmnDx_Trim)
-        || !CmnDxLineEdit(context, conf.strTextDefault, m_ctrls.textDefault, CmnDx_Trim))
+    if (context.IsLoad() || !ShownAsLoaded(m_ctrls.privateList, m_ctrls.privateList->isChecked())
+        || !ShownAsLoaded(m_ctrls.sharedList, m_ctrls.sharedList->isChecked()))
+    {
+        Flag(context, conf.nOptions, m_ctrls.privateList, RegFieldOpt_PrivateLookupList);
+        Flag(context, conf.nOptions, m_ctrls.sharedList, RegFieldOpt_UsesSharedLookupList);
+    }
+    if (!TextBox(context, conf.strSharedLookupList, m_ctrls.sharedListName, CmnDx_Trim)
+        || !TextBox(context, conf.strTextDefault, m_ctrls.textDefault, CmnDx_Trim))
         return false;
-    if (context.IsSave() && fCurrent && !conf.strTextDefault.isEmpty())
+    if (context.IsSave() && fCurrent && !conf.strTextDefault.trimmed().isEmpty())
         conf.nOptions |= RegFieldOpt_HasDefault;
-    CmnDxTextCaseComboBox(context, conf.nTextCase, m_ctrls.textCase);
+    EnumBox(context, conf.nTextCase, m_ctrls.textCase, &CmnDxTextCaseComboBox);
     Flag(context, conf.nOptions, m_ctrls.wordWrap, RegFieldOpt_WordWrap);
-    CmnDxSpinBox(context, conf.nTextWidth, m_ctrls.textWidth);
+    SpinBox(context, conf.nTextWidth, m_ctrls.textWidth);
     return true;
 }
 
@@ -264,14 +361,14 @@ bool CCmnRegFieldConfDialog::ExchangeBoolean(CCmnDataExchange& context, bool fCu
     {
         if (context.IsSave() && !fCurrent && entry.second->text().trimmed().isEmpty())
             continue;
-        if (!CmnDxLineEdit(context, *entry.first, entry.second, CmnDx_Trim | CmnDx_Required))
+        if (!TextBox(context, *entry.first, entry.second, CmnDx_Trim | CmnDx_Required))
             return false;
     }
     if (IsInbuilt())
         return true;
-    if (!CmnDxLineEdit(context, conf.strNotGivenLabel, m_ctrls.notGivenLabel, CmnDx_Trim))
+    if (!TextBox(context, conf.strNotGivenLabel, m_ctrls.notGivenLabel, CmnDx_Trim))
         return false;
-    if (context.IsSave() && fCurrent && conf.strTrueLabel == conf.strFalseLabel)
+    if (context.IsSave() && fCurrent && conf.strTrueLabel.trimmed() == conf.strFalseLabel.trimmed())
         return CCmnDataExchange::FailLineEdit(context, Tr("The 'True' and 'False' labels need to differ"),
                                               QString(), QString(), QString(), m_ctrls.trueLabel);
     if (context.IsLoad())
@@ -286,9 +383,13 @@ bool CCmnRegFieldConfDialog::ExchangeBoolean(CCmnDataExchange& context, bool fCu
         else if (conf.HasOption(RegFieldOpt_DefaultTrue))
             checked = m_ctrls.defaultTrue;
         checked->setChecked(true);
+        m_fBooleanDefaultClicked = false;
     }
-    else
+    else if (m_fBooleanDefaultClicked || m_fBooleanChosen)
     {
+        // Stored as shown once the user has picked one, or made the field a Boolean
+        // here; otherwise the field keeps the defaults it had, also none (which new
+        // records take as not given, though the box shows "false").
         Flag(context, conf.nOptions, m_ctrls.defaultTrue, RegFieldOpt_DefaultTrue);
         Flag(context, conf.nOptions, m_ctrls.defaultFalse, RegFieldOpt_DefaultFalse);
         Flag(context, conf.nOptions, m_ctrls.defaultNotGiven, RegFieldOpt_DefaultNotGiven);
@@ -309,6 +410,14 @@ bool CCmnRegFieldConfDialog::ExchangeChoice(CCmnDataExchange& context, bool fCur
     Flag(context, conf.nOptions, m_ctrls.choiceLabelAbove, RegFieldOpt_ChoiceLabelAbove);
 
     TCmnNamedItemsUnsortedList<int> values;
+    // The values and the default as the list shows them.
+    const auto shown = [&values]() {
+        QStringList names;
+        for (const auto& item : values.Items())
+            names.append(item.first);
+        names.append(values.IndexToName(values.TaggedIndex()));
+        return names;
+    };
     if (context.IsLoad())
     {
         // Empty and repeated values of a stored list are not offered twice.
@@ -316,17 +425,22 @@ bool CCmnRegFieldConfDialog::ExchangeChoice(CCmnDataExchange& context, bool fCur
             values.AddItem(conf.lstChoiceValues.at(i), i);
         values.SetTaggedIndex(values.IndexOfName(conf.strChoiceDefault));
         m_ctrls.choiceValues->DataExchange(context, values);
+        setProperty(ShownProperty, shown());
     }
     else
     {
         m_ctrls.choiceValues->DataExchange(context, values);
-        conf.lstChoiceValues.clear();
-        for (const auto& item : values.Items())
-            conf.lstChoiceValues.append(item.first);
-        conf.strChoiceDefault = values.IndexToName(values.TaggedIndex());
+        // A list left as shown keeps its values as stored, repeated ones and all.
+        if (!ShownAsLoaded(this, shown()))
+        {
+            conf.lstChoiceValues.clear();
+            for (const auto& item : values.Items())
+                conf.lstChoiceValues.append(item.first);
+            conf.strChoiceDefault = values.IndexToName(values.TaggedIndex());
+        }
     }
 
-    CmnDxRegEnumUiStyleComboBox(context, conf.nEnumUserInterfaceStyle, m_ctrls.enumStyle);
+    EnumBox(context, conf.nEnumUserInterfaceStyle, m_ctrls.enumStyle, &CmnDxRegEnumUiStyleComboBox);
     Flag(context, conf.nOptions, m_ctrls.editableValues, RegFieldOpt_EditableValues);
     if (context.IsSave() && fCurrent && !conf.strChoiceDefault.isEmpty())
         conf.nOptions |= RegFieldOpt_HasDefault;
@@ -339,7 +453,7 @@ bool CCmnRegFieldConfDialog::ExchangeNumbers(CCmnDataExchange& context, ECmnRegF
     switch (type)
     {
     case CmnRegFieldType_Integer:
-        if (!CmnDxLineEdit(context, conf.strIntegerSuffix, m_ctrls.integer.suffix, CmnDx_Trim))
+        if (!TextBox(context, conf.strIntegerSuffix, m_ctrls.integer.suffix, CmnDx_Trim))
             return false;
         if (IsInbuilt())
             return true;
@@ -349,9 +463,9 @@ bool CCmnRegFieldConfDialog::ExchangeNumbers(CCmnDataExchange& context, ECmnRegF
                               RegFieldOpt_IntegerHasDefault, RegFieldOpt_IntegerUseSpinBox, m_ctrls.integer,
                               fCurrent);
     case CmnRegFieldType_Number:
-        if (!CmnDxLineEdit(context, conf.strNumberSuffix, m_ctrls.number.suffix, CmnDx_Trim))
+        if (!TextBox(context, conf.strNumberSuffix, m_ctrls.number.suffix, CmnDx_Trim))
             return false;
-        CmnDxSpinBox(context, conf.nNumberPrecision, m_ctrls.number.precision);
+        SpinBox(context, conf.nNumberPrecision, m_ctrls.number.precision);
         if (IsInbuilt())
             return true;
         Flag(context, conf.nOptions, m_ctrls.number.useSpinBox, RegFieldOpt_NumberUseSpinBox);
@@ -360,7 +474,7 @@ bool CCmnRegFieldConfDialog::ExchangeNumbers(CCmnDataExchange& context, ECmnRegF
                               RegFieldOpt_NumberHasMaximum, RegFieldOpt_NumberHasDefault,
                               RegFieldOpt_NumberUseSpinBox, m_ctrls.number, fCurrent);
     case CmnRegFieldType_Percentage:
-        CmnDxSpinBox(context, conf.nPercentagePrecision, m_ctrls.percentage.precision);
+        SpinBox(context, conf.nPercentagePrecision, m_ctrls.percentage.precision);
         if (IsInbuilt())
             return true;
         Flag(context, conf.nOptions, m_ctrls.percentage.useSpinBox, RegFieldOpt_PercentageUseSpinBox);
@@ -394,13 +508,13 @@ bool CCmnRegFieldConfDialog::ExchangeMultiline(CCmnDataExchange& context, bool f
         return true;
     CCmnRegFieldConf& conf = *m_conf;
     Flag(context, conf.nOptions, m_ctrls.multilineLabelAbove, RegFieldOpt_MultilineLabelAbove);
-    if (!CmnDxTextEdit(context, conf.strMultilineDefault, m_ctrls.multilineDefault, CmnDx_Trim))
+    if (!PlainTextBox(context, conf.strMultilineDefault, m_ctrls.multilineDefault, CmnDx_Trim))
         return false;
-    if (context.IsSave() && fCurrent && !conf.strMultilineDefault.isEmpty())
+    if (context.IsSave() && fCurrent && !conf.strMultilineDefault.trimmed().isEmpty())
         conf.nOptions |= RegFieldOpt_HasDefault;
-    CmnDxTextCaseComboBox(context, conf.nMultilineCase, m_ctrls.multilineCase);
+    EnumBox(context, conf.nMultilineCase, m_ctrls.multilineCase, &CmnDxTextCaseComboBox);
     Flag(context, conf.nOptions, m_ctrls.formatParagraphs, RegFieldOpt_FormatParagraphs);
-    CmnDxSpinBox(context, conf.nMultilineWidth, m_ctrls.multilineWidth);
-    CmnDxSpinBox(context, conf.nMultilineLines, m_ctrls.multilineLines);
+    SpinBox(context, conf.nMultilineWidth, m_ctrls.multilineWidth);
+    SpinBox(context, conf.nMultilineLines, m_ctrls.multilineLines);
     return true;
 }

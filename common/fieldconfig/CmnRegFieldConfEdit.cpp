@@ -288,7 +288,8 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
             int maximum = 0;
             CmnRegFieldIntegerRange(conf, minimum, maximum);
             auto* spin = new CCmnSpinBox(parent);
-            spin->setRange(minimum, maximum);
+            spin->setRange(-IntegerOpenLimit, IntegerOpenLimit);
+            spin->SetStepLimits(minimum, maximum);
             WatchSpinBox(spin);
             ctrls.spinBox = spin;
             return;
@@ -303,7 +304,8 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
             auto* spin = new CCmnDoubleSpinBox(parent);
             if (conf.nNumberPrecision >= 0)
                 spin->setDecimals(conf.nNumberPrecision);
-            spin->setRange(minimum, maximum);
+            spin->setRange(-NumberOpenLimit, NumberOpenLimit);
+            spin->SetStepLimits(minimum, maximum);
             WatchSpinBox(spin);
             ctrls.doubleSpinBox = spin;
             return;
@@ -315,9 +317,12 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
             double minimum = 0;
             double maximum = 0;
             CmnRegFieldPercentageRange(conf, minimum, maximum);
-            ctrls.doubleSpinBox =
+            CCmnDoubleSpinBox* spin =
                 CmnMakePercentSpinBox(qMax(0, conf.nPercentagePrecision), parent, 0.01, minimum, maximum);
-            WatchSpinBox(ctrls.doubleSpinBox);
+            spin->setRange(-PercentageOpenLimit * 100.0, PercentageOpenLimit * 100.0);
+            spin->SetStepLimits(minimum * 100.0, maximum * 100.0);
+            WatchSpinBox(spin);
+            ctrls.doubleSpinBox = spin;
             return;
         }
         break;
@@ -487,12 +492,14 @@ QString NumberText(const CCmnRegFieldConf& conf, const QVariant& value)
     }
 }
 
-// A refusal for the line edit (its text selected) or the spin box of a field.
+// A refusal for the line edit or the spin box of a field, its text selected.
 bool Fail(CCmnDataExchange& context, const QString& message, const QString& labelMessage, const QString& label,
           QWidget* widget)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         return CCmnDataExchange::FailLineEdit(context, message, labelMessage, label, QString(), edit);
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(widget))
+        box->selectAll();
     return CCmnDataExchange::Fail(context, message, labelMessage, label, QString(), widget);
 }
 
@@ -661,9 +668,12 @@ double SpinNumber(const CCmnRegFieldConf& conf, const QVariant& value)
 }
 
 // Integer, Number and Percentage in a spin box. The box shows what is stored: an
-// empty value as an empty box, a value beyond the field's limits as it is (the box
-// reaches it). Left untouched, the stored value stays exactly as it was; only what
-// the user typed or stepped to is stored, and checked against the limits.
+// empty value as an empty box, a value beyond the field's limits as it is (the
+// arrows reach it). Left untouched, the stored value stays exactly as it was; only
+// what the user typed or stepped to is stored, and checked against the limits. The
+// arrows keep to the limits, but typing reaches past them, so that a number typed
+// past a limit stays in the box and is refused with a message rather than losing
+// the keystrokes that do not fit.
 bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
                            QAbstractSpinBox* box, const QString& label)
 {
@@ -672,7 +682,37 @@ bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& conte
     if (context.IsLoad())
     {
         const double shown = value.isValid() ? SpinNumber(conf, value) : 0.0;
-        if (spin)
+        if (auto* limited = qobject_cast<CCmnSpinBox*>(box))
+        {
+            int minimum = 0;
+            int maximum = 0;
+            CmnRegFieldIntegerRange(conf, minimum, maximum);
+            const int number = int(shown);
+            limited->setRange(qMin(-IntegerOpenLimit, number), IntegerOpenLimit);
+            limited->SetStepLimits(qMin(minimum, number), qMax(maximum, number));
+            limited->setValue(number);
+        }
+        else if (auto* limitedDouble = qobject_cast<CCmnDoubleSpinBox*>(box))
+        {
+            double minimum = 0;
+            double maximum = 0;
+            double open = NumberOpenLimit;
+            if (conf.nType == CmnRegFieldType_Percentage)
+            {
+                CmnRegFieldPercentageRange(conf, minimum, maximum);
+                minimum *= 100.0;
+                maximum *= 100.0;
+                open = PercentageOpenLimit * 100.0;
+            }
+            else
+            {
+                CmnRegFieldNumberRange(conf, minimum, maximum);
+            }
+            limitedDouble->setRange(qMin(-open, shown), qMax(open, shown));
+            limitedDouble->SetStepLimits(qMin(minimum, shown), qMax(maximum, shown));
+            limitedDouble->setValue(shown);
+        }
+        else if (spin)
         {
             int minimum = 0;
             int maximum = 0;

@@ -4,7 +4,10 @@
 
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
-// QComboBox with the kit's slot-blocking counter.
+// QComboBox with the kit's slot-blocking counter. When the user types into an
+// editable box, the toolkit writes the rest of the first matching item in after the
+// typed text, selected; Escape takes that suggestion back first, and closes the
+// window only when pressed again, instead of dropping everything typed in the window.
 class CCmnComboBox : public QComboBox, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -13,4 +16,7 @@ public:
         : QComboBox(parent)
     {
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -4,7 +4,9 @@
 
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
-// QFontComboBox with the kit's slot-blocking counter.
+// QFontComboBox with the kit's slot-blocking counter. Escape takes back the face
+// name the toolkit suggests after the typed letters before it closes the window,
+// as in the kit's other drop-downs (CCmnComboBox).
 class CCmnFontComboBox : public QFontComboBox, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -13,4 +15,7 @@ public:
         : QFontComboBox(parent)
     {
     }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "common/widgets/CmnLineEdit.h"
 
 #include <QApplication>
+#include <QCompleter>
 
 #include "common/text/CmnWidgetFunctions.h"
 
@@ -69,4 +70,22 @@ void CCmnLineEdit::focusOutEvent(QFocusEvent* event)
     if (m_fRestore && isModified() && !hasAcceptableInput())
         setText(m_rememberedText);
     QLineEdit::focusOutEvent(event);
+}
+
+bool CmnTakeBackInlineCompletion(QLineEdit* edit)
+{
+    const QCompleter* completer = edit ? edit->completer() : nullptr;
+    if (!completer || completer->completionMode() != QCompleter::InlineCompletion || edit->isReadOnly()
+        || !edit->hasSelectedText())
+        return false;
+    // The completer leaves the cursor after the typed text and selects from there to
+    // the end, where it wrote the rest of its completion; the typed text is its prefix.
+    const QString text = edit->text();
+    const int typed = edit->selectionStart();
+    if (edit->cursorPosition() != typed || typed + edit->selectedText().size() != text.size()
+        || text.left(typed) != completer->completionPrefix()
+        || text.mid(typed) != completer->currentCompletion().mid(typed))
+        return false;
+    edit->del();
+    return true;
 }

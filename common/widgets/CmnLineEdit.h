@@ -49,3 +49,9 @@ private:
     QString m_rememberedText;
     QPointer<CCmnKeyEventEater> m_keyEventEater;
 };
+
+// Takes back the completion that the edit's completer writes in after what the user
+// typed, shown selected (a drop-down text box offers "Red and White" on "Red"),
+// leaving what the user typed; true when there was one. Escape does this before it
+// closes the window, as the completer's own list closes on Escape first.
+bool CmnTakeBackInlineCompletion(QLineEdit* edit);

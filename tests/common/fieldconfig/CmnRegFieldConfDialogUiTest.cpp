@@ -78,7 +78,7 @@ QWidget* Box(const CDialog& dialog, const QString& key)
         {"Text.shared", c.sharedList},         {"Text.sharedName", c.sharedListName},
         {"Boolean.true", c.trueLabel},         {"Boolean.false", c.falseLabel},
         {"Boolean.notGiven", c.notGivenLabel}, {"Boolean.defaultTrue", c.defaultTrue},
-        {"Boolean.defaultNotGiven", c.defaultNotGiven},
+        {"Boolean.defaultFalse", c.defaultFalse},  {"Boolean.defaultNotGiven", c.defaultNotGiven},
         {"Choice.editable", c.editableValues}, {"Date.default", c.dateDefault},
         {"Multiline.default", c.multilineDefault}};
     return boxes.value(key);
@@ -225,6 +225,7 @@ QString OnOff(QWidget* widget)
 }
 
 Q_DECLARE_METATYPE(std::function<void(CCmnRegFieldConf&)>)
+Q_DECLARE_METATYPE(CCmnRegFieldConf)
 
 class CCmnRegFieldConfDialogUiTest : public QObject
 {
@@ -245,10 +246,13 @@ private slots:
     void storedNumbersNeverCut();
     void choiceValues();
     void bothDropDownListsLoadAsPrivate();
+    void booleanDefaultFiledWhenChosen();
     void inbuiltFieldKeepsItsType();
     void nameValidatorsAndSystemNames();
     void spinBoxRanges();
     void cancelLeavesNothingChanged();
+    void untouchedFieldStaysAsStored_data();
+    void untouchedFieldStaysAsStored();
     void seenInEveryMode_data();
     void seenInEveryMode();
 };
@@ -505,13 +509,17 @@ void CCmnRegFieldConfDialogUiTest::store_data()
         << "The 'True' and 'False' labels need to differ" << "Boolean.true" << 0 << 0;
     QTest::newRow("boolean labels differing in case") << "Boolean" << QStringList{"Boolean.true=yes",
                                                                                   "Boolean.false=Yes"}
-                                                      << "" << "" << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault)
-                                                      << 0;
+                                                      << "" << "" << 0 << 0;
     QTest::newRow("boolean empty label") << "Boolean" << QStringList{"Boolean.false= "} << "This box may not be empty"
                                          << "Boolean.false" << 0 << 0;
-    QTest::newRow("boolean defaulting to false") << "Boolean" << QStringList{} << "" << ""
-                                                 << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault)
-                                                 << (RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultNotGiven);
+    QTest::newRow("boolean defaulting to false")
+        << "Boolean" << QStringList{"Boolean.defaultTrue=1", "Boolean.defaultFalse=1"} << "" << ""
+        << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault) << (RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultNotGiven);
+    // Left alone, a field without a yes/no default keeps none: its new records stay
+    // without a value, as before.
+    QTest::newRow("boolean without a default left alone")
+        << "Boolean" << QStringList{} << "" << "" << 0
+        << (RegFieldOpt_DefaultFalse | RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultNotGiven | RegFieldOpt_HasDefault);
     QTest::newRow("boolean defaulting to true") << "Boolean" << QStringList{"Boolean.defaultTrue=1"} << "" << ""
                                                 << (RegFieldOpt_DefaultTrue | RegFieldOpt_HasDefault)
                                                 << int(RegFieldOpt_DefaultFalse);
@@ -519,7 +527,7 @@ void CCmnRegFieldConfDialogUiTest::store_data()
         << "Boolean" << QStringList{"Boolean.defaultNotGiven=1"} << "" << "" << int(RegFieldOpt_DefaultNotGiven)
         << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault);
     QTest::newRow("the same as text gets no default")
-        << "Text" << QStringList{} << "" << "" << int(RegFieldOpt_DefaultFalse) << int(RegFieldOpt_HasDefault);
+        << "Text" << QStringList{} << "" << "" << 0 << (RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault);
     QTest::newRow("emptied boolean label under a text field")
         << "Text" << QStringList{"Boolean.true="} << "" << "" << 0 << 0;
 
@@ -750,9 +758,40 @@ void CCmnRegFieldConfDialogUiTest::bothDropDownListsLoadAsPrivate()
         QVERIFY(!dialog.Controls().sharedList->isChecked());
         QVERIFY(!dialog.Controls().sharedListName->isEnabled());
     });
+    // Left alone, both stay filed as they were; the edit control offers the private
+    // list, as the dialog shows.
     QVERIFY(run.conf.HasOption(RegFieldOpt_PrivateLookupList));
-    QVERIFY(!run.conf.HasOption(RegFieldOpt_UsesSharedLookupList));
+    QVERIFY(run.conf.HasOption(RegFieldOpt_UsesSharedLookupList));
     QCOMPARE(run.conf.strSharedLookupList, QStringLiteral("Colours"));
+
+    // Once the user ticks the shared list, the lists are filed as shown.
+    run.Run([](CDialog& dialog) { dialog.Controls().sharedList->click(); });
+    QVERIFY(!run.conf.HasOption(RegFieldOpt_PrivateLookupList));
+    QVERIFY(run.conf.HasOption(RegFieldOpt_UsesSharedLookupList));
+    QCOMPARE(run.conf.strSharedLookupList, QStringLiteral("Colours"));
+}
+
+// The yes/no default shown is filed once the user picks it, also the one shown
+// already, or makes the field a Boolean here (a new field among them).
+void CCmnRegFieldConfDialogUiTest::booleanDefaultFiledWhenChosen()
+{
+    CRun picked;
+    picked.conf.nType = CmnRegFieldType_Boolean;
+    picked.Run([](CDialog& dialog) {
+        QVERIFY(dialog.Controls().defaultFalse->isChecked());
+        dialog.Controls().defaultFalse->click();
+    });
+    QCOMPARE(picked.conf.nOptions & (RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultFalse | RegFieldOpt_DefaultNotGiven
+                                     | RegFieldOpt_HasDefault),
+             RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault);
+
+    CRun made;
+    QCOMPARE(made.conf.nType, CmnRegFieldType_Text);
+    made.Run([](CDialog& dialog) { Pick(dialog, CmnRegFieldType_Boolean); });
+    QCOMPARE(made.conf.nType, CmnRegFieldType_Boolean);
+    QCOMPARE(made.conf.nOptions & (RegFieldOpt_DefaultTrue | RegFieldOpt_DefaultFalse | RegFieldOpt_DefaultNotGiven
+                                   | RegFieldOpt_HasDefault),
+             RegFieldOpt_DefaultFalse | RegFieldOpt_HasDefault);
 }
 
 void CCmnRegFieldConfDialogUiTest::inbuiltFieldKeepsItsType()
@@ -840,6 +879,136 @@ void CCmnRegFieldConfDialogUiTest::cancelLeavesNothingChanged()
     const CCmnRegFieldConf before = run.conf;
     run.Run([](CDialog& dialog) { Apply(dialog, {"type=Integer", "Integer.min=3", "Text.default=x"}); }, false);
     QCOMPARE(run.conf, before);
+}
+
+namespace
+{
+// A field as the program files it: built from a field description, as the sample
+// files and the older programs' files build theirs, then set up for its type.
+CCmnRegFieldConf FiledField(int specFlags, const std::function<void(CCmnRegFieldConf&)>& setUp)
+{
+    CCmnRegFieldSpec spec;
+    spec.strName = QStringLiteral("Field");
+    spec.nFlags = specFlags;
+    spec.strSharedLookupList = QStringLiteral("Judges");
+    CCmnRegFieldConf conf;
+    conf.InitFromFieldSpec(spec);
+    if (setUp)
+        setUp(conf);
+    return conf;
+}
+
+QByteArray StreamBytes(const CCmnRegFieldConf& conf)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << conf;
+    return bytes;
+}
+}
+
+void CCmnRegFieldConfDialogUiTest::untouchedFieldStaysAsStored_data()
+{
+    // Each field opened and confirmed with OK, nothing changed: the configuration
+    // and the bytes it files are as before. Texts the program never set are filed as
+    // missing, not as empty; settings of the other types, whose boxes are hidden,
+    // stay as they were, the yes/no defaults among them.
+    using Set = std::function<void(CCmnRegFieldConf&)>;
+    QTest::addColumn<CCmnRegFieldConf>("conf");
+    const int key = CCmnRegFieldSpec::KeyField;
+
+    QTest::newRow("text, key field") << FiledField(key | CCmnRegFieldSpec::WordWrap, nullptr);
+    QTest::newRow("text, private list") << FiledField(CCmnRegFieldSpec::PrivateList, nullptr);
+    QTest::newRow("text, shared list") << FiledField(CCmnRegFieldSpec::SharedList, nullptr);
+    QTest::newRow("text, both lists") << FiledField(CCmnRegFieldSpec::PrivateList | CCmnRegFieldSpec::SharedList,
+                                                     nullptr);
+    QTest::newRow("boolean, check box") << FiledField(CCmnRegFieldSpec::Boolean, nullptr);
+    QTest::newRow("boolean, radio buttons") << FiledField(CCmnRegFieldSpec::Boolean, Set([](CCmnRegFieldConf& c) {
+                                                              c.strTrueLabel = "Tested";
+                                                              c.strFalseLabel = "Not tested";
+                                                              c.SetOption(RegFieldOpt_UseRadioButtons, true);
+                                                          }));
+    QTest::newRow("boolean, defaulting to true") << FiledField(CCmnRegFieldSpec::Boolean, Set([](CCmnRegFieldConf& c) {
+                                                                   c.nOptions |= RegFieldOpt_DefaultTrue
+                                                                       | RegFieldOpt_HasDefault;
+                                                               }));
+    QTest::newRow("choice, drop-down") << FiledField(0, Set([](CCmnRegFieldConf& c) {
+                                              c.nType = CmnRegFieldType_Choice;
+                                              c.lstChoiceValues = QStringList{"Smooth", "Medium", "Rough"};
+                                          }));
+    QTest::newRow("choice, radio buttons with a default") << FiledField(0, Set([](CCmnRegFieldConf& c) {
+                                                                 c.nType = CmnRegFieldType_Choice;
+                                                                 c.lstChoiceValues = QStringList{"Novice", "Open"};
+                                                                 c.strChoiceDefault = "Open";
+                                                                 c.nEnumUserInterfaceStyle =
+                                                                     CmnRegEnumUiStyle_Radio2Columns;
+                                                                 c.nOptions |= RegFieldOpt_HasDefault;
+                                                             }));
+    QTest::newRow("choice, values repeated") << FiledField(0, Set([](CCmnRegFieldConf& c) {
+                                                    c.nType = CmnRegFieldType_Choice;
+                                                    c.lstChoiceValues = QStringList{"Red", "", "Red", "Blue"};
+                                                    c.strChoiceDefault = "Blue";
+                                                    c.nOptions |= RegFieldOpt_HasDefault;
+                                                }));
+    QTest::newRow("integer, spin box") << FiledField(CCmnRegFieldSpec::Integer, Set([](CCmnRegFieldConf& c) {
+                                              c.strIntegerSuffix = "wins";
+                                              c.nIntegerMaximum = 40;
+                                              c.nOptions |= RegFieldOpt_IntegerHasMinimum | RegFieldOpt_IntegerHasMaximum
+                                                  | RegFieldOpt_IntegerUseSpinBox;
+                                          }));
+    QTest::newRow("number") << FiledField(0, Set([](CCmnRegFieldConf& c) {
+                                   c.nType = CmnRegFieldType_Number;
+                                   c.strNumberSuffix = "kg";
+                                   c.dNumberMinimum = 14;
+                                   c.dNumberMaximum = 22;
+                                   c.nNumberPrecision = 1;
+                                   c.nOptions |= RegFieldOpt_NumberHasMinimum | RegFieldOpt_NumberHasMaximum;
+                               }));
+    QTest::newRow("percentage") << FiledField(0, Set([](CCmnRegFieldConf& c) {
+                                       c.nType = CmnRegFieldType_Percentage;
+                                       c.nPercentagePrecision = 1;
+                                   }));
+    QTest::newRow("date") << FiledField(CCmnRegFieldSpec::Date, nullptr);
+    QTest::newRow("date with a default") << FiledField(CCmnRegFieldSpec::Date, Set([](CCmnRegFieldConf& c) {
+                                                c.dtDateDefault =
+                                                    CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, 1, 6, 2020);
+                                                c.nOptions |= RegFieldOpt_HasDefault;
+                                            }));
+    QTest::newRow("multiline") << FiledField(CCmnRegFieldSpec::Multiline | CCmnRegFieldSpec::FormatParagraphs,
+                                             Set([](CCmnRegFieldConf& c) { c.nMultilineLines = 4; }));
+    // Settings the boxes cannot show as they are: blanks around a label, a width, a
+    // height and decimals beyond the spin boxes' ranges, a case conversion and a
+    // choice style no box lists.
+    QTest::newRow("settings beyond the boxes") << FiledField(0, Set([](CCmnRegFieldConf& c) {
+                                                      c.strTrueLabel = " Yes ";
+                                                      c.strNumberSuffix = "kg ";
+                                                      c.nTextWidth = 0;
+                                                      c.nMultilineLines = 150;
+                                                      c.nMultilineWidth = 400;
+                                                      c.nNumberPrecision = 12;
+                                                      c.nPercentagePrecision = -1;
+                                                      c.nTextCase = ECmnTextCase(9);
+                                                      c.nMultilineCase = ECmnTextCase(-2);
+                                                      c.nEnumUserInterfaceStyle = ECmnRegEnumUiStyle(6);
+                                                  }));
+}
+
+void CCmnRegFieldConfDialogUiTest::untouchedFieldStaysAsStored()
+{
+    QFETCH(CCmnRegFieldConf, conf);
+    CRun run;
+    run.catalogue = &FullCatalogue();
+    run.conf = conf;
+    run.contexts.Set(33, true);
+    run.contexts.Set(40, true);
+    const CCmnRegFieldContexts contexts = run.contexts;
+    QCOMPARE(run.Run([](CDialog&) {}), int(QDialog::Accepted));
+    QCOMPARE(run.warnings, QStringList());
+    QCOMPARE(run.conf.nOptions, conf.nOptions);
+    QCOMPARE(run.conf, conf);
+    QCOMPARE(StreamBytes(run.conf).toHex(), StreamBytes(conf).toHex());
+    QCOMPARE(run.contexts, contexts);
+    QCOMPARE(run.storedName, QStringLiteral("Colour"));
 }
 
 void CCmnRegFieldConfDialogUiTest::seenInEveryMode_data()

@@ -19,9 +19,11 @@
 #include "common/register/CmnRegMetadata.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDoubleSpinBox.h"
 #include "common/widgets/CmnElidedLabel.h"
 #include "common/widgets/CmnFieldGridLayout.h"
 #include "common/widgets/CmnGridLayoutEx.h"
+#include "common/widgets/CmnSpinBox.h"
 
 Q_DECLARE_METATYPE(CCmnRegFieldConf)
 
@@ -200,6 +202,8 @@ private slots:
     void exchange_data();
     void exchange();
     void refusalKeepsValueAndFocus();
+    void typedPastTheLimits_data();
+    void typedPastTheLimits();
     void dateRefusalHasNote();
     void readOnlyRendition();
 };
@@ -360,16 +364,21 @@ void CCmnRegFieldConfEditUiTest::spinBoxRanges()
 {
     QFETCH(CCmnRegFieldConf, conf);
     CField field(conf);
+    // The arrows keep to the field's limits; typing may go past them (see
+    // typedPastTheLimits).
     if (field.ctrls.spinBox)
     {
-        QTEST(double(field.ctrls.spinBox->minimum()), "minimum");
-        QTEST(double(field.ctrls.spinBox->maximum()), "maximum");
+        auto* spin = qobject_cast<CCmnSpinBox*>(field.ctrls.spinBox);
+        QVERIFY(spin && spin->HasStepLimits());
+        QTEST(double(spin->StepMinimum()), "minimum");
+        QTEST(double(spin->StepMaximum()), "maximum");
     }
     else
     {
-        QVERIFY(field.ctrls.doubleSpinBox);
-        QTEST(field.ctrls.doubleSpinBox->minimum(), "minimum");
-        QTEST(field.ctrls.doubleSpinBox->maximum(), "maximum");
+        auto* spin = qobject_cast<CCmnDoubleSpinBox*>(field.ctrls.doubleSpinBox);
+        QVERIFY(spin && spin->HasStepLimits());
+        QTEST(spin->StepMinimum(), "minimum");
+        QTEST(spin->StepMaximum(), "maximum");
     }
     // A stored value within the limits shows and comes back unchanged.
     QVariant value = conf.nType == CmnRegFieldType_Integer ? QVariant(7) : QVariant(0.75);
@@ -578,6 +587,19 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                                          << "<p>Maximum value 10 expected in the 'Weight' box</p>";
     QTest::newRow("integer spin changed") << Integer(ispin, 0, 10) << QVariant(2) << "spin:9" << QVariant(9) << "2"
                                           << "";
+    // Typed past a limit: refused with the limit, never stored cut short.
+    QTest::newRow("integer spin typed past the maximum") << Integer(ispin, 0, 40) << QVariant(3) << "type:1234"
+                                                         << QVariant(3) << "3"
+                                                         << "<p>Maximum value 40 expected in the 'Weight' box</p>";
+    QTest::newRow("integer spin typed one digit past") << Integer(ispin, 0, 40) << None << "type:45" << None << "-"
+                                                       << "<p>Maximum value 40 expected in the 'Weight' box</p>";
+    QTest::newRow("integer spin typed below the minimum") << Integer(ispin, 1, 40) << QVariant(6) << "type:0"
+                                                          << QVariant(6) << "6"
+                                                          << "<p>Minimum value 1 expected in the 'Weight' box</p>";
+    QTest::newRow("integer spin typed a negative") << Integer(ispin, 0, 40) << None << "type:-5" << None << "-"
+                                                   << "<p>Minimum value 0 expected in the 'Weight' box</p>";
+    QTest::newRow("integer spin typed within") << Integer(ispin, 0, 40) << None << "type:40" << QVariant(40) << "-"
+                                               << "";
 
     // ---- Number
     QTest::newRow("number shown with precision") << Number(0, 0, 0, 2) << QVariant(2.5) << "" << QVariant(2.5)
@@ -602,6 +624,12 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                                  << None << "-" << "";
     QTest::newRow("number spin below minimum untouched") << Number(RegFieldOpt_NumberUseSpinBox, 45, 58, 1)
                                                          << QVariant(12.25) << "" << QVariant(12.25) << "12.3" << "";
+    QTest::newRow("number spin typed past the maximum") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1)
+                                                        << QVariant(18.5) << "type:225" << QVariant(18.5) << "18.5"
+                                                        << "<p>Please enter at most 22.0 in the 'Weight' box</p>";
+    QTest::newRow("number spin typed below the minimum") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1)
+                                                         << None << "type:9" << None << "-"
+                                                         << "<p>Please enter at least 14.0 in the 'Weight' box</p>";
 
     // ---- Percentage (fractions stored as floats)
     const int pctLimits = RegFieldOpt_PercentageHasMinimum | RegFieldOpt_PercentageHasMaximum;
@@ -624,6 +652,9 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::newRow("percentage spin above maximum untouched")
         << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1) << QVariant(1.5f) << "" << QVariant(1.5f)
         << "150.00%" << "";
+    QTest::newRow("percentage spin typed past the maximum")
+        << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1) << None << "type:150" << None << "%"
+        << "<p>Please enter at most 100.00% in the 'Weight' box</p>";
 
     // ---- Date
     const CCmnDate may = CCmnDate::Parse("17/05/1987", "[[dd/]mm/]yyyy", ECmnCalendar::Gregorian);
@@ -711,6 +742,100 @@ void CCmnRegFieldConfEditUiTest::refusalKeepsValueAndFocus()
     QCOMPARE(value, QVariant(5));
     QCOMPARE(field.ctrls.lineEdit->selectedText(), QString("99"));
     QTRY_VERIFY(field.ctrls.lineEdit->hasFocus());
+}
+
+void CCmnRegFieldConfEditUiTest::typedPastTheLimits_data()
+{
+    QTest::addColumn<CCmnRegFieldConf>("conf");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");    // the box's text once the focus has left it
+    QTest::addColumn<QString>("limit");   // the box's text at the limit the arrows stop at
+    QTest::addColumn<QString>("message");
+    QTest::newRow("whole number") << Integer(RegFieldOpt_IntegerUseSpinBox, 0, 40) << "1234" << "1234" << "40"
+                                  << "<p>Maximum value 40 expected in the 'Weight' box</p>";
+    QTest::newRow("number") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1) << "225" << "225.0" << "22.0"
+                            << "<p>Please enter at most 22.0 in the 'Weight' box</p>";
+    QTest::newRow("percentage") << Percentage(RegFieldOpt_PercentageUseSpinBox | RegFieldOpt_PercentageHasMinimum
+                                                  | RegFieldOpt_PercentageHasMaximum,
+                                              0, 0.5f)
+                                << "75" << "75.00%" << "50.00%"
+                                << "<p>Please enter at most 50.00% in the 'Weight' box</p>";
+}
+
+// Keys typed into a field's spin box past its limit, as the user types them: every
+// digit stays in the box, also once the focus has left it; OK refuses it with the
+// limit, the box holding the keyboard and the typed number selected. The box is as
+// wide as the field's limits need, and the arrows stop at them.
+void CCmnRegFieldConfEditUiTest::typedPastTheLimits()
+{
+    QFETCH(CCmnRegFieldConf, conf);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, limit);
+    QFETCH(QString, message);
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CField field(conf);
+    auto* other = new QLineEdit(&field.host);
+    other->move(0, 200);
+    field.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field.host));
+    QVERIFY(field.Load(QVariant()));
+    QAbstractSpinBox* box = field.ctrls.spinBox ? static_cast<QAbstractSpinBox*>(field.ctrls.spinBox)
+                                                : static_cast<QAbstractSpinBox*>(field.ctrls.doubleSpinBox);
+    const QString suffix = conf.nType == CmnRegFieldType_Percentage ? "%" : "";
+
+    // As wide as a box of the toolkit that holds the field's limits.
+    QScopedPointer<QAbstractSpinBox> plain;
+    if (field.ctrls.spinBox)
+    {
+        auto* reference = new QSpinBox;
+        reference->setRange(conf.nIntegerMinimum, conf.nIntegerMaximum);
+        plain.reset(reference);
+    }
+    else
+    {
+        auto* reference = new QDoubleSpinBox;
+        reference->setDecimals(field.ctrls.doubleSpinBox->decimals());
+        reference->setSuffix(field.ctrls.doubleSpinBox->suffix());
+        if (conf.nType == CmnRegFieldType_Percentage)
+            reference->setRange(conf.rPercentageMinimum * 100.0, conf.rPercentageMaximum * 100.0);
+        else
+            reference->setRange(conf.dNumberMinimum, conf.dNumberMaximum);
+        plain.reset(reference);
+    }
+    plain->setFont(box->font());
+    QCOMPARE(box->sizeHint().width(), plain->sizeHint().width());
+    QCOMPARE(box->minimumSizeHint().width(), plain->minimumSizeHint().width());
+
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->text(), typed + suffix);
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(box->text(), kept);
+
+    QVariant value;
+    QVERIFY(!field.Save(value));
+    QVERIFY(!value.isValid());
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text, message);
+    QCOMPARE(box->text(), kept);
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->findChild<QLineEdit*>()->selectedText() + suffix, kept);
+
+    // Past the limit the arrow up does nothing; the arrow down comes back to the
+    // limit, where the arrow up stops.
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->text(), kept);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->text(), limit);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->text(), limit);
+    QVERIFY(field.Save(value));
+    QCOMPARE(answerer.shown.size(), 1);
 }
 
 void CCmnRegFieldConfEditUiTest::dateRefusalHasNote()

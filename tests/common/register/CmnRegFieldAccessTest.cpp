@@ -75,6 +75,56 @@ public:
         return recNo;
     }
 };
+
+// A register whose relation fields file what they show under keys the test chooses,
+// in the order given, beside or instead of the keys of the field's own name.
+class CFilingReg : public CTestReg
+{
+public:
+    struct SField
+    {
+        int id = 0;
+        QString name;
+        QList<QPair<QString, QString>> filed; // key, text
+    };
+
+    explicit CFilingReg(const QList<SField>& fields)
+        : m_fields(fields)
+    {
+        CCmnRegFieldsSettings s;
+        for (const SField& field : fields)
+            s.AddRelationSystemField(CCmnRegRelationSystemField(field.id, CCmnRegFieldConf(), CCmnRegFieldContexts()));
+        SetFieldsSettings(s, false);
+        Add("Animal 1");
+    }
+
+    QString RelationFieldName(int fieldId, bool defaultTerms) const override
+    {
+        const SField* field = Find(fieldId);
+        return field && !defaultTerms ? field->name : QString();
+    }
+    bool RenderRelationField(int, int fieldId, int forms, CCmnRegFieldRenditions& renditions) const override
+    {
+        const SField* field = Find(fieldId);
+        if (!field)
+            return false;
+        for (const auto& entry : field->filed)
+            CCmnRegRenditionKeys(entry.first, QString(), QString())
+                .InsertInto(renditions, CCmnRegFieldRendition(forms, entry.second));
+        return true;
+    }
+
+private:
+    const SField* Find(int fieldId) const
+    {
+        for (const SField& field : m_fields)
+            if (field.id == fieldId)
+                return &field;
+        return nullptr;
+    }
+
+    QList<SField> m_fields;
+};
 } // namespace
 
 class CmnRegFieldAccessTest : public QObject
@@ -173,6 +223,51 @@ private slots:
         QCOMPARE(one.strText, text);
         // A field without a value stands under its keys with an empty rendition.
         QCOMPARE(one.IsEmpty(), text.isEmpty());
+    }
+
+    // A field that files forms of its value beside the value, under other keys, shows
+    // the value under its own key. The two fields file under the same keys in the same
+    // order, each with its own value under the key the other takes for a form: the
+    // table keeps both in one order, whatever it is, so taking its first entry shows
+    // the wrong text for one of the two.
+    void fieldShowsTheRenditionUnderItsOwnKey()
+    {
+        CFilingReg reg({{-201, "Sire", {{"SIRE", "SH. CH. Rex"}, {"SIRE-UNTITLED", "Rex"}}},
+                        {-202, "Sire-Untitled", {{"SIRE", "SH. CH. Rex"}, {"SIRE-UNTITLED", "Rex"}}}});
+        QCOMPARE(reg.RenderField(1, -201, CmnRegRendition_Text).strText, QString("SH. CH. Rex"));
+        QCOMPARE(reg.RenderField(1, -202, CmnRegRendition_Text).strText, QString("Rex"));
+    }
+
+    // A field whose kind files it under keys of its own making, none of them the
+    // field's name, still shows one of them: the one under the lowest key, so that the
+    // same text shows on every run whatever order the table keeps.
+    void fieldFiledUnderKeysOfItsOwnMaking_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two keys") << QStringList{"LINE-B", "LINE-A"} << "LINE-A";
+        QTest::newRow("two numbered keys") << QStringList{"TITLE 2", "TITLE 1"} << "TITLE 1";
+        QTest::newRow("three keys") << QStringList{"STUD 3", "STUD 1", "STUD 2"} << "STUD 1";
+        QTest::newRow("generic keys") << QStringList{"#PEDIGREE", "PEDIGREE-FULL", "#PEDIGREE-FULL", "PEDIGREE-SHORT"}
+                                      << "#PEDIGREE";
+        QTest::newRow("one key") << QStringList{"Z"} << "Z";
+        QTest::newRow("four keys") << QStringList{"OWNER", "BREEDER", "KENNEL", "AFFIX"} << "AFFIX";
+        QTest::newRow("five keys") << QStringList{"COLOUR-LONG", "COLOUR-SHORT", "#COLOUR-LONG", "COLOUR-CODE",
+                                                  "#COLOUR-CODE"}
+                                   << "#COLOUR-CODE";
+        QTest::newRow("nothing filed") << QStringList() << "";
+    }
+    void fieldFiledUnderKeysOfItsOwnMaking()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, text);
+        CFilingReg::SField field{-203, "Line", {}};
+        for (const QString& key : keys)
+            field.filed.append({key, key}); // each key's text names the key
+        CFilingReg reg({field});
+        const CCmnRegFieldRendition shown = reg.RenderField(1, -203, CmnRegRendition_Text);
+        QCOMPARE(shown.strText, text);
+        QCOMPARE(shown.IsEmpty(), keys.isEmpty());
     }
 
     void renditionsOfUserTextAreEscaped()

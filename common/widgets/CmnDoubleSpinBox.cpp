@@ -1,0 +1,63 @@
+#include "common/widgets/CmnDoubleSpinBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/widgets/CmnSpinBox.h"
+
+void CCmnDoubleSpinBox::SetStepLimits(double minimum, double maximum)
+{
+    m_fStepLimits = true;
+    m_dStepMinimum = minimum;
+    m_dStepMaximum = std::max(minimum, maximum);
+    updateGeometry();
+}
+
+void CCmnDoubleSpinBox::stepBy(int steps)
+{
+    if (!m_fStepLimits)
+    {
+        QDoubleSpinBox::stepBy(steps);
+        return;
+    }
+    // What was typed counts from where it stands; a step from beyond a limit lands on it.
+    interpretText();
+    setValue(qBound(m_dStepMinimum, value() + steps * singleStep(), m_dStepMaximum));
+    selectAll();
+}
+
+QAbstractSpinBox::StepEnabled CCmnDoubleSpinBox::stepEnabled() const
+{
+    if (!m_fStepLimits || isReadOnly() || wrapping())
+        return QDoubleSpinBox::stepEnabled();
+    // Compared at the decimals the box keeps its value in, so that a limit with more
+    // decimals still ends the steps.
+    const double scale = std::pow(10.0, decimals());
+    const auto kept = [scale](double number) { return std::round(number * scale) / scale; };
+    StepEnabled enabled = StepNone;
+    if (value() < kept(m_dStepMaximum))
+        enabled |= StepUpEnabled;
+    if (value() > kept(m_dStepMinimum))
+        enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QSize CCmnDoubleSpinBox::sizeHint() const
+{
+    QSize hint = QDoubleSpinBox::sizeHint();
+    if (m_fStepLimits)
+        hint.rwidth() += CmnSpinBoxWidthChange(this, textFromValue(minimum()), textFromValue(maximum()),
+                                               textFromValue(m_dStepMinimum), textFromValue(m_dStepMaximum),
+                                               prefix() + suffix());
+    return hint;
+}
+
+QSize CCmnDoubleSpinBox::minimumSizeHint() const
+{
+    QSize hint = QDoubleSpinBox::minimumSizeHint();
+    // The toolkit's smallest size counts the prefix only.
+    if (m_fStepLimits)
+        hint.rwidth() += CmnSpinBoxWidthChange(this, textFromValue(minimum()), textFromValue(maximum()),
+                                               textFromValue(m_dStepMinimum), textFromValue(m_dStepMaximum), prefix());
+    return hint;
+}

@@ -1,0 +1,226 @@
+// The user fields sample as a user meets it: a number typed past a spin box's limit
+// in a record window, Escape while a drop-down offers the rest of a value, and a
+// field's settings window confirmed with nothing changed, then the file saved.
+#include "support/VorlinTestUi.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "app/document/Document.h"
+#include "app/document/DocumentSettingsDialog.h"
+#include "app/shell/AppStart.h"
+#include "app/shell/DocumentWidget.h"
+#include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioRegThemedFormInterface.h"
+#include "breeding/register/BioReg.h"
+#include "breeding/register/BioRegInteractive.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsCtrl.h"
+#include "common/fieldconfig/CmnRegFieldsSettingsUserFieldsTab.h"
+#include "common/text/CmnAppStartup.h"
+#include "common/widgets/CmnListWidget.h"
+#include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnTabDialog.h"
+#include "common/widgets/CmnTabWidget.h"
+
+namespace
+{
+const QString kSample = QStringLiteral(":/inbuiltsample/userfields.vor");
+
+// The editor beside the label "<caption>:" of a record window, with its page brought
+// forward as the user would.
+template <typename T>
+T* FieldEditor(QDialog& dialog, const QString& caption)
+{
+    auto* tabs = qobject_cast<CCmnTabDialog*>(&dialog);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+    {
+        // The caption as read, without the mark of its letter.
+        QString text = label->text();
+        text.replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+        if (text != caption + QLatin1Char(':') || !label->buddy())
+            continue;
+        auto* editor = qobject_cast<T*>(label->buddy());
+        if (!editor)
+            continue;
+        if (tabs)
+            for (int i = 0; i < tabs->TabWidget()->count(); ++i)
+                if (tabs->TabWidget()->widget(i)->isAncestorOf(editor))
+                    tabs->TabWidget()->setCurrentIndex(i);
+        QApplication::processEvents();
+        return editor;
+    }
+    return nullptr;
+}
+
+// The file as saved, unpacked.
+QByteArray SavedBytes(CMainWindow& window, const QString& path)
+{
+    if (!window.SaveToFile(path, true))
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return qUncompress(QByteArray::fromHex("00100000") + file.readAll());
+}
+}
+
+class CUserFieldsSampleUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        AppStartup();
+        AppCreateSettings();
+        BioInstallRecordDialogs();
+    }
+    void cleanupTestCase() { AppDestroySettings(); }
+
+    // "1234" typed into Trial Wins (0 to 40) stays in the box; OK refuses it with the
+    // limit and the window stays open with the box holding the keyboard; nothing is
+    // stored.
+    void numberTypedPastTheSpinBoxLimit()
+    {
+        CMainWindow window;
+        QVERIFY(window.LoadDocument(kSample, CMainWindow::Load_Example));
+        const QSharedPointer<CBioReg> reg = window.Document()->Register();
+        const int field = reg->UserFieldIdByName(QStringLiteral("Trial Wins"));
+        QVERIFY(field > 0);
+        const QVariant before = reg->GetRecord(1)->Value(field, CmnDataType_Integer);
+
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        CTestDialogDriver driver;
+        QString shown;
+        bool fOpen = false;
+        bool fFocused = false;
+        driver.Then([&](QDialog& dialog) {
+            auto* box = FieldEditor<QAbstractSpinBox>(dialog, QStringLiteral("Trial Wins"));
+            if (!box)
+                return CTestDialogDriver::Reject(dialog);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("1234"));
+            CTestDialogDriver::Accept(dialog);
+            fOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            shown = box->text();
+            fFocused = box->hasFocus();
+            return CTestDialogDriver::Reject(dialog);
+        });
+        window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().shownText,
+                 QStringLiteral("Maximum value 40 expected in the 'Trial Wins' box"));
+        QVERIFY(fOpen);
+        QCOMPARE(shown, QStringLiteral("1234"));
+        QVERIFY(fFocused);
+        QCOMPARE(reg->GetRecord(1)->Value(field, CmnDataType_Integer), before);
+        QVERIFY(!window.Document()->IsModified());
+    }
+
+    // Escape while Colour offers "Red and White" on "Red" takes the offer back: the
+    // window stays open with all that was typed. The next Escape cancels the window
+    // and stores nothing.
+    void escapeTakesBackTheOfferedColour()
+    {
+        CMainWindow window;
+        QVERIFY(window.LoadDocument(kSample, CMainWindow::Load_Example));
+        const QSharedPointer<CBioReg> reg = window.Document()->Register();
+        const CCmnRegRecord* before = reg->GetRecord(1);
+
+        CTestDialogDriver driver;
+        QString offered;
+        QString colourAfter;
+        QString ownerAfter;
+        bool fOpenAfterOne = false;
+        bool fOpenAfterTwo = true;
+        driver.Then([&](QDialog& dialog) {
+            auto* owner = FieldEditor<QLineEdit>(dialog, QStringLiteral("Owner"));
+            if (owner)
+            {
+                owner->setFocus();
+                owner->selectAll();
+                QTest::keyClicks(owner, QStringLiteral("Ann Loxley"));
+            }
+            auto* colour = FieldEditor<QComboBox>(dialog, QStringLiteral("Colour"));
+            if (!colour || !colour->isEditable())
+                return CTestDialogDriver::Reject(dialog);
+            colour->setFocus();
+            colour->lineEdit()->selectAll();
+            QTest::keyClicks(colour, QStringLiteral("Red"));
+            offered = colour->currentText();
+            QTest::keyClick(colour, Qt::Key_Escape);
+            fOpenAfterOne = dialog.isVisible();
+            colourAfter = colour->currentText();
+            ownerAfter = owner ? owner->text() : QString();
+            QTest::keyClick(colour, Qt::Key_Escape);
+            fOpenAfterTwo = dialog.isVisible();
+            return dialog.result();
+        });
+        window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(offered, QStringLiteral("Red and White"));
+        QVERIFY(fOpenAfterOne);
+        QCOMPARE(colourAfter, QStringLiteral("Red"));
+        QCOMPARE(ownerAfter, QStringLiteral("Ann Loxley"));
+        QVERIFY(!fOpenAfterTwo);
+        QCOMPARE(reg->GetRecord(1), before);
+        QVERIFY(!window.Document()->IsModified());
+    }
+
+    // File Settings > User Fields > Edit > OK > OK for every field of the sample, then
+    // Save: the file is byte for byte the one saved before, and the settings count as
+    // unchanged.
+    void editFieldWithNothingChangedLeavesTheFile_data()
+    {
+        QTest::addColumn<QString>("field");
+        for (const char* name : {"Weight", "Trial Wins", "Litters", "Height at Withers", "Trial Score", "Neutered",
+                                 "Health Tested", "Coat Length", "Working Style", "Trial Grade", "Working Name",
+                                 "Eye Type", "Trial Judge", "Last Trial", "Training Log"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void editFieldWithNothingChangedLeavesTheFile()
+    {
+        QFETCH(QString, field);
+        QTemporaryDir dir;
+        CMainWindow window;
+        QVERIFY(window.LoadDocument(kSample, CMainWindow::Load_Example));
+        const QByteArray before = SavedBytes(window, dir.filePath(QStringLiteral("before.vor")));
+        QVERIFY(!before.isEmpty());
+
+        CTestDialogDriver driver;
+        bool fListed = false;
+        driver.Then([&](QDialog& d) {
+            auto& dialog = static_cast<CDocumentSettingsDialog&>(d);
+            dialog.TabWidget()->setCurrentWidget(dialog.UserFieldsTab());
+            CCmnRegFieldsSettingsUserFieldsCtrl* fields = dialog.UserFieldsTab()->FieldsCtrl();
+            const QList<QListWidgetItem*> rows = fields->ListWidget()->findItems(field, Qt::MatchExactly);
+            fListed = rows.size() == 1;
+            if (!fListed)
+                return CTestDialogDriver::Reject(d);
+            fields->ListWidget()->setCurrentItem(rows.first());
+            fields->EditButton()->click();
+            return CTestDialogDriver::Accept(d);
+        });
+        driver.Then([](QDialog& d) { return CTestDialogDriver::Accept(d); });
+        window.DocumentSettingsAction()->trigger();
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(driver.dialogClasses,
+                 (QStringList{QStringLiteral("CDocumentSettingsDialog"), QStringLiteral("CCmnRegFieldConfDialog")}));
+        QVERIFY(fListed);
+        const bool fModified = window.DocumentWidget()->IsSettingsModified();
+
+        const QByteArray after = SavedBytes(window, dir.filePath(QStringLiteral("after.vor")));
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after == before);
+        QVERIFY(!fModified);
+    }
+};
+
+VORLIN_TEST_MAIN(CUserFieldsSampleUiTest)
+#include "UserFieldsSampleUiTest.moc"
