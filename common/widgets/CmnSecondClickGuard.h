@@ -9,11 +9,12 @@ class QMouseEvent;
 class QWindow;
 
 // Keeps the second click of a double-click out of a window that appeared under the
-// pointer after the first. A click may open a window there (a button, a chart box, a
-// list row, a question's answer, the photo area, and the toolkit's file and colour
-// choosers with them), and the second click of a double-click then lands in it, where
-// it selects a word or a file, presses a button the user never saw, or takes the focus
-// to the control under the pointer, so that what the user types next goes there.
+// pointer after the first. A click on a button, a chart box, a list row, a question's
+// answer or the photo area may open a window there, one of the program's or the
+// toolkit's file or colour chooser, and the second click of a double-click then lands
+// in it, where it selects a word or a file, presses a button the user never saw, or
+// takes the focus to the control under the pointer, so that what the user types next
+// goes there.
 //
 // One rule for every window of the program: a press or double-click that reaches a
 // window other than the one the last left press went to, within the double-click
