@@ -27,6 +27,7 @@
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnProxyStyleEx.h"
+#include "common/widgets/CmnSecondClickGuard.h"
 #include "common/widgets/CmnWheelFocusGuard.h"
 
 CCmnApplicationDescriptor AppDescriptor()
@@ -208,6 +209,9 @@ int AppRun(int& argc, char** argv)
         QApplication application(argc, argv);
         application.setStyle(new CCmnProxyStyleEx(application.style()));
         CCmnWheelFocusGuard::Install(&application);
+        // Before any window is shown: the second click of a double-click never lands in
+        // a window that the first opened, whatever window that is.
+        CCmnSecondClickGuard::Install(&application);
         // A window that belongs to no other, such as the first run's terminology
         // question before the main window exists, carries the program's icon too.
         application.setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));

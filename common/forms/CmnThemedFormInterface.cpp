@@ -37,7 +37,6 @@
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnLayout.h"
 #include "common/widgets/CmnPushButton.h"
-#include "common/widgets/CmnSecondClickGuard.h"
 #include "common/widgets/CmnSplitter.h"
 #include "common/widgets/CmnStackedWidget.h"
 #include "common/widgets/CmnToolButton.h"
@@ -280,10 +279,6 @@ void CCmnThemedFormInterface::CreateWidgets()
             &CCmnThemedFormInterface::Slot_scene_OrientationChanged);
     connect(m_sceneWidget, &CCmnSceneWidget::SignalPrintParamsChanged, this,
             &CCmnThemedFormInterface::Slot_scene_PrintParamsChanged);
-    // A click on a box may open a window under the pointer; the second click of a
-    // double-click must not act in it.
-    new CCmnSecondClickGuard(m_sceneWidget->View()->viewport());
-
     // The row of tool buttons: mouse modes, then the scene widget's view, margins and
     // orientation buttons.
     QList<QWidget*> rowWidgets{m_pointButton, m_panButton};

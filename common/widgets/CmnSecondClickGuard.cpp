@@ -1,45 +1,36 @@
 #include "common/widgets/CmnSecondClickGuard.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
-#include <QWidget>
 #include <QWindow>
 
-CCmnSecondClickGuard::CCmnSecondClickGuard(QWidget* widget)
-    : QObject(widget)
-    , m_widget(widget)
+CCmnSecondClickGuard::CCmnSecondClickGuard(QObject* parent)
+    : QObject(parent)
 {
-    if (m_widget)
-        m_widget->installEventFilter(this);
 }
 
-CCmnSecondClickGuard::~CCmnSecondClickGuard()
+void CCmnSecondClickGuard::Install(QCoreApplication* application)
 {
-    Disarm();
+    if (!application || application->findChild<CCmnSecondClickGuard*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    application->installEventFilter(new CCmnSecondClickGuard(application));
 }
 
-void CCmnSecondClickGuard::Arm(const QMouseEvent& press)
+void CCmnSecondClickGuard::Watch(QWindow* window, const QMouseEvent& press)
 {
+    m_pressWindow = window;
     m_pressTime = press.timestamp();
     m_pressPos = press.globalPos();
     m_fDropping = false;
-    if (!m_fArmed)
-    {
-        // Only for the moments after a press on the widget: the rest of the time the
-        // program's events go by untouched.
-        qApp->installEventFilter(this);
-        m_fArmed = true;
-    }
+    m_fWatching = true;
 }
 
-void CCmnSecondClickGuard::Disarm()
+void CCmnSecondClickGuard::EndWatch()
 {
-    if (!m_fArmed)
-        return;
-    qApp->removeEventFilter(this);
-    m_fArmed = false;
+    m_fWatching = false;
     m_fDropping = false;
+    m_pressWindow = nullptr;
 }
 
 bool CCmnSecondClickGuard::IsWithinInterval(const QMouseEvent& event) const
@@ -63,8 +54,7 @@ bool CCmnSecondClickGuard::IsPastInterval(const QMouseEvent& event) const
 
 bool CCmnSecondClickGuard::IsSecondClick(const QWindow* window, const QMouseEvent& event) const
 {
-    const QWidget* own = m_widget ? m_widget->window() : nullptr;
-    if (!own || window == own->windowHandle())
+    if (!m_fWatching || (m_pressWindow && window == m_pressWindow))
         return false;
     if (event.button() != Qt::LeftButton || !IsWithinInterval(event))
         return false;
@@ -76,24 +66,17 @@ bool CCmnSecondClickGuard::IsSecondClick(const QWindow* window, const QMouseEven
 bool CCmnSecondClickGuard::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool fMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
-                        || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
-    if (!fMouse || !event->spontaneous())
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        return false;
+    // A click is watched, and kept out, where the window system hands it to a window,
+    // before the window passes it to the widget under the pointer: on that way the
+    // toolkit gives the widget the focus before any filter of the widget's own events
+    // runs, and what the user types next would go there.
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window || !event->spontaneous())
         return false;
     const auto& mouse = static_cast<const QMouseEvent&>(*event);
-    if (watched == m_widget)
-    {
-        if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton)
-            Arm(mouse);
-        return false;
-    }
-    // A click is kept out where the window system hands it to a window, before the
-    // window passes it to the widget under the pointer: on that way the toolkit gives
-    // the widget the focus before any filter of the widget's own events runs, and
-    // what the user types next would go there.
-    const auto* window = qobject_cast<const QWindow*>(watched);
-    if (!m_fArmed || !window)
-        return false;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
     {
         if (IsSecondClick(window, mouse))
@@ -102,6 +85,13 @@ bool CCmnSecondClickGuard::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
+        if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton)
+        {
+            // Each press let through may begin a double-click, the second press of
+            // one in its own window too (a third click then counts from it).
+            Watch(window, mouse);
+            return false;
+        }
     }
     else if (type == QEvent::MouseButtonRelease && m_fDropping && mouse.button() == Qt::LeftButton)
     {
@@ -109,7 +99,7 @@ bool CCmnSecondClickGuard::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    if (!m_fDropping && IsPastInterval(mouse))
-        Disarm();
+    if (m_fWatching && !m_fDropping && IsPastInterval(mouse))
+        EndWatch();
     return false;
 }

@@ -1,6 +1,15 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QStyleHints>
+#include <QTextEdit>
+#include <QWizard>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -19,6 +28,13 @@
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+
+#include "common/widgets/CmnSecondClickGuard.h"
+
+void VorlinTest::PrepareApplication()
+{
+    CCmnSecondClickGuard::Install(QCoreApplication::instance());
+}
 
 CTestMessageBoxAnswerer::CTestMessageBoxAnswerer()
 {
@@ -247,6 +263,11 @@ void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews
         moveTo(localAside, aside, 0);
         moveTo(local, global, 0);
     }
+    if (fAll || news == TestPointerNews_MoveBeforeClick)
+    {
+        moveTo(localAside, aside, 1);
+        moveTo(local, global, 1);
+    }
     if (fAll || news == TestPointerNews_MoveAtTime)
     {
         moveTo(localAside, aside, time);
@@ -298,6 +319,273 @@ void TestDragSplitterHandle(QSplitter* splitter, int handle, int distance)
         QApplication::sendEvent(grip, &move);
     }
     QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, grip->mapFromGlobal(start + step * distance));
+}
+
+namespace
+{
+// A control's name in a fault: its class and its caption or object name.
+QString ControlName(const QWidget* w)
+{
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(TestShownCaption(button->text()));
+    else if (!w->objectName().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(w->objectName());
+    return name;
+}
+
+QString IndexText(const QModelIndex& index)
+{
+    return QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
+}
+
+// What a click may change in a window, as the user sees it: whether it is shown,
+// where its focus is, and each control's value, its selection and its cursor.
+QStringList ClickableState(QWidget* window)
+{
+    QWidget* focus = window->focusWidget();
+    QStringList state{window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                      QStringLiteral("the focus in %1").arg(focus ? ControlName(focus) : QStringLiteral("nothing"))};
+    for (QWidget* w : window->findChildren<QWidget*>())
+    {
+        if (w->window() != window)
+            continue;
+        QString value;
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            value = QStringLiteral("\"%1\", \"%2\" selected, the cursor at %3")
+                        .arg(edit->text(), edit->selectedText())
+                        .arg(edit->cursorPosition());
+        else if (auto* text = qobject_cast<QTextEdit*>(w))
+            value = QStringLiteral("\"%1\", \"%2\" selected, the cursor at %3")
+                        .arg(text->toPlainText(), text->textCursor().selectedText())
+                        .arg(text->textCursor().position());
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+            value = QStringLiteral("\"%1\", \"%2\" selected, the cursor at %3")
+                        .arg(plain->toPlainText(), plain->textCursor().selectedText())
+                        .arg(plain->textCursor().position());
+        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+            value = button->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+        else if (auto* view = qobject_cast<QAbstractItemView*>(w))
+        {
+            value = QStringLiteral("current %1").arg(IndexText(view->currentIndex()));
+            if (view->selectionModel())
+                for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+                    value += QStringLiteral(", %1 selected").arg(IndexText(index));
+        }
+        else if (auto* bar = qobject_cast<QTabBar*>(w))
+            value = QStringLiteral("tab %1").arg(bar->currentIndex());
+        else
+            value = TestControlValue(w);
+        if (!value.isEmpty())
+            state << ControlName(w) + QStringLiteral(": ") + value;
+    }
+    return state;
+}
+
+// The kinds of control a second click is tried on, in the order tried: the button
+// that may close the window last.
+enum EClickKind
+{
+    ClickKind_Text,
+    ClickKind_Tick,
+    ClickKind_DropDown,
+    ClickKind_Number,
+    ClickKind_List,
+    ClickKind_Tab,
+    ClickKind_Slider,
+    ClickKind_Button,
+    ClickKind_None,
+};
+
+// How much a button is the window's way out, as the second click of a double-click
+// would press it: 0 for its Cancel (a button box's rejecting button, a progress
+// window's or a wizard's Cancel), 1 for a No, 2 for a button box's other buttons; -1
+// for any other button.
+int ButtonRank(QWidget* w)
+{
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (!button)
+        return -1;
+    if (auto* box = qobject_cast<QDialogButtonBox*>(w->parentWidget()))
+    {
+        const QDialogButtonBox::ButtonRole role = box->buttonRole(button);
+        return role == QDialogButtonBox::RejectRole ? 0 : role == QDialogButtonBox::NoRole ? 1 : 2;
+    }
+    if (auto* wizard = qobject_cast<QWizard*>(w->window()); wizard && wizard->button(QWizard::CancelButton) == w)
+        return 0;
+    if (qobject_cast<QProgressDialog*>(w->parentWidget()) && qobject_cast<QPushButton*>(w))
+        return 0;
+    return -1;
+}
+
+EClickKind ClickKindOf(QWidget* w)
+{
+    // A drop-down's or number box's own text is the box's part.
+    if (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return ClickKind_None;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        return ClickKind_Text;
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        return ClickKind_Tick;
+    if (qobject_cast<QComboBox*>(w))
+        return ClickKind_DropDown;
+    if (qobject_cast<QAbstractSpinBox*>(w))
+        return ClickKind_Number;
+    if (qobject_cast<QAbstractItemView*>(w))
+        return ClickKind_List;
+    if (qobject_cast<QTabBar*>(w))
+        return ClickKind_Tab;
+    if (qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w))
+        return ClickKind_Slider;
+    if (ButtonRank(w) >= 0)
+        return ClickKind_Button;
+    return ClickKind_None;
+}
+
+// The screen point where a click changes the control: a list's first row, a tab not
+// shown, the middle of any other.
+QPoint ClickPointOf(QWidget* w, EClickKind kind)
+{
+    if (kind == ClickKind_List)
+    {
+        auto* view = static_cast<QAbstractItemView*>(w);
+        QWidget* viewport = view->viewport();
+        const QModelIndex row = view->model() ? view->model()->index(0, 0, view->rootIndex()) : QModelIndex();
+        const QRect rect = row.isValid() ? view->visualRect(row) & viewport->rect() : QRect();
+        return viewport->mapToGlobal(rect.isEmpty() ? viewport->rect().center() : rect.center());
+    }
+    if (kind == ClickKind_Tab)
+    {
+        auto* bar = static_cast<QTabBar*>(w);
+        for (int i = 0; i < bar->count(); ++i)
+            if (i != bar->currentIndex() && bar->isTabEnabled(i))
+                return bar->mapToGlobal(bar->tabRect(i).center());
+    }
+    return w->mapToGlobal(w->rect().center());
+}
+
+// Notes the mouse buttons' events that reach a window: installed on the application,
+// those that reach its controls; installed on its window system's window, those that
+// reach that (an application's filter sees them before any that keeps them out).
+class CButtonEventsIn : public QObject
+{
+public:
+    CButtonEventsIn(QWidget* window, QObject* on, QStringList* seen) : m_window(window), m_on(on), m_seen(seen)
+    {
+        on->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+            && type != QEvent::MouseButtonRelease)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget ? widget->window() != m_window : watched != m_on)
+            return false;
+        const char* what = type == QEvent::MouseButtonPress     ? "a press"
+                           : type == QEvent::MouseButtonRelease ? "a release"
+                                                                : "a double-click";
+        *m_seen << QStringLiteral("%1 reached %2")
+                       .arg(QLatin1String(what), widget ? ControlName(widget) : QStringLiteral("the window"));
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QObject* m_on;
+    QStringList* m_seen;
+};
+} // namespace
+
+QStringList TestSecondClickFaults(QWidget* window)
+{
+    QStringList faults;
+    if (!window || !window->isVisible() || !window->windowHandle())
+        return {QStringLiteral("the window to click twice is not shown")};
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // One control of each kind, under no other: where its kind has another, not the
+    // one with the focus, which a click would not move; the button most the window's
+    // way out.
+    QWidget* focus = window->focusWidget();
+    const auto Rank = [focus](QWidget* w) {
+        if (ClickKindOf(w) == ClickKind_Button)
+            return ButtonRank(w);
+        return focus && (w == focus || w->isAncestorOf(focus)) ? 1 : 0;
+    };
+    QVector<QPair<QWidget*, QPoint>> targets(ClickKind_None, {nullptr, QPoint()});
+    for (QWidget* w : window->findChildren<QWidget*>())
+    {
+        const EClickKind kind = ClickKindOf(w);
+        if (kind == ClickKind_None || w->window() != window || !w->isVisible() || !w->isEnabled())
+            continue;
+        const QPoint point = ClickPointOf(w, kind);
+        QWidget* hit = window->childAt(window->mapFromGlobal(point));
+        if (!hit || (hit != w && !w->isAncestorOf(hit)))
+            continue;
+        QPair<QWidget*, QPoint>& target = targets[kind];
+        if (!target.first || Rank(w) < Rank(target.first))
+            target = {w, point};
+    }
+
+    // The first click comes in a window of its own at the same point, which is gone
+    // when the second comes, as a menu is; it belongs to the window so that the
+    // window's modality lets it be clicked.
+    const QPointer<QWidget> firstWindow = new QWidget(window, Qt::ToolTip | Qt::FramelessWindowHint);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    static int s_time = 10000000;
+    int pressed = 0;
+    QObject buttons;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        QObject::connect(button, &QAbstractButton::pressed, &buttons, [&pressed] { ++pressed; });
+    QStringList reached;
+    const CButtonEventsIn toControls(window, qApp, &reached);
+    const CButtonEventsIn toWindow(window, window->windowHandle(), &reached);
+    const QPointer<QWidget> alive(window);
+    for (int t = 0; t < targets.size() && faults.isEmpty(); ++t)
+    {
+        const auto& target = targets.at(t);
+        for (const int gap : {100, 350})
+        {
+            if (!target.first || !alive || !firstWindow)
+                break;
+            if (!window->isVisible())
+            {
+                faults << QStringLiteral("the window closed");
+                break;
+            }
+            const QStringList before = ClickableState(window);
+            s_time += 10 * qMax(1000, interval);
+            firstWindow->setGeometry(QRect(target.second - QPoint(20, 20), QSize(40, 40)));
+            firstWindow->show();
+            TestClickAt(firstWindow->windowHandle(), target.second, s_time);
+            firstWindow->hide();
+            pressed = 0;
+            reached.clear();
+            TestTellPointerOver(window->windowHandle(), target.second, TestPointerNews_All, s_time + gap / 2);
+            TestClickAt(window->windowHandle(), target.second, s_time + gap);
+            if (!alive)
+            {
+                faults << QStringLiteral("the window was deleted");
+                break;
+            }
+            QStringList changed;
+            for (const QString& line : ClickableState(window))
+                if (!before.contains(line))
+                    changed << line;
+            if (pressed > 0)
+                changed << QStringLiteral("a button was pressed");
+            changed << reached;
+            if (!changed.isEmpty())
+                faults << QStringLiteral("the second click of a double-click (%1 ms) on %2 came through: %3")
+                              .arg(gap)
+                              .arg(ControlName(target.first), changed.join(QStringLiteral("; ")));
+        }
+    }
+    delete firstWindow;
+    return faults;
 }
 
 QString TestControlValue(QWidget* control)

@@ -21,6 +21,15 @@
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnMessageBoxPresenter.h"
 
+namespace VorlinTest
+{
+// Gives a test's application what the program gives its own as it starts: the second
+// click of a double-click never lands in a window that the first click opened.
+void PrepareApplication();
+// Run as each test's application is made, before any test shows a window.
+inline const bool fApplicationPrepared = (qAddPreRoutine(PrepareApplication), true);
+}
+
 // Answers message boxes in place of the user while it lives. Tests queue the
 // answers; every box shown is recorded. A box with no queued answer is answered
 // with its escape button and counted in `unexpected`.
@@ -235,10 +244,13 @@ enum ETestPointerNews
     TestPointerNews_None,
     // The window system's word that the pointer entered the window.
     TestPointerNews_Enter,
-    // A move of the window system's at the given time, the window's own.
-    TestPointerNews_MoveAtTime,
     // A move of the window system's without a time (0).
     TestPointerNews_MoveWithoutTime,
+    // A move of the window system's with a time from before the first click (1), as
+    // the time of the pointer's last move may be.
+    TestPointerNews_MoveBeforeClick,
+    // A move of the window system's at the given time, the window's own.
+    TestPointerNews_MoveAtTime,
     // The toolkit's own move to the widget under the pointer, which no window system sent.
     TestPointerNews_ToolkitMove,
     // All of them, in that order.
@@ -247,6 +259,15 @@ enum ETestPointerNews
 // Tells a shown window that the pointer stands at a screen point over it, as the
 // window system and the toolkit tell a window that appeared there.
 void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews news, int time);
+// What the second click of a double-click changes in a window that the first click
+// opened, or an empty list where it changes nothing. The second click lands at the
+// middle of a control of each kind (a text, a tick box or option, a drop-down, a number
+// box, a list's first row, a tab not shown, a slider, and last the window's way out:
+// its Cancel, else another button of its button box), 100 and 350 ms after a first
+// click there in another window, the window told of the pointer as when it appears
+// under it. Whether it is shown, where its focus is, each control's value, any button
+// pressed and any mouse button's event that reaches its controls count.
+QStringList TestSecondClickFaults(QWidget* window);
 // Drags a splitter's handle (1 for the one between its first two panes) by dx pixels
 // (dy for a vertical one) with the mouse, as the user does: the splitter then says
 // that it was moved.

@@ -77,6 +77,7 @@
 #include "common/widgets/CmnListWidget.h"
 #include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnPixmapWidget.h"
 #include "common/widgets/CmnProgressDialog.h"
 #include "common/widgets/CmnProxyStyleEx.h"
 #include "common/widgets/CmnPushButton.h"
@@ -281,6 +282,8 @@ public:
         TestTakeWindowSystemSteps(window, false);
         const QPoint anchor = CmnIsPointGiven(point) ? point : TestOwnerCentre(window);
         Settle();
+        // Opened by a click, which may be the first of a double-click.
+        faults << TestSecondClickFaults(window);
         faults << OpeningSizeFaults(window, Room(window, anchor));
         if (auto* wizard = qobject_cast<QWizard*>(window))
         {
@@ -316,6 +319,7 @@ public:
         ++checked;
         TestTakeWindowSystemSteps(window, false);
         Settle();
+        faults << TestSecondClickFaults(window);
         QStringList found;
         const QRect screen = AreaAt(stoodAt).available;
         if (!screen.contains(window->frameGeometry()))
@@ -903,6 +907,23 @@ QVector<SOpener> Openers()
              s.driver.Then(s.Check());
              s.Chart()->Register()->EditRecordInteractive(s.Chart()->MainWidget(), QPoint(-1, -1),
                                                            QStringLiteral("Dog Details"), s.Subject());
+         }},
+        {QStringLiteral("Select Photo (the toolkit's file dialog, a click on a record window's photo)"),
+         [](CSweep& s) {
+             s.driver.Then(CSweep::Then([](QDialog& d) {
+                 if (auto* photo = d.findChild<CCmnPixmapWidget*>())
+                 {
+                     CSweep::ShowTabOf(photo);
+                     QTest::mouseClick(photo, Qt::LeftButton);
+                 }
+             }));
+             // Its size and place are the toolkit's, or the desktop's where it has its own.
+             s.driver.Then([&s](QDialog& d) {
+                 ++s.checked;
+                 s.faults << TestSecondClickFaults(&d);
+                 return CTestDialogDriver::Reject(d);
+             });
+             s.Chart()->EditRecord(s.ClickPoint(), QStringLiteral("Dog Details"), s.Subject());
          }},
         {QStringLiteral("Animal Details (record window, at a click)"),
          [](CSweep& s) {
