@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QBrush>
 #include <QFont>
@@ -384,6 +385,18 @@ double CCmnFormBox::DrawnTextPoints() const
     if (!m_pText->isVisible() || !(uy > 0.0))
         return 0.0;
     return m_pText->font().pixelSize() * m_pText->scale() / uy * 72.0;
+}
+
+ECmnBoxTextShrink CCmnFormBox::DrawnTextShrinkCause(QString* pWord) const
+{
+    if (pWord)
+        pWord->clear();
+    if (!m_pText->isVisible() || !(m_pText->scale() < 1.0))
+        return CmnBoxTextShrink_None;
+    // Asked of the whole text the box fitted: the fitting may have cut the word.
+    const std::unique_ptr<QTextDocument> whole(m_pText->document()->clone());
+    CmnSetBoxTextHtml(*whole, m_shownHtml);
+    return CmnBoxTextShrinkCause(*whole, m_shownTextArea, m_pText->scale(), pWord);
 }
 
 // ---- Rendering ----------------------------------------------------------------
