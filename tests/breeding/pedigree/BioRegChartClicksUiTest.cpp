@@ -694,6 +694,72 @@ private slots:
         QCOMPARE(chart.CellRecord(0, 0), 0);
     }
 
+    void menusNameTheAnimal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beforeDots"); // as an entry ending in "..." shows it
+        QTest::addColumn<QString>("atEnd");      // as an entry without them shows it
+        QTest::newRow("short") << "Ashgrove Harvest Moon"
+                               << "Ashgrove Harvest Moon"
+                               << "Ashgrove Harvest Moon";
+        QTest::newRow("long, shortened about one ellipsis")
+            << "INT. CH. SH. CH. FT. CH. Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramble Buck "
+               "of Kilnmoor Oakhill Ranger JW CDX TD CGC"
+            << QStringLiteral("INT. CH. SH. CH. FT. CH. Brightwater Amber Dawn of Thornbury Holly\u2026moor Oakhill "
+                              "Ranger JW CDX TD CGC")
+            << QStringLiteral("INT. CH. SH. CH. FT. CH. Brightwater Amber Dawn of Thornbury Holly\u2026moor Oakhill "
+                              "Ranger JW CDX TD CGC");
+        QTest::newRow("ending with a dot") << "Ashgrove Harvest Moon Jr."
+                                           << "Ashgrove Harvest Moon Jr. "
+                                           << "Ashgrove Harvest Moon Jr.";
+        QTest::newRow("ending with dots") << "Ashgrove Harvest Moon..."
+                                          << "Ashgrove Harvest Moon... "
+                                          << "Ashgrove Harvest Moon...";
+        QTest::newRow("ending with an ellipsis") << QStringLiteral("Ashgrove Harvest Moon\u2026")
+                                                 << QStringLiteral("Ashgrove Harvest Moon\u2026 ")
+                                                 << QStringLiteral("Ashgrove Harvest Moon\u2026");
+        QTest::newRow("long, ending with dots")
+            << "Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramble Buck of Kilnmoor Oakhill Ranger "
+               "the Second Jr..."
+            << QStringLiteral("Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramb\u2026r Oakhill "
+                              "Ranger the Second Jr... ")
+            << QStringLiteral("Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramb\u2026r Oakhill "
+                              "Ranger the Second Jr...");
+    }
+    // The menus that name the animal shown or a parent read cleanly: a long name is
+    // shortened about one ellipsis and ends as the name does, and the entry's own
+    // dots never run into the name's.
+    void menusNameTheAnimal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, beforeDots);
+        QFETCH(QString, atEnd);
+        SFamily family;
+        family.Build();
+        for (int recNo : {family.subject, family.sire})
+        {
+            CBioRegRecord copy(*family.reg->Animal(recNo));
+            copy.SetName(name);
+            family.reg->ReplaceRecord(recNo, QSharedPointer<CCmnRegRecord>(new CBioRegRecord(copy)), true);
+        }
+        QCOMPARE(family.reg->RecordDisplayName(family.subject), name);
+        SChartWindow chart(family.reg, family.subject, true);
+        const QString sire = Term(BioTerm_Sire);
+        const auto entries = [&chart](int boxId) {
+            CTestMenuPick pick;
+            pick.Choose(QString());
+            chart.RightClick(boxId, pick);
+            return pick.entries;
+        };
+        QCOMPARE(entries(chart.Form().TitleBoxId()).value(0), QStringLiteral("Edit %1...").arg(beforeDots));
+        QCOMPARE(entries(chart.Form().DetailsBoxId()).value(0), QStringLiteral("Edit %1...").arg(beforeDots));
+        QCOMPARE(entries(chart.Form().PhotoBoxId()).value(0), QStringLiteral("Set Photo For %1...").arg(beforeDots));
+        const QStringList cell = entries(chart.CellBoxId(0, 0));
+        QCOMPARE(cell.value(0), QStringLiteral("Edit %1 - %2...").arg(sire, beforeDots));
+        QCOMPARE(cell.value(1), QStringLiteral("Display Pedigree Of %1 - %2").arg(sire, atEnd));
+        QCOMPARE(cell.value(5), QStringLiteral("Remove %1 - %2...").arg(sire, beforeDots));
+    }
+
     void emptyCellMenuWithoutSelect()
     {
         // Every animal is the subject or descends from it: no "Select".
