@@ -129,9 +129,11 @@ CBioRegAncestryPanel::CBioRegAncestryPanel(
     }
 }
 
-double CBioRegAncestryPanel::SmallestTextPoints(int generation) const
+double CBioRegAncestryPanel::SmallestTextPoints(int generation, int* pCellBoxId) const
 {
     double smallest = -1.0;
+    if (pCellBoxId)
+        *pCellBoxId = 0;
     for (int i = 1; i < m_nodes.size(); ++i)
     {
         const CNode& node = *m_nodes.at(i);
@@ -142,7 +144,11 @@ double CBioRegAncestryPanel::SmallestTextPoints(int generation) const
             continue;
         const double points = box->DrawnTextPoints();
         if (smallest < 0.0 || points < smallest)
+        {
             smallest = points;
+            if (pCellBoxId)
+                *pCellBoxId = node.cellBoxId;
+        }
     }
     return smallest;
 }

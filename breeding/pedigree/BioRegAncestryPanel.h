@@ -87,7 +87,8 @@ public:
     // The smallest size, in points, at which the last layout drew the text of a
     // cell of the generation that shows an animal: 0 when such a cell had no room
     // to show its text at all, -1 when no cell of the generation shows an animal.
-    double SmallestTextPoints(int generation) const;
+    // *pCellBoxId, when given, receives the id of that cell's box (0 without one).
+    double SmallestTextPoints(int generation, int* pCellBoxId = nullptr) const;
     // 1 .. 2^(n+1) - 2; entry 0 is null.
     const QList<QSharedPointer<CNode>>& Nodes() const { return m_nodes; }
     int NodeIndexAt(int generation, int index) const { return m_byPosition.value(PositionKey(generation, index)); }

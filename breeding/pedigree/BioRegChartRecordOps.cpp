@@ -7,6 +7,7 @@
 #include "breeding/register/BioTerminology.h"
 #include "common/forms/CmnFormContextMenu.h"
 #include "common/text/CmnHtmlEscape.h"
+#include "common/text/CmnTextBound.h"
 
 QString BioRegChartParentTerm(int relation, int flags)
 {
@@ -135,13 +136,15 @@ SBioRegChartCellMenuEntries BioRegChartAddCellEntries(QMenu& menu, const SBioReg
 {
     SBioRegChartCellMenuEntries entries;
     const QString term = CmnMenuTextEscape(BioRegChartParentTerm(spec.relation));
-    const QString name = CmnMenuTextEscape(spec.parentDisplayName);
+    // Before the entry's own dots, and at the end of an entry without them.
+    const QString name = CmnMenuName(spec.parentDisplayName, true, CmnShownNameChars);
+    const QString lastName = CmnMenuName(spec.parentDisplayName, false, CmnShownNameChars);
     if (spec.parent >= 1)
     {
         entries.edit = menu.addAction(QStringLiteral("Edit %1 - %2...").arg(term, name));
         if (spec.fOfferDisplay)
             entries.display = menu.addAction(QStringLiteral("Display %1 Of %2 - %3").arg(QStringLiteral("Pedigree"),
-                                                                                          term, name));
+                                                                                          term, lastName));
         menu.addSeparator();
         entries.select = menu.addAction(QStringLiteral("Select Different (Existing) %1...").arg(term));
         entries.addNew = menu.addAction(QStringLiteral("New %1...").arg(term));

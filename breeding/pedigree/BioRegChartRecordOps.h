@@ -73,7 +73,7 @@ struct SBioRegChartCellMenuSpec
     bool fRoot = false;     // a root cell
     bool fOfferDisplay = false; // the form shows the interface's own remembered subject
     int selectableCount = 0;    // BioRegChartSelectableCount of the child
-    QString parentDisplayName;
+    QString parentDisplayName; // whole: the entries shorten a long one
 };
 SBioRegChartCellMenuEntries BioRegChartAddCellEntries(QMenu& menu, const SBioRegChartCellMenuSpec& spec);
 

@@ -385,22 +385,32 @@ QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedForm
         const int n = panel.GenerationsShown();
         double smallest = 0.0;
         int smallestGeneration = -1;
+        int smallestBoxId = 0;
         for (int g = 0; g < n; ++g)
         {
-            const double points = panel.SmallestTextPoints(g);
+            int boxId = 0;
+            const double points = panel.SmallestTextPoints(g, &boxId);
             if (points >= 0.0 && points < legible && (smallestGeneration < 0 || points < smallest))
             {
                 smallest = points;
                 smallestGeneration = g;
+                smallestBoxId = boxId;
             }
         }
         if (smallestGeneration < 0)
             continue;
         const QString size = smallest > 0.0 ? tr("%1 points").arg(QString::number(smallest, 'f', 1))
                                             : tr("some of its cells have no room to show it at all");
-        const QString advice =
-            tr("Its cells are too low for a line at that size. Show fewer generations, choose a larger paper, or "
-               "make the cells' padding, gap or border smaller in the ancestor cell settings.");
+        // What kept that text from 5 points: a word too wide for its cell, or a cell
+        // too low for a line.
+        QString word;
+        const QSharedPointer<CCmnFormBox> box = smallest > 0.0 ? form.Box(smallestBoxId) : nullptr;
+        const bool fWidth = box && box->DrawnTextShrinkCause(&word) == CmnBoxTextShrink_Width && !word.isEmpty();
+        const QString cause = fWidth ? tr("Its cells are too narrow for the word \"%1\" at that size.").arg(word)
+                                     : tr("Its cells are too low for a line at that size.");
+        const QString advice = cause + QLatin1Char(' ')
+                               + tr("Show fewer generations, choose a larger paper, or make the cells' padding, gap "
+                                    "or border smaller in the ancestor cell settings.");
         if (smallestGeneration == n - 1)
             return tr("The oldest generation's text is smaller than 5 points: %1.").arg(size) + QLatin1Char(' ')
                    + advice;

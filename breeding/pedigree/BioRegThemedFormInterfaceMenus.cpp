@@ -41,6 +41,12 @@ QString ShownName(const CBioReg& reg, int recNo)
     return CmnShownText(reg.RecordDisplayName(recNo), CmnShownNameChars);
 }
 
+// An animal's name in a menu entry that ends in the entry's own dots.
+QString MenuName(const CBioReg& reg, int recNo)
+{
+    return CmnMenuName(reg.RecordDisplayName(recNo), true, CmnShownNameChars);
+}
+
 const int NewPedigreeMessageId = 201;
 const int DeleteRemovedParentMessageId = 202;
 const int RemoveParentMessageId = 205;
@@ -224,7 +230,7 @@ bool CBioRegThemedFormInterface::TitleBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     menu.m_position = position;
     QAction* edit = nullptr;
     if (subject >= 1)
-        edit = menu.addAction(tr("Edit %1...").arg(CmnMenuTextEscape(ShownName(*m_reg, subject))));
+        edit = menu.addAction(tr("Edit %1...").arg(MenuName(*m_reg, subject)));
     menu.AddMirroredAction(tr("New %1...").arg(CmnMenuTextEscape(AnimalWord())), NewRecordAction());
     menu.addSeparator();
     menu.AddMirroredAction(tr("Delete This %1...").arg(CmnMenuTextEscape(AnimalWord())), DeleteRecordAction());
@@ -265,7 +271,7 @@ bool CBioRegThemedFormInterface::DetailsBoxMenu(CCmnFormBoxEvent* pBoxEvent)
         return false;
     const int subject = Subject();
     const QString edit =
-        subject >= 1 ? tr("Edit %1...").arg(CmnMenuTextEscape(ShownName(*m_reg, subject))) : QString();
+        subject >= 1 ? tr("Edit %1...").arg(MenuName(*m_reg, subject)) : QString();
     return SubjectEditBoxMenu(pBoxEvent, ChartSettings_Details, edit, QString());
 }
 
@@ -281,7 +287,7 @@ bool CBioRegThemedFormInterface::PhotoBoxMenu(CCmnFormBoxEvent* pBoxEvent)
     {
         animal->Photo().Load();
         const QString format = animal->Photo().pixmap.isNull() ? tr("Set %1 For %2...") : tr("Update %1 For %2...");
-        photo = format.arg(tr("Photo"), CmnMenuTextEscape(ShownName(*m_reg, subject)));
+        photo = format.arg(tr("Photo"), MenuName(*m_reg, subject));
     }
     return SubjectEditBoxMenu(pBoxEvent, ChartSettings_Photo, photo, QStringLiteral("Photo"));
 }
@@ -345,7 +351,7 @@ bool CBioRegThemedFormInterface::AncestorCellMenu(CCmnFormBoxEvent* pBoxEvent, i
     spec.fOfferDisplay = Form() && m_stickyState && Form()->StickyState().data() == m_stickyState.data();
     spec.selectableCount = child >= 1 ? BioRegChartSelectableCount(*m_reg, child) : 0;
     if (parent >= 1)
-        spec.parentDisplayName = ShownName(*m_reg, parent);
+        spec.parentDisplayName = m_reg->RecordDisplayName(parent);
     CCmnMenu menu(MainWidget());
     menu.m_position = position;
     const SBioRegChartCellMenuEntries entries = BioRegChartAddCellEntries(menu, spec);

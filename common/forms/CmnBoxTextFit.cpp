@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace
 {
@@ -488,4 +489,65 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     }
     LayOut(document, area.width() / scale);
     return scale;
+}
+
+namespace
+{
+// The longest word of the line.
+QString LongestWord(const QTextBlock& block, const QTextLine& line)
+{
+    const QString text = block.text().mid(line.textStart(), line.textLength());
+    QString longest;
+    int start = 0;
+    for (int i = 0; i <= text.size(); ++i)
+    {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        if (i - start > longest.size())
+            longest = text.mid(start, i - start);
+        start = i + 1;
+    }
+    return longest;
+}
+}
+
+ECmnBoxTextShrink CmnBoxTextShrinkCause(const QTextDocument& document, const QSizeF& area, double scale,
+                                        QString* pWord)
+{
+    if (pWord)
+        pWord->clear();
+    if (!(scale < 1.0) || !(scale > 0.0) || !(area.width() > 0.0))
+        return CmnBoxTextShrink_None;
+    // The search for the scale stops within a fraction of a percent of the largest
+    // that fits: a little larger, the text meets what bounds it. Laid out on a copy,
+    // so that the document stays laid out as it is drawn.
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    copy->setDefaultTextOption(option);
+    const double larger = std::min(1.0, scale * 1.02);
+    LayOut(*copy, area.width() / larger);
+    QTextBlock block;
+    int line = 0;
+    if (FindOverfullLine(*copy, &block, &line))
+    {
+        if (pWord)
+            *pWord = LongestWord(block, block.layout()->lineAt(line));
+        return CmnBoxTextShrink_Width;
+    }
+    if (!TooWide(*copy))
+        return copy->size().height() * larger > area.height() ? CmnBoxTextShrink_Height : CmnBoxTextShrink_None;
+    if (pWord)
+    {
+        // A table laid out at its narrowest: its widest line is its widest word.
+        double widest = -1.0;
+        for (QTextBlock b = copy->begin(); b.isValid(); b = b.next())
+            for (int i = 0; b.layout() && i < b.layout()->lineCount(); ++i)
+                if (b.layout()->lineAt(i).naturalTextWidth() > widest)
+                {
+                    widest = b.layout()->lineAt(i).naturalTextWidth();
+                    *pWord = LongestWord(b, b.layout()->lineAt(i));
+                }
+    }
+    return CmnBoxTextShrink_Width;
 }

@@ -38,3 +38,20 @@ QRectF CmnFirstLineInk(const QTextDocument& document);
 
 // The ellipsis that marks an elided text.
 inline constexpr char16_t CmnEllipsis = u'\u2026';
+
+// What keeps a fitted text from being drawn larger: a word (or a table's column of
+// words) wider than the area, or more lines than the area's height holds, a line
+// taller than it included.
+enum ECmnBoxTextShrink
+{
+    CmnBoxTextShrink_None,   // drawn at its full size
+    CmnBoxTextShrink_Width,  // a word too wide for the area
+    CmnBoxTextShrink_Height, // too many lines, or a line too tall, for the area
+};
+
+// Why a text that CmnFitBoxText fitted to the area is drawn at the scale rather than
+// larger: what its whole text (the document as it was given to the fitting, before
+// anything was elided) meets drawn a little larger. *pWord, when given, receives the
+// word too wide where a word's width is the cause. The document is left as it is.
+ECmnBoxTextShrink CmnBoxTextShrinkCause(const QTextDocument& document, const QSizeF& area, double scale,
+                                        QString* pWord = nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QBrush>
 #include <QFont>
@@ -386,6 +387,18 @@ double CCmnFormBox::DrawnTextPoints() const
     return m_pText->font().pixelSize() * m_pText->scale() / uy * 72.0;
 }
 
+ECmnBoxTextShrink CCmnFormBox::DrawnTextShrinkCause(QString* pWord) const
+{
+    if (pWord)
+        pWord->clear();
+    if (!m_pText->isVisible() || !(m_pText->scale() < 1.0))
+        return CmnBoxTextShrink_None;
+    // Asked of the whole text the box fitted: the fitting may have cut the word.
+    const std::unique_ptr<QTextDocument> whole(m_pText->document()->clone());
+    CmnSetBoxTextHtml(*whole, m_shownHtml);
+    return CmnBoxTextShrinkCause(*whole, m_shownTextArea, m_pText->scale(), pWord);
+}
+
 // ---- Rendering ----------------------------------------------------------------
 
 void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const QSizeF& unitsPerInch,
@@ -400,7 +413,8 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     QString text = m_text;
     QColor textColor = EffectiveTextcolor().color;
     const bool fPixmap = HasPixmap();
-    if (fShowPlaceholders && m_fShowPlaceholder && m_text.isEmpty() && !fPixmap)
+    const bool fPlaceholder = fShowPlaceholders && m_fShowPlaceholder && m_text.isEmpty() && !fPixmap;
+    if (fPlaceholder)
     {
         text = m_placeholderText;
         textColor = m_placeholderColor;
@@ -594,7 +608,9 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         const QString shown =
             CmnHtmlBounded(text, CmnHtmlUnitsForArea(textArea.w, textArea.h, pixels * minScale));
         const QString html = align.horizontal == 0 ? CmnHtmlCenter(shown) : shown;
-        oneLineHeight = lineRoom();
+        // A placeholder keeps to its text area: drawn smaller where need be, it stays
+        // clear of the box's edges and of its neighbours, and reads as the box's own.
+        oneLineHeight = fPlaceholder ? textArea.h : lineRoom();
         bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea
                        || oneLineHeight != m_shownOneLineHeight;
         if (m_pText->font() != font)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWeakPointer>
 
+#include "common/forms/CmnBoxTextFit.h"
 #include "common/forms/boxprops/CmnFormBoxPropBordercolor.h"
 #include "common/forms/boxprops/CmnFormBoxPropBorderstyle.h"
 #include "common/forms/boxprops/CmnFormBoxPropFillcolor.h"
@@ -209,6 +210,9 @@ public:
     // The size in points at which the last layout drew the box's text font, after
     // fitting the text to the box; 0 while the box shows no text.
     double DrawnTextPoints() const;
+    // Why the last layout drew the box's text smaller than its font's size: a word
+    // too wide for the box (given in *pWord when asked) or too little height.
+    ECmnBoxTextShrink DrawnTextShrinkCause(QString* pWord = nullptr) const;
 
 private:
     friend class CCmnForm;

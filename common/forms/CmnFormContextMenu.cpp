@@ -65,3 +65,24 @@ QString CmnMenuTextEscape(const QString& text)
     escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return escaped;
 }
+
+QString CmnMenuName(const QString& name, bool fDotsFollow, int maxChars)
+{
+    QString shown = name;
+    if (name.size() > maxChars && maxChars >= 3)
+    {
+        // The start takes two thirds of what is kept, the end the rest; neither cuts a
+        // character made of a surrogate pair in two.
+        const int kept = maxChars - 1;
+        int tail = kept / 3;
+        int head = kept - tail;
+        if (name.at(head - 1).isHighSurrogate())
+            --head;
+        if (name.at(name.size() - tail).isLowSurrogate())
+            --tail;
+        shown = name.left(head) + QChar(0x2026) + name.right(tail);
+    }
+    if (fDotsFollow && (shown.endsWith(QLatin1Char('.')) || shown.endsWith(QChar(0x2026))))
+        shown += QLatin1Char(' ');
+    return CmnMenuTextEscape(shown);
+}

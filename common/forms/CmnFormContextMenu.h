@@ -28,3 +28,10 @@ QAction* CmnExecMenuUnblocked(CCmnMenu& menu, CCmnSlotBlockingMixin* pOwner);
 // A text for a menu entry shown as written: every "&" doubled, so that names
 // with an ampersand neither lose it nor gain a mnemonic.
 QString CmnMenuTextEscape(const QString& text);
+
+// A name as a menu entry shows it, escaped as CmnMenuTextEscape does. A name longer
+// than maxChars keeps its start and its end about one ellipsis, so that the entry's
+// own words after it still follow the name's end. Where the entry ends in its own dots
+// ("Edit %1..."), a name that ends in dots or an ellipsis is kept apart from them by
+// a space, so that the two never run together.
+QString CmnMenuName(const QString& name, bool fDotsFollow, int maxChars);

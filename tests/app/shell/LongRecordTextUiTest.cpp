@@ -232,7 +232,8 @@ private slots:
             shownName = tab->NameEdit()->text();
             return CTestDialogDriver::Accept(dialog);
         });
-        const QString entry = QStringLiteral("Edit %1...").arg(CmnShownText(name, CmnShownNameChars));
+        // Its start and its end about one ellipsis, 99 characters of it in all.
+        const QString entry = QStringLiteral("Edit %1\u2026%2...").arg(name.left(66), name.right(33));
         pick.Choose(entry);
         QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, point);
         QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, point);

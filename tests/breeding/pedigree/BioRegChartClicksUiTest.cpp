@@ -3,6 +3,8 @@
 // record dialogs answered, and the register and the chart checked afterwards.
 #include "support/VorlinTestUi.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -10,6 +12,10 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QStyleOptionGraphicsItem>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QVBoxLayout>
@@ -30,6 +36,8 @@
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnFormBox.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
+#include "common/widgets/CmnComboBox.h"
+#include "common/forms/CmnGraphicsTextItem.h"
 #include "common/forms/themes/CmnThemes.h"
 #include "common/printing/CmnGraphicsView.h"
 #include "common/printing/CmnSceneWidget.h"
@@ -287,6 +295,37 @@ private:
     std::function<void(QMessageBox&)> m_handler;
 };
 } // namespace
+
+// The rows of pixels in which the text item, drawn alone (without its box's clip)
+// at the scale k with the scene's y0 at row 0, leaves ink.
+QVector<int> InkRows(QGraphicsTextItem& text, double y0, double k, double left, double right, int rows)
+{
+    const QSize size(int(std::ceil((right - left) * k)), rows);
+    QImage ink(size, QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    {
+        QPainter painter(&ink);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setTransform(text.sceneTransform() * QTransform::fromTranslate(-left, -y0)
+                             * QTransform::fromScale(k, k));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = text.boundingRect();
+        text.paint(&painter, &option, nullptr);
+    }
+    QVector<int> found;
+    for (int y = 0; y < size.height(); ++y)
+    {
+        const QRgb* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            if (qAlpha(line[x]) >= 32)
+            {
+                found.append(y);
+                break;
+            }
+    }
+    return found;
+}
 
 class BioRegChartClicksUiTest : public QObject
 {
@@ -692,6 +731,176 @@ private slots:
         QCOMPARE(chart.iface->Subject(), family.sire);
         QCOMPARE(chart.iface->RecordList().SelectionChangedRecNo(), family.sire);
         QCOMPARE(chart.CellRecord(0, 0), 0);
+    }
+
+    void lastPlaceholdersApartAndTheirOwn_data()
+    {
+        QTest::addColumn<int>("generations");
+        QTest::addColumn<bool>("fLandscape");
+        QTest::addColumn<double>("dotsPerInch");
+        for (int generations : {5, 6})
+            for (bool fLandscape : {false, true})
+                for (double dotsPerInch : {64.0, 96.0})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 generations %2 at %3 dpi")
+                                                 .arg(generations)
+                                                 .arg(fLandscape ? QStringLiteral("landscape")
+                                                                 : QStringLiteral("portrait"))
+                                                 .arg(dotsPerInch)))
+                        << generations << fLandscape << dotsPerInch;
+    }
+    // With every ancestor set but the oldest generation shown, each of its cells asks
+    // to set its animal: on the screen, a chart fitted to a small screen (64 dots to
+    // the inch) or at 100%, each line is drawn whole within its own cell, apart from its
+    // neighbours' lines, and a click on it asks to set that very parent.
+    void lastPlaceholdersApartAndTheirOwn()
+    {
+        QFETCH(int, generations);
+        QFETCH(bool, fLandscape);
+        QFETCH(double, dotsPerInch);
+        SFamily family;
+        // The animal of place p (1 the subject) has its sire at 2p and its dam at 2p + 1.
+        QVector<int> recNos(1 << generations, 0);
+        for (int place = 1; place < recNos.size(); ++place)
+            recNos[place] = family.Add(QStringLiteral("Animal %1").arg(place),
+                                       place % 2 && place > 1 ? BioSex_Female : BioSex_Male);
+        for (int place = 1; place < recNos.size() / 2; ++place)
+        {
+            QVERIFY(family.reg->SetParent(recNos[place], 1, recNos[2 * place]));
+            QVERIFY(family.reg->SetParent(recNos[place], 2, recNos[2 * place + 1]));
+        }
+        SChartWindow chart(family.reg, recNos[1]);
+        CCmnComboBox* combo = chart.iface->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QString::number(generations)));
+        QCOMPARE(combo->currentText(), QString::number(generations));
+        QAbstractButton* turn = fLandscape ? chart.iface->SceneWidget()->LandscapeButton()
+                                           : chart.iface->SceneWidget()->PortraitButton();
+        if (!turn->isChecked())
+            turn->click();
+        QApplication::processEvents();
+
+        const int g = generations - 1;
+        const int cells = 2 << g;
+        const double k = dotsPerInch / chart.Form().UnitsPerInchY();
+        const QRectF first = chart.Form().Box(chart.CellBoxId(g, 0))->Rect();
+        const double y0 = first.top();
+        const int rows = int(std::ceil((chart.Form().Box(chart.CellBoxId(g, cells - 1))->Rect().bottom() - y0) * k));
+        QVector<QVector<int>> ink(cells);
+        for (int i = 0; i < cells; ++i)
+        {
+            const QSharedPointer<CCmnFormBox> box = chart.Form().Box(chart.CellBoxId(g, i));
+            QVERIFY(box);
+            CCmnGraphicsTextItem* text = box->TextItem();
+            QVERIFY(text->isVisible());
+            QCOMPARE(text->toPlainText(), QStringLiteral("Click to set %1").arg(BioAncestorTermText(g, i % 2 + 1, 0)));
+            const QRectF cell = box->Rect();
+            ink[i] = InkRows(*text, y0, k, cell.left(), cell.right(), rows);
+            QVERIFY2(!ink[i].isEmpty(), qPrintable(QString::number(i)));
+            // Within the rows its own cell covers.
+            QVERIFY2(ink[i].first() >= int(std::floor((cell.top() - y0) * k))
+                         && ink[i].last() <= int(std::ceil((cell.bottom() - y0) * k)) - 1,
+                     qPrintable(QStringLiteral("cell %1 at rows %2 to %3, its ink at %4 to %5")
+                                    .arg(i)
+                                    .arg((cell.top() - y0) * k)
+                                    .arg((cell.bottom() - y0) * k)
+                                    .arg(ink[i].first())
+                                    .arg(ink[i].last())));
+            // A row without ink between it and the line above.
+            if (i > 0)
+                QVERIFY2(ink[i].first() > ink[i - 1].last() + 1,
+                         qPrintable(QStringLiteral("cell %1 inked to row %2, cell %3 from row %4")
+                                        .arg(i - 1)
+                                        .arg(ink[i - 1].last())
+                                        .arg(i)
+                                        .arg(ink[i].first())));
+        }
+
+        // A click in the middle of each line reaches its own cell, which asks to set
+        // its sire or dam.
+        int clicked = 0;
+        QObject::connect(&chart.Form(), &CCmnForm::SignalBoxEvent,
+                         [&clicked](CCmnFormBoxEvent* pEvent) { clicked = pEvent ? pEvent->boxId : 0; });
+        QGraphicsView* view = chart.View();
+        view->setTransform(QTransform::fromScale(k, k));
+        for (int i = 0; i < cells; ++i)
+        {
+            const QSharedPointer<CCmnFormBox> box = chart.Form().Box(chart.CellBoxId(g, i));
+            const QRectF line = box->TextItem()->sceneBoundingRect();
+            const QPointF middle(line.center().x(), y0 + (ink[i].first() + ink[i].last() + 1) / 2.0 / k);
+            view->centerOn(middle);
+            CAnswerer boxes;
+            boxes.Answer(QMessageBox::Cancel);
+            clicked = 0;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
+            QCOMPARE(clicked, box->Id());
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.at(0).title, QStringLiteral("Set %1").arg(Term(i % 2 ? BioTerm_Dam : BioTerm_Sire)));
+        }
+    }
+
+    void menusNameTheAnimal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beforeDots"); // as an entry ending in "..." shows it
+        QTest::addColumn<QString>("atEnd");      // as an entry without them shows it
+        QTest::newRow("short") << "Ashgrove Harvest Moon"
+                               << "Ashgrove Harvest Moon"
+                               << "Ashgrove Harvest Moon";
+        QTest::newRow("long, shortened about one ellipsis")
+            << "INT. CH. SH. CH. FT. CH. Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramble Buck "
+               "of Kilnmoor Oakhill Ranger JW CDX TD CGC"
+            << QStringLiteral("INT. CH. SH. CH. FT. CH. Brightwater Amber Dawn of Thornbury Holly\u2026moor Oakhill "
+                              "Ranger JW CDX TD CGC")
+            << QStringLiteral("INT. CH. SH. CH. FT. CH. Brightwater Amber Dawn of Thornbury Holly\u2026moor Oakhill "
+                              "Ranger JW CDX TD CGC");
+        QTest::newRow("ending with a dot") << "Ashgrove Harvest Moon Jr."
+                                           << "Ashgrove Harvest Moon Jr. "
+                                           << "Ashgrove Harvest Moon Jr.";
+        QTest::newRow("ending with dots") << "Ashgrove Harvest Moon..."
+                                          << "Ashgrove Harvest Moon... "
+                                          << "Ashgrove Harvest Moon...";
+        QTest::newRow("ending with an ellipsis") << QStringLiteral("Ashgrove Harvest Moon\u2026")
+                                                 << QStringLiteral("Ashgrove Harvest Moon\u2026 ")
+                                                 << QStringLiteral("Ashgrove Harvest Moon\u2026");
+        QTest::newRow("long, ending with dots")
+            << "Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramble Buck of Kilnmoor Oakhill Ranger "
+               "the Second Jr..."
+            << QStringLiteral("Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramb\u2026r Oakhill "
+                              "Ranger the Second Jr... ")
+            << QStringLiteral("Brightwater Amber Dawn of Thornbury Hollyford and Merrowdale Bramb\u2026r Oakhill "
+                              "Ranger the Second Jr...");
+    }
+    // The menus that name the animal shown or a parent read cleanly: a long name is
+    // shortened about one ellipsis and ends as the name does, and the entry's own
+    // dots never run into the name's.
+    void menusNameTheAnimal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, beforeDots);
+        QFETCH(QString, atEnd);
+        SFamily family;
+        family.Build();
+        for (int recNo : {family.subject, family.sire})
+        {
+            CBioRegRecord copy(*family.reg->Animal(recNo));
+            copy.SetName(name);
+            family.reg->ReplaceRecord(recNo, QSharedPointer<CCmnRegRecord>(new CBioRegRecord(copy)), true);
+        }
+        QCOMPARE(family.reg->RecordDisplayName(family.subject), name);
+        SChartWindow chart(family.reg, family.subject, true);
+        const QString sire = Term(BioTerm_Sire);
+        const auto entries = [&chart](int boxId) {
+            CTestMenuPick pick;
+            pick.Choose(QString());
+            chart.RightClick(boxId, pick);
+            return pick.entries;
+        };
+        QCOMPARE(entries(chart.Form().TitleBoxId()).value(0), QStringLiteral("Edit %1...").arg(beforeDots));
+        QCOMPARE(entries(chart.Form().DetailsBoxId()).value(0), QStringLiteral("Edit %1...").arg(beforeDots));
+        QCOMPARE(entries(chart.Form().PhotoBoxId()).value(0), QStringLiteral("Set Photo For %1...").arg(beforeDots));
+        const QStringList cell = entries(chart.CellBoxId(0, 0));
+        QCOMPARE(cell.value(0), QStringLiteral("Edit %1 - %2...").arg(sire, beforeDots));
+        QCOMPARE(cell.value(1), QStringLiteral("Display Pedigree Of %1 - %2").arg(sire, atEnd));
+        QCOMPARE(cell.value(5), QStringLiteral("Remove %1 - %2...").arg(sire, beforeDots));
     }
 
     void emptyCellMenuWithoutSelect()

@@ -554,15 +554,22 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("warning"); // its start; empty: none
-        QTest::newRow("the chart's own settings") << QString() << QString();
+        QTest::addColumn<QString>("cause");   // the sentence that names what shrank the text
+        const QString low = QStringLiteral("Its cells are too low for a line at that size.");
+        QTest::newRow("the chart's own settings") << QString() << QString() << QString();
         QTest::newRow("a gap chosen for six generations")
-            << QStringLiteral("gap") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+            << QStringLiteral("gap") << QStringLiteral("The oldest generation's text is smaller than 5 points: ") << low;
         QTest::newRow("a border chosen for the oldest generation")
-            << QStringLiteral("border") << QStringLiteral("The oldest generation's text is smaller than 5 points: ");
+            << QStringLiteral("border") << QStringLiteral("The oldest generation's text is smaller than 5 points: ")
+            << low;
         QTest::newRow("a border thicker than the cells")
             << QStringLiteral("thick border")
             << QStringLiteral("The oldest generation's text is smaller than 5 points: some of its cells have no room "
-                              "to show it at all.");
+                              "to show it at all.")
+            << low;
+        QTest::newRow("the oldest generation's column narrower than a word")
+            << QStringLiteral("narrow") << QStringLiteral("The oldest generation's text is smaller than 5 points: ")
+            << QStringLiteral("Its cells are too narrow for the word \"Hollyford\" at that size.");
     }
 
     // Where the user's own cell settings leave no room for a line at 5 points, the
@@ -571,6 +578,7 @@ private slots:
     {
         QFETCH(QString, chosen);
         QFETCH(QString, warning);
+        QFETCH(QString, cause);
         SChart chart;
         const QVector<int> recNos = chart.AddSixGenerations(
             [](int place) { return QStringLiteral("Hollyford Bramble %1").arg(place); });
@@ -586,6 +594,14 @@ private slots:
             CCmnThemedFormBoxGenericLayout& six = cells->content.GensLayout(6);
             six.fUnsetBoxgap = false;
             six.boxgap = CCmnMetricLength(0.01);
+        }
+        else if (chosen == QLatin1String("narrow"))
+        {
+            // The panel's last divider dragged as far as it goes, on a page upright.
+            QVERIFY(chart.ShowGenerations(6, false));
+            CCmnFormBoxPropSplit split = chart.iface->Settings()->PanelSplit(0);
+            split.fractions = {0.2, 0.2, 0.2, 0.2, 0.19, 0.01};
+            chart.iface->Settings()->SetPanelSplit(0, split);
         }
         else if (!chosen.isEmpty())
         {
@@ -621,6 +637,8 @@ private slots:
         QVERIFY2(shown.startsWith(warning), qPrintable(shown));
         if (warning.isEmpty())
             return;
+        // The sentence after the size says what kept the text from 5 points.
+        QCOMPARE(shown.section(QStringLiteral(". "), 1, 1) + QLatin1Char('.'), cause);
 
         // The chart still prints.
         QTemporaryDir dir;
@@ -628,8 +646,9 @@ private slots:
         const SPdfWords pdfWords(pdf);
         QVERIFY2(pdfWords.text.contains(QStringLiteral("Hollyford Bramble 2 ")), qPrintable(pdfWords.text.left(200)));
         // Where the cells have room for some text, the warning names the size drawn,
-        // at which the oldest generation's names are all printed.
-        if (!warning.endsWith(QStringLiteral(": ")))
+        // at which the oldest generation's names are all printed (cells narrower than
+        // a word show only an ellipsis).
+        if (!warning.endsWith(QStringLiteral(": ")) || chosen == QLatin1String("narrow"))
             return;
         const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
         QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));

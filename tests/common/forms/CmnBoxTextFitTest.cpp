@@ -115,6 +115,8 @@ private slots:
     void lineBreaksOnlyBetweenWords();
     void sameAsLayingOutEveryScale_data();
     void sameAsLayingOutEveryScale();
+    void shrinkCause_data();
+    void shrinkCause();
 };
 
 void CCmnBoxTextFitTest::fits_data()
@@ -349,3 +351,78 @@ void CCmnBoxTextFitTest::sameAsLayingOutEveryScale()
 
 VORLIN_TEST_MAIN(CCmnBoxTextFitTest)
 #include "CmnBoxTextFitTest.moc"
+
+void CCmnBoxTextFitTest::shrinkCause_data()
+{
+    // The area as for fits(): a share of the width of a word, a number of lines.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("lines");
+    QTest::addColumn<double>("minScale");
+    QTest::addColumn<double>("roomLines");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("causeWord"); // the word named where a word's width is the cause
+
+    const QString table = QStringLiteral(
+        "<table><tr><td style='padding-left: 10; padding-right: 20;'><b>Breed</b></td>"
+        "<td style='padding-right: 10; padding-left: 20;'>Golden Retriever</td></tr>"
+        "<tr><td style='padding-left: 10; padding-right: 20;'><b>Microchip</b></td>"
+        "<td style='padding-right: 10; padding-left: 20;'>999299647504725</td></tr></table>");
+    QTest::newRow("fits as it is") << "Amber Dawn" << "Amber Dawn" << 1.2 << 2.0 << 0.5 << 0.0
+                                   << int(CmnBoxTextShrink_None) << QString();
+    QTest::newRow("a long word") << "Brightwater Amber Dawn" << "Brightwater" << 0.8 << 4.0 << 0.5 << 0.0
+                                 << int(CmnBoxTextShrink_Width) << "Brightwater";
+    QTest::newRow("a long word among short ones")
+        << "Amber Dawn of Brightwaterhollyford" << "Brightwaterhollyford" << 0.7 << 4.0 << 0.5 << 0.0
+        << int(CmnBoxTextShrink_Width) << "Brightwaterhollyford";
+    QTest::newRow("a long word in a table, cut at the smallest scale")
+        << table << "Microchip 999299647504725" << 0.8 << 6.0 << 0.9 << 0.0 << int(CmnBoxTextShrink_Width)
+        << "999299647504725";
+    QTest::newRow("too many lines") << "<p>Thornbury Stormcrest</p><p>Gold</p><p>Champion</p>"
+                                    << "Thornbury Stormcrest" << 1.5 << 2.6 << 0.5 << 0.0
+                                    << int(CmnBoxTextShrink_Height) << QString();
+    QTest::newRow("too many lines of short words")
+        << "<p>Amber</p><p>Dawn</p><p>Gold</p><p>Champion</p>" << "Champion" << 3.0 << 2.5 << 0.5 << 0.0
+        << int(CmnBoxTextShrink_Height) << QString();
+    QTest::newRow("a line too tall for a low box, drawn below the smallest scale")
+        << "Thornbury Stormcrest" << "Thornbury Stormcrest" << 1.5 << 0.4 << 0.9 << 0.5
+        << int(CmnBoxTextShrink_Height) << QString();
+    QTest::newRow("a long word in a box too low for its line")
+        << "Brightwater" << "Brightwater" << 0.95 << 0.4 << 0.9 << 0.5 << int(CmnBoxTextShrink_Height)
+        << QString();
+}
+
+// The fit tells whether a word's width or the area's height kept the text from its
+// full size, and which word.
+void CCmnBoxTextFitTest::shrinkCause()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, word);
+    QFETCH(double, share);
+    QFETCH(double, lines);
+    QFETCH(double, minScale);
+    QFETCH(double, roomLines);
+    QFETCH(int, cause);
+    QFETCH(QString, causeWord);
+
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    const QFontMetricsF metrics(font);
+    const QSizeF area(share * metrics.horizontalAdvance(word) + 2 * document.documentMargin(),
+                      lines * metrics.lineSpacing() + 2 * document.documentMargin());
+    const double room = roomLines > 0.0 ? roomLines * metrics.lineSpacing() + 2 * document.documentMargin() : 0.0;
+    QTextDocument whole;
+    whole.setDefaultFont(font);
+    whole.setHtml(html);
+    const QString wholeText = whole.toPlainText();
+    const double scale = CmnFitBoxText(document, area, minScale, room);
+
+    QString named = QStringLiteral("not given");
+    QCOMPARE(int(CmnBoxTextShrinkCause(whole, area, scale, &named)), cause);
+    QCOMPARE(named, causeWord);
+    QCOMPARE(whole.toPlainText(), wholeText);
+}
