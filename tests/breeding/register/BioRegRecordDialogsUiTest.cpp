@@ -307,8 +307,8 @@ private slots:
         });
         reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Details"), 1);
         QVERIFY2(!QKeySequence::mnemonic(label).isEmpty(), qPrintable(label));
-        QCOMPARE(focus, focused);
         QCOMPARE(reg->Animal(1)->Value(field, dataType), stored);
+        QCOMPARE(focus, focused);
     }
 
     void nameRequiredAndTrimmed()
