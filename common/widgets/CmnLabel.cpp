@@ -1,7 +1,56 @@
 #include "common/widgets/CmnLabel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QKeySequence>
 #include <QPainter>
+#include <QShortcutEvent>
+
+namespace
+{
+// The options a button is chosen among: those of its exclusive group, or the
+// auto-exclusive buttons beside it; none for a button that is no such option.
+QList<QAbstractButton*> ExclusiveOptions(QAbstractButton* button)
+{
+    if (!button->isCheckable())
+        return {};
+    if (QButtonGroup* group = button->group())
+        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>();
+    if (!button->autoExclusive() || !button->parentWidget())
+        return {};
+    QList<QAbstractButton*> options;
+    for (QAbstractButton* sibling :
+         button->parentWidget()->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (sibling->autoExclusive() && !sibling->group() && sibling->isCheckable())
+            options << sibling;
+    return options;
+}
+
+bool TakesFocus(const QWidget* widget)
+{
+    return widget->isVisible() && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus;
+}
+
+// Where a label's letter puts the focus for the control it names: the control itself,
+// or for an option of an exclusive group the option chosen, else the first that can
+// take the focus.
+QWidget* LetterFocusTarget(QWidget* buddy)
+{
+    auto* button = qobject_cast<QAbstractButton*>(buddy);
+    if (!button)
+        return buddy;
+    const QList<QAbstractButton*> options = ExclusiveOptions(button);
+    for (QAbstractButton* option : options)
+        if (option->isChecked() && TakesFocus(option))
+            return option;
+    for (QAbstractButton* option : options)
+        if (TakesFocus(option))
+            return option;
+    return buddy;
+}
+}
 
 CCmnLabel::CCmnLabel(QWidget* parent, Qt::WindowFlags flags)
     : QLabel(parent, flags)
@@ -24,6 +73,25 @@ void CCmnLabel::SetEnabledLook(QWidget* widget, bool fEnabled)
     }
     const QColor colour = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
     widget->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colour.name()));
+}
+
+bool CCmnLabel::event(QEvent* event)
+{
+    // The toolkit clicks a button that a label names when the label's letter is
+    // pressed: a field's first option would be chosen in place of the stored one, a
+    // colour button would open its list. The letter is the user's way to reach the
+    // control, not to change it.
+    if (event->type() == QEvent::Shortcut && qobject_cast<QAbstractButton*>(buddy()) &&
+        static_cast<QShortcutEvent*>(event)->key() == QKeySequence::mnemonic(text()))
+    {
+        QWidget* target = LetterFocusTarget(buddy());
+        if (target->focusPolicy() != Qt::NoFocus)
+            target->setFocus(Qt::ShortcutFocusReason);
+        // Shows where the focus went, as the toolkit does for any other control.
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void CCmnLabel::SetPixmap(const QPixmap& pixmap)

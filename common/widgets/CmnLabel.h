@@ -7,6 +7,9 @@
 
 // QLabel with the kit's slot-blocking counter, a disabled look for any widget and,
 // when asked, a pixmap that is scaled to fit the label keeping its aspect ratio.
+// Its access letter takes the focus to the control it names and never presses it:
+// where that is an option of a group, to the option chosen, else to the group's
+// first. An option's or a tick box's own letter is still what chooses it.
 class CCmnLabel : public QLabel, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
     const QPixmap& ScaledPixmap() const { return m_scaledPixmap; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -16,25 +16,33 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWizard>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/document/Document.h"
@@ -177,6 +185,244 @@ bool OpenSample(CMainWindow& owner, const QString& path)
         if (reg.Animal(recNo)->Name() == QLatin1String("Corriedale Bess"))
             owner.DocumentWidget()->PedigreeInterface()->ShowRecord(recNo);
     return reg.Animal(owner.DocumentWidget()->PedigreeInterface()->Subject())->Parent(1) > 0;
+}
+
+// ---- A label's access letter ---------------------------------------------------------
+
+// A control's value as the user set it, and how to put it back.
+struct SControlValue
+{
+    QString shown;
+    std::function<void()> restore;
+};
+
+// Every value the user sets in a window's controls: ticks and options, drop-downs,
+// texts, numbers. Scroll bars are not values: the focus moving scrolls them.
+QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
+{
+    QHash<QWidget*, SControlValue> values;
+    for (QWidget* w : window->findChildren<QWidget*>())
+    {
+        if (w->window() != window || qobject_cast<QScrollBar*>(w))
+            continue;
+        const QPointer<QWidget> at(w);
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+        {
+            const bool fChecked = button->isChecked();
+            values.insert(w, {fChecked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), [at, fChecked] {
+                                  auto* b = qobject_cast<QAbstractButton*>(at.data());
+                                  if (!b)
+                                      return;
+                                  // An option of a group cannot be cleared while the group is exclusive.
+                                  QButtonGroup* group = b->group();
+                                  const bool fExclusive = group && group->exclusive();
+                                  const bool fAuto = b->autoExclusive();
+                                  if (fExclusive)
+                                      group->setExclusive(false);
+                                  b->setAutoExclusive(false);
+                                  b->setChecked(fChecked);
+                                  b->setAutoExclusive(fAuto);
+                                  if (fExclusive)
+                                      group->setExclusive(true);
+                              }});
+        }
+        else if (auto* group = qobject_cast<QGroupBox*>(w); group && group->isCheckable())
+        {
+            const bool fChecked = group->isChecked();
+            values.insert(w, {fChecked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), [at, fChecked] {
+                                  if (auto* g = qobject_cast<QGroupBox*>(at.data()))
+                                      g->setChecked(fChecked);
+                              }});
+        }
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+        {
+            const int index = combo->currentIndex();
+            const QString text = combo->currentText();
+            values.insert(w, {TestControlValue(w), [at, index, text] {
+                                  if (auto* c = qobject_cast<QComboBox*>(at.data()))
+                                  {
+                                      c->setCurrentIndex(index);
+                                      if (c->isEditable())
+                                          c->setEditText(text);
+                                  }
+                              }});
+        }
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        {
+            const double value = qobject_cast<QDoubleSpinBox*>(w) ? qobject_cast<QDoubleSpinBox*>(w)->value()
+                                 : qobject_cast<QSpinBox*>(w)    ? qobject_cast<QSpinBox*>(w)->value()
+                                                                 : 0.0;
+            values.insert(w, {spin->text(), [at, value] {
+                                  if (auto* d = qobject_cast<QDoubleSpinBox*>(at.data()))
+                                      d->setValue(value);
+                                  else if (auto* i = qobject_cast<QSpinBox*>(at.data()))
+                                      i->setValue(int(value));
+                              }});
+        }
+        else if (auto* slider = qobject_cast<QAbstractSlider*>(w))
+        {
+            const int value = slider->value();
+            values.insert(w, {QString::number(value), [at, value] {
+                                  if (auto* s = qobject_cast<QAbstractSlider*>(at.data()))
+                                      s->setValue(value);
+                              }});
+        }
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        {
+            const QString text = edit->text();
+            values.insert(w, {text, [at, text] {
+                                  if (auto* e = qobject_cast<QLineEdit*>(at.data()))
+                                      e->setText(text);
+                              }});
+        }
+        else if (auto* text = qobject_cast<QTextEdit*>(w))
+        {
+            const QString plain = text->toPlainText();
+            values.insert(w, {plain, [at, plain] {
+                                  if (auto* t = qobject_cast<QTextEdit*>(at.data()))
+                                      t->setPlainText(plain);
+                              }});
+        }
+        else if (auto* plainEdit = qobject_cast<QPlainTextEdit*>(w))
+        {
+            const QString plain = plainEdit->toPlainText();
+            values.insert(w, {plain, [at, plain] {
+                                  if (auto* t = qobject_cast<QPlainTextEdit*>(at.data()))
+                                      t->setPlainText(plain);
+                              }});
+        }
+    }
+    return values;
+}
+
+// A control by its caption, else by the label that names it.
+QString ControlName(const QWidget* w)
+{
+    if (const auto* group = qobject_cast<const QGroupBox*>(w); group && !group->title().isEmpty())
+        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()),
+                                              TestShownCaption(group->title()));
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
+        return Describe(w);
+    for (const QLabel* label : w->window()->findChildren<QLabel*>())
+        if (label->buddy() == w)
+            return QStringLiteral("%1 of \"%2\"").arg(Describe(w), TestShownCaption(label->text()));
+    return Describe(w);
+}
+
+// What a label's letter may give the focus to: what it names, and where that is an
+// option of a group, the group's other options.
+QList<QWidget*> LetterTargets(QWidget* buddy)
+{
+    QList<QWidget*> targets{buddy};
+    if (auto* button = qobject_cast<QAbstractButton*>(buddy); button && button->group())
+        for (QAbstractButton* option : button->group()->buttons())
+            targets << option;
+    if (QWidget* proxy = buddy->focusProxy())
+        targets << proxy;
+    return targets;
+}
+
+// Alt and the letter of every label shown in the window that names another control,
+// pressed as the user presses them: the focus goes to what the label names and no
+// value of the window changes, no button is clicked, nothing pops up. What changed is
+// put back after each.
+QStringList LabelLetterFaultsAsShown(QWidget* window)
+{
+    QStringList found;
+    if (!window->windowHandle())
+        return found;
+    QApplication::setActiveWindow(window);
+    QWidget* focusBefore = QApplication::focusWidget();
+    for (QLabel* label : window->findChildren<QLabel*>())
+    {
+        QWidget* buddy = label->buddy();
+        if (label->window() != window || !buddy || !label->isVisible() || !label->isEnabled() ||
+            !buddy->isVisible() || !buddy->isEnabled())
+            continue;
+        const QKeySequence letter = QKeySequence::mnemonic(label->text());
+        if (letter.isEmpty())
+            continue;
+        const auto key = Qt::Key(letter[0] & ~int(Qt::KeyboardModifierMask));
+        const QString pressed = QStringLiteral("label \"%1\", Alt+%2")
+                                    .arg(TestShownCaption(label->text()), QKeySequence(key).toString());
+
+        const QHash<QWidget*, SControlValue> before = ControlValues(window);
+        QObject watch;
+        QStringList clicked;
+        const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
+        for (QAbstractButton* button : buttons)
+            QObject::connect(button, &QAbstractButton::clicked, &watch,
+                             [&clicked, button] { clicked << Describe(button); });
+        QList<QAbstractButton*> up;
+        for (QAbstractButton* button : buttons)
+            if (!button->isDown())
+                up << button;
+        QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
+        // A button the toolkit clicks is shown pressed a moment first.
+        const auto pressedDown = [&up] {
+            QStringList down;
+            for (QAbstractButton* button : qAsConst(up))
+                if (button->isDown())
+                    down << Describe(button);
+            return down;
+        };
+        if (!QTest::qWaitFor([&pressedDown] { return pressedDown().isEmpty(); }, 1000))
+            found << QStringLiteral("%1 leaves %2 pressed").arg(pressed, pressedDown().join(QStringLiteral(", ")));
+        QCoreApplication::processEvents();
+
+        for (const QString& button : qAsConst(clicked))
+            found << QStringLiteral("%1 clicks %2").arg(pressed, button);
+        if (QWidget* popup = QApplication::activePopupWidget())
+        {
+            found << QStringLiteral("%1 pops up %2").arg(pressed, Describe(popup));
+            while (QWidget* open = QApplication::activePopupWidget())
+                open->close();
+        }
+        const QHash<QWidget*, SControlValue> after = ControlValues(window);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+        {
+            const QString now = after.value(it.key()).shown;
+            if (now != it->shown)
+                found << QStringLiteral("%1 changes %2 from \"%3\" to \"%4\"")
+                             .arg(pressed, ControlName(it.key()), it->shown, now);
+        }
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (after.value(it.key()).shown != it->shown)
+                it->restore();
+        QWidget* focus = QApplication::focusWidget();
+        const QList<QWidget*> targets = LetterTargets(buddy);
+        if (!std::any_of(targets.cbegin(), targets.cend(),
+                         [focus](QWidget* t) { return focus && (focus == t || t->isAncestorOf(focus)); }))
+            found << QStringLiteral("%1 puts the focus on %2, not on %3")
+                         .arg(pressed, focus ? ControlName(focus) : QStringLiteral("nothing"), ControlName(buddy));
+    }
+    if (focusBefore)
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    return found;
+}
+
+// The labels' letters as the window is shown, then again with each "Customize" box
+// ticked that is not, as the user ticks it to reach the settings it greys out.
+QStringList LabelLetterFaults(QWidget* window)
+{
+    QStringList found = LabelLetterFaultsAsShown(window);
+    QList<QCheckBox*> ticked;
+    for (QCheckBox* box : window->findChildren<QCheckBox*>())
+        if (box->window() == window && box->isVisible() && box->isEnabled() && !box->isChecked() &&
+            TestShownCaption(box->text()) == QLatin1String("Customize"))
+        {
+            box->click();
+            ticked << box;
+        }
+    if (ticked.isEmpty())
+        return found;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (const QString& fault : LabelLetterFaultsAsShown(window))
+        if (!found.contains(fault))
+            found << QStringLiteral("with Customize ticked, %1").arg(fault);
+    for (QCheckBox* box : qAsConst(ticked))
+        box->click();
+    return found;
 }
 
 class CSweep;
@@ -514,6 +760,7 @@ private:
         found << TestUnseenReasons(window, TestShownControls(window));
         found << ScrollBarFaults(window, Room(window, anchor));
         found << SharedLetterFaults(window);
+        found << LabelLetterFaults(window);
         const QString prefix = where.isEmpty() ? QString() : where + QStringLiteral(": ");
         for (const QString& fault : qAsConst(found))
             faults << prefix + fault;
@@ -929,6 +1176,18 @@ QVector<SOpener> Openers()
          [](CSweep& s) {
              s.driver.Then(s.CheckAt(s.ClickPoint()));
              s.Chart()->EditRecord(s.ClickPoint(), QStringLiteral("Dog Details"), s.Subject());
+         }},
+        {QStringLiteral("Blackcombe Ben's Details (record window, its yes/no and choice fields set)"),
+         [](CSweep& s) {
+             CBioReg& reg = *s.Chart()->Register();
+             int ben = 0;
+             for (const int recNo : reg.UsedRecNos())
+                 if (reg.Animal(recNo)->Name() == QLatin1String("Blackcombe Ben"))
+                     ben = recNo;
+             if (ben == 0)
+                 s.faults << QStringLiteral("the sample has no Blackcombe Ben");
+             s.driver.Then(s.Check());
+             reg.EditRecordInteractive(s.Chart()->MainWidget(), QPoint(-1, -1), QStringLiteral("Dog Details"), ben);
          }},
         {QStringLiteral("Name already used (choices)"),
          [](CSweep& s) {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
 
@@ -311,6 +313,84 @@ private slots:
         QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QStringLiteral("; "))));
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(dialog.WorkingRecord().Value(fieldId, CmnDataType_Date).value<CCmnDate>(), stored);
+    }
+
+    // The letter of a yes/no or choice field's label, shown as options, takes the
+    // keyboard to the option chosen (the first where none is) and chooses nothing:
+    // OK stores the value the animal had.
+    void labelLetterKeepsTheStoredOption_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("focused");
+
+        const int radio = RegFieldOpt_UseRadioButtons;
+        const int required = RegFieldOpt_Required;
+        const int yesNo = CmnRegFieldType_Boolean;
+        const int choice = CmnRegFieldType_Choice;
+        QTest::newRow("yes/no, yes") << yesNo << radio << 0 << QVariant(true) << "Tested";
+        QTest::newRow("yes/no, none") << yesNo << radio << 0 << QVariant() << "Not known";
+        QTest::newRow("yes/no required, yes") << yesNo << (radio | required) << 0 << QVariant(true) << "Tested";
+        QTest::newRow("yes/no required, no") << yesNo << (radio | required) << 0 << QVariant(false) << "Not tested";
+        QTest::newRow("choice, one column, set") << choice << 0 << 1 << QVariant("Open") << "Open";
+        QTest::newRow("choice, one column, none") << choice << 0 << 1 << QVariant() << "Not Given";
+        QTest::newRow("choice, two columns, set") << choice << 0 << 2 << QVariant("Champion") << "Champion";
+        QTest::newRow("choice, three columns, label above, set")
+            << choice << int(RegFieldOpt_ChoiceLabelAbove) << 3 << QVariant("Open") << "Open";
+        QTest::newRow("choice required, set") << choice << required << 2 << QVariant("Open") << "Open";
+        QTest::newRow("choice required, none") << choice << required << 1 << QVariant() << "Novice";
+    }
+    void labelLetterKeepsTheStoredOption()
+    {
+        QFETCH(int, type);
+        QFETCH(int, options);
+        QFETCH(int, style);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, focused);
+        CCmnRegFieldConf conf(type, options);
+        conf.strFalseLabel = QStringLiteral("Not tested");
+        conf.strTrueLabel = QStringLiteral("Tested");
+        conf.strNotGivenLabel = QStringLiteral("Not known");
+        conf.lstChoiceValues = QStringList{QStringLiteral("Novice"), QStringLiteral("Open"), QStringLiteral("Champion")};
+        conf.nEnumUserInterfaceStyle = ECmnRegEnumUiStyle(style);
+        const int field = AddUserField(QStringLiteral("Grade"), conf);
+        const int dataType = type == CmnRegFieldType_Boolean ? CmnDataType_Boolean : CmnDataType_String;
+        AddAnimals(*reg, {{"Rex", 1}});
+        reg->Animal(1)->SetValue(field, dataType, stored);
+
+        CTestDialogDriver driver;
+        QString label;
+        QString focus;
+        driver.Then([&](QDialog& dialog) {
+            for (QLabel* shown : dialog.findChildren<QLabel*>())
+                if (shown->buddy() && TestShownCaption(shown->text()) == QLatin1String("Grade:"))
+                {
+                    label = shown->text();
+                    // The tab that holds the field, as the user shows it.
+                    for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+                        for (int i = 0; i < tabs->count(); ++i)
+                            if (tabs->widget(i)->isAncestorOf(shown))
+                                tabs->setCurrentIndex(i);
+                }
+            const QKeySequence letter = QKeySequence::mnemonic(label);
+            if (!letter.isEmpty())
+            {
+                QApplication::setActiveWindow(&dialog);
+                const auto key = Qt::Key(letter[0] & ~int(Qt::KeyboardModifierMask));
+                QTest::keyClick(dialog.windowHandle(), key, Qt::AltModifier);
+                // A button the toolkit clicks is shown pressed for a moment first.
+                QTest::qWait(200);
+            }
+            auto* button = qobject_cast<QAbstractButton*>(dialog.focusWidget());
+            focus = button ? TestShownCaption(button->text()) : QString();
+            return CTestDialogDriver::Accept(dialog);
+        });
+        reg->EditRecordInteractive(nullptr, QPoint(-1, -1), QStringLiteral("Details"), 1);
+        QVERIFY2(!QKeySequence::mnemonic(label).isEmpty(), qPrintable(label));
+        QCOMPARE(reg->Animal(1)->Value(field, dataType), stored);
+        QCOMPARE(focus, focused);
     }
 
     void nameRequiredAndTrimmed()
@@ -1034,12 +1114,16 @@ private slots:
     }
 
 private:
-    int AddUserField(const QString& name, ECmnRegFieldType type = CmnRegFieldType_Text)
+    int AddUserField(const QString& name, ECmnRegFieldType type)
+    {
+        return AddUserField(name, CCmnRegFieldConf(type, 0));
+    }
+    int AddUserField(const QString& name, const CCmnRegFieldConf& conf = CCmnRegFieldConf(CmnRegFieldType_Text, 0))
     {
         CCmnRegFieldsSettings settings = reg->FieldsSettings();
         CCmnRegUserFieldList users = settings.UserFields();
         const int id = users.Count() + 1;
-        users.Add(name, CCmnRegUserField(id, CCmnRegFieldConf(type, 0), CCmnRegFieldContexts()));
+        users.Add(name, CCmnRegUserField(id, conf, CCmnRegFieldContexts()));
         settings.SetUserFields(users);
         reg->SetFieldsSettings(settings, false);
         return id;
