@@ -27,6 +27,7 @@
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnProxyStyleEx.h"
+#include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnSecondClickGuard.h"
 #include "common/widgets/CmnWheelFocusGuard.h"
 
@@ -217,6 +218,9 @@ int AppRun(int& argc, char** argv)
         application.setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));
 
         AppExchangeSettings(false);
+        // The frames the window manager gave the last run's windows place this run's
+        // first ones.
+        CmnRestoreWindowFrames();
         // The layout tests of the field settings open the animal dialogs.
         BioInstallRecordDialogs();
         // The program shows these terms in their singular form.
@@ -233,6 +237,7 @@ int AppRun(int& argc, char** argv)
         // Written after the window has gone, so that what it stored while closing
         // (the view of the open file) is written too.
         AppExchangeSettings(true);
+        CmnSaveWindowFrames();
         AppDestroySettings();
         CmnAppShutdown();
     }

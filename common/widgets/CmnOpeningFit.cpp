@@ -83,24 +83,45 @@ void CCmnOpeningFit::OnEvent(const QEvent* event)
         }
         break;
     case QEvent::WindowActivate:
-        if (!m_fActivated)
+        m_fActivated = true;
+        [[fallthrough]];
+    case QEvent::Paint:
+    case QEvent::Move:
+    case QEvent::Resize:
+        // Asked after the event: the window is not moved while it paints or is moved.
+        if (m_fShownOnce && !m_fFrameTaken && !m_fFrameAsked)
         {
-            m_fActivated = true;
-            // Framed by the window system now: its frame is the guess at the frame of
-            // the next window, placed before it is shown. Placed by a guess that the
-            // frame it got belies (the first window, before any frame was seen), it is
-            // sized and placed again by that frame, before the user has had it: the
-            // room that frame leaves can change what it asks for.
-            CmnNoteFrameMargins(m_window);
-            const QRect frame = m_window->frameGeometry();
-            if (m_fFitted && m_window->isVisible() && !CmnFrameMargins(frame, m_window->geometry()).isNull()
-                && CmnWindowFrameMargins(m_window) != m_placedFrame)
-                Resize();
+            m_fFrameAsked = true;
+            QTimer::singleShot(0, m_window, [this] {
+                m_fFrameAsked = false;
+                TakeFrame();
+            });
         }
         break;
     default:
         break;
     }
+}
+
+void CCmnOpeningFit::TakeFrame()
+{
+    // Framed by the window system now: its frame is the guess at the frame of the next
+    // window of its kind, placed before it is shown. Placed by a guess that the frame
+    // it got belies (the first window of its kind, before any frame was seen), it is
+    // sized and placed again by that frame, before the user has had it: the room that
+    // frame leaves can change what it asks for. Until the frame is known, every paint,
+    // move, resize and activation asks again: the window system may frame it after it
+    // shows it, and need not make it the active window at all.
+    if (m_fFrameTaken || !m_fFitted || !m_window->isVisible()
+        || CmnShownFrameMargins(m_window).isNull())
+        return;
+    m_fFrameTaken = true;
+    CmnNoteFrameMargins(m_window);
+    // A maximised window has no place of its own to be put back to.
+    if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    if (CmnWindowFrameMargins(m_window) != m_placedFrame)
+        Resize();
 }
 
 void CCmnOpeningFit::Fit()

@@ -66,6 +66,9 @@ public:
 private:
     void Fit();
     void Refit();
+    // Notes the frame the window system gave the window and places it again by it,
+    // once, as soon as it is known.
+    void TakeFrame();
     // Asks for the size the window wants in the room its area leaves inside its frame,
     // and gives it that size at its place.
     void Resize();
@@ -82,6 +85,8 @@ private:
     bool m_fPlaced = false;
     bool m_fLayoutSized = false;
     bool m_fActivated = false;
+    bool m_fFrameTaken = false;
+    bool m_fFrameAsked = false;
     bool m_fRefitPending = false;
     // The frame it was last placed by.
     QMargins m_placedFrame;

@@ -2,7 +2,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
+#include <QWindow>
+
+#include "common/text/CmnStream.h"
 
 namespace
 {
@@ -32,7 +36,65 @@ bool IsFramedAsUsual(const QWidget* window)
 
 QMargins FrameMarginsOf(const QWidget* window)
 {
+    // A shown window's frame as the window system reports it now. The widget keeps its
+    // own copy, taken only as the window moves or is resized: a window the window
+    // manager framed where it was asked to stand keeps the copy taken before it was
+    // framed, which shows no frame.
+    const QWindow* handle = window->windowHandle();
+    if (handle && handle->isExposed() && !window->testAttribute(Qt::WA_DontShowOnScreen))
+    {
+        const QRect client = window->geometry();
+        return CmnFrameMargins(client.marginsAdded(handle->frameMargins()), client);
+    }
     return CmnFrameMargins(window->frameGeometry(), window->geometry());
+}
+
+// The scale of the program's pixels that a frame is seen at.
+qreal FrameScale()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+const QString kWindowFramesGroup = QStringLiteral("windowframes");
+
+QString FrameKey(ECmnFrameKind kind)
+{
+    return kWindowFramesGroup
+           + (kind == ECmnFrameKindFixedSize ? QStringLiteral("/fixedsize") : QStringLiteral("/resizable"));
+}
+
+// No title bar or border a window manager draws is this wide.
+constexpr int kMostFrameSide = 256;
+
+// A frame as kept: its sides (left, top, right, bottom) and the scale it was seen at.
+QByteArray KeptFrame(const QMargins& frame)
+{
+    QByteArray bytes;
+    auto stream = CmnMakeByteArrayStream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
+           << double(FrameScale());
+    return bytes;
+}
+
+// False for bytes that do not hold a frame whole, or one seen at another scale.
+bool FrameFromKept(const QByteArray& bytes, QMargins& frame)
+{
+    auto stream = CmnMakeByteArrayStream(bytes);
+    qint32 sides[4] = {0, 0, 0, 0};
+    for (qint32& side : sides)
+        stream >> side;
+    double scale = 0;
+    if (!CmnReadFiniteNumber(stream, scale) || stream.status() != QDataStream::Ok || !stream.atEnd())
+        return false;
+    for (const qint32 side : sides)
+    {
+        if (side < 0 || side > kMostFrameSide)
+            return false;
+    }
+    if (!qFuzzyCompare(scale, double(FrameScale())))
+        return false;
+    frame = QMargins(sides[0], sides[1], sides[2], sides[3]);
+    return true;
 }
 }
 
@@ -213,6 +275,11 @@ QMargins CmnGuessFrameMargins(ECmnFrameKind kind, const CCmnSeenFrames& seen, EC
     return CmnFrameOfKind(owners, ownerKind, kind);
 }
 
+QMargins CmnShownFrameMargins(const QWidget* window)
+{
+    return window ? FrameMarginsOf(window) : QMargins();
+}
+
 QMargins CmnWindowFrameMargins(const QWidget* window)
 {
     if (!window)
@@ -247,6 +314,24 @@ void CmnNoteFrameMargins(const QWidget* window)
     const QMargins margins = FrameMarginsOf(window);
     if (!margins.isNull())
         g_seenFrames.Of(CmnFrameKindOf(window)) = margins;
+}
+
+void CmnSaveWindowFrames()
+{
+    QSettings settings;
+    for (const ECmnFrameKind kind : {ECmnFrameKindResizable, ECmnFrameKindFixedSize})
+        settings.setValue(FrameKey(kind), KeptFrame(g_seenFrames.Of(kind)));
+}
+
+void CmnRestoreWindowFrames()
+{
+    QSettings settings;
+    for (const ECmnFrameKind kind : {ECmnFrameKindResizable, ECmnFrameKindFixedSize})
+    {
+        QMargins frame;
+        if (FrameFromKept(settings.value(FrameKey(kind)).toByteArray(), frame))
+            g_seenFrames.Of(kind) = frame;
+    }
 }
 
 QSize CmnRoomInside(const QRect& area, const QMargins& frame)

@@ -107,10 +107,22 @@ QMargins CmnGuessFrameMargins(ECmnFrameKind kind, const CCmnSeenFrames& seen, EC
 // windows shown before (CmnNoteFrameMargins) and the window it belongs to; else none
 // known (empty).
 QMargins CmnWindowFrameMargins(const QWidget* window);
+// The margins of the frame the window system gave a window it shows, as it reports them
+// now; none (null margins) where it has not framed it (yet).
+QMargins CmnShownFrameMargins(const QWidget* window);
 // Notes the frame the window system gave a shown window that is neither maximised nor
 // full screen, as the guess at the frame of the windows of its kind placed before they
 // are shown.
 void CmnNoteFrameMargins(const QWidget* window);
+// Keeps the frames noted of each kind in the application settings ("windowframes/
+// resizable" and "windowframes/fixedsize"), with the scale of the program's pixels they
+// were seen at, for the next run.
+void CmnSaveWindowFrames();
+// Takes the frames a run kept as the ones seen, each where it reads whole and was seen
+// at the scale the program's pixels have now: the first window of each kind then opens
+// where it belongs before the window system has framed any. A frame kept as none seen
+// is taken as none.
+void CmnRestoreWindowFrames();
 // The largest client area a window of these frame margins has inside an area: where
 // the margins are not known yet, room is left for a usual title bar and border.
 QSize CmnRoomInside(const QRect& area, const QMargins& frame);

@@ -460,6 +460,9 @@ public:
     CTestMessageBoxAnswerer boxes;
     QStringList faults;
     int checked = 0;
+    // The window the row's window belongs to, whichever window it was given: the main
+    // window, or none (a window shown before there is one).
+    const QWidget* belongsTo = &owner;
 
     I* Chart() const { return owner.DocumentWidget()->PedigreeInterface(); }
     int Subject() const { return Chart()->Subject(); }
@@ -526,7 +529,8 @@ public:
             files && !files->testOption(QFileDialog::DontUseNativeDialog))
             PlaceAsTheToolkit(window);
         TestTakeWindowSystemSteps(window, false);
-        const QPoint anchor = CmnIsPointGiven(point) ? point : TestOwnerCentre(window);
+        const QPoint anchor = CmnIsPointGiven(point) ? point : BelongsCentre();
+        faults << BelongingFaults(window);
         Settle();
         // Opened by a click, which may be the first of a double-click.
         faults << TestSecondClickFaults(window);
@@ -606,6 +610,29 @@ public:
     }
 
 private:
+    // Where a window belongs centred when no click gives it a place: on the window it
+    // belongs to, else on the primary screen.
+    QPoint BelongsCentre() const
+    {
+        return CmnMiddleOf(belongsTo ? belongsTo->frameGeometry() : m_areas.constFirst().available);
+    }
+    // A window belongs to the window the row says, or to a window that does: a window
+    // opened on another one, or without its own, is not where the user looks for it.
+    QStringList BelongingFaults(const QWidget* window) const
+    {
+        const auto up = [](const QWidget* w) { return w->parentWidget() ? w->parentWidget()->window() : nullptr; };
+        const QWidget* given = up(window);
+        const QWidget* chain = given;
+        while (chain && chain != belongsTo)
+            chain = up(chain);
+        if (chain == belongsTo && (belongsTo || !given))
+            return {};
+        const auto name = [](const QWidget* w) {
+            return w ? QStringLiteral("\"%1\"").arg(w->windowTitle()) : QStringLiteral("no window");
+        };
+        return {QStringLiteral("the window belongs to %1, not to %2").arg(name(given), name(belongsTo))};
+    }
+
     // A window the toolkit places, put where it puts it on a desktop.
     void PlaceAsTheToolkit(QWidget* window)
     {
@@ -1069,6 +1096,7 @@ QVector<SOpener> Openers()
          }},
         {QStringLiteral("Select Terminology (first start)"),
          [](CSweep& s) {
+             s.belongsTo = nullptr;
              s.driver.Then(s.Check());
              AppAskTerminology(nullptr);
          }},

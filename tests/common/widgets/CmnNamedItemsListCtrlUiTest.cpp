@@ -85,6 +85,8 @@ private slots:
     void unsortedAddAfterCurrent_data();
     void unsortedAddAfterCurrent();
     void exchangeWithTheOwner();
+    void pageAsksForEveryRow_data();
+    void pageAsksForEveryRow();
     void blockedSlotsDoNothing();
 };
 
@@ -355,6 +357,62 @@ void CCmnNamedItemsListCtrlUiTest::exchangeWithTheOwner()
     QCOMPARE(saved.CurrentIndex(), 1);
     QCOMPARE(saved.TaggedIndex(), 1);
     QCOMPARE(saved.ValueAt(1), 3);
+}
+
+void CCmnNamedItemsListCtrlUiTest::pageAsksForEveryRow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a row added") << QStringLiteral("add");
+    QTest::newRow("a row deleted") << QStringLiteral("delete");
+    QTest::newRow("loaded again with more rows") << QStringLiteral("more");
+    QTest::newRow("loaded again with none") << QStringLiteral("none");
+}
+
+// A list that asks for the height of every row (the order of the fields as they print)
+// stands on a shown page: as rows come and go, whatever asks the page its size next,
+// its layout included, has the list's height for the rows it has then, not for those
+// it had when the page was last laid out.
+void CCmnNamedItemsListCtrlUiTest::pageAsksForEveryRow()
+{
+    QFETCH(QString, change);
+    CTestDialogDriver driver;
+    driver.Then(Type(QStringLiteral("Wither Height")));
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Yes);
+    CHost host;
+    CUnsortedCtrl ctrl(&host.widget, "Field", "Fields", "Field", 0x10 | 0x20);
+    ctrl.ListWidget()->SetAsksForEveryRow();
+    host.Take(ctrl);
+    const QStringList fields{"Breeder", "Owner", "Breed", "Colour", "Reg. No.", "Notes",
+                             "Microchip", "Hip Score", "Elbow Score", "Eye Test", "Show Wins", "Kennel"};
+    ctrl.SetItems(Unsorted(fields, 0));
+    host.widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.widget));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int before = host.layout->sizeHint().height();
+
+    if (change == QLatin1String("add"))
+        ctrl.AddButton()->click();
+    else if (change == QLatin1String("delete"))
+        ctrl.DeleteButton()->click();
+    else
+    {
+        QStringList more = fields;
+        for (const QString& field : fields)
+            more << field + QStringLiteral(" of the Sire");
+        TCmnNamedItemsUnsortedList<int> list = Unsorted(change == QLatin1String("more") ? more : QStringList());
+        CCmnDataExchange load(false);
+        QVERIFY(ctrl.DataExchange(load, list));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int asked = host.layout->sizeHint().height();
+
+    // What the page asks for, asked afresh.
+    ctrl.ListWidget()->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int afresh = host.layout->sizeHint().height();
+    QVERIFY2(afresh != before, "the change does not change the list's height");
+    QCOMPARE(asked, afresh);
 }
 
 void CCmnNamedItemsListCtrlUiTest::blockedSlotsDoNothing()

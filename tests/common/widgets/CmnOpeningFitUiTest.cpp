@@ -2,11 +2,14 @@
 // whose fonts make it want another size before the user has it, and not otherwise.
 #include "support/VorlinTestUi.h"
 
+#include <QDataStream>
 #include <QLabel>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnScreen.h"
 
 namespace
 {
@@ -24,6 +27,24 @@ public:
         (new QVBoxLayout(this))->addWidget(label);
     }
     CCmnLabel* label;
+};
+
+// As at the start of the first run: no frame seen yet, none kept from an earlier run.
+void ForgetFramesSeen()
+{
+    QByteArray none;
+    QDataStream stream(&none, QIODevice::WriteOnly);
+    stream << qint32(0) << qint32(0) << qint32(0) << qint32(0) << double(qApp->devicePixelRatio());
+    QSettings().setValue(QStringLiteral("windowframes/resizable"), none);
+    QSettings().setValue(QStringLiteral("windowframes/fixedsize"), none);
+    CmnRestoreWindowFrames();
+}
+
+// Keeps a window from ever being the active one.
+class CActivationSwallower : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::WindowActivate; }
 };
 
 // A window to own the dialog, shown on one fixed screen with the desktop's font.
@@ -46,7 +67,7 @@ class CCmnOpeningFitUiTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // First: it needs a run in which no window was framed yet.
+    void placedAgainByTheFrameItGets_data();
     void placedAgainByTheFrameItGets();
     void placedAtAPointTakesItsLayoutsSize();
     void screenChangeBeforeTheUserHasIt_data();
@@ -120,19 +141,33 @@ void CCmnOpeningFitUiTest::placedAtAPointTakesItsLayoutsSize()
     QCOMPARE(dialog.height(), dialog.layout()->totalHeightForWidth(dialog.width()));
 }
 
-// The first window of a run is placed before the window system has framed any: by a
-// guess at its frame, a usual title bar and border. The frame it gets, which arrives
-// after it was placed, leaves it another room: as it is first activated, it is sized
-// and placed again by that frame, before the user has it. A dialog taller than the
-// screen then fills the room its real frame leaves, centred.
+void CCmnOpeningFitUiTest::placedAgainByTheFrameItGets_data()
+{
+    QTest::addColumn<bool>("activated");
+    QTest::newRow("made the active window") << true;
+    // As a window manager does that keeps the focus where the user last clicked.
+    QTest::newRow("never made the active window") << false;
+}
+
+// The first window of a run (the first run, where no frame was kept from an earlier
+// one) is placed before the window system has framed any: by a guess at its frame, a
+// usual title bar and border. The frame it gets, which arrives after it was placed,
+// leaves it another room: as soon as the frame is known, it is sized and placed again
+// by that frame, before the user has it, whether or not it is made the active window.
+// A dialog taller than the screen then fills the room its real frame leaves, centred.
 void CCmnOpeningFitUiTest::placedAgainByTheFrameItGets()
 {
+    QFETCH(bool, activated);
     const QRect available(0, 0, 1024, 560);
     CTestFixedScreen screen(available);
     CTestDesktopFont desktopFont;
+    ForgetFramesSeen();
     CWrappedTextDialog dialog(nullptr);
     dialog.label->setText(dialog.label->text().repeated(6));
-    QVERIFY2(CmnWindowFrameMargins(&dialog).isNull(), "a window was framed before this check: it must run first");
+    QVERIFY2(CmnWindowFrameMargins(&dialog).isNull(), "a frame seen before is still the guess");
+    CActivationSwallower swallower;
+    if (!activated)
+        dialog.installEventFilter(&swallower);
 
     // Shown where the window system does not frame it yet, then framed.
     dialog.setAttribute(Qt::WA_DontShowOnScreen);
@@ -145,8 +180,11 @@ void CCmnOpeningFitUiTest::placedAgainByTheFrameItGets()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QMargins frame = CmnFrameMargins(dialog.frameGeometry(), dialog.geometry());
     QVERIFY2(!frame.isNull(), "the test platform gives the window no frame");
-    QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(&dialog, &activate);
+    if (activated)
+    {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dialog, &activate);
+    }
     QCoreApplication::processEvents();
 
     QVERIFY2(dialog.height() != guessed.height(),

@@ -11,6 +11,7 @@
 
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnDialogEx.h"
+#include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnScreen.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
@@ -32,6 +33,40 @@ public:
         contents->setMinimumSize(520, 310);
         MainLayout()->addWidget(contents);
     }
+};
+
+// A frame as a run keeps it for the next: its sides, then the scale of the program's
+// pixels it was seen at.
+QByteArray KeptFrame(const QMargins& frame, double scale)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
+           << scale;
+    return bytes;
+}
+
+// Puts the frames seen before a check back as they were after it.
+class CSeenFramesKept
+{
+public:
+    CSeenFramesKept()
+    {
+        CmnSaveWindowFrames();
+        for (const QString& key : {ResizableKey(), FixedSizeKey()})
+            m_kept.insert(key, QSettings().value(key));
+    }
+    ~CSeenFramesKept()
+    {
+        for (auto it = m_kept.constBegin(); it != m_kept.constEnd(); ++it)
+            QSettings().setValue(it.key(), it.value());
+        CmnRestoreWindowFrames();
+    }
+    static QString ResizableKey() { return QStringLiteral("windowframes/resizable"); }
+    static QString FixedSizeKey() { return QStringLiteral("windowframes/fixedsize"); }
+
+private:
+    QHash<QString, QVariant> m_kept;
 };
 
 // Whether a frame lies inside a screen's area. The test platform moves a window whose
@@ -125,6 +160,8 @@ private slots:
     void largerThanItsScreen();
     void geometryFromAMuchWiderScreen();
     void maximisedOnAMuchWiderScreen();
+    void framesKeptPerKind_data();
+    void framesKeptPerKind();
 };
 
 void CCmnWindowPlacementUiTest::initTestCase()
@@ -881,6 +918,65 @@ void CCmnWindowPlacementUiTest::maximisedOnAMuchWiderScreen()
                                                       .arg(normal.y())
                                                       .arg(normal.width())
                                                       .arg(normal.height())));
+}
+
+void CCmnWindowPlacementUiTest::framesKeptPerKind_data()
+{
+    QTest::addColumn<QByteArray>("resizable");
+    QTest::addColumn<QByteArray>("fixedSize");
+    QTest::addColumn<bool>("taken");
+    // A window manager that draws a grip along the lower edge of a window the user can
+    // resize, and none on a message box, whose size is fixed.
+    const QMargins dialogFrame(1, 20, 1, 5);
+    const QMargins boxFrame(1, 20, 1, 1);
+    const double scale = qApp->devicePixelRatio();
+    QTest::newRow("as the last run kept them") << KeptFrame(dialogFrame, scale) << KeptFrame(boxFrame, scale)
+                                               << true;
+    // Seen where the program's pixels had another size: not this run's frames.
+    QTest::newRow("seen at another scale") << KeptFrame(dialogFrame, scale * 1.5)
+                                           << KeptFrame(boxFrame, scale * 1.5) << false;
+    QTest::newRow("a side wider than any frame") << KeptFrame(QMargins(1, 20, 1, 5000), scale)
+                                                 << KeptFrame(QMargins(-1, 20, 1, 1), scale) << false;
+    QTest::newRow("cut short") << KeptFrame(dialogFrame, scale).left(12) << KeptFrame(boxFrame, scale).left(20)
+                               << false;
+    QTest::newRow("no number") << KeptFrame(dialogFrame, qQNaN()) << QByteArray("frame") << false;
+}
+
+// The frames the window manager gave each kind of window in the last run, kept in the
+// settings, place this run's first window of each kind before any is framed: a message
+// box, whose size is fixed, by the frame of a message box, a dialog by that of a dialog.
+// Frames that do not read whole, or were seen at another scale, leave the guess as it
+// was.
+void CCmnWindowPlacementUiTest::framesKeptPerKind()
+{
+    QFETCH(QByteArray, resizable);
+    QFETCH(QByteArray, fixedSize);
+    QFETCH(bool, taken);
+    CSeenFramesKept kept;
+    CCmnMessageBoxEx box(QMessageBox::Information, QString(), QStringLiteral("Corriedale Moss has been deleted."),
+                         nullptr, QMessageBox::Ok, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    CContentsDialog dialog(nullptr, CCmnWindowPlacement());
+    // As they are placed: the toolkit fixes a message box's size as it shows it.
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    QCOMPARE(int(CmnFrameKindOf(&box)), int(ECmnFrameKindFixedSize));
+    QCOMPARE(int(CmnFrameKindOf(&dialog)), int(ECmnFrameKindResizable));
+    const QMargins dialogBefore = CmnWindowFrameMargins(&dialog);
+    const QMargins boxBefore = CmnWindowFrameMargins(&box);
+
+    QSettings().setValue(CSeenFramesKept::ResizableKey(), resizable);
+    QSettings().setValue(CSeenFramesKept::FixedSizeKey(), fixedSize);
+    CmnRestoreWindowFrames();
+
+    QCOMPARE(CmnWindowFrameMargins(&dialog), taken ? QMargins(1, 20, 1, 5) : dialogBefore);
+    QCOMPARE(CmnWindowFrameMargins(&box), taken ? QMargins(1, 20, 1, 1) : boxBefore);
+    if (!taken)
+        return;
+    // Kept again for the next run as they were taken.
+    QSettings().clear();
+    CmnSaveWindowFrames();
+    QCOMPARE(QSettings().value(CSeenFramesKept::ResizableKey()).toByteArray(), resizable);
+    QCOMPARE(QSettings().value(CSeenFramesKept::FixedSizeKey()).toByteArray(), fixedSize);
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
