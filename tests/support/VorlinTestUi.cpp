@@ -321,10 +321,7 @@ void TestDragSplitterHandle(QSplitter* splitter, int handle, int distance)
     QTest::mouseRelease(grip, Qt::LeftButton, Qt::NoModifier, grip->mapFromGlobal(start + step * distance));
 }
 
-namespace
-{
-// A control's name in a fault: its class and its caption or object name.
-QString ControlName(const QWidget* w)
+QString TestControlName(const QWidget* w)
 {
     QString name = QString::fromLatin1(w->metaObject()->className());
     if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
@@ -334,6 +331,8 @@ QString ControlName(const QWidget* w)
     return name;
 }
 
+namespace
+{
 QString IndexText(const QModelIndex& index)
 {
     return QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
@@ -345,7 +344,7 @@ QStringList ClickableState(QWidget* window)
 {
     QWidget* focus = window->focusWidget();
     QStringList state{window->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
-                      QStringLiteral("the focus in %1").arg(focus ? ControlName(focus) : QStringLiteral("nothing"))};
+                      QStringLiteral("the focus in %1").arg(focus ? TestControlName(focus) : QStringLiteral("nothing"))};
     for (QWidget* w : window->findChildren<QWidget*>())
     {
         if (w->window() != window)
@@ -377,7 +376,7 @@ QStringList ClickableState(QWidget* window)
         else
             value = TestControlValue(w);
         if (!value.isEmpty())
-            state << ControlName(w) + QStringLiteral(": ") + value;
+            state << TestControlName(w) + QStringLiteral(": ") + value;
     }
     return state;
 }
@@ -489,7 +488,7 @@ protected:
                            : type == QEvent::MouseButtonRelease ? "a release"
                                                                 : "a double-click";
         *m_seen << QStringLiteral("%1 reached %2")
-                       .arg(QLatin1String(what), widget ? ControlName(widget) : QStringLiteral("the window"));
+                       .arg(QLatin1String(what), widget ? TestControlName(widget) : QStringLiteral("the window"));
         return false;
     }
 
@@ -581,7 +580,7 @@ QStringList TestSecondClickFaults(QWidget* window)
             if (!changed.isEmpty())
                 faults << QStringLiteral("the second click of a double-click (%1 ms) on %2 came through: %3")
                               .arg(gap)
-                              .arg(ControlName(target.first), changed.join(QStringLiteral("; ")));
+                              .arg(TestControlName(target.first), changed.join(QStringLiteral("; ")));
         }
     }
     delete firstWindow;

@@ -222,6 +222,8 @@ QString TestShownBoxText(const QMessageBox& box, bool informative = false);
 // A button's or menu entry's caption as shown: a single "&" marks the shortcut letter
 // and is not shown, "&&" shows one.
 QString TestShownCaption(const QString& text);
+// A control's name in a fault: its class and its caption as shown, or its object name.
+QString TestControlName(const QWidget* w);
 
 // Clicks the first link of a shown label where the user sees it: the mouse goes
 // over the label until the label says a link is under it, and clicks there. False

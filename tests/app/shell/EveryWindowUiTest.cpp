@@ -154,16 +154,6 @@ QString SizeText(const QSize& s)
     return QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
 }
 
-QString Describe(const QWidget* w)
-{
-    QString name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(TestShownCaption(button->text()));
-    else if (!w->objectName().isEmpty())
-        name += QStringLiteral(" \"%1\"").arg(w->objectName());
-    return name;
-}
-
 // A screen as the program is given it here: the test platform frames a window with a
 // thin border only, so each screen's available part is less, all round, what a
 // desktop's title bar and borders take beyond that border. A window the program sizes
@@ -302,11 +292,11 @@ QString ControlName(const QWidget* w)
         return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()),
                                               TestShownCaption(group->title()));
     if (const auto* button = qobject_cast<const QAbstractButton*>(w); button && !button->text().isEmpty())
-        return Describe(w);
+        return TestControlName(w);
     for (const QLabel* label : w->window()->findChildren<QLabel*>())
         if (label->buddy() == w)
-            return QStringLiteral("%1 of \"%2\"").arg(Describe(w), TestShownCaption(label->text()));
-    return Describe(w);
+            return QStringLiteral("%1 of \"%2\"").arg(TestControlName(w), TestShownCaption(label->text()));
+    return TestControlName(w);
 }
 
 // What a label's letter may give the focus to: what it names, and where that is an
@@ -352,7 +342,7 @@ QStringList LabelLetterFaultsAsShown(QWidget* window)
         const QList<QAbstractButton*> buttons = window->findChildren<QAbstractButton*>();
         for (QAbstractButton* button : buttons)
             QObject::connect(button, &QAbstractButton::clicked, &watch,
-                             [&clicked, button] { clicked << Describe(button); });
+                             [&clicked, button] { clicked << TestControlName(button); });
         QList<QAbstractButton*> up;
         for (QAbstractButton* button : buttons)
             if (!button->isDown())
@@ -363,7 +353,7 @@ QStringList LabelLetterFaultsAsShown(QWidget* window)
             QStringList down;
             for (QAbstractButton* button : qAsConst(up))
                 if (button->isDown())
-                    down << Describe(button);
+                    down << TestControlName(button);
             return down;
         };
         if (!QTest::qWaitFor([&pressedDown] { return pressedDown().isEmpty(); }, 1000))
@@ -374,7 +364,7 @@ QStringList LabelLetterFaultsAsShown(QWidget* window)
             found << QStringLiteral("%1 clicks %2").arg(pressed, button);
         if (QWidget* popup = QApplication::activePopupWidget())
         {
-            found << QStringLiteral("%1 pops up %2").arg(pressed, Describe(popup));
+            found << QStringLiteral("%1 pops up %2").arg(pressed, TestControlName(popup));
             while (QWidget* open = QApplication::activePopupWidget())
                 open->close();
         }
@@ -782,7 +772,7 @@ private:
         {
             const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
             if (!screen.contains(at))
-                found << QStringLiteral("%1 at %2 is not on %3").arg(Describe(button), RectText(at), screenText);
+                found << QStringLiteral("%1 at %2 is not on %3").arg(TestControlName(button), RectText(at), screenText);
         }
         found << TestUnseenReasons(window, TestShownControls(window));
         found << ScrollBarFaults(window, Room(window, anchor));
@@ -850,13 +840,13 @@ private:
                 if (fFits)
                     found << QStringLiteral("%1 shows %2, hiding %3 pixels, though the screen has room for the "
                                             "whole window: it needs %4, the room is %5")
-                                 .arg(Describe(area), bars, SizeText(hidden), SizeText(needed), SizeText(room));
+                                 .arg(TestControlName(area), bars, SizeText(hidden), SizeText(needed), SizeText(room));
                 continue;
             }
             if (fRoomForWanted && needed.width() <= wanted.width() && needed.height() <= wanted.height())
                 found << QStringLiteral("%1 shows %2, hiding %3 pixels, in a window of %4, smaller than the %5 it "
                                         "asks for, which the room of %6 has")
-                             .arg(Describe(area), bars, SizeText(hidden), SizeText(window->size()), SizeText(wanted),
+                             .arg(TestControlName(area), bars, SizeText(hidden), SizeText(window->size()), SizeText(wanted),
                                   SizeText(room));
         }
         return found;
