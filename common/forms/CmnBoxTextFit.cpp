@@ -18,10 +18,23 @@ namespace
 {
 // Rounding of the text layout, in the document's units.
 constexpr double g_slack = 0.5;
+// The share of its height that ink reaching beyond its lines keeps free at each edge
+// of its room where the room allows: the box's clip cuts the device's pixels by their
+// middles, and a screen's hinting may stretch a glyph by part of a pixel.
+constexpr double g_inkGap = 0.05;
 // Halvings of the scale range while looking for the largest scale that fits.
 constexpr int g_searchSteps = 8;
 // Edits at most, so that no text can keep the eliding busy.
 constexpr int g_maxEdits = 400;
+
+// The height the glyphs' ink needs, with the document's lines that high: none beyond
+// the lines' own where it lies within them.
+double InkNeed(const QRectF& ink, double linesHeight)
+{
+    if (ink.isEmpty() || (ink.top() >= 0.0 && ink.bottom() <= linesHeight))
+        return 0.0;
+    return ink.height() * (1.0 + 2 * g_inkGap);
+}
 
 const QString& Ellipsis()
 {
@@ -109,9 +122,10 @@ bool HoldsTextAlone(const QTextDocument& document)
 class CFitter
 {
 public:
-    CFitter(QTextDocument& document, const QSizeF& area)
+    CFitter(QTextDocument& document, const QSizeF& area, const CCmnBoxTextInkRoom& inkRoom)
         : m_document(document)
         , m_area(area)
+        , m_inkRoom(area.height() + std::max(0.0, inkRoom.above) + std::max(0.0, inkRoom.below))
         , m_fTextAlone(HoldsTextAlone(document))
     {
     }
@@ -138,6 +152,10 @@ public:
         m_rigidWidth = width;
         m_rigidHeight = m_document.size().height();
         m_rigidLines = lines;
+        // The lines of a rigid layout lie as high at every wider width, and so do
+        // their glyphs.
+        if (std::isfinite(m_inkRoom))
+            m_rigidInkNeed = InkNeed(Ink(), m_rigidHeight);
     }
 
     // Whether a rigid layout answers for the scale's text width.
@@ -146,13 +164,37 @@ public:
     bool Fits(double scale)
     {
         if (Known(scale))
-            return m_rigidHeight * scale <= m_area.height() + g_slack;
+            return m_rigidHeight * scale <= m_area.height() + g_slack && InkFits(scale);
         LayOut(scale);
         QTextBlock block;
         int line = 0;
         return !TooWide(m_document) && !FindOverfullLine(m_document, &block, &line)
-               && m_document.size().height() * scale <= m_area.height() + g_slack;
+               && m_document.size().height() * scale <= m_area.height() + g_slack && InkFits(scale);
     }
+
+    // Whether the glyphs' ink at the scale fits the area and the room around it, the
+    // document laid out for the scale unless a rigid layout answers for it.
+    bool InkFits(double scale)
+    {
+        if (!std::isfinite(m_inkRoom))
+            return true;
+        const double need = Known(scale) ? m_rigidInkNeed : InkNeed(Ink(), m_document.size().height());
+        return need * scale <= m_inkRoom + g_slack;
+    }
+
+    // The glyphs' ink of the document as laid out now.
+    QRectF Ink()
+    {
+        if (m_document.textWidth() != m_inkWidth)
+        {
+            m_ink = CmnTextInk(m_document);
+            m_inkWidth = m_document.textWidth();
+        }
+        return m_ink;
+    }
+
+    // The height the ink may take.
+    double InkRoom() const { return m_inkRoom; }
 
     // The document's height at the scale's text width.
     double Height(double scale)
@@ -165,21 +207,30 @@ public:
 
     // Whether eliding at the scale would change nothing: a rigid layout has no line
     // too wide, and either fits the height or has a single line, which stays.
-    bool NothingToElide(double scale) const
+    bool NothingToElide(double scale)
     {
-        return Known(scale) && (m_rigidHeight * scale <= m_area.height() + g_slack || m_rigidLines == 1);
+        return Known(scale)
+               && ((m_rigidHeight * scale <= m_area.height() + g_slack && InkFits(scale)) || m_rigidLines == 1);
     }
 
     // After an edit the text is another.
-    void Forget() { m_rigidWidth = std::numeric_limits<double>::infinity(); }
+    void Forget()
+    {
+        m_rigidWidth = std::numeric_limits<double>::infinity();
+        m_inkWidth = std::numeric_limits<double>::quiet_NaN();
+    }
 
 private:
     QTextDocument& m_document;
     const QSizeF m_area;
+    const double m_inkRoom;
     const bool m_fTextAlone;
     double m_rigidWidth = std::numeric_limits<double>::infinity();
     double m_rigidHeight = 0.0;
     int m_rigidLines = 0;
+    double m_rigidInkNeed = 0.0;
+    double m_inkWidth = std::numeric_limits<double>::quiet_NaN();
+    QRectF m_ink;
 };
 
 int LineCount(const QTextDocument& document)
@@ -374,41 +425,85 @@ void CmnSetBoxTextHtml(QTextDocument& document, const QString& html)
         block.layout()->setCacheEnabled(true);
 }
 
+namespace
+{
+// The rectangle the glyphs of the block's characters from start on cover (length of
+// them, or the whole block), in the document's coordinates.
+QRectF BlockInk(const QTextDocument& document, const QTextBlock& block, int start = 0, int length = -1)
+{
+    // The layout of a document's block does not hold the block's text, by which it
+    // would reckon the whole block: the length is the block's.
+    if (length < 0)
+        length = block.length();
+    QRectF ink;
+    for (const QGlyphRun& run : block.layout()->glyphRuns(start, length))
+    {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        {
+            const QRectF glyph = font.boundingRect(glyphs.at(i));
+            if (!glyph.isEmpty())
+                ink |= glyph.translated(positions.at(i));
+        }
+    }
+    // The glyphs lie in the coordinates of the block's layout, which the block's
+    // rectangle places in the document (its layout's own position included).
+    return ink.isEmpty() ? QRectF() : ink.translated(document.documentLayout()->blockBoundingRect(block).topLeft());
+}
+}
+
 QRectF CmnFirstLineInk(const QTextDocument& document)
 {
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {
         const QTextLayout* lines = block.layout();
         if (!lines || lines->lineCount() == 0)
             continue;
         const QTextLine line = lines->lineAt(0);
-        // The glyphs lie in the coordinates of the block's layout, which the block's
-        // rectangle places in the document (its layout's own position included).
-        const QPointF origin = layout->blockBoundingRect(block).topLeft();
-        QRectF ink;
-        for (const QGlyphRun& run : lines->glyphRuns(line.textStart(), line.textLength()))
-        {
-            const QRawFont font = run.rawFont();
-            const QVector<quint32> glyphs = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
-            for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            {
-                const QRectF glyph = font.boundingRect(glyphs.at(i));
-                if (!glyph.isEmpty())
-                    ink |= glyph.translated(positions.at(i));
-            }
-        }
-        return ink.isEmpty() ? QRectF() : ink.translated(origin);
+        return BlockInk(document, block, line.textStart(), line.textLength());
     }
     return QRectF();
 }
 
+QRectF CmnTextInk(const QTextDocument& document)
+{
+    QRectF ink;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QTextLayout* lines = block.layout();
+        if (lines && lines->lineCount() > 0)
+            ink |= BlockInk(document, block);
+    }
+    return ink;
+}
+
+double CmnPlaceBoxTextInk(double top, const QRectF& ink, double scale, double areaTop, double areaBottom,
+                          const CCmnBoxTextInkRoom& inkRoom)
+{
+    if (ink.isEmpty())
+        return top;
+    const double highest = areaTop - std::max(0.0, inkRoom.above);
+    const double lowest = areaBottom + std::max(0.0, inkRoom.below);
+    const double inkTop = top + ink.top() * scale;
+    const double inkBottom = top + ink.bottom() * scale;
+    const double spare = std::max(0.0, lowest - highest - ink.height() * scale);
+    const double gap = std::min(spare / 2, g_inkGap * ink.height() * scale);
+    if (inkTop < highest)
+        return top + (highest + gap - inkTop);
+    if (inkBottom > lowest)
+        return top - std::min(inkBottom - lowest + gap, inkTop - highest);
+    return top;
+}
+
 double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight,
-                     QRectF* pInk)
+                     QRectF* pInk, const CCmnBoxTextInkRoom& inkRoom, QRectF* pTextInk)
 {
     if (pInk)
         *pInk = QRectF();
+    if (pTextInk)
+        *pTextInk = QRectF();
     QTextOption option = document.defaultTextOption();
     if (option.wrapMode() != QTextOption::WordWrap)
     {
@@ -418,11 +513,13 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     if (!(area.width() > 0.0) || !(area.height() > 0.0))
     {
         LayOut(document, std::max(0.0, area.width()));
+        if (pTextInk)
+            *pTextInk = CmnTextInk(document);
         return 1.0;
     }
     minScale = std::clamp(minScale, 0.01, 1.0);
 
-    CFitter fitter(document, area);
+    CFitter fitter(document, area, inkRoom);
     double scale = 1.0;
     if (!fitter.Fits(1.0))
     {
@@ -442,7 +539,8 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     }
 
     // Elide what still does not fit: first every word too wide for its line, then
-    // the lines below the area.
+    // the lines below the area, and the last line while the marks of the lines left
+    // reach too far.
     for (int edits = 0; edits < g_maxEdits && !fitter.NothingToElide(scale); ++edits)
     {
         fitter.LayOut(scale);
@@ -455,6 +553,8 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
             fEdited = ElideTooWide(document);
         if (!fEdited && document.size().height() * scale > area.height() + g_slack)
             fEdited = ElideBelow(document, area.height() / scale - document.documentMargin());
+        if (!fEdited && LineCount(document) > 1 && !fitter.InkFits(scale))
+            fEdited = ElideBelow(document, document.size().height() - document.documentMargin() - 1.0);
         if (!fEdited)
             break;
         fitter.Forget();
@@ -471,21 +571,46 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
 
     // A box lower than one line at the smallest scale shows its first line in the
     // room around the area, and only where that is too low as well, smaller again,
-    // rather than a line cut through or spilling over its neighbours.
+    // rather than a line cut through or spilling over its neighbours. So does a line
+    // whose marks reach beyond the room the ink may take.
     const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
-    if (height * scale > room + g_slack && height > 0.0)
+    const bool fLineTooHigh = height * scale > room + g_slack;
+    if ((fLineTooHigh || !fitter.InkFits(scale)) && height > 0.0)
     {
         // Set solid, the line may keep its size: its letters are what must fit.
         LayOut(document, area.width() / scale);
-        const QRectF ink = LineCount(document) == 1 ? CmnFirstLineInk(document) : QRectF();
-        if (!ink.isEmpty() && ink.height() * scale <= room + g_slack)
+        QRectF ink = LineCount(document) == 1 ? CmnFirstLineInk(document) : QRectF();
+        if (!ink.isEmpty() && (ink.height() * scale <= room + g_slack || ink.height() > height))
         {
+            // Letters taller than the line (the marks above and below it) are drawn
+            // as small as the room needs; the line, laid out wider, stays one.
+            if (ink.height() * scale > room + g_slack)
+            {
+                scale = room / (ink.height() * (1.0 + 2 * g_inkGap));
+                LayOut(document, area.width() / scale);
+                ink = CmnFirstLineInk(document);
+            }
             if (pInk)
                 *pInk = ink;
+            if (pTextInk)
+                *pTextInk = ink;
             return scale;
         }
-        scale = room / height;
+        if (fLineTooHigh)
+        {
+            scale = room / height;
+        }
+        else
+        {
+            // Lines that eliding could not take away: drawn smaller until their
+            // marks fit.
+            const double need = InkNeed(fitter.Ink(), document.size().height());
+            if (need > 0.0)
+                scale = std::min(scale, fitter.InkRoom() / need);
+        }
     }
     LayOut(document, area.width() / scale);
+    if (pTextInk)
+        *pTextInk = fitter.Ink();
     return scale;
 }
