@@ -385,9 +385,10 @@ void CCmnBoxTextFitTest::marksStayInTheRoom_data()
         << arabic << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << true << QString() << true;
     QTest::newRow("vowel marks, no room, the smallest scale too large: set solid smaller still")
         << arabic << 1.5 << 1.0 << 1.0 << 0.0 << 0.0 << true << QString() << false;
+    // Two paragraphs take a little more than two lines; their marks reach beyond them.
     QTest::newRow("two lines with marks, no room, the smallest scale too large: the last elided")
-        << QStringLiteral("<p>%1</p><p>PHƯỢNG HOÀNG ĐỎ</p>").arg(arabic) << 1.5 << 2.0 << 1.0 << 0.0 << 0.0 << false
-        << arabic + g_ellipsis << false;
+        << QStringLiteral("<p>NGỖ KỸ LÃNG MẠN</p><p>PHƯỢNG HOÀNG ĐỎ</p>") << 1.5 << 2.03 << 1.0 << 0.0 << 0.0 << false
+        << QStringLiteral("NGỖ KỸ LÃNG MẠN") + g_ellipsis << false;
     QTest::newRow("no marks, no room: as without it")
         << QStringLiteral("Thornbury Stormcrest") << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << false << QString() << false;
     QTest::newRow("no marks, several lines, no room: as without it")

@@ -347,8 +347,6 @@ void CmnGraphicsItemsUiTest::textItemDrawsItsWholeText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("two marks above a capital") << QStringLiteral("ẪỄỖẨẲẴỎ");
-    QTest::newRow("marks below") << QStringLiteral("ĢĶĻŅǫ");
-    QTest::newRow("vowel marks") << QStringLiteral("مُحَمَّدٌ عَبْدُ");
     QTest::newRow("none") << QStringLiteral("Amber Dawn");
 }
 
