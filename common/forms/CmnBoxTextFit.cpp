@@ -152,33 +152,52 @@ public:
         m_rigidWidth = width;
         m_rigidHeight = m_document.size().height();
         m_rigidLines = lines;
-        // The lines of a rigid layout lie as high at every wider width, and so do
-        // their glyphs.
-        if (std::isfinite(m_inkRoom))
-            m_rigidInkNeed = InkNeed(Ink(), m_rigidHeight);
+        m_rigidInkNeed = -1.0;
     }
 
     // Whether a rigid layout answers for the scale's text width.
     bool Known(double scale) const { return m_area.width() / scale >= m_rigidWidth; }
 
+    // Whether the text fits at the scale: its lines, and its ink once the ink is to
+    // be looked at.
     bool Fits(double scale)
     {
         if (Known(scale))
-            return m_rigidHeight * scale <= m_area.height() + g_slack && InkFits(scale);
+            return m_rigidHeight * scale <= m_area.height() + g_slack && (!m_fInkFitted || InkFits(scale));
         LayOut(scale);
         QTextBlock block;
         int line = 0;
         return !TooWide(m_document) && !FindOverfullLine(m_document, &block, &line)
-               && m_document.size().height() * scale <= m_area.height() + g_slack && InkFits(scale);
+               && m_document.size().height() * scale <= m_area.height() + g_slack
+               && (!m_fInkFitted || InkFits(scale));
     }
 
-    // Whether the glyphs' ink at the scale fits the area and the room around it, the
-    // document laid out for the scale unless a rigid layout answers for it.
+    // The glyphs' ink of most texts lies within their lines: the text is fitted by
+    // its lines first, and by its ink too only where the ink does not fit then.
+    void FitInk() { m_fInkFitted = true; }
+
+    // Whether the glyphs' ink at the scale fits the area and the room around it.
     bool InkFits(double scale)
     {
         if (!std::isfinite(m_inkRoom))
             return true;
-        const double need = Known(scale) ? m_rigidInkNeed : InkNeed(Ink(), m_document.size().height());
+        double need = 0.0;
+        if (Known(scale))
+        {
+            // The lines of a rigid layout lie as high at every wider width, and so
+            // do their glyphs: measured once, at the width the text is drawn at.
+            if (m_rigidInkNeed < 0.0)
+            {
+                ::LayOut(m_document, m_area.width() / scale);
+                m_rigidInkNeed = InkNeed(Ink(), m_rigidHeight);
+            }
+            need = m_rigidInkNeed;
+        }
+        else
+        {
+            LayOut(scale);
+            need = InkNeed(Ink(), m_document.size().height());
+        }
         return need * scale <= m_inkRoom + g_slack;
     }
 
@@ -217,6 +236,7 @@ public:
     void Forget()
     {
         m_rigidWidth = std::numeric_limits<double>::infinity();
+        m_rigidInkNeed = -1.0;
         m_inkWidth = std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -228,7 +248,9 @@ private:
     double m_rigidWidth = std::numeric_limits<double>::infinity();
     double m_rigidHeight = 0.0;
     int m_rigidLines = 0;
-    double m_rigidInkNeed = 0.0;
+    // The height the ink of the rigid layout needs; negative while not measured.
+    double m_rigidInkNeed = -1.0;
+    bool m_fInkFitted = false;
     double m_inkWidth = std::numeric_limits<double>::quiet_NaN();
     QRectF m_ink;
 };
@@ -520,22 +542,32 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     minScale = std::clamp(minScale, 0.01, 1.0);
 
     CFitter fitter(document, area, inkRoom);
-    double scale = 1.0;
-    if (!fitter.Fits(1.0))
-    {
-        scale = minScale;
-        if (minScale < 1.0 && fitter.Fits(minScale))
+    const auto search = [&]() {
+        double found = 1.0;
+        if (!fitter.Fits(1.0))
         {
-            double tooLarge = 1.0;
-            for (int step = 0; step < g_searchSteps; ++step)
+            found = minScale;
+            if (minScale < 1.0 && fitter.Fits(minScale))
             {
-                const double middle = (scale + tooLarge) / 2;
-                if (fitter.Fits(middle))
-                    scale = middle;
-                else
-                    tooLarge = middle;
+                double tooLarge = 1.0;
+                for (int step = 0; step < g_searchSteps; ++step)
+                {
+                    const double middle = (found + tooLarge) / 2;
+                    if (fitter.Fits(middle))
+                        found = middle;
+                    else
+                        tooLarge = middle;
+                }
             }
         }
+        return found;
+    };
+    double scale = search();
+    // Marks that reach beyond the lines: fitted again, by the lines and the ink.
+    if (!fitter.InkFits(scale))
+    {
+        fitter.FitInk();
+        scale = search();
     }
 
     // Elide what still does not fit: first every word too wide for its line, then
