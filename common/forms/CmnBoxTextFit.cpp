@@ -3,10 +3,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTextTable>
 
@@ -114,6 +116,78 @@ bool HoldsTextAlone(const QTextDocument& document)
     return true;
 }
 
+// Whether the glyph of every character of the document lies within its line and the
+// document's margins: within its font's ascent and descent, and beside its advance
+// by no more than the margin. Each character is looked at once per font; only
+// letters, digits and signs of the Latin, Greek and Cyrillic scripts are, whose
+// glyphs no shaping moves or joins up and down: a mark that combines with a letter,
+// another script or a letter that its font lacks (drawn in another font) means no.
+// Most texts answer yes and need not have their glyphs' ink measured.
+bool GlyphsWithinLines(const QTextDocument& document)
+{
+    struct SFontGlyphs
+    {
+        QRawFont raw;
+        QHash<QChar, bool> within;
+    };
+    static QHash<QFont, SFontGlyphs> fonts;
+    // A few fonts serve a chart; the table is begun again where many were asked for.
+    constexpr int maxFonts = 64;
+    const double margin = document.documentMargin();
+    const QFont defaultFont = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+        {
+            const QTextFragment fragment = it.fragment();
+            const QFont font = fragment.charFormat().font().resolve(defaultFont);
+            if (font.capitalization() != QFont::MixedCase)
+                return false;
+            auto entry = fonts.find(font);
+            if (entry == fonts.end())
+            {
+                if (fonts.size() >= maxFonts)
+                    fonts.clear();
+                entry = fonts.insert(font, SFontGlyphs{QRawFont::fromFont(font), {}});
+            }
+            const QString text = fragment.text();
+            for (const QChar c : text)
+            {
+                auto known = entry->within.constFind(c);
+                if (known == entry->within.constEnd())
+                {
+                    bool fWithin = false;
+                    const QChar::Script script = c.script();
+                    if (!c.isMark() && !c.isSurrogate()
+                        && (script == QChar::Script_Common || script == QChar::Script_Latin
+                            || script == QChar::Script_Greek || script == QChar::Script_Cyrillic))
+                    {
+                        const QVector<quint32> glyphs = entry->raw.glyphIndexesForString(QString(c));
+                        if (glyphs.size() == 1 && glyphs.first() != 0)
+                        {
+                            const QRectF ink = entry->raw.boundingRect(glyphs.first());
+                            const QVector<QPointF> advances = entry->raw.advancesForGlyphIndexes(glyphs);
+                            const double advance = advances.isEmpty() ? 0.0 : advances.first().x();
+                            fWithin = ink.isEmpty()
+                                      || (ink.top() >= -entry->raw.ascent() && ink.bottom() <= entry->raw.descent()
+                                          && ink.left() >= -margin && ink.right() <= advance + margin);
+                        }
+                        else
+                        {
+                            // Blanks and the like have no glyph of their own.
+                            fWithin = c.isSpace();
+                        }
+                    }
+                    known = entry->within.insert(c, fWithin);
+                }
+                if (!*known)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Laying the document out again and again is most of the time a box's text takes to
 // fit. A layout in which every block of text took one line that is not too wide
 // holds for every wider layout: no line breaks there either, the lines are as wide
@@ -202,8 +276,14 @@ public:
     }
 
     // The glyphs' ink of the document as laid out now.
+    // The glyphs' ink of the document as laid out now; a null rectangle where it lies
+    // within the lines.
     QRectF Ink()
     {
+        if (m_withinLines < 0)
+            m_withinLines = GlyphsWithinLines(m_document) ? 1 : 0;
+        if (m_withinLines > 0)
+            return QRectF();
         if (m_document.textWidth() != m_inkWidth)
         {
             m_ink = CmnTextInk(m_document);
@@ -237,6 +317,7 @@ public:
     {
         m_rigidWidth = std::numeric_limits<double>::infinity();
         m_rigidInkNeed = -1.0;
+        m_withinLines = -1;
         m_inkWidth = std::numeric_limits<double>::quiet_NaN();
     }
 
@@ -251,6 +332,8 @@ private:
     // The height the ink of the rigid layout needs; negative while not measured.
     double m_rigidInkNeed = -1.0;
     bool m_fInkFitted = false;
+    // Whether every glyph lies within its line: 1 yes, 0 no, -1 not yet looked at.
+    int m_withinLines = -1;
     double m_inkWidth = std::numeric_limits<double>::quiet_NaN();
     QRectF m_ink;
 };

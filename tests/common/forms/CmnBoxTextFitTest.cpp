@@ -434,8 +434,14 @@ void CCmnBoxTextFitTest::marksStayInTheRoom()
     QRectF solid;
     QRectF ink;
     const double scale = CmnFitBoxText(document, area, minScale, 0.0, &solid, room, &ink);
-    QCOMPARE(ink, CmnTextInk(document));
-    QVERIFY(!ink.isEmpty());
+    // The ink that reaches beyond the lines, as it is; none where it lies within them.
+    const QRectF lineRect(QPointF(0.0, 0.0), document.size());
+    const QRectF exact = CmnTextInk(document);
+    QVERIFY(!exact.isEmpty());
+    if (ink.isNull())
+        QVERIFY(lineRect.contains(exact));
+    else
+        QCOMPARE(ink, exact);
     QCOMPARE(scale < 1.0, fShrunk);
     QVERIFY(scale <= linesScale);
     if (shownStart.isEmpty())
@@ -450,12 +456,12 @@ void CCmnBoxTextFitTest::marksStayInTheRoom()
                                              : (area.height() - solid.height() * scale) / 2 - solid.top() * scale;
     const double top = CmnPlaceBoxTextInk(byItsLines, ink, scale, 0.0, area.height(), room);
     QCOMPARE(top != byItsLines, fMoved);
-    QVERIFY2(top + ink.top() * scale >= -room.above - 0.5, qPrintable(QString::number(top + ink.top() * scale)));
-    QVERIFY2(top + ink.bottom() * scale <= area.height() + room.below + 0.5,
-             qPrintable(QString::number(top + ink.bottom() * scale)));
+    QVERIFY2(top + exact.top() * scale >= -room.above - 0.5, qPrintable(QString::number(top + exact.top() * scale)));
+    QVERIFY2(top + exact.bottom() * scale <= area.height() + room.below + 0.5,
+             qPrintable(QString::number(top + exact.bottom() * scale)));
 
     // Text whose ink lies within its lines is fitted and placed as by its lines alone.
-    if (QRectF(QPointF(0.0, 0.0), document.size()).contains(ink))
+    if (lineRect.contains(exact))
         QCOMPARE(scale, linesScale);
     else if (!fShrunk && shownStart.isEmpty())
         QCOMPARE(scale, 1.0);
