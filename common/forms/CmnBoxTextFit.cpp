@@ -11,8 +11,10 @@
 #include <QTextFragment>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -116,71 +118,150 @@ bool HoldsTextAlone(const QTextDocument& document)
     return true;
 }
 
+// What of a font sets its glyphs' shapes and sizes, as a key to what was measured of
+// them (plain values: the measurements outlive the fonts in use).
+struct SGlyphFontKey
+{
+    QString family;
+    QString styleName;
+    double pointSize;
+    int pixelSize;
+    int weight;
+    int style;
+    int stretch;
+    int hinting;
+    int strategy;
+    double margin;
+
+    SGlyphFontKey(const QFont& font, double documentMargin)
+        : family(font.family())
+        , styleName(font.styleName())
+        , pointSize(font.pointSizeF())
+        , pixelSize(font.pixelSize())
+        , weight(font.weight())
+        , style(font.style())
+        , stretch(font.stretch())
+        , hinting(font.hintingPreference())
+        , strategy(font.styleStrategy())
+        , margin(documentMargin)
+    {
+    }
+    bool operator==(const SGlyphFontKey& other) const
+    {
+        return family == other.family && styleName == other.styleName && pointSize == other.pointSize
+               && pixelSize == other.pixelSize && weight == other.weight && style == other.style
+               && stretch == other.stretch && hinting == other.hinting && strategy == other.strategy
+               && margin == other.margin;
+    }
+};
+
+uint qHash(const SGlyphFontKey& key, uint seed = 0)
+{
+    return ::qHash(key.family, seed) ^ ::qHash(key.pixelSize, seed) ^ (::qHash(key.pointSize, seed) << 1)
+           ^ (::qHash(key.weight, seed) << 2) ^ (::qHash(key.style, seed) << 3);
+}
+
+// Whether the glyph of each character, in one font, lies within the font's ascent
+// and descent, and beside its advance by no more than the document's margin: the
+// Latin letters up to the IPA block by their codes (-1 not yet measured, 0 no, 1
+// yes), any other character by a table.
+struct SGlyphsWithin
+{
+    std::array<qint8, 0x250> latin;
+    QHash<QChar, bool> others;
+
+    SGlyphsWithin() { latin.fill(-1); }
+};
+
+bool MeasureGlyphWithin(const QRawFont& raw, QChar c, double margin)
+{
+    const QChar::Script script = c.script();
+    if (c.isMark() || c.isSurrogate()
+        || (script != QChar::Script_Common && script != QChar::Script_Latin && script != QChar::Script_Greek
+            && script != QChar::Script_Cyrillic))
+        return false;
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(QString(c));
+    // Blanks and the like have no glyph of their own.
+    if (glyphs.size() != 1 || glyphs.first() == 0)
+        return c.isSpace();
+    const QRectF ink = raw.boundingRect(glyphs.first());
+    if (ink.isEmpty())
+        return true;
+    const QVector<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    const double advance = advances.isEmpty() ? 0.0 : advances.first().x();
+    return ink.top() >= -raw.ascent() && ink.bottom() <= raw.descent() && ink.left() >= -margin
+           && ink.right() <= advance + margin;
+}
+
 // Whether the glyph of every character of the document lies within its line and the
 // document's margins: within its font's ascent and descent, and beside its advance
-// by no more than the margin. Each character is looked at once per font; only
+// by no more than the margin. Each character is measured once per font; only
 // letters, digits and signs of the Latin, Greek and Cyrillic scripts are, whose
 // glyphs no shaping moves or joins up and down: a mark that combines with a letter,
 // another script or a letter that its font lacks (drawn in another font) means no.
 // Most texts answer yes and need not have their glyphs' ink measured.
 bool GlyphsWithinLines(const QTextDocument& document)
 {
-    struct SFontGlyphs
-    {
-        QRawFont raw;
-        QHash<QChar, bool> within;
-    };
-    static QHash<QFont, SFontGlyphs> fonts;
+    static QHash<SGlyphFontKey, SGlyphsWithin> measured;
     // A few fonts serve a chart; the table is begun again where many were asked for.
-    constexpr int maxFonts = 64;
+    if (measured.size() >= 64)
+        measured.clear();
     const double margin = document.documentMargin();
-    const QFont defaultFont = document.defaultFont();
+    // The fonts of the document's character formats, by their indexes.
+    struct SFormat
+    {
+        int index;
+        QFont font;
+        QRawFont raw;
+        SGlyphsWithin* pWithin;
+    };
+    QVarLengthArray<SFormat, 8> formats;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {
+        const QString text = block.text();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
         {
             const QTextFragment fragment = it.fragment();
-            const QFont font = fragment.charFormat().font().resolve(defaultFont);
-            if (font.capitalization() != QFont::MixedCase)
-                return false;
-            auto entry = fonts.find(font);
-            if (entry == fonts.end())
+            const int index = fragment.charFormatIndex();
+            SFormat* format = nullptr;
+            for (SFormat& known : formats)
+                if (known.index == index)
+                    format = &known;
+            if (!format)
             {
-                if (fonts.size() >= maxFonts)
-                    fonts.clear();
-                entry = fonts.insert(font, SFontGlyphs{QRawFont::fromFont(font), {}});
+                const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
+                if (font.capitalization() != QFont::MixedCase)
+                    return false;
+                formats.append({index, font, QRawFont(), &measured[SGlyphFontKey(font, margin)]});
+                format = &formats.last();
             }
-            const QString text = fragment.text();
-            for (const QChar c : text)
+            const int start = std::clamp(fragment.position() - block.position(), 0, int(text.size()));
+            const int end = std::clamp(start + fragment.length(), start, int(text.size()));
+            SGlyphsWithin& table = *format->pWithin;
+            const auto measure = [&](QChar c) {
+                if (!format->raw.isValid())
+                    format->raw = QRawFont::fromFont(format->font);
+                return MeasureGlyphWithin(format->raw, c, margin);
+            };
+            for (int i = start; i < end; ++i)
             {
-                auto known = entry->within.constFind(c);
-                if (known == entry->within.constEnd())
+                const QChar c = text.at(i);
+                bool fWithin = false;
+                if (c.unicode() < table.latin.size())
                 {
-                    bool fWithin = false;
-                    const QChar::Script script = c.script();
-                    if (!c.isMark() && !c.isSurrogate()
-                        && (script == QChar::Script_Common || script == QChar::Script_Latin
-                            || script == QChar::Script_Greek || script == QChar::Script_Cyrillic))
-                    {
-                        const QVector<quint32> glyphs = entry->raw.glyphIndexesForString(QString(c));
-                        if (glyphs.size() == 1 && glyphs.first() != 0)
-                        {
-                            const QRectF ink = entry->raw.boundingRect(glyphs.first());
-                            const QVector<QPointF> advances = entry->raw.advancesForGlyphIndexes(glyphs);
-                            const double advance = advances.isEmpty() ? 0.0 : advances.first().x();
-                            fWithin = ink.isEmpty()
-                                      || (ink.top() >= -entry->raw.ascent() && ink.bottom() <= entry->raw.descent()
-                                          && ink.left() >= -margin && ink.right() <= advance + margin);
-                        }
-                        else
-                        {
-                            // Blanks and the like have no glyph of their own.
-                            fWithin = c.isSpace();
-                        }
-                    }
-                    known = entry->within.insert(c, fWithin);
+                    qint8& known = table.latin[c.unicode()];
+                    if (known < 0)
+                        known = measure(c) ? 1 : 0;
+                    fWithin = known > 0;
                 }
-                if (!*known)
+                else
+                {
+                    auto known = table.others.constFind(c);
+                    if (known == table.others.constEnd())
+                        known = table.others.insert(c, measure(c));
+                    fWithin = *known;
+                }
+                if (!fWithin)
                     return false;
             }
         }
