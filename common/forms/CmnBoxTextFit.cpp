@@ -24,20 +24,30 @@ namespace
 constexpr double g_slack = 0.5;
 // The share of its height that ink reaching beyond its lines keeps free at each edge
 // of its room where the room allows: the box's clip cuts the device's pixels by their
-// middles, and a screen's hinting may stretch a glyph by part of a pixel.
+// middles, and a screen's hinting may stretch a glyph by part of a pixel. Where lines
+// are drawn smaller for their ink, the gap is no wider than the ink reaches beyond
+// them, so that a letter whose accent only just reaches beyond its line stays nearly
+// its size.
 constexpr double g_inkGap = 0.05;
 // Halvings of the scale range while looking for the largest scale that fits.
 constexpr int g_searchSteps = 8;
 // Edits at most, so that no text can keep the eliding busy.
 constexpr int g_maxEdits = 400;
 
+// The height that ink of the height given needs, where it reaches as far beyond the
+// lines as given: its own and, where it reaches beyond them, a gap at either edge no
+// wider than it reaches.
+double InkWithGaps(double inkHeight, double beyond)
+{
+    return beyond > 0.0 ? inkHeight + 2 * std::min(g_inkGap * inkHeight, beyond) : inkHeight;
+}
+
 // The height the glyphs' ink needs, with the document's lines that high: none beyond
 // the lines' own where it lies within them.
 double InkNeed(const QRectF& ink, double linesHeight)
 {
-    if (ink.isEmpty() || (ink.top() >= 0.0 && ink.bottom() <= linesHeight))
-        return 0.0;
-    return ink.height() * (1.0 + 2 * g_inkGap);
+    const double beyond = ink.isEmpty() ? 0.0 : std::max(-ink.top(), ink.bottom() - linesHeight);
+    return beyond > 0.0 ? InkWithGaps(ink.height(), beyond) : 0.0;
 }
 
 const QString& Ellipsis()
@@ -118,8 +128,9 @@ bool HoldsTextAlone(const QTextDocument& document)
     return true;
 }
 
-// What of a font sets its glyphs' shapes and sizes, as a key to what was measured of
-// them (plain values: the measurements outlive the fonts in use).
+// What of a font sets its glyphs' shapes and sizes, as the key to what was measured
+// of them: plain values, as the measurements are kept to the program's end, and a
+// font kept that long would outlive the toolkit's fonts.
 struct SGlyphFontKey
 {
     QString family;
@@ -173,24 +184,21 @@ struct SGlyphsWithin
     SGlyphsWithin() { latin.fill(-1); }
 };
 
-bool MeasureGlyphWithin(const QRawFont& raw, QChar c, double margin)
+bool MeasureGlyphWithin(const QFont& font, QChar c, double margin)
 {
     const QChar::Script script = c.script();
     if (c.isMark() || c.isSurrogate()
         || (script != QChar::Script_Common && script != QChar::Script_Latin && script != QChar::Script_Greek
             && script != QChar::Script_Cyrillic))
         return false;
-    const QVector<quint32> glyphs = raw.glyphIndexesForString(QString(c));
-    // Blanks and the like have no glyph of their own.
-    if (glyphs.size() != 1 || glyphs.first() == 0)
-        return c.isSpace();
-    const QRectF ink = raw.boundingRect(glyphs.first());
+    // The font's own metrics, and those of a font that stands in for a letter it
+    // lacks measured against its own ascent and descent, which the line's hold.
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.boundingRect(c);
     if (ink.isEmpty())
         return true;
-    const QVector<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-    const double advance = advances.isEmpty() ? 0.0 : advances.first().x();
-    return ink.top() >= -raw.ascent() && ink.bottom() <= raw.descent() && ink.left() >= -margin
-           && ink.right() <= advance + margin;
+    return ink.top() >= -metrics.ascent() && ink.bottom() <= metrics.descent() && ink.left() >= -margin
+           && ink.right() <= metrics.horizontalAdvance(c) + margin;
 }
 
 // Whether the glyph of every character of the document lies within its line and the
@@ -198,8 +206,8 @@ bool MeasureGlyphWithin(const QRawFont& raw, QChar c, double margin)
 // by no more than the margin. Each character is measured once per font; only
 // letters, digits and signs of the Latin, Greek and Cyrillic scripts are, whose
 // glyphs no shaping moves or joins up and down: a mark that combines with a letter,
-// another script or a letter that its font lacks (drawn in another font) means no.
-// Most texts answer yes and need not have their glyphs' ink measured.
+// or another script, means no. Most texts answer yes and need not have their
+// glyphs' ink measured.
 bool GlyphsWithinLines(const QTextDocument& document)
 {
     static QHash<SGlyphFontKey, SGlyphsWithin> measured;
@@ -212,7 +220,6 @@ bool GlyphsWithinLines(const QTextDocument& document)
     {
         int index;
         QFont font;
-        QRawFont raw;
         SGlyphsWithin* pWithin;
     };
     QVarLengthArray<SFormat, 8> formats;
@@ -232,17 +239,13 @@ bool GlyphsWithinLines(const QTextDocument& document)
                 const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
                 if (font.capitalization() != QFont::MixedCase)
                     return false;
-                formats.append({index, font, QRawFont(), &measured[SGlyphFontKey(font, margin)]});
+                formats.append({index, font, &measured[SGlyphFontKey(font, margin)]});
                 format = &formats.last();
             }
             const int start = std::clamp(fragment.position() - block.position(), 0, int(text.size()));
             const int end = std::clamp(start + fragment.length(), start, int(text.size()));
             SGlyphsWithin& table = *format->pWithin;
-            const auto measure = [&](QChar c) {
-                if (!format->raw.isValid())
-                    format->raw = QRawFont::fromFont(format->font);
-                return MeasureGlyphWithin(format->raw, c, margin);
-            };
+            const auto measure = [&](QChar c) { return MeasureGlyphWithin(format->font, c, margin); };
             for (int i = start; i < end; ++i)
             {
                 const QChar c = text.at(i);
@@ -356,7 +359,6 @@ public:
         return need * scale <= m_inkRoom + g_slack;
     }
 
-    // The glyphs' ink of the document as laid out now.
     // The glyphs' ink of the document as laid out now; a null rectangle where it lies
     // within the lines.
     QRectF Ink()
