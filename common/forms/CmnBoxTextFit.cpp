@@ -3,14 +3,18 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextLayout>
 #include <QTextTable>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -19,10 +23,33 @@ namespace
 {
 // Rounding of the text layout, in the document's units.
 constexpr double g_slack = 0.5;
+// The share of its height that ink reaching beyond its lines keeps free at each edge
+// of its room where the room allows: the box's clip cuts the device's pixels by their
+// middles, and a screen's hinting may stretch a glyph by part of a pixel. Where lines
+// are drawn smaller for their ink, the gap is no wider than the ink reaches beyond
+// them, so that a letter whose accent only just reaches beyond its line stays nearly
+// its size.
+constexpr double g_inkGap = 0.05;
 // Halvings of the scale range while looking for the largest scale that fits.
 constexpr int g_searchSteps = 8;
 // Edits at most, so that no text can keep the eliding busy.
 constexpr int g_maxEdits = 400;
+
+// The height that ink of the height given needs, where it reaches as far beyond the
+// lines as given: its own and, where it reaches beyond them, a gap at either edge no
+// wider than it reaches.
+double InkWithGaps(double inkHeight, double beyond)
+{
+    return beyond > 0.0 ? inkHeight + 2 * std::min(g_inkGap * inkHeight, beyond) : inkHeight;
+}
+
+// The height the glyphs' ink needs, with the document's lines that high: none beyond
+// the lines' own where it lies within them.
+double InkNeed(const QRectF& ink, double linesHeight)
+{
+    const double beyond = ink.isEmpty() ? 0.0 : std::max(-ink.top(), ink.bottom() - linesHeight);
+    return beyond > 0.0 ? InkWithGaps(ink.height(), beyond) : 0.0;
+}
 
 const QString& Ellipsis()
 {
@@ -102,6 +129,150 @@ bool HoldsTextAlone(const QTextDocument& document)
     return true;
 }
 
+// What of a font sets its glyphs' shapes and sizes, as the key to what was measured
+// of them: plain values, as the measurements are kept to the program's end, and a
+// font kept that long would outlive the toolkit's fonts.
+struct SGlyphFontKey
+{
+    QString family;
+    QString styleName;
+    double pointSize;
+    int pixelSize;
+    int weight;
+    int style;
+    int stretch;
+    int hinting;
+    int strategy;
+    double margin;
+
+    SGlyphFontKey(const QFont& font, double documentMargin)
+        : family(font.family())
+        , styleName(font.styleName())
+        , pointSize(font.pointSizeF())
+        , pixelSize(font.pixelSize())
+        , weight(font.weight())
+        , style(font.style())
+        , stretch(font.stretch())
+        , hinting(font.hintingPreference())
+        , strategy(font.styleStrategy())
+        , margin(documentMargin)
+    {
+    }
+    bool operator==(const SGlyphFontKey& other) const
+    {
+        return family == other.family && styleName == other.styleName && pointSize == other.pointSize
+               && pixelSize == other.pixelSize && weight == other.weight && style == other.style
+               && stretch == other.stretch && hinting == other.hinting && strategy == other.strategy
+               && margin == other.margin;
+    }
+};
+
+uint qHash(const SGlyphFontKey& key, uint seed = 0)
+{
+    return ::qHash(key.family, seed) ^ ::qHash(key.pixelSize, seed) ^ (::qHash(key.pointSize, seed) << 1)
+           ^ (::qHash(key.weight, seed) << 2) ^ (::qHash(key.style, seed) << 3);
+}
+
+// Whether the glyph of each character, in one font, lies within the font's ascent
+// and descent, and beside its advance by no more than the document's margin: the
+// Latin letters up to the IPA block by their codes (-1 not yet measured, 0 no, 1
+// yes), any other character by a table.
+struct SGlyphsWithin
+{
+    std::array<qint8, 0x250> latin;
+    QHash<QChar, bool> others;
+
+    SGlyphsWithin() { latin.fill(-1); }
+};
+
+bool MeasureGlyphWithin(const QFont& font, QChar c, double margin)
+{
+    const QChar::Script script = c.script();
+    if (c.isMark() || c.isSurrogate()
+        || (script != QChar::Script_Common && script != QChar::Script_Latin && script != QChar::Script_Greek
+            && script != QChar::Script_Cyrillic))
+        return false;
+    // The font's own metrics, and those of a font that stands in for a letter it
+    // lacks measured against its own ascent and descent, which the line's hold.
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.boundingRect(c);
+    if (ink.isEmpty())
+        return true;
+    return ink.top() >= -metrics.ascent() && ink.bottom() <= metrics.descent() && ink.left() >= -margin
+           && ink.right() <= metrics.horizontalAdvance(c) + margin;
+}
+
+// Whether the glyph of every character of the document lies within its line and the
+// document's margins: within its font's ascent and descent, and beside its advance
+// by no more than the margin. Each character is measured once per font; only
+// letters, digits and signs of the Latin, Greek and Cyrillic scripts are, whose
+// glyphs no shaping moves or joins up and down: a mark that combines with a letter,
+// or another script, means no. Most texts answer yes and need not have their
+// glyphs' ink measured.
+bool GlyphsWithinLines(const QTextDocument& document)
+{
+    static QHash<SGlyphFontKey, SGlyphsWithin> measured;
+    // A few fonts serve a chart; the table is begun again where many were asked for.
+    if (measured.size() >= 64)
+        measured.clear();
+    const double margin = document.documentMargin();
+    // The fonts of the document's character formats, by their indexes.
+    struct SFormat
+    {
+        int index;
+        QFont font;
+        SGlyphsWithin* pWithin;
+    };
+    QVarLengthArray<SFormat, 8> formats;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QString text = block.text();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+        {
+            const QTextFragment fragment = it.fragment();
+            const int index = fragment.charFormatIndex();
+            SFormat* format = nullptr;
+            for (SFormat& known : formats)
+                if (known.index == index)
+                    format = &known;
+            if (!format)
+            {
+                const QFont font = fragment.charFormat().font().resolve(document.defaultFont());
+                if (font.capitalization() != QFont::MixedCase)
+                    return false;
+                formats.append({index, font, &measured[SGlyphFontKey(font, margin)]});
+                format = &formats.last();
+            }
+            const int start = std::clamp(fragment.position() - block.position(), 0, int(text.size()));
+            const int end = std::clamp(start + fragment.length(), start, int(text.size()));
+            SGlyphsWithin& table = *format->pWithin;
+            const auto measure = [&](QChar c) { return MeasureGlyphWithin(format->font, c, margin); };
+            for (int i = start; i < end; ++i)
+            {
+                const QChar c = text.at(i);
+                bool fWithin = false;
+                if (c.unicode() < table.latin.size())
+                {
+                    qint8& known = table.latin[c.unicode()];
+                    if (known < 0)
+                        known = measure(c) ? 1 : 0;
+                    fWithin = known > 0;
+                }
+                else
+                {
+                    auto known = table.others.constFind(c);
+                    if (known == table.others.constEnd())
+                        known = table.others.insert(c, measure(c));
+                    fWithin = *known;
+                }
+                if (!fWithin)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // Laying the document out again and again is most of the time a box's text takes to
 // fit. A layout in which every block of text took one line that is not too wide
 // holds for every wider layout: no line breaks there either, the lines are as wide
@@ -110,9 +281,10 @@ bool HoldsTextAlone(const QTextDocument& document)
 class CFitter
 {
 public:
-    CFitter(QTextDocument& document, const QSizeF& area)
+    CFitter(QTextDocument& document, const QSizeF& area, const CCmnBoxTextInkRoom& inkRoom)
         : m_document(document)
         , m_area(area)
+        , m_inkRoom(area.height() + std::max(0.0, inkRoom.above) + std::max(0.0, inkRoom.below))
         , m_fTextAlone(HoldsTextAlone(document))
     {
     }
@@ -139,21 +311,73 @@ public:
         m_rigidWidth = width;
         m_rigidHeight = m_document.size().height();
         m_rigidLines = lines;
+        m_rigidInkNeed = -1.0;
     }
 
     // Whether a rigid layout answers for the scale's text width.
     bool Known(double scale) const { return m_area.width() / scale >= m_rigidWidth; }
 
+    // Whether the text fits at the scale: its lines, and its ink once the ink is to
+    // be looked at.
     bool Fits(double scale)
     {
         if (Known(scale))
-            return m_rigidHeight * scale <= m_area.height() + g_slack;
+            return m_rigidHeight * scale <= m_area.height() + g_slack && (!m_fInkFitted || InkFits(scale));
         LayOut(scale);
         QTextBlock block;
         int line = 0;
         return !TooWide(m_document) && !FindOverfullLine(m_document, &block, &line)
-               && m_document.size().height() * scale <= m_area.height() + g_slack;
+               && m_document.size().height() * scale <= m_area.height() + g_slack
+               && (!m_fInkFitted || InkFits(scale));
     }
+
+    // The glyphs' ink of most texts lies within their lines: the text is fitted by
+    // its lines first, and by its ink too only where the ink does not fit then.
+    void FitInk() { m_fInkFitted = true; }
+
+    // Whether the glyphs' ink at the scale fits the area and the room around it.
+    bool InkFits(double scale)
+    {
+        if (!std::isfinite(m_inkRoom))
+            return true;
+        double need = 0.0;
+        if (Known(scale))
+        {
+            // The lines of a rigid layout lie as high at every wider width, and so
+            // do their glyphs: measured once, at the width the text is drawn at.
+            if (m_rigidInkNeed < 0.0)
+            {
+                ::LayOut(m_document, m_area.width() / scale);
+                m_rigidInkNeed = InkNeed(Ink(), m_rigidHeight);
+            }
+            need = m_rigidInkNeed;
+        }
+        else
+        {
+            LayOut(scale);
+            need = InkNeed(Ink(), m_document.size().height());
+        }
+        return need * scale <= m_inkRoom + g_slack;
+    }
+
+    // The glyphs' ink of the document as laid out now; a null rectangle where it lies
+    // within the lines.
+    QRectF Ink()
+    {
+        if (m_withinLines < 0)
+            m_withinLines = GlyphsWithinLines(m_document) ? 1 : 0;
+        if (m_withinLines > 0)
+            return QRectF();
+        if (m_document.textWidth() != m_inkWidth)
+        {
+            m_ink = CmnTextInk(m_document);
+            m_inkWidth = m_document.textWidth();
+        }
+        return m_ink;
+    }
+
+    // The height the ink may take.
+    double InkRoom() const { return m_inkRoom; }
 
     // The document's height at the scale's text width.
     double Height(double scale)
@@ -166,21 +390,36 @@ public:
 
     // Whether eliding at the scale would change nothing: a rigid layout has no line
     // too wide, and either fits the height or has a single line, which stays.
-    bool NothingToElide(double scale) const
+    bool NothingToElide(double scale)
     {
-        return Known(scale) && (m_rigidHeight * scale <= m_area.height() + g_slack || m_rigidLines == 1);
+        return Known(scale)
+               && ((m_rigidHeight * scale <= m_area.height() + g_slack && InkFits(scale)) || m_rigidLines == 1);
     }
 
     // After an edit the text is another.
-    void Forget() { m_rigidWidth = std::numeric_limits<double>::infinity(); }
+    void Forget()
+    {
+        m_rigidWidth = std::numeric_limits<double>::infinity();
+        m_rigidInkNeed = -1.0;
+        m_withinLines = -1;
+        m_inkWidth = std::numeric_limits<double>::quiet_NaN();
+    }
 
 private:
     QTextDocument& m_document;
     const QSizeF m_area;
+    const double m_inkRoom;
     const bool m_fTextAlone;
     double m_rigidWidth = std::numeric_limits<double>::infinity();
     double m_rigidHeight = 0.0;
     int m_rigidLines = 0;
+    // The height the ink of the rigid layout needs; negative while not measured.
+    double m_rigidInkNeed = -1.0;
+    bool m_fInkFitted = false;
+    // Whether every glyph lies within its line: 1 yes, 0 no, -1 not yet looked at.
+    int m_withinLines = -1;
+    double m_inkWidth = std::numeric_limits<double>::quiet_NaN();
+    QRectF m_ink;
 };
 
 int LineCount(const QTextDocument& document)
@@ -375,41 +614,85 @@ void CmnSetBoxTextHtml(QTextDocument& document, const QString& html)
         block.layout()->setCacheEnabled(true);
 }
 
+namespace
+{
+// The rectangle the glyphs of the block's characters from start on cover (length of
+// them, or the whole block), in the document's coordinates.
+QRectF BlockInk(const QTextDocument& document, const QTextBlock& block, int start = 0, int length = -1)
+{
+    // The layout of a document's block does not hold the block's text, by which it
+    // would reckon the whole block: the length is the block's.
+    if (length < 0)
+        length = block.length();
+    QRectF ink;
+    for (const QGlyphRun& run : block.layout()->glyphRuns(start, length))
+    {
+        const QRawFont font = run.rawFont();
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
+        {
+            const QRectF glyph = font.boundingRect(glyphs.at(i));
+            if (!glyph.isEmpty())
+                ink |= glyph.translated(positions.at(i));
+        }
+    }
+    // The glyphs lie in the coordinates of the block's layout, which the block's
+    // rectangle places in the document (its layout's own position included).
+    return ink.isEmpty() ? QRectF() : ink.translated(document.documentLayout()->blockBoundingRect(block).topLeft());
+}
+}
+
 QRectF CmnFirstLineInk(const QTextDocument& document)
 {
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {
         const QTextLayout* lines = block.layout();
         if (!lines || lines->lineCount() == 0)
             continue;
         const QTextLine line = lines->lineAt(0);
-        // The glyphs lie in the coordinates of the block's layout, which the block's
-        // rectangle places in the document (its layout's own position included).
-        const QPointF origin = layout->blockBoundingRect(block).topLeft();
-        QRectF ink;
-        for (const QGlyphRun& run : lines->glyphRuns(line.textStart(), line.textLength()))
-        {
-            const QRawFont font = run.rawFont();
-            const QVector<quint32> glyphs = run.glyphIndexes();
-            const QVector<QPointF> positions = run.positions();
-            for (int i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            {
-                const QRectF glyph = font.boundingRect(glyphs.at(i));
-                if (!glyph.isEmpty())
-                    ink |= glyph.translated(positions.at(i));
-            }
-        }
-        return ink.isEmpty() ? QRectF() : ink.translated(origin);
+        return BlockInk(document, block, line.textStart(), line.textLength());
     }
     return QRectF();
 }
 
+QRectF CmnTextInk(const QTextDocument& document)
+{
+    QRectF ink;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QTextLayout* lines = block.layout();
+        if (lines && lines->lineCount() > 0)
+            ink |= BlockInk(document, block);
+    }
+    return ink;
+}
+
+double CmnPlaceBoxTextInk(double top, const QRectF& ink, double scale, double areaTop, double areaBottom,
+                          const CCmnBoxTextInkRoom& inkRoom)
+{
+    if (ink.isEmpty())
+        return top;
+    const double highest = areaTop - std::max(0.0, inkRoom.above);
+    const double lowest = areaBottom + std::max(0.0, inkRoom.below);
+    const double inkTop = top + ink.top() * scale;
+    const double inkBottom = top + ink.bottom() * scale;
+    const double spare = std::max(0.0, lowest - highest - ink.height() * scale);
+    const double gap = std::min(spare / 2, g_inkGap * ink.height() * scale);
+    if (inkTop < highest)
+        return top + (highest + gap - inkTop);
+    if (inkBottom > lowest)
+        return top - std::min(inkBottom - lowest + gap, inkTop - highest);
+    return top;
+}
+
 double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight,
-                     QRectF* pInk)
+                     QRectF* pInk, const CCmnBoxTextInkRoom& inkRoom, QRectF* pTextInk)
 {
     if (pInk)
         *pInk = QRectF();
+    if (pTextInk)
+        *pTextInk = QRectF();
     QTextOption option = document.defaultTextOption();
     if (option.wrapMode() != QTextOption::WordWrap)
     {
@@ -419,31 +702,44 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
     if (!(area.width() > 0.0) || !(area.height() > 0.0))
     {
         LayOut(document, std::max(0.0, area.width()));
+        if (pTextInk)
+            *pTextInk = CmnTextInk(document);
         return 1.0;
     }
     minScale = std::clamp(minScale, 0.01, 1.0);
 
-    CFitter fitter(document, area);
-    double scale = 1.0;
-    if (!fitter.Fits(1.0))
-    {
-        scale = minScale;
-        if (minScale < 1.0 && fitter.Fits(minScale))
+    CFitter fitter(document, area, inkRoom);
+    const auto search = [&]() {
+        double found = 1.0;
+        if (!fitter.Fits(1.0))
         {
-            double tooLarge = 1.0;
-            for (int step = 0; step < g_searchSteps; ++step)
+            found = minScale;
+            if (minScale < 1.0 && fitter.Fits(minScale))
             {
-                const double middle = (scale + tooLarge) / 2;
-                if (fitter.Fits(middle))
-                    scale = middle;
-                else
-                    tooLarge = middle;
+                double tooLarge = 1.0;
+                for (int step = 0; step < g_searchSteps; ++step)
+                {
+                    const double middle = (found + tooLarge) / 2;
+                    if (fitter.Fits(middle))
+                        found = middle;
+                    else
+                        tooLarge = middle;
+                }
             }
         }
+        return found;
+    };
+    double scale = search();
+    // Marks that reach beyond the lines: fitted again, by the lines and the ink.
+    if (!fitter.InkFits(scale))
+    {
+        fitter.FitInk();
+        scale = search();
     }
 
     // Elide what still does not fit: first every word too wide for its line, then
-    // the lines below the area.
+    // the lines below the area, and the last line while the marks of the lines left
+    // reach too far.
     for (int edits = 0; edits < g_maxEdits && !fitter.NothingToElide(scale); ++edits)
     {
         fitter.LayOut(scale);
@@ -456,6 +752,8 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
             fEdited = ElideTooWide(document);
         if (!fEdited && document.size().height() * scale > area.height() + g_slack)
             fEdited = ElideBelow(document, area.height() / scale - document.documentMargin());
+        if (!fEdited && LineCount(document) > 1 && !fitter.InkFits(scale))
+            fEdited = ElideBelow(document, document.size().height() - document.documentMargin() - 1.0);
         if (!fEdited)
             break;
         fitter.Forget();
@@ -472,22 +770,47 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
 
     // A box lower than one line at the smallest scale shows its first line in the
     // room around the area, and only where that is too low as well, smaller again,
-    // rather than a line cut through or spilling over its neighbours.
+    // rather than a line cut through or spilling over its neighbours. So does a line
+    // whose marks reach beyond the room the ink may take.
     const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
-    if (height * scale > room + g_slack && height > 0.0)
+    const bool fLineTooHigh = height * scale > room + g_slack;
+    if ((fLineTooHigh || !fitter.InkFits(scale)) && height > 0.0)
     {
         // Set solid, the line may keep its size: its letters are what must fit.
         LayOut(document, area.width() / scale);
-        const QRectF ink = LineCount(document) == 1 ? CmnFirstLineInk(document) : QRectF();
-        if (!ink.isEmpty() && ink.height() * scale <= room + g_slack)
+        QRectF ink = LineCount(document) == 1 ? CmnFirstLineInk(document) : QRectF();
+        if (!ink.isEmpty() && (ink.height() * scale <= room + g_slack || ink.height() > height))
         {
+            // Letters taller than the line (the marks above and below it) are drawn
+            // as small as the room needs; the line, laid out wider, stays one.
+            if (ink.height() * scale > room + g_slack)
+            {
+                scale = room / (ink.height() * (1.0 + 2 * g_inkGap));
+                LayOut(document, area.width() / scale);
+                ink = CmnFirstLineInk(document);
+            }
             if (pInk)
                 *pInk = ink;
+            if (pTextInk)
+                *pTextInk = ink;
             return scale;
         }
-        scale = room / height;
+        if (fLineTooHigh)
+        {
+            scale = room / height;
+        }
+        else
+        {
+            // Lines that eliding could not take away: drawn smaller until their
+            // marks fit.
+            const double need = InkNeed(fitter.Ink(), document.size().height());
+            if (need > 0.0)
+                scale = std::min(scale, fitter.InkRoom() / need);
+        }
     }
     LayOut(document, area.width() / scale);
+    if (pTextInk)
+        *pTextInk = fitter.Ink();
     return scale;
 }
 

@@ -3,12 +3,25 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <limits>
+
 class QString;
 class QTextDocument;
 
 // Gives the document a box's HTML without laying it out at its old text width: the
 // fitting lays it out at the width it needs.
 void CmnSetBoxTextHtml(QTextDocument& document, const QString& html);
+
+// How far the glyphs' ink of a box's text may reach above its area's top and below
+// its bottom: the padding around the area, which the box still shows. The marks
+// above and below a letter (a Vietnamese capital's two marks, Arabic vowel marks, a
+// cedilla) may reach beyond the lines the text is laid out in.
+struct CCmnBoxTextInkRoom
+{
+    // Unbounded when not given.
+    double above = std::numeric_limits<double>::infinity();
+    double below = std::numeric_limits<double>::infinity();
+};
 
 // Makes a box's laid-out text fit its area the way a reader needs it: lines break
 // only between words; a text that is wider or taller than the area is drawn
@@ -26,15 +39,36 @@ void CmnSetBoxTextHtml(QTextDocument& document, const QString& html);
 // pInk, when given, receives the rectangle of the glyphs in the document's
 // coordinates, by which the caller places the text; otherwise a null rectangle.
 //
+// The glyphs' ink has to fit the area with the ink room above and below it as well
+// (the caller moves the text up or down to bring its ink inside, with
+// CmnPlaceBoxTextInk), else the text is drawn smaller and elided as above, and a
+// single line left whose ink does not fit is set solid in the room around the area.
+// Text whose ink lies within its lines fits as it did; ink that reaches beyond them
+// is kept a little off the room's edges where it was drawn smaller for them.
+// pTextInk, when given, receives the rectangle of all the text's glyphs as fitted,
+// in the document's coordinates.
+//
 // The document holds the HTML already; its contents are changed only where it is
 // elided. Returns the scale to draw the document at; the document's text width is
 // the area's width divided by that scale.
 double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight = 0.0,
-                     QRectF* pInk = nullptr);
+                     QRectF* pInk = nullptr, const CCmnBoxTextInkRoom& inkRoom = CCmnBoxTextInkRoom(),
+                     QRectF* pTextInk = nullptr);
+
+// Where to put the top of a text of the given ink (in the document's coordinates,
+// drawn at the scale) that was placed at top in an area from areaTop to areaBottom,
+// so that its ink lies within the room around the area: not moved where it lies
+// within already, else moved down or up as far as needed and, where the room allows,
+// a little further, off the room's edge.
+double CmnPlaceBoxTextInk(double top, const QRectF& ink, double scale, double areaTop, double areaBottom,
+                          const CCmnBoxTextInkRoom& inkRoom);
 
 // The rectangle the glyphs of the document's first line cover, in the document's
 // coordinates as laid out; a null rectangle when the line draws nothing.
 QRectF CmnFirstLineInk(const QTextDocument& document);
+
+// The rectangle the glyphs of all the document's lines cover, in the same way.
+QRectF CmnTextInk(const QTextDocument& document);
 
 // The ellipsis that marks an elided text.
 inline constexpr char16_t CmnEllipsis = u'\u2026';

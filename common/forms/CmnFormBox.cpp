@@ -612,7 +612,8 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         // clear of the box's edges and of its neighbours, and reads as the box's own.
         oneLineHeight = fPlaceholder ? textArea.h : lineRoom();
         bool fLayOut = html != m_shownHtml || QSizeF(textArea.w, textArea.h) != m_shownTextArea
-                       || oneLineHeight != m_shownOneLineHeight;
+                       || oneLineHeight != m_shownOneLineHeight || spareAbove != m_shownInkAbove
+                       || spareBelow != m_shownInkBelow;
         if (m_pText->font() != font)
         {
             m_pText->setFont(font);
@@ -622,11 +623,20 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         {
             // Fitting may have elided the text shown before: it starts from the whole text.
             CmnSetBoxTextHtml(*m_pText->document(), html);
+            // The marks above and below a letter may reach into the padding, which
+            // the box's clip still shows, but not over the border.
+            CCmnBoxTextInkRoom inkRoom;
+            inkRoom.above = spareAbove;
+            inkRoom.below = spareBelow;
+            QRectF ink;
             m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h), minScale,
-                                            oneLineHeight, &m_shownInk));
+                                            oneLineHeight, &m_shownInk, inkRoom, &ink));
+            m_pText->SetInk(ink);
             m_shownHtml = html;
             m_shownTextArea = QSizeF(textArea.w, textArea.h);
             m_shownOneLineHeight = oneLineHeight;
+            m_shownInkAbove = spareAbove;
+            m_shownInkBelow = spareBelow;
         }
     };
 
@@ -728,7 +738,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         if (m_pText->defaultTextColor() != textColor)
             m_pText->setDefaultTextColor(textColor);
         const double scale = m_pText->scale();
-        const double th = m_pText->boundingRect().height() * scale;
+        const double th = m_pText->TextRect().height() * scale;
         double top = textArea.y;
         if (!m_shownInk.isEmpty())
         {
@@ -761,6 +771,13 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             default:
                 break;
             }
+            // Marks that reach beyond the lines bring the text down or up no further
+            // than keeps them inside the box; text whose ink lies within its lines
+            // stays where its lines put it.
+            CCmnBoxTextInkRoom inkRoom;
+            inkRoom.above = spareAbove;
+            inkRoom.below = spareBelow;
+            top = CmnPlaceBoxTextInk(top, m_pText->Ink(), scale, textArea.y, textArea.y + textArea.h, inkRoom);
         }
         PlaceAt(m_pText, origin + QPointF(textArea.x, top), frameOrigin);
         m_pText->setVisible(true);

@@ -282,6 +282,8 @@ private:
     QString m_shownHtml;
     QSizeF m_shownTextArea;
     double m_shownOneLineHeight = 0.0;
+    double m_shownInkAbove = 0.0;
+    double m_shownInkBelow = 0.0;
     // Where the letters of a line set solid lie in the text's document; null when
     // the text is placed by its lines.
     QRectF m_shownInk;

@@ -1,12 +1,15 @@
 // Every box of the chart keeps its text inside itself: with every box ticked, the
-// longest values of each sample data file (and a few extreme ones) on A4 and Letter
-// either way round, one to six generations, on the screen's chart and on the printed
-// one. Each box's text is drawn alone, without the box's clip, and no ink of it may
-// lie outside the box: what does not fit is drawn smaller or cut with an ellipsis,
-// never clipped away.
+// longest values of each sample data file (and a few extreme ones, and names whose
+// letters carry marks high above and deep below them) on A4 and Letter either way
+// round, one to six generations, on the screen's chart and on the printed one. Each
+// box's text is drawn alone, without the box's clip, and no ink of it may lie outside
+// the box: what does not fit is drawn smaller or cut with an ellipsis, never clipped
+// away. Nor may the text item itself leave out any of its ink: it is drawn as the
+// scene draws it and compared with its whole text.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
@@ -56,10 +59,55 @@ constexpr double kDotsPerInch = 144.0;
 constexpr int kInkAlpha = 32;
 
 const QString kExtreme = QStringLiteral("extreme values");
+const QString kMarks = QStringLiteral("marks above and below");
 
-// The ink of one box's text that its box's clip takes away: the text item drawn
+// Names and values whose letters carry marks that reach far above a capital and
+// below the line: Vietnamese capitals with two marks, Arabic with its vowel marks and
+// letters with a mark below.
+const QStringList kMarkedNames = {QStringLiteral("ĐẤT VIỆT KENNEL"), QStringLiteral("NGỖ KỸ LÃNG MẠN"),
+                                  QStringLiteral("PHƯỢNG HOÀNG ĐỎ"), QStringLiteral("ẪN ỄM ỖC ẨN ẲNG ẴNG ỎI"),
+                                  QStringLiteral("مُحَمَّدٌ عَبْدُ ٱللَّٰهِ"), QStringLiteral("ĢIRTS ĶĻAVIŅŠ Bjǫrn")};
+
+// Draws the text item's whole text, as it would be drawn with nothing to clip it.
+void DrawWholeText(QPainter& painter, const QGraphicsTextItem& text)
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, text.defaultTextColor());
+    text.document()->documentLayout()->draw(&painter, context);
+}
+
+// The pixels of the whole text that the text item leaves out when the scene draws it:
+// the scene hands an item its bounding rectangle as the area to draw.
+int InkTheItemLeavesOut(const QGraphicsTextItem& text, const QImage& whole, const QTransform& itemToImage)
+{
+    QImage drawn(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setTransform(itemToImage);
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = text.boundingRect();
+        option.rect = option.exposedRect.toAlignedRect();
+        const_cast<QGraphicsTextItem&>(text).paint(&painter, &option, nullptr);
+    }
+    int missing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+    {
+        const QRgb* wholeLine = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        const QRgb* drawnLine = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < whole.width(); ++x)
+            if (qAlpha(wholeLine[x]) - qAlpha(drawnLine[x]) >= kInkAlpha)
+                ++missing;
+    }
+    return missing;
+}
+
+// The ink of one box's text that its box's clip takes away: the whole text drawn
 // alone at kDotsPerInch without the clip, and its pixels that the clip would not
-// draw (those whose middle lies outside the box's shape). An empty text when none.
+// draw (those whose middle lies outside the box's shape); and the ink that the text
+// item leaves out of its own accord. An empty text when none.
 QString InkOutside(const QGraphicsTextItem& text, double unitsPerInch)
 {
     const auto* box = dynamic_cast<const CCmnGraphicsRectItemEx*>(text.parentItem());
@@ -67,8 +115,9 @@ QString InkOutside(const QGraphicsTextItem& text, double unitsPerInch)
         return QStringLiteral("not inside a clipping box");
     const QPainterPath shape = box->sceneTransform().map(box->shape());
     const QRectF boxRect = shape.boundingRect();
-    // Glyphs may reach a little beyond the text's own rectangle (overhangs).
-    const double margin = 0.04 * unitsPerInch;
+    // Glyphs may reach a little beyond the text's own rectangle (overhangs), and the
+    // marks above and below a letter further: up to a letter's height.
+    const double margin = 0.04 * unitsPerInch + text.font().pixelSize() * text.scale();
     const QRectF region = boxRect.united(text.sceneBoundingRect()).adjusted(-margin, -margin, margin, margin);
     const double k = kDotsPerInch / unitsPerInch;
     const QSize size(int(std::ceil(region.width() * k)), int(std::ceil(region.height() * k)));
@@ -90,10 +139,9 @@ QString InkOutside(const QGraphicsTextItem& text, double unitsPerInch)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setTransform(text.sceneTransform() * toImage);
-        QStyleOptionGraphicsItem option;
-        option.exposedRect = text.mapFromScene(region).boundingRect();
-        const_cast<QGraphicsTextItem&>(text).paint(&painter, &option, nullptr);
+        DrawWholeText(painter, text);
     }
+    const int leftOut = InkTheItemLeavesOut(text, ink, text.sceneTransform() * toImage);
     // The pixels the clip keeps, as it keeps them: by their middles.
     QImage kept(size, QImage::Format_Alpha8);
     kept.fill(0);
@@ -121,10 +169,13 @@ QString InkOutside(const QGraphicsTextItem& text, double unitsPerInch)
             where |= QRect(x, y, 1, 1);
         }
     }
+    const QString leftOutText =
+        leftOut == 0 ? QString() : QStringLiteral("%1 pixels of its ink left out by the text item").arg(leftOut);
     if (outside == 0)
-        return QString();
+        return leftOutText;
     const QRect boxPixels = toImage.mapRect(boxRect).toAlignedRect();
-    return QStringLiteral("%1 pixels (darkest %2) at %3 dots per inch outside the box (%4,%5 %6x%7), "
+    return (leftOutText.isEmpty() ? QString() : leftOutText + QStringLiteral("; "))
+           + QStringLiteral("%1 pixels (darkest %2) at %3 dots per inch outside the box (%4,%5 %6x%7), "
                           "within %8,%9 %10x%11")
         .arg(outside)
         .arg(strongest)
@@ -251,9 +302,9 @@ private slots:
 
     // Each sample on two of the four pages (a paper turned one way) at a number of
     // generations of its own on each, every page and every number of generations
-    // taken by several samples; the extreme values at every number of generations on
-    // two pages. Half of them laid out for a printer of 300 dots per inch, half for
-    // one of 1200.
+    // taken by several samples; the extreme values and the marked names at every
+    // number of generations on two pages each. Half of them laid out for a printer of
+    // 300 dots per inch, half for one of 1200.
     void textInsideBoxes_data()
     {
         QTest::addColumn<QString>("sample");
@@ -282,12 +333,13 @@ private slots:
                 const int j = (i + 2 * k) % 4;
                 add(samples.at(i), i % 2 ? 1200 : 300, j / 2, landscape(j), (i + k) % 6 + 1);
             }
-        for (int dotsPerInch : {300, 1200})
-            for (int generations = 1; generations <= 6; ++generations)
-            {
-                const int j = (generations + (dotsPerInch == 300 ? 1 : 3)) % 4;
-                add(kExtreme, dotsPerInch, j / 2, landscape(j), generations);
-            }
+        for (const QString& values : {kExtreme, kMarks})
+            for (int dotsPerInch : {300, 1200})
+                for (int generations = 1; generations <= 6; ++generations)
+                {
+                    const int j = (generations + (dotsPerInch == 300 ? 1 : 3) + (values == kMarks ? 1 : 0)) % 4;
+                    add(values, dotsPerInch, j / 2, landscape(j), generations);
+                }
     }
 
     void textInsideBoxes()
@@ -346,7 +398,7 @@ private:
         m_printers.reset(new CResolutionCatalogue(dotsPerInch));
         m_dotsPerInch = dotsPerInch;
         m_dir.reset(new QTemporaryDir);
-        const QString file = sample == kExtreme ? QStringLiteral("dog.vor") : sample;
+        const QString file = sample == kExtreme || sample == kMarks ? QStringLiteral("dog.vor") : sample;
         const QString path = m_dir->filePath(file);
         if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + file, path)
             || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -401,18 +453,52 @@ private:
             }
             chart->SetThemeAndApply(theme, data, QVariant());
         }
+        else if (sample == kMarks)
+        {
+            // The names (each ancestor its own, below) and the values that the title,
+            // the details and the cells show.
+            name = kMarkedNames.first();
+            overrides.insert(BioRegField_Title, QStringLiteral("VÔ ĐỊCH ẪỄỖ"));
+            overrides.insert(BioRegField_Suffix, QStringLiteral("ẨẲẴỎ"));
+            const QList<QPair<QString, QString>> values = {
+                {QStringLiteral("Breed"), QStringLiteral("CHÓ PHÚ QUỐC ỖỄ")},
+                {QStringLiteral("Reg. No."), QStringLiteral("ĢĶĻŅ-ǫ 4471")},
+                {QStringLiteral("Notes"), kMarkedNames.mid(1).join(QLatin1Char('\n'))}};
+            for (const auto& value : values)
+            {
+                int id = 0;
+                if (!UserField(*m_window, value.first, &id))
+                    return false;
+                overrides.insert(id, value.second);
+            }
+            CCmnTheme theme = chart->CurrentTheme();
+            const QStringList data = {QStringLiteral("CMN-LEFTHEADERORNAMENT-DATA"),
+                                      QStringLiteral("CMN-RIGHTHEADERORNAMENT-DATA"),
+                                      QStringLiteral("PEDIGREE-LEFTFOOTERORNAMENT-DATA")};
+            for (const QString& elt : data)
+            {
+                auto* text = theme.EltForEditAs<CCmnThemedFormBoxGenericDataElt>(elt, &chart->DefaultsTheme());
+                if (!text)
+                    return false;
+                text->content.text.text = kMarkedNames.mid(0, 3).join(QLatin1Char('\n'));
+                text->content.text.fHtml = false;
+            }
+            chart->SetThemeAndApply(theme, data, QVariant());
+        }
 
         const CBioRegRecord longest = Longest(reg, overrides, name);
-        const auto add = [&](int sex) {
+        // The animal of place p (1 the subject) has its sire at 2p and its dam at 2p + 1.
+        const auto add = [&](int place, int sex) {
             auto animal = QSharedPointer<CBioRegRecord>::create(longest);
             animal->SetSex(sex);
+            if (sample == kMarks)
+                animal->SetName(kMarkedNames.at((place - 1) % kMarkedNames.size()));
             return reg.AddRecord(animal, true);
         };
-        // The animal of place p (1 the subject) has its sire at 2p and its dam at 2p + 1.
         QVector<int> recNos(128, 0);
-        recNos[1] = add(reg.Animal(chart->Subject())->Sex());
+        recNos[1] = add(1, reg.Animal(chart->Subject())->Sex());
         for (int place = 2; place < 128; ++place)
-            recNos[place] = add(place % 2 ? BioSex_Female : BioSex_Male);
+            recNos[place] = add(place, place % 2 ? BioSex_Female : BioSex_Male);
         for (int place = 1; place < 64; ++place)
             if (!reg.SetParent(recNos[place], 1, recNos[2 * place])
                 || !reg.SetParent(recNos[place], 2, recNos[2 * place + 1]))

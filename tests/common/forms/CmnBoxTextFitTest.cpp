@@ -117,6 +117,8 @@ private slots:
     void sameAsLayingOutEveryScale();
     void shrinkCause_data();
     void shrinkCause();
+    void marksStayInTheRoom_data();
+    void marksStayInTheRoom();
 };
 
 void CCmnBoxTextFitTest::fits_data()
@@ -347,6 +349,124 @@ void CCmnBoxTextFitTest::sameAsLayingOutEveryScale()
         QCOMPARE(document.size(), fresh.size());
         QCOMPARE(Lines(document), Lines(fresh));
     }
+}
+
+// Marks above and below a letter that reach beyond its line stay within the area and
+// the room around it that the ink may take: the text placed by its lines, then
+// brought down or up by its ink, is drawn smaller or elided only where that room is
+// too low; text whose ink lies within its lines fits and lies as it did.
+void CCmnBoxTextFitTest::marksStayInTheRoom_data()
+{
+    // The area's height in lines of the text (the document's lines with its margins),
+    // its width a share of the text's; the ink's room above and below the area in
+    // lines of the font.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<double>("lines");
+    QTest::addColumn<double>("minScale");
+    QTest::addColumn<double>("above");
+    QTest::addColumn<double>("below");
+    QTest::addColumn<bool>("fShrunk");
+    QTest::addColumn<QString>("shownStart"); // empty: the whole text is shown
+    QTest::addColumn<bool>("fMoved");        // placed by its lines, its ink would leave the room
+
+    const QString dat = QStringLiteral("ĐẤT VIỆT KENNEL");
+    const QString arabic = QStringLiteral("مُحَمَّدٌ عَبْدُ ٱللَّٰهِ");
+    QTest::newRow("two marks, room to spare") << dat << 1.5 << 2.0 << 0.5 << 0.0 << 0.0 << false << QString() << false;
+    QTest::newRow("two marks, a line as high as the area, room above")
+        << dat << 1.5 << 1.0 << 0.5 << 0.3 << 0.0 << false << QString() << false;
+    QTest::newRow("two marks, an area a little higher than the line, no room: moved down")
+        << dat << 1.5 << 1.11 << 0.5 << 0.0 << 0.0 << false << QString() << true;
+    QTest::newRow("two marks, a line as high as the area, no room: a little smaller")
+        << dat << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << true << QString() << true;
+    QTest::newRow("marks below, a line as high as the area, no room")
+        << QStringLiteral("ĢIRTS ĶĻAVIŅŠ Bjǫrn") << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << false << QString() << false;
+    QTest::newRow("vowel marks above and below, room above and below")
+        << arabic << 1.5 << 1.0 << 0.5 << 0.3 << 0.3 << false << QString() << false;
+    QTest::newRow("vowel marks above and below, no room: smaller")
+        << arabic << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << true << QString() << true;
+    QTest::newRow("vowel marks, no room, the smallest scale too large: set solid smaller still")
+        << arabic << 1.5 << 1.0 << 1.0 << 0.0 << 0.0 << true << QString() << false;
+    // Two paragraphs take a little more than two lines; their marks reach beyond them.
+    QTest::newRow("two lines with marks, no room, the smallest scale too large: the last elided")
+        << QStringLiteral("<p>NGỖ KỸ LÃNG MẠN</p><p>PHƯỢNG HOÀNG ĐỎ</p>") << 1.5 << 2.03 << 1.0 << 0.0 << 0.0 << false
+        << QStringLiteral("NGỖ KỸ LÃNG MẠN") + g_ellipsis << false;
+    QTest::newRow("no marks, no room: as without it")
+        << QStringLiteral("Thornbury Stormcrest") << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << false << QString() << false;
+    QTest::newRow("no marks, several lines, no room: as without it")
+        << QStringLiteral("<p>Thornbury Stormcrest</p><p>Gold Champion</p>") << 0.8 << 2.5 << 0.5 << 0.0 << 0.0
+        << true << QString() << false;
+}
+
+void CCmnBoxTextFitTest::marksStayInTheRoom()
+{
+    QFETCH(QString, html);
+    QFETCH(double, share);
+    QFETCH(double, lines);
+    QFETCH(double, minScale);
+    QFETCH(double, above);
+    QFETCH(double, below);
+    QFETCH(bool, fShrunk);
+    QFETCH(QString, shownStart);
+    QFETCH(bool, fMoved);
+
+    // The size of a chart's letters at 1200 dots per inch, where the document's
+    // margins are small beside them.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(160);
+    const QFontMetricsF metrics(font);
+    QTextDocument single;
+    LayOutFresh(single, QStringLiteral("x"), font, 1.0e6);
+    QTextDocument whole;
+    LayOutFresh(whole, html, font, 1.0e6);
+    const QSizeF area(share * whole.idealWidth(), lines * single.size().height());
+    CCmnBoxTextInkRoom room;
+    room.above = above * metrics.height();
+    room.below = below * metrics.height();
+
+    // Without the ink's room, as the lines alone fit it.
+    QTextDocument byLines;
+    byLines.setDefaultFont(font);
+    CmnSetBoxTextHtml(byLines, html);
+    const double linesScale = CmnFitBoxText(byLines, area, minScale);
+
+    QTextDocument document;
+    document.setDefaultFont(font);
+    CmnSetBoxTextHtml(document, html);
+    QRectF solid;
+    QRectF ink;
+    const double scale = CmnFitBoxText(document, area, minScale, 0.0, &solid, room, &ink);
+    // The ink that reaches beyond the lines, as it is; none where it lies within them.
+    const QRectF lineRect(QPointF(0.0, 0.0), document.size());
+    const QRectF exact = CmnTextInk(document);
+    QVERIFY(!exact.isEmpty());
+    if (ink.isNull())
+        QVERIFY(lineRect.contains(exact));
+    else
+        QCOMPARE(ink, exact);
+    QCOMPARE(scale < 1.0, fShrunk);
+    QVERIFY(scale <= linesScale);
+    if (shownStart.isEmpty())
+        QCOMPARE(document.toPlainText(), whole.toPlainText());
+    else
+        QVERIFY2(document.toPlainText().startsWith(shownStart), qPrintable(document.toPlainText()));
+
+    // Placed by its lines in the middle of the area, or by its letters set solid, and
+    // then by its ink.
+    const double height = document.size().height() * scale;
+    const double byItsLines = solid.isNull() ? (area.height() - height) / 2
+                                             : (area.height() - solid.height() * scale) / 2 - solid.top() * scale;
+    const double top = CmnPlaceBoxTextInk(byItsLines, ink, scale, 0.0, area.height(), room);
+    QCOMPARE(top != byItsLines, fMoved);
+    QVERIFY2(top + exact.top() * scale >= -room.above - 0.5, qPrintable(QString::number(top + exact.top() * scale)));
+    QVERIFY2(top + exact.bottom() * scale <= area.height() + room.below + 0.5,
+             qPrintable(QString::number(top + exact.bottom() * scale)));
+
+    // Text whose ink lies within its lines is fitted and placed as by its lines alone.
+    if (lineRect.contains(exact))
+        QCOMPARE(scale, linesScale);
+    else if (!fShrunk && shownStart.isEmpty())
+        QCOMPARE(scale, 1.0);
 }
 
 VORLIN_TEST_MAIN(CCmnBoxTextFitTest)

@@ -1,9 +1,12 @@
 #include "support/VorlinTest.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QTextDocument>
 
 #include "SceneFixture.h"
+#include "common/forms/CmnBoxTextFit.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
 #include "common/forms/CmnGraphicsSizedPixmapItem.h"
 #include "common/forms/CmnGraphicsTextItem.h"
@@ -55,6 +58,8 @@ private slots:
     void roundedCornersShapeAndPaint();
     void sizedPixmapPaintsRoundedRect();
     void sizedPixmapEmptyPaintsNothing();
+    void textItemDrawsItsWholeText_data();
+    void textItemDrawsItsWholeText();
     void slotNamesAreCopied();
 };
 
@@ -333,6 +338,48 @@ void CmnGraphicsItemsUiTest::sizedPixmapEmptyPaintsNothing()
     CCmnGraphicsTextItem text;
     text.setHtml("<b>x</b>");
     QCOMPARE(text.toPlainText(), QString("x"));
+}
+
+// The text item draws every mark of its letters, those that reach beyond its lines
+// too, as its text drawn alone shows them, and its bounding rectangle holds them, so
+// that the scene draws it again wherever they lie.
+void CmnGraphicsItemsUiTest::textItemDrawsItsWholeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two marks above a capital") << QStringLiteral("ẪỄỖẨẲẴỎ");
+    QTest::newRow("none") << QStringLiteral("Amber Dawn");
+}
+
+void CmnGraphicsItemsUiTest::textItemDrawsItsWholeText()
+{
+    QFETCH(QString, text);
+    CSceneView sv(QRectF(0, 0, 400, 300));
+    auto* item = new CCmnGraphicsTextItem(sv.paper);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(60);
+    item->setFont(font);
+    // Without margins the lines' rectangle is as high as the font's ascent and
+    // descent: the marks reach beyond it.
+    item->document()->setDocumentMargin(0);
+    item->setPlainText(text);
+    item->setDefaultTextColor(Qt::red);
+    item->setPos(100, 100);
+    item->SetInk(CmnTextInk(*item->document()));
+
+    QImage alone(400, 300, QImage::Format_ARGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.translate(100, 100);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::red);
+        item->document()->documentLayout()->draw(&painter, context);
+    }
+    const QRect whole = InkedRect(alone);
+    QVERIFY(!whole.isEmpty());
+    QCOMPARE(InkedRect(RenderScene(sv.scene)), whole);
+    QVERIFY(item->sceneBoundingRect().adjusted(-1, -1, 1, 1).contains(QRectF(whole)));
+    QCOMPARE(item->TextRect(), QRectF(QPointF(0, 0), item->document()->size()));
 }
 
 void CmnGraphicsItemsUiTest::slotNamesAreCopied()
