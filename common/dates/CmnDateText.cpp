@@ -218,6 +218,11 @@ int ReadYear(const QString& text, int& k, bool fourDigits, ECmnCalendar calendar
 // complementary day outside a French republican leap year.
 bool NamesItsOwnDay(const CCmnDate& date, ECmnCalendar calendar, int day, int month, int year)
 {
+    // Every month of the Gregorian and Julian calendars has 28 days at least: most typed
+    // days need no reading back, which keeps the reading of a column of dates as fast.
+    if (day <= 28 && (calendar == ECmnCalendar::Gregorian || calendar == ECmnCalendar::GregorianDualYear ||
+                      calendar == ECmnCalendar::Julian))
+        return true;
     int d = 0, m = 0, y = 0;
     CCmnDate::DayNumberToDmy(calendar, date.FirstDayNumber(), d, m, y);
     return d == day && m == month && y == year;
