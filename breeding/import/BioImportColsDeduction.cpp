@@ -182,7 +182,7 @@ QList<CBioImportColsSpec::CColumn> ColumnsFromSample(const CBioImportColsSpec& s
             if (cell.isEmpty())
                 flags[c] |= Cell_Empty;
             else if (!spec.DateFormat.isEmpty()
-                     && !CCmnDate::Parse(cell, spec.DateFormat, ECmnCalendar::Gregorian).IsEmpty())
+                     && CCmnDate::IsWrittenAsDate(cell, spec.DateFormat, ECmnCalendar::Gregorian))
                 flags[c] |= Cell_Date;
             else if (CmnIsDecimalText(cell))
             {

@@ -124,6 +124,10 @@ public:
     static void ExpandFormat(const QString& pattern, QStringList& out);
     static CCmnDate ParseWithFormat(const QString& text, const QString& format, ECmnCalendar calendar);
     static CCmnDate Parse(const QString& text, const QString& pattern, ECmnCalendar calendar);
+    // Whether the text is written as a date of the pattern, a day its month does not have
+    // (31/02) included: a column of such texts is a column of dates, in which Parse
+    // refuses the days that do not exist.
+    static bool IsWrittenAsDate(const QString& text, const QString& pattern, ECmnCalendar calendar);
     QString ToString(const QString& pattern, ECmnCalendar calendar) const;
     static QString YearText(int year, int width, bool dualYear);
     QString ToPhrase(const QString& pattern, ECmnCalendar calendar) const;

@@ -228,7 +228,16 @@ bool NamesItsOwnDay(const CCmnDate& date, ECmnCalendar calendar, int day, int mo
     return d == day && m == month && y == year;
 }
 
-CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar, bool allowDualYear)
+// Whether a day its month does not have refuses the text, or runs on into the next
+// month as the builders let it.
+enum class EDayPastMonth
+{
+    Refused,
+    RunsOver,
+};
+
+CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar, bool allowDualYear,
+                       EDayPastMonth pastMonth)
 {
     const int n = text.size();
     int k = 0;
@@ -297,7 +306,8 @@ CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnC
     if (year == 0 || k != n || (day != 0 && month == 0))
         return CCmnDate();
     const CCmnDate date = CCmnDate::FromDayMonthYear(calendar, day, month, year);
-    if (day != 0 && !date.IsEmpty() && !NamesItsOwnDay(date, calendar, day, month, year))
+    if (pastMonth == EDayPastMonth::Refused && day != 0 && !date.IsEmpty() &&
+        !NamesItsOwnDay(date, calendar, day, month, year))
         return CCmnDate();
     return date;
 }
@@ -450,16 +460,17 @@ void CCmnDate::ExpandFormat(const QString& pattern, QStringList& out)
 
 namespace
 {
-CCmnDate ParsePieces(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar)
+CCmnDate ParsePieces(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar,
+                     EDayPastMonth pastMonth = EDayPastMonth::Refused)
 {
     if (calendar == ECmnCalendar::GregorianDualYear) {
         // A dual year such as 1749/50 is what the formatter writes in this calendar; if
         // reading it as one fails, the text is read as plain years.
-        const CCmnDate date = ParseConcrete(text, pieces, calendar, true);
+        const CCmnDate date = ParseConcrete(text, pieces, calendar, true, pastMonth);
         if (!date.IsEmpty())
             return date;
     }
-    return ParseConcrete(text, pieces, calendar, false);
+    return ParseConcrete(text, pieces, calendar, false, pastMonth);
 }
 
 // The concrete formats of the pattern last parsed with, split into pieces. An import
@@ -492,15 +503,28 @@ CCmnDate CCmnDate::ParseWithFormat(const QString& text, const QString& format, E
     return ParsePieces(text, SplitFormat(format), calendar);
 }
 
-CCmnDate CCmnDate::Parse(const QString& text, const QString& pattern, ECmnCalendar calendar)
+namespace
+{
+CCmnDate ParsePattern(const QString& text, const QString& pattern, ECmnCalendar calendar, EDayPastMonth pastMonth)
 {
     const QString trimmed = text.trimmed();
     for (const QVector<CPiece>& pieces : CompiledFormats(pattern)) {
-        const CCmnDate date = ParsePieces(trimmed, pieces, calendar);
+        const CCmnDate date = ParsePieces(trimmed, pieces, calendar, pastMonth);
         if (!date.IsEmpty())
             return date;
     }
     return CCmnDate();
+}
+}
+
+CCmnDate CCmnDate::Parse(const QString& text, const QString& pattern, ECmnCalendar calendar)
+{
+    return ParsePattern(text, pattern, calendar, EDayPastMonth::Refused);
+}
+
+bool CCmnDate::IsWrittenAsDate(const QString& text, const QString& pattern, ECmnCalendar calendar)
+{
+    return !ParsePattern(text, pattern, calendar, EDayPastMonth::RunsOver).IsEmpty();
 }
 
 QString CCmnDate::ToString(const QString& pattern, ECmnCalendar calendar) const

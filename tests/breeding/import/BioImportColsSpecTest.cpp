@@ -485,6 +485,10 @@ void CBioImportColsSpecTest::deduce_data()
                                         << "1,3,ID;6,1,NAME;4,1,SEX;12,1,User1";
     QTest::newRow("sample: dates") << "" << "101,3/4/2010,5/6/2011|102,,7/8/2012"
                                    << "1,3,ID;5,2,DATE OF BIRTH;12,2,User1";
+    // A day its month does not have is still written as a date: the column stays one of
+    // dates, whose import then names that day as refused, rather than becoming text.
+    QTest::newRow("sample: dates with a day past its month") << "" << "101,3/4/2010,31/2/2011|102,,29/02/2021"
+                                                             << "1,3,ID;5,2,DATE OF BIRTH;12,2,User1";
     QTest::newRow("sample: dates among numbers") << "" << "101,3/4/2010,5/6/2011|102,,7.5"
                                                  << "1,3,ID;5,2,DATE OF BIRTH;12,1,User1";
     QTest::newRow("sample: numbers") << "" << "101,1.5,7,|102,2,8," << "1,3,ID;12,4,User1;2,3,SIRE;12,3,User2";
