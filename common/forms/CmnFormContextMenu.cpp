@@ -78,7 +78,7 @@ QString CmnMenuName(const QString& name, bool fDotsFollow, int maxChars)
         int head = kept - tail;
         if (name.at(head - 1).isHighSurrogate())
             --head;
-        if (name.at(name.size() - tail).isLowSurrogate())
+        if (tail > 0 && name.at(name.size() - tail).isLowSurrogate())
             --tail;
         shown = name.left(head) + QChar(0x2026) + name.right(tail);
     }

@@ -80,6 +80,30 @@ private slots:
         QCOMPARE(CmnMenuTextEscape(QStringLiteral("&&")), QStringLiteral("&&&&"));
         QCOMPARE(CmnMenuTextEscape(QStringLiteral("Plain")), QStringLiteral("Plain"));
     }
+
+    // A long name keeps its start and end about one ellipsis, however few characters a
+    // menu allows, and never splits a character made of two halves.
+    void menuNameShortened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("fits") << "Rex" << 3 << "Rex";
+        QTest::newRow("three characters") << "Bramble" << 3 << QStringLiteral("Br") + ellipsis;
+        QTest::newRow("four characters") << "Bramble" << 4 << QStringLiteral("Br") + ellipsis + QStringLiteral("e");
+        QTest::newRow("ampersand escaped") << "A & B & C" << 7 << QStringLiteral("A && ") + ellipsis + QStringLiteral(" C");
+        const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
+        QTest::newRow("a pair at the cut")
+            << QStringLiteral("a") + clef + QStringLiteral("bcdefg") + clef << 4 << QStringLiteral("a") + ellipsis;
+    }
+    void menuNameShortened()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, maxChars);
+        QFETCH(QString, shown);
+        QCOMPARE(CmnMenuName(name, false, maxChars), shown);
+    }
 };
 
 VORLIN_TEST_MAIN(CmnFormContextMenuUiTest)
