@@ -53,6 +53,32 @@ const int IntegerOpenLimit = 2147483647;
 const double NumberOpenLimit = 1e12;
 const double PercentageOpenLimit = 1e6; // as a fraction: 100,000,000 %
 
+// The limits a Number or Percentage field's spin box steps within, and the range its
+// typing reaches, in the box's own units (a percentage as the box shows it).
+struct SSpinLimits
+{
+    double minimum = 0.0;
+    double maximum = 0.0;
+    double open = NumberOpenLimit;
+};
+
+SSpinLimits DoubleSpinLimits(const CCmnRegFieldConf& conf)
+{
+    SSpinLimits limits;
+    if (conf.nType == CmnRegFieldType_Percentage)
+    {
+        CmnRegFieldPercentageRange(conf, limits.minimum, limits.maximum);
+        limits.minimum *= 100.0;
+        limits.maximum *= 100.0;
+        limits.open = PercentageOpenLimit * 100.0;
+    }
+    else
+    {
+        CmnRegFieldNumberRange(conf, limits.minimum, limits.maximum);
+    }
+    return limits;
+}
+
 // What a load leaves on the widgets, so that a save can tell a value the user did
 // not touch.
 const char* const UnlistedChoiceProperty = "cmnUnlistedChoice";
@@ -298,14 +324,12 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
     case CmnRegFieldType_Number:
         if (conf.HasOption(RegFieldOpt_NumberUseSpinBox))
         {
-            double minimum = 0;
-            double maximum = 0;
-            CmnRegFieldNumberRange(conf, minimum, maximum);
+            const SSpinLimits limits = DoubleSpinLimits(conf);
             auto* spin = new CCmnDoubleSpinBox(parent);
             if (conf.nNumberPrecision >= 0)
                 spin->setDecimals(conf.nNumberPrecision);
-            spin->setRange(-NumberOpenLimit, NumberOpenLimit);
-            spin->SetStepLimits(minimum, maximum);
+            spin->setRange(-limits.open, limits.open);
+            spin->SetStepLimits(limits.minimum, limits.maximum);
             WatchSpinBox(spin);
             ctrls.doubleSpinBox = spin;
             return;
@@ -314,13 +338,10 @@ void MakeNumberCtrls(const CCmnRegFieldConf& conf, QWidget* parent, CCmnRegField
     case CmnRegFieldType_Percentage:
         if (conf.HasOption(RegFieldOpt_PercentageUseSpinBox))
         {
-            double minimum = 0;
-            double maximum = 0;
-            CmnRegFieldPercentageRange(conf, minimum, maximum);
-            CCmnDoubleSpinBox* spin =
-                CmnMakePercentSpinBox(qMax(0, conf.nPercentagePrecision), parent, 0.01, minimum, maximum);
-            spin->setRange(-PercentageOpenLimit * 100.0, PercentageOpenLimit * 100.0);
-            spin->SetStepLimits(minimum * 100.0, maximum * 100.0);
+            const SSpinLimits limits = DoubleSpinLimits(conf);
+            CCmnDoubleSpinBox* spin = CmnMakePercentSpinBox(qMax(0, conf.nPercentagePrecision), parent, 0.01,
+                                                            -limits.open / 100.0, limits.open / 100.0);
+            spin->SetStepLimits(limits.minimum, limits.maximum);
             WatchSpinBox(spin);
             ctrls.doubleSpinBox = spin;
             return;
@@ -694,49 +715,10 @@ bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& conte
         }
         else if (auto* limitedDouble = qobject_cast<CCmnDoubleSpinBox*>(box))
         {
-            double minimum = 0;
-            double maximum = 0;
-            double open = NumberOpenLimit;
-            if (conf.nType == CmnRegFieldType_Percentage)
-            {
-                CmnRegFieldPercentageRange(conf, minimum, maximum);
-                minimum *= 100.0;
-                maximum *= 100.0;
-                open = PercentageOpenLimit * 100.0;
-            }
-            else
-            {
-                CmnRegFieldNumberRange(conf, minimum, maximum);
-            }
-            limitedDouble->setRange(qMin(-open, shown), qMax(open, shown));
-            limitedDouble->SetStepLimits(qMin(minimum, shown), qMax(maximum, shown));
+            const SSpinLimits limits = DoubleSpinLimits(conf);
+            limitedDouble->setRange(qMin(-limits.open, shown), qMax(limits.open, shown));
+            limitedDouble->SetStepLimits(qMin(limits.minimum, shown), qMax(limits.maximum, shown));
             limitedDouble->setValue(shown);
-        }
-        else if (spin)
-        {
-            int minimum = 0;
-            int maximum = 0;
-            CmnRegFieldIntegerRange(conf, minimum, maximum);
-            const int number = int(shown);
-            spin->setRange(qMin(minimum, number), qMax(maximum, number));
-            spin->setValue(number);
-        }
-        else if (doubleSpin)
-        {
-            double minimum = 0;
-            double maximum = 0;
-            if (conf.nType == CmnRegFieldType_Percentage)
-            {
-                CmnRegFieldPercentageRange(conf, minimum, maximum);
-                minimum *= 100.0;
-                maximum *= 100.0;
-            }
-            else
-            {
-                CmnRegFieldNumberRange(conf, minimum, maximum);
-            }
-            doubleSpin->setRange(qMin(minimum, shown), qMax(maximum, shown));
-            doubleSpin->setValue(shown);
         }
         if (!value.isValid())
             box->clear();
