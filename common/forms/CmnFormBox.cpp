@@ -625,9 +625,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             CmnSetBoxTextHtml(*m_pText->document(), html);
             // The marks above and below a letter may reach into the padding, which
             // the box's clip still shows, but not over the border.
-            CCmnBoxTextInkRoom inkRoom;
-            inkRoom.above = spareAbove;
-            inkRoom.below = spareBelow;
+            const CCmnBoxTextInkRoom inkRoom{spareAbove, spareBelow};
             QRectF ink;
             m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h), minScale,
                                             oneLineHeight, &m_shownInk, inkRoom, &ink));
@@ -774,9 +772,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             // Marks that reach beyond the lines bring the text down or up no further
             // than keeps them inside the box; text whose ink lies within its lines
             // stays where its lines put it.
-            CCmnBoxTextInkRoom inkRoom;
-            inkRoom.above = spareAbove;
-            inkRoom.below = spareBelow;
+            const CCmnBoxTextInkRoom inkRoom{spareAbove, spareBelow};
             top = CmnPlaceBoxTextInk(top, m_pText->Ink(), scale, textArea.y, textArea.y + textArea.h, inkRoom);
         }
         PlaceAt(m_pText, origin + QPointF(textArea.x, top), frameOrigin);

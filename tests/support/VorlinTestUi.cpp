@@ -362,8 +362,6 @@ QStringList ClickableState(QWidget* window)
             value = QStringLiteral("\"%1\", \"%2\" selected, the cursor at %3")
                         .arg(plain->toPlainText(), plain->textCursor().selectedText())
                         .arg(plain->textCursor().position());
-        else if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
-            value = button->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
         else if (auto* view = qobject_cast<QAbstractItemView*>(w))
         {
             value = QStringLiteral("current %1").arg(IndexText(view->currentIndex()));
@@ -589,6 +587,16 @@ QStringList TestSecondClickFaults(QWidget* window)
 
 QString TestControlValue(QWidget* control)
 {
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isCheckable())
+        return button->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    if (auto* group = qobject_cast<QGroupBox*>(control); group && group->isCheckable())
+        return group->isChecked() ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* text = qobject_cast<QTextEdit*>(control))
+        return text->toPlainText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        return plain->toPlainText();
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return QStringLiteral("%1 (%2)").arg(combo->currentIndex()).arg(combo->currentText());
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))

@@ -274,7 +274,9 @@ QStringList TestSecondClickFaults(QWidget* window);
 // (dy for a vertical one) with the mouse, as the user does: the splitter then says
 // that it was moved.
 void TestDragSplitterHandle(QSplitter* splitter, int handle, int distance);
-// What a drop-down (its current item and text), spin box or slider shows as its value.
+// What a control shows as its value: whether a tick box, an option or a group box is
+// ticked, a text box's text, a drop-down's current item and text, a spin box's text,
+// a slider's value; empty for any other control.
 QString TestControlValue(QWidget* control);
 
 // Why a window is not what the user sees, or an empty list when it is: it is shown,

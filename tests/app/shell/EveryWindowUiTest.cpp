@@ -199,7 +199,7 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
         if (auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
         {
             const bool fChecked = button->isChecked();
-            values.insert(w, {fChecked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), [at, fChecked] {
+            values.insert(w, {TestControlValue(w), [at, fChecked] {
                                   auto* b = qobject_cast<QAbstractButton*>(at.data());
                                   if (!b)
                                       return;
@@ -219,7 +219,7 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
         else if (auto* group = qobject_cast<QGroupBox*>(w); group && group->isCheckable())
         {
             const bool fChecked = group->isChecked();
-            values.insert(w, {fChecked ? QStringLiteral("ticked") : QStringLiteral("not ticked"), [at, fChecked] {
+            values.insert(w, {TestControlValue(w), [at, fChecked] {
                                   if (auto* g = qobject_cast<QGroupBox*>(at.data()))
                                       g->setChecked(fChecked);
                               }});
@@ -237,12 +237,12 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
                                   }
                               }});
         }
-        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+        else if (qobject_cast<QAbstractSpinBox*>(w))
         {
             const double value = qobject_cast<QDoubleSpinBox*>(w) ? qobject_cast<QDoubleSpinBox*>(w)->value()
                                  : qobject_cast<QSpinBox*>(w)    ? qobject_cast<QSpinBox*>(w)->value()
                                                                  : 0.0;
-            values.insert(w, {spin->text(), [at, value] {
+            values.insert(w, {TestControlValue(w), [at, value] {
                                   if (auto* d = qobject_cast<QDoubleSpinBox*>(at.data()))
                                       d->setValue(value);
                                   else if (auto* i = qobject_cast<QSpinBox*>(at.data()))
@@ -252,7 +252,7 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
         else if (auto* slider = qobject_cast<QAbstractSlider*>(w))
         {
             const int value = slider->value();
-            values.insert(w, {QString::number(value), [at, value] {
+            values.insert(w, {TestControlValue(w), [at, value] {
                                   if (auto* s = qobject_cast<QAbstractSlider*>(at.data()))
                                       s->setValue(value);
                               }});
@@ -260,7 +260,7 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
         else if (auto* edit = qobject_cast<QLineEdit*>(w))
         {
             const QString text = edit->text();
-            values.insert(w, {text, [at, text] {
+            values.insert(w, {TestControlValue(w), [at, text] {
                                   if (auto* e = qobject_cast<QLineEdit*>(at.data()))
                                       e->setText(text);
                               }});
@@ -268,7 +268,7 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
         else if (auto* text = qobject_cast<QTextEdit*>(w))
         {
             const QString plain = text->toPlainText();
-            values.insert(w, {plain, [at, plain] {
+            values.insert(w, {TestControlValue(w), [at, plain] {
                                   if (auto* t = qobject_cast<QTextEdit*>(at.data()))
                                       t->setPlainText(plain);
                               }});
@@ -276,7 +276,7 @@ QHash<QWidget*, SControlValue> ControlValues(QWidget* window)
         else if (auto* plainEdit = qobject_cast<QPlainTextEdit*>(w))
         {
             const QString plain = plainEdit->toPlainText();
-            values.insert(w, {plain, [at, plain] {
+            values.insert(w, {TestControlValue(w), [at, plain] {
                                   if (auto* t = qobject_cast<QPlainTextEdit*>(at.data()))
                                       t->setPlainText(plain);
                               }});
