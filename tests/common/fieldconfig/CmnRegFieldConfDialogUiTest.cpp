@@ -536,6 +536,9 @@ void CCmnRegFieldConfDialogUiTest::store_data()
     QTest::newRow("date that is no date")
         << "Date" << QStringList{"Date.default=32/13/2001"} << "Please enter a correctly formatted date, e.g. '"
         << "Date.default" << 0 << 0;
+    QTest::newRow("date past its month's end")
+        << "Date" << QStringList{"Date.default=31/02/2020"} << "February 2020 has 29 days: '31/02/2020' is not a date"
+        << "Date.default" << 0 << 0;
     QTest::newRow("no date under a hidden type") << "Text" << QStringList{"Date.default=never"} << "" << "" << 0
                                                  << int(RegFieldOpt_HasDefault);
     QTest::newRow("date default") << "Date" << QStringList{"Date.default=05/2001"} << "" << ""
