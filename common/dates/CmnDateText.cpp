@@ -246,18 +246,12 @@ CCmnDate::CMissingDay MissingDay(ECmnCalendar calendar, int day, int month, int 
     const CCmnDate whole = CCmnDate::FromDayMonthYear(calendar, 0, month, year);
     if (whole.IsEmpty())
         return {};
-    // The whole month 7 of a Hebrew common year is its Adar, built for old files.
+    // The builders take month 7 of a Hebrew common year for its Adar: that year has no Adar II.
     const bool lacksMonth = calendar == ECmnCalendar::Hebrew && month == 7 && !CCmnHebrewCalendar::IsLeapYear(year);
     const int length = lacksMonth ? 0 : int(whole.SpanDays() + 1);
     if (day <= length)
         return {};
-    CCmnDate::CMissingDay missing;
-    missing.calendar = calendar;
-    missing.day = day;
-    missing.month = month;
-    missing.year = year;
-    missing.monthLength = length;
-    return missing;
+    return {calendar, day, month, year, length};
 }
 
 CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar, bool allowDualYear,
