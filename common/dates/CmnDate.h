@@ -123,7 +123,25 @@ public:
     static QString FormatDisplayText(const QString& pattern);
     static void ExpandFormat(const QString& pattern, QStringList& out);
     static CCmnDate ParseWithFormat(const QString& text, const QString& format, ECmnCalendar calendar);
-    static CCmnDate Parse(const QString& text, const QString& pattern, ECmnCalendar calendar);
+    // A day that a text names in full, day, month and year as the pattern has them, but
+    // that its month does not have in that year: 31/02/2020, an Adar II of a Hebrew
+    // common year, a sixth complementary day of a French republican common year.
+    struct CMissingDay
+    {
+        ECmnCalendar calendar = ECmnCalendar::Gregorian;
+        int day = 0; // 0: no such day was named
+        int month = 0;
+        int year = 0;
+        int monthLength = 0; // the days of the month in that year; 0: the year has no such month
+        // Why there is no such day: "February 2020 has 29 days", "The year 5778 has no
+        // AdarSheni", "The year 4 has 5 complementary days".
+        QString Reason() const;
+    };
+    // The date the text gives; the empty date when it gives none. A text refused only
+    // because the day it names is past its month's end names that day in *missing;
+    // any other text leaves *missing cleared.
+    static CCmnDate Parse(const QString& text, const QString& pattern, ECmnCalendar calendar,
+                          CMissingDay* missing = nullptr);
     // Whether the text is written as a date of the pattern, a day its month does not have
     // (31/02) included: a column of such texts is a column of dates, in which Parse
     // refuses the days that do not exist.

@@ -3,6 +3,8 @@
 
 #include "common/dates/CmnDate.h"
 
+#include <QCoreApplication>
+
 #include <climits>
 
 #include "common/dates/CmnDatePrivate.h"
@@ -236,8 +238,24 @@ enum class EDayPastMonth
     RunsOver,
 };
 
+// The refused day as the text named it, when its month exists in that year (as a whole
+// month) and ends before it; otherwise nothing is named: a month or year outside the
+// calendar, or a day beyond the range of day numbers, makes a text that is no date.
+CCmnDate::CMissingDay MissingDay(ECmnCalendar calendar, int day, int month, int year)
+{
+    const CCmnDate whole = CCmnDate::FromDayMonthYear(calendar, 0, month, year);
+    if (whole.IsEmpty())
+        return {};
+    // The builders take month 7 of a Hebrew common year for its Adar: that year has no Adar II.
+    const bool lacksMonth = calendar == ECmnCalendar::Hebrew && month == 7 && !CCmnHebrewCalendar::IsLeapYear(year);
+    const int length = lacksMonth ? 0 : int(whole.SpanDays() + 1);
+    if (day <= length)
+        return {};
+    return {calendar, day, month, year, length};
+}
+
 CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar, bool allowDualYear,
-                       EDayPastMonth pastMonth)
+                       EDayPastMonth pastMonth, CCmnDate::CMissingDay* missing)
 {
     const int n = text.size();
     int k = 0;
@@ -306,10 +324,12 @@ CCmnDate ParseConcrete(const QString& text, const QVector<CPiece>& pieces, ECmnC
     if (year == 0 || k != n || (day != 0 && month == 0))
         return CCmnDate();
     const CCmnDate date = CCmnDate::FromDayMonthYear(calendar, day, month, year);
-    if (pastMonth == EDayPastMonth::Refused && day != 0 && !date.IsEmpty() &&
-        !NamesItsOwnDay(date, calendar, day, month, year))
-        return CCmnDate();
-    return date;
+    if (pastMonth == EDayPastMonth::RunsOver || day == 0 ||
+        (!date.IsEmpty() && NamesItsOwnDay(date, calendar, day, month, year)))
+        return date;
+    if (missing && missing->day == 0)
+        *missing = MissingDay(calendar, day, month, year);
+    return CCmnDate();
 }
 
 // ---- Formatting -----------------------------------------------------------------------
@@ -461,16 +481,16 @@ void CCmnDate::ExpandFormat(const QString& pattern, QStringList& out)
 namespace
 {
 CCmnDate ParsePieces(const QString& text, const QVector<CPiece>& pieces, ECmnCalendar calendar,
-                     EDayPastMonth pastMonth = EDayPastMonth::Refused)
+                     EDayPastMonth pastMonth = EDayPastMonth::Refused, CCmnDate::CMissingDay* missing = nullptr)
 {
     if (calendar == ECmnCalendar::GregorianDualYear) {
         // A dual year such as 1749/50 is what the formatter writes in this calendar; if
         // reading it as one fails, the text is read as plain years.
-        const CCmnDate date = ParseConcrete(text, pieces, calendar, true, pastMonth);
+        const CCmnDate date = ParseConcrete(text, pieces, calendar, true, pastMonth, missing);
         if (!date.IsEmpty())
             return date;
     }
-    return ParseConcrete(text, pieces, calendar, false, pastMonth);
+    return ParseConcrete(text, pieces, calendar, false, pastMonth, missing);
 }
 
 // The concrete formats of the pattern last parsed with, split into pieces. An import
@@ -505,26 +525,57 @@ CCmnDate CCmnDate::ParseWithFormat(const QString& text, const QString& format, E
 
 namespace
 {
-CCmnDate ParsePattern(const QString& text, const QString& pattern, ECmnCalendar calendar, EDayPastMonth pastMonth)
+CCmnDate ParsePattern(const QString& text, const QString& pattern, ECmnCalendar calendar, EDayPastMonth pastMonth,
+                      CCmnDate::CMissingDay* missing)
 {
+    if (missing)
+        *missing = CCmnDate::CMissingDay();
     const QString trimmed = text.trimmed();
     for (const QVector<CPiece>& pieces : CompiledFormats(pattern)) {
-        const CCmnDate date = ParsePieces(trimmed, pieces, calendar, pastMonth);
-        if (!date.IsEmpty())
+        const CCmnDate date = ParsePieces(trimmed, pieces, calendar, pastMonth, missing);
+        if (!date.IsEmpty()) {
+            // A day refused under one format does not matter once another reads the text.
+            if (missing)
+                *missing = CCmnDate::CMissingDay();
             return date;
+        }
     }
     return CCmnDate();
 }
+
+// A year as the reason for a missing day writes it: in full, 44B.C., or 1749/50.
+QString YearInWords(int year, bool dualYear)
+{
+    if (year < 0)
+        return CmnInt64ToString(-qint64(year)) + g_bcSuffix;
+    return dualYear ? CCmnDate::YearText(year, 4, true) : CmnIntToString(year);
+}
 }
 
-CCmnDate CCmnDate::Parse(const QString& text, const QString& pattern, ECmnCalendar calendar)
+CCmnDate CCmnDate::Parse(const QString& text, const QString& pattern, ECmnCalendar calendar, CMissingDay* missing)
 {
-    return ParsePattern(text, pattern, calendar, EDayPastMonth::Refused);
+    return ParsePattern(text, pattern, calendar, EDayPastMonth::Refused, missing);
 }
 
 bool CCmnDate::IsWrittenAsDate(const QString& text, const QString& pattern, ECmnCalendar calendar)
 {
-    return !ParsePattern(text, pattern, calendar, EDayPastMonth::RunsOver).IsEmpty();
+    return !ParsePattern(text, pattern, calendar, EDayPastMonth::RunsOver, nullptr).IsEmpty();
+}
+
+QString CCmnDate::CMissingDay::Reason() const
+{
+    if (day == 0)
+        return QString();
+    const QString yearText = YearInWords(year, calendar == ECmnCalendar::GregorianDualYear);
+    if (calendar == ECmnCalendar::FrenchRepublican && month == 13)
+        return QCoreApplication::translate("CCmnDate", "The year %1 has %2 complementary days")
+            .arg(yearText, CmnIntToString(monthLength));
+    QString shortName, longName;
+    MonthNames(calendar, month, shortName, longName);
+    if (monthLength == 0)
+        return QCoreApplication::translate("CCmnDate", "The year %1 has no %2").arg(yearText, longName);
+    return QCoreApplication::translate("CCmnDate", "%1 %2 has %3 days")
+        .arg(longName, yearText, CmnIntToString(monthLength));
 }
 
 QString CCmnDate::ToString(const QString& pattern, ECmnCalendar calendar) const

@@ -700,7 +700,8 @@ bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* ed
             value = loadedDate.value<CCmnDate>();
         return true;
     }
-    const CCmnDate parsed = CCmnDate::Parse(text, usedPattern, ECmnCalendar::Gregorian);
+    CCmnDate::CMissingDay missing;
+    const CCmnDate parsed = CCmnDate::Parse(text, usedPattern, ECmnCalendar::Gregorian, &missing);
     if (!parsed.IsEmpty())
     {
         value = parsed;
@@ -708,6 +709,16 @@ bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* ed
     }
     if (NoChecks(context, flags) || (text.isEmpty() && !(flags & CmnDx_Required)))
         return true;
+    if (missing.day != 0)
+    {
+        // Written as the pattern asks: the day is what is wrong, not the date format.
+        const QString reason = missing.Reason();
+        const QString typed = CmnHtmlEscape(text);
+        return CCmnDataExchange::FailLineEdit(
+            context, Tr("%1: '%2' is not a date").arg(reason, typed),
+            Tr("%1: '%2' in the '%3' box is not a date").arg(reason, typed, QStringLiteral("%1")), label, QString(),
+            edit);
+    }
     const QString example = CCmnDate::Today().ToString(usedPattern, ECmnCalendar::Gregorian);
     QString extra;
     if (pattern.isEmpty())

@@ -233,9 +233,9 @@ private slots:
         QCOMPARE(dialog.WorkingRecord().Name(), QStringLiteral("Rex"));
     }
 
-    // A date whose day its month does not have is refused at OK with the usual
-    // message, as day 32 is; the window stays open with the text as typed and the
-    // keyboard in its box, and the corrected date is stored.
+    // A date whose day its month does not have is refused at OK with a message that
+    // names the day and its month's length; the window stays open with the text as
+    // typed and the keyboard in its box, and the corrected date is stored.
     void dayPastItsMonthIsRefused_data()
     {
         QTest::addColumn<bool>("userField");
@@ -243,12 +243,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("corrected");
         QTest::addColumn<CCmnDate>("stored");
+        QTest::addColumn<QString>("message"); // the whole message; a text that is no date: its start
         const auto day = [](int d, int m, int y) { return CCmnDate::FromDayMonthYear(ECmnCalendar::Gregorian, d, m, y); };
-        QTest::newRow("Date of Death, day first") << false << "dd/MM/yyyy" << "31/02/2020" << "29/02/2020" << day(29, 2, 2020);
-        QTest::newRow("Date of Death, month first") << false << "MM/dd/yyyy" << "02/31/2020" << "02/29/2020" << day(29, 2, 2020);
-        QTest::newRow("user date, day first") << true << "dd/MM/yyyy" << "31/02/2021" << "28/02/2021" << day(28, 2, 2021);
-        QTest::newRow("user date, no leap day") << true << "dd/MM/yyyy" << "29/2/2021" << "1/3/2021" << day(1, 3, 2021);
-        QTest::newRow("user date, month first") << true << "MM/dd/yyyy" << "04/31/2021" << "04/30/2021" << day(30, 4, 2021);
+        const auto missing = [](const char* reason, const char* typed) {
+            return QStringLiteral("<p>%1: '%2' is not a date</p>").arg(QLatin1String(reason), QLatin1String(typed));
+        };
+        QTest::newRow("Date of Death, day first") << false << "dd/MM/yyyy" << "31/02/2020" << "29/02/2020" << day(29, 2, 2020)
+                                                  << missing("February 2020 has 29 days", "31/02/2020");
+        QTest::newRow("Date of Death, month first") << false << "MM/dd/yyyy" << "02/31/2020" << "02/29/2020" << day(29, 2, 2020)
+                                                    << missing("February 2020 has 29 days", "02/31/2020");
+        QTest::newRow("user date, day first") << true << "dd/MM/yyyy" << "31/02/2021" << "28/02/2021" << day(28, 2, 2021)
+                                              << missing("February 2021 has 28 days", "31/02/2021");
+        QTest::newRow("user date, no leap day") << true << "dd/MM/yyyy" << "29/2/2021" << "1/3/2021" << day(1, 3, 2021)
+                                                << missing("February 2021 has 28 days", "29/2/2021");
+        QTest::newRow("user date, month first") << true << "MM/dd/yyyy" << "04/31/2021" << "04/30/2021" << day(30, 4, 2021)
+                                                << missing("April 2021 has 30 days", "04/31/2021");
+        // A text that is no date keeps the message that names the date format.
+        QTest::newRow("user date, no month 13") << true << "dd/MM/yyyy" << "31/13/2021" << "31/12/2021"
+                                                << day(31, 12, 2021)
+                                                << "<p>Please enter a correctly formatted date, e.g. '";
     }
     void dayPastItsMonthIsRefused()
     {
@@ -257,6 +270,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, corrected);
         QFETCH(CCmnDate, stored);
+        QFETCH(QString, message);
         CCmnSystemSettings::GetWritable()->SetDateEntryPattern(CmnDateEntryPatternForFormat(shortDateFormat));
         const int fieldId = userField ? AddUserField(QStringLiteral("Last Trial"), CmnRegFieldType_Date)
                                       : int(BioRegField_DateOfDeath);
@@ -305,8 +319,9 @@ private slots:
         CCmnSystemSettings::GetWritable()->SetDateEntryPattern(CmnDateEntryPatternForFormat(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(driver.unexpected, 0);
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY2(boxes.shown.at(0).text.contains(QStringLiteral("Please enter a correctly formatted date")),
-                 qPrintable(boxes.shown.at(0).text));
+        const QString shown = boxes.shown.at(0).text;
+        QVERIFY2(message.endsWith(QLatin1String("</p>")) ? shown == message : shown.startsWith(message),
+                 qPrintable(shown));
         QVERIFY(fOpenAfterOk);
         QCOMPARE(textAfterOk, typed);
         QVERIFY(fFocusedAfterOk);

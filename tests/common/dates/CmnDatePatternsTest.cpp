@@ -88,6 +88,8 @@ private slots:
     void parseWithFormatIsCaseSensitive();
     void dayPastItsMonthIsRefused_data();
     void dayPastItsMonthIsRefused();
+    void refusedDayIsNamed_data();
+    void refusedDayIsNamed();
     void twoDigitYearWindowFollowsTheClock();
     void nonAsciiDigitsAreNotNumbers();
 
@@ -371,6 +373,70 @@ void CCmnDatePatternsTest::dayPastItsMonthIsRefused()
         CCmnDate::ExpandFormat(pattern.toLower(), formats);
         QCOMPARE(CCmnDate::ParseWithFormat(text, formats.first(), ECmnCalendar(calendar)), date);
     }
+}
+
+void CCmnDatePatternsTest::refusedDayIsNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("calendar");
+    QTest::addColumn<QString>("reason"); // empty: the text names no day
+
+    const QString dmy = "[[dd/]mm/]yyyy";
+    const QString names = "[[d ]mmm ]yyyy";
+
+    QTest::newRow("31/02/2020") << "31/02/2020" << dmy << 1 << "February 2020 has 29 days";
+    QTest::newRow("month first 02/31/2021") << "02/31/2021" << "[mm/[dd/]]yyyy" << 1 << "February 2021 has 28 days";
+    QTest::newRow("31 Apr 2021") << "31 Apr 2021" << names << 1 << "April 2021 has 30 days";
+    QTest::newRow("32/01/2020") << "32/01/2020" << dmy << 1 << "January 2020 has 31 days";
+    // Two-digit years on the test day (17 May 2017): 01 is 2001.
+    QTest::newRow("29/02/01") << "29/02/01" << "[[dd/]mm/]yy" << 1 << "February 2001 has 28 days";
+    QTest::newRow("29/02/0004B.C.") << "29/02/0004B.C." << dmy << 1 << "February 4B.C. has 28 days";
+    QTest::newRow("31/13/2020, no month") << "31/13/2020" << dmy << 1 << "";
+    QTest::newRow("29/02/2020, a day") << "29/02/2020" << dmy << 1 << "";
+
+    QTest::newRow("dual 29/02/1748/49") << "29/02/1748/49" << dmy << 2 << "February 1748/49 has 28 days";
+    QTest::newRow("dual 29/02/1748/50, no year") << "29/02/1748/50" << dmy << 2 << "";
+
+    QTest::newRow("julian 29/02/1701") << "29/02/1701" << dmy << 5 << "February 1701 has 28 days";
+    QTest::newRow("julian 31/04/1582") << "31/04/1582" << dmy << 5 << "April 1582 has 30 days";
+    QTest::newRow("julian 00/02/1701, no day") << "00/02/1701" << dmy << 5 << "";
+
+    // 5778 is a common year with a Cheshvan of 29 days; 5779 a leap year.
+    QTest::newRow("hebrew 30 Cheshvan 5778") << "30/02/5778" << dmy << 3 << "Cheshvan 5778 has 29 days";
+    QTest::newRow("hebrew 31 Tishri 5778") << "31/01/5778" << dmy << 3 << "Tishri 5778 has 30 days";
+    QTest::newRow("hebrew 30 Adar II 5779") << "30/07/5779" << dmy << 3 << "AdarSheni 5779 has 29 days";
+    QTest::newRow("hebrew 1 Adar II 5778") << "1 Ads 5778" << names << 3 << "The year 5778 has no AdarSheni";
+    QTest::newRow("hebrew month 14, no month") << "01/14/5778" << dmy << 3 << "";
+
+    QTest::newRow("french 6th complementary day of IV") << "06/13/0004" << dmy << 4
+                                                        << "The year 4 has 5 complementary days";
+    QTest::newRow("french 6th complementary day of XIV") << "6 Comp 0014" << names << 4
+                                                         << "The year 14 has 5 complementary days";
+    QTest::newRow("french 31 Vendemiaire") << "31/01/0004" << dmy << 4 << "Vendemiaire 4 has 30 days";
+    QTest::newRow("french year 15, no year") << "01/01/0015" << dmy << 4 << "";
+}
+
+void CCmnDatePatternsTest::refusedDayIsNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pattern);
+    QFETCH(int, calendar);
+    QFETCH(QString, reason);
+    // Left over from an earlier text: the parse clears it.
+    CCmnDate::CMissingDay missing;
+    missing.day = 31;
+    missing.month = 2;
+    missing.year = 2020;
+    const CCmnDate parsed = CCmnDate::Parse(text, pattern, ECmnCalendar(calendar), &missing);
+    QCOMPARE(missing.Reason(), reason);
+    QCOMPARE(missing.day != 0, !reason.isEmpty());
+    if (!reason.isEmpty()) {
+        QVERIFY(parsed.IsEmpty());
+        QCOMPARE(missing.calendar, ECmnCalendar(calendar));
+    }
+    // The same text without the question reads the same.
+    QCOMPARE(CCmnDate::Parse(text, pattern, ECmnCalendar(calendar)), parsed);
 }
 
 void CCmnDatePatternsTest::parseWithFormatIsCaseSensitive()

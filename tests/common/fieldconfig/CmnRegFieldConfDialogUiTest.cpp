@@ -253,6 +253,8 @@ private slots:
     void cancelLeavesNothingChanged();
     void untouchedFieldStaysAsStored_data();
     void untouchedFieldStaysAsStored();
+    void filedLabelsComparedTrimmed_data();
+    void filedLabelsComparedTrimmed();
     void seenInEveryMode_data();
     void seenInEveryMode();
 };
@@ -535,6 +537,9 @@ void CCmnRegFieldConfDialogUiTest::store_data()
                                   << int(RegFieldOpt_HasDefault) << 0;
     QTest::newRow("date that is no date")
         << "Date" << QStringList{"Date.default=32/13/2001"} << "Please enter a correctly formatted date, e.g. '"
+        << "Date.default" << 0 << 0;
+    QTest::newRow("date past its month's end")
+        << "Date" << QStringList{"Date.default=31/02/2020"} << "February 2020 has 29 days: '31/02/2020' is not a date"
         << "Date.default" << 0 << 0;
     QTest::newRow("no date under a hidden type") << "Text" << QStringList{"Date.default=never"} << "" << "" << 0
                                                  << int(RegFieldOpt_HasDefault);
@@ -1009,6 +1014,46 @@ void CCmnRegFieldConfDialogUiTest::untouchedFieldStaysAsStored()
     QCOMPARE(StreamBytes(run.conf).toHex(), StreamBytes(conf).toHex());
     QCOMPARE(run.contexts, contexts);
     QCOMPARE(run.storedName, QStringLiteral("Colour"));
+}
+
+// A label left alone keeps the blanks it was filed with; the labels are compared as
+// they are shown, without them.
+void CCmnRegFieldConfDialogUiTest::filedLabelsComparedTrimmed_data()
+{
+    QTest::addColumn<QString>("filedTrue");
+    QTest::addColumn<QString>("filedFalse");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the other typed alike") << " Yes " << "No" << QStringList{"Boolean.false=Yes"} << true;
+    QTest::newRow("both filed alike") << " Yes " << "Yes" << QStringList{} << true;
+    QTest::newRow("the other typed differing") << " Yes " << "Yes" << QStringList{"Boolean.false=No"} << false;
+}
+
+void CCmnRegFieldConfDialogUiTest::filedLabelsComparedTrimmed()
+{
+    QFETCH(QString, filedTrue);
+    QFETCH(QString, filedFalse);
+    QFETCH(QStringList, edits);
+    QFETCH(bool, refused);
+    CRun run;
+    run.conf = FiledField(CCmnRegFieldSpec::Boolean, [&](CCmnRegFieldConf& c) {
+        c.strTrueLabel = filedTrue;
+        c.strFalseLabel = filedFalse;
+    });
+    const int result = run.Run([&](CDialog& dialog) { Apply(dialog, edits); }, true, {"Boolean.true"});
+    if (refused)
+    {
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(run.warnings, QStringList{"The 'True' and 'False' labels need to differ"});
+        QCOMPARE(run.focusedKey, QStringLiteral("Boolean.true"));
+    }
+    else
+    {
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(run.conf.strTrueLabel, filedTrue);
+        QCOMPARE(run.conf.strFalseLabel, QStringLiteral("No"));
+    }
 }
 
 void CCmnRegFieldConfDialogUiTest::seenInEveryMode_data()

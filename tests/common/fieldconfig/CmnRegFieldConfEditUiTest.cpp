@@ -204,7 +204,8 @@ private slots:
     void refusalKeepsValueAndFocus();
     void typedPastTheLimits_data();
     void typedPastTheLimits();
-    void dateRefusalHasNote();
+    void dateRefusal_data();
+    void dateRefusal();
     void readOnlyRendition();
 };
 
@@ -838,22 +839,40 @@ void CCmnRegFieldConfEditUiTest::typedPastTheLimits()
     QCOMPARE(answerer.shown.size(), 1);
 }
 
-void CCmnRegFieldConfEditUiTest::dateRefusalHasNote()
+void CCmnRegFieldConfEditUiTest::dateRefusal_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // what the message starts with
+    QTest::addColumn<bool>("note");       // whether it says where the date format is set
+    // The date message names no box.
+    QTest::newRow("not a date") << "31/31/31/31" << "<p>Please enter a correctly formatted date, e.g. '09/03/2024'</p>"
+                                << true;
+    // A day its month lacks is written in the right format: the message names the day.
+    QTest::newRow("day past its month") << "31/02/2020" << "<p>February 2020 has 29 days: '31/02/2020' is not a date</p>"
+                                        << false;
+}
+
+void CCmnRegFieldConfEditUiTest::dateRefusal()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, note);
     CTestMessageBoxAnswerer answerer;
     answerer.Answer(QMessageBox::Ok);
     CTestClock clock(QDate(2024, 3, 9));
     CField field(Conf(CmnRegFieldType_Date));
     field.Load(None);
-    field.ctrls.lineEdit->setText("31/31/31/31");
+    field.ctrls.lineEdit->setText(typed);
     QVariant value;
     QVERIFY(!field.Save(value));
     QVERIFY(!value.isValid());
     QCOMPARE(answerer.shown.size(), 1);
-    // The date message names no box, and says where the date format is set.
-    QVERIFY(answerer.shown.first().text.startsWith("<p>Please enter a correctly formatted date, e.g. '09/03/2024'</p>"));
-    QVERIFY(answerer.shown.first().text.contains("NOTE: To change the date input format use"));
-    QVERIFY(answerer.shown.first().text.contains("The current date format is 'dd/mm/yyyy'"));
+    const QString shown = answerer.shown.first().text;
+    QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    QCOMPARE(shown.contains("NOTE: To change the date input format use"), note);
+    QCOMPARE(shown.contains("The current date format is 'dd/mm/yyyy'"), note);
+    if (!note)
+        QCOMPARE(shown, message);
 }
 
 void CCmnRegFieldConfEditUiTest::readOnlyRendition()

@@ -82,27 +82,38 @@ private slots:
     }
 
     // A long name keeps its start and end about one ellipsis, however few characters a
-    // menu allows, and never splits a character made of two halves.
+    // menu allows, and never splits a character made of two halves. It reads nothing
+    // past its end, whatever lies there.
     void menuNameShortened_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("maxChars");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("follows"); // what lies in memory after the name
         const QString ellipsis(QChar(0x2026));
-        QTest::newRow("fits") << "Rex" << 3 << "Rex";
-        QTest::newRow("three characters") << "Bramble" << 3 << QStringLiteral("Br") + ellipsis;
-        QTest::newRow("four characters") << "Bramble" << 4 << QStringLiteral("Br") + ellipsis + QStringLiteral("e");
-        QTest::newRow("ampersand escaped") << "A & B & C" << 7 << QStringLiteral("A && ") + ellipsis + QStringLiteral(" C");
+        QTest::newRow("fits") << "Rex" << 3 << "Rex" << QString();
+        QTest::newRow("three characters") << "Bramble" << 3 << QStringLiteral("Br") + ellipsis << QString();
+        QTest::newRow("three characters, half a pair after the name")
+            << "Bramble" << 3 << QStringLiteral("Br") + ellipsis << QString(QChar(0xDC00));
+        QTest::newRow("four characters") << "Bramble" << 4 << QStringLiteral("Br") + ellipsis + QStringLiteral("e")
+                                         << QString();
+        QTest::newRow("ampersand escaped") << "A & B & C" << 7 << QStringLiteral("A && ") + ellipsis + QStringLiteral(" C")
+                                           << QString();
         const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
         QTest::newRow("a pair at the cut")
-            << QStringLiteral("a") + clef + QStringLiteral("bcdefg") + clef << 4 << QStringLiteral("a") + ellipsis;
+            << QStringLiteral("a") + clef + QStringLiteral("bcdefg") + clef << 4 << QStringLiteral("a") + ellipsis
+            << QString();
     }
     void menuNameShortened()
     {
         QFETCH(QString, name);
         QFETCH(int, maxChars);
         QFETCH(QString, shown);
-        QCOMPARE(CmnMenuName(name, false, maxChars), shown);
+        QFETCH(QString, follows);
+        // The name as the start of a longer text in memory: what follows is no part of it.
+        const QString memory = name + follows;
+        const QString view = QString::fromRawData(memory.constData(), name.size());
+        QCOMPARE(CmnMenuName(view, false, maxChars), shown);
     }
 };
 

@@ -963,6 +963,18 @@ void CCmnDxUiTest::dateSave_data()
                                              << false << plain + note;
     QTest::newRow("garbage, no checks") << QStringLiteral("soon") << 0x41 << QString() << QString() << true << false
                                         << QString();
+    // Written as the pattern asks, the day is what is wrong: the message says so, and
+    // sends nobody to the date format.
+    const QString missing = QStringLiteral("<p>February 2020 has 29 days: '31/02/2020' is not a date</p>");
+    QTest::newRow("day past its month") << QStringLiteral("31/02/2020") << 0 << QStringLiteral("[[dd/]mm/]yyyy")
+                                        << QString() << false << false << missing;
+    QTest::newRow("day past its month, labelled")
+        << QStringLiteral("31/02/2020") << 0 << QStringLiteral("[[dd/]mm/]yyyy") << QStringLiteral("Born") << false
+        << false << QStringLiteral("<p>February 2020 has 29 days: '31/02/2020' in the 'Born' box is not a date</p>");
+    QTest::newRow("day past its month, user's pattern") << QStringLiteral(" 31/02/2020 ") << 0 << QString()
+                                                        << QString() << false << false << missing;
+    QTest::newRow("day past its month, no checks") << QStringLiteral("31/02/2020") << 0x40 << QString() << QString()
+                                                   << true << false << QString();
 }
 
 void CCmnDxUiTest::dateSave()
@@ -994,7 +1006,7 @@ void CCmnDxUiTest::dateSave()
         QVERIFY(date == before);
     const QString today = CCmnDate::Today().ToString(used, ECmnCalendar::Gregorian);
     QCOMPARE(today, QStringLiteral("09/07/2024"));
-    QCOMPARE(Shown(answerer), message.isEmpty() ? QString() : message.arg(today));
+    QCOMPARE(Shown(answerer), message.contains(QLatin1String("%1")) ? message.arg(today) : message);
 }
 
 void CCmnDxUiTest::refusalFocusesAndSelects()

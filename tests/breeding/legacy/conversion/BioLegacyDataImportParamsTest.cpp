@@ -272,6 +272,9 @@ void CBioLegacyDataImportParamsTest::choiceByData()
 
 void CBioLegacyDataImportParamsTest::choicesRememberedPerFile()
 {
+    // The choices are remembered on purpose, also those an earlier run of this test
+    // stored: it starts from a home that holds none.
+    QSettings().clear();
     const auto doc = LoadFile("generic", {});
     QVERIFY(doc);
     const QString fileA = QStringLiteral("/data/kennel/a.kvd");
