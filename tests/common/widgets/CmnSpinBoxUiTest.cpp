@@ -194,50 +194,38 @@ void CCmnSpinBoxUiTest::typedTextRefused_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
 
-    const QString wins = QStringLiteral("Please enter a whole number in the 'Wins' box");
-    QTest::newRow("whole number, a point") << Kind_Whole << "2.5" << wins;
-    QTest::newRow("whole number, a space") << Kind_Whole << "4 0" << wins;
-    QTest::newRow("whole number, a letter") << Kind_Whole << "4o" << wins;
-    QTest::newRow("whole number, past the maximum")
-        << Kind_Whole << "1234" << "Maximum value 40 expected in the 'Wins' box";
-    QTest::newRow("whole number, past the minimum")
-        << Kind_Whole << "0" << "Minimum value 1 expected in the 'Wins' box";
-
-    const QString opacity = QStringLiteral("Please enter a whole number in the 'Opacity' box");
-    QTest::newRow("whole percentage, a point") << Kind_WholePercent << "5.5" << opacity;
-    QTest::newRow("whole percentage, a space") << Kind_WholePercent << "5 0" << opacity;
-    QTest::newRow("whole percentage, a letter") << Kind_WholePercent << "l5" << opacity;
-    QTest::newRow("whole percentage, past the maximum")
-        << Kind_WholePercent << "150" << "Maximum value 100% expected in the 'Opacity' box";
-    QTest::newRow("whole percentage, past the minimum")
-        << Kind_WholePercent << "-5" << "Minimum value 0% expected in the 'Opacity' box";
-
-    const QString weight = QStringLiteral("Please enter a number in the 'Weight' box");
-    QTest::newRow("number, a second point") << Kind_Number << "1.2.3" << weight;
-    QTest::newRow("number, a space") << Kind_Number << "1 5" << weight;
-    QTest::newRow("number, a letter") << Kind_Number << "1x5" << weight;
-    QTest::newRow("number, past the maximum")
-        << Kind_Number << "225" << "Please enter at most 20.0 in the 'Weight' box";
-    QTest::newRow("number, past the minimum")
-        << Kind_Number << "0.2" << "Please enter at least 0.5 in the 'Weight' box";
-
-    const QString scale = QStringLiteral("Please enter a number in the 'Scale' box");
-    QTest::newRow("percentage, a second point") << Kind_Percentage << "1.2.3" << scale;
-    QTest::newRow("percentage, a space") << Kind_Percentage << "1 5" << scale;
-    QTest::newRow("percentage, a letter") << Kind_Percentage << "1x5" << scale;
-    QTest::newRow("percentage, past the maximum")
-        << Kind_Percentage << "3000" << "Please enter at most 2000.0% in the 'Scale' box";
-    QTest::newRow("percentage, past the minimum")
-        << Kind_Percentage << "0.5" << "Please enter at least 1.0% in the 'Scale' box";
-
-    const QString left = QStringLiteral("Please enter a number in the 'Left' box");
-    QTest::newRow("length, a second point") << Kind_Length << "1.2.3" << left;
-    QTest::newRow("length, a space") << Kind_Length << "9 9" << left;
-    QTest::newRow("length, a letter") << Kind_Length << "9b" << left;
-    QTest::newRow("length, past the maximum")
-        << Kind_Length << "999" << "Please enter at most 100.00cm in the 'Left' box";
-    QTest::newRow("length, past the minimum")
-        << Kind_Length << "-1" << "Please enter at least 0.00cm in the 'Left' box";
+    // For each kind: a point, a space, a letter, then past the maximum and past the
+    // minimum, each with its message.
+    struct SRows
+    {
+        EKind kind;
+        const char* name;
+        const char* notANumber;
+        QStringList texts;
+        QString pastMaximum;
+        QString pastMinimum;
+    };
+    const SRows rows[] = {
+        {Kind_Whole, "whole number", "Please enter a whole number in the 'Wins' box", {"2.5", "4 0", "4o", "1234", "0"},
+         "Maximum value 40 expected in the 'Wins' box", "Minimum value 1 expected in the 'Wins' box"},
+        {Kind_WholePercent, "whole percentage", "Please enter a whole number in the 'Opacity' box",
+         {"5.5", "5 0", "l5", "150", "-5"}, "Maximum value 100% expected in the 'Opacity' box",
+         "Minimum value 0% expected in the 'Opacity' box"},
+        {Kind_Number, "number", "Please enter a number in the 'Weight' box", {"1.2.3", "1 5", "1x5", "225", "0.2"},
+         "Please enter at most 20.0 in the 'Weight' box", "Please enter at least 0.5 in the 'Weight' box"},
+        {Kind_Percentage, "percentage", "Please enter a number in the 'Scale' box",
+         {"1.2.3", "1 5", "1x5", "3000", "0.5"}, "Please enter at most 2000.0% in the 'Scale' box",
+         "Please enter at least 1.0% in the 'Scale' box"},
+        {Kind_Length, "length", "Please enter a number in the 'Left' box", {"1.2.3", "9 9", "9b", "999", "-1"},
+         "Please enter at most 100.00cm in the 'Left' box", "Please enter at least 0.00cm in the 'Left' box"},
+    };
+    const char* cases[] = {"a point", "a space", "a letter", "past the maximum", "past the minimum"};
+    for (const SRows& row : rows)
+    {
+        const QString messages[] = {row.notANumber, row.notANumber, row.notANumber, row.pastMaximum, row.pastMinimum};
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("%s, %s", row.name, cases[i]) << row.kind << row.texts.at(i) << messages[i];
+    }
 }
 
 // Typed over the box's number, then the keyboard moved on, the box hidden and shown
