@@ -415,6 +415,7 @@ bool CBioRegThemedFormInterface::RunAncestryDialog(TDialog& dialog, CCmnTheme& w
                                                    const QVariant& hint)
 {
     dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, position));
+    SetPageRoomOf(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     SetThemeAndApply(workingTheme, dialog.EditedEltNames(), hint);
@@ -518,6 +519,7 @@ bool CBioRegThemedFormInterface::EditHeaderBox(const QPoint& position, const QSt
     TDialog dialog(workingTheme, DefaultsTheme(), layoutElt, dataElt, names, &AutoParams(), MainWidget());
     dialog.setWindowTitle(title);
     dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, position));
+    SetPageRoomOf(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         SetThemeAndApply(workingTheme, dialog.EditedEltNames(), QVariant());
     return true;

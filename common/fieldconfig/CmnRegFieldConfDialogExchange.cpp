@@ -93,19 +93,24 @@ bool PlainTextBox(CCmnDataExchange& context, QString& value, QTextEdit* edit, in
     return true;
 }
 
-void SpinBox(CCmnDataExchange& context, int& value, QSpinBox* spin)
+// A spin box: what is typed into it is checked also where it reads as the number
+// the load showed, which then keeps the stored one.
+bool SpinBox(CCmnDataExchange& context, int& value, QSpinBox* spin)
 {
     if (!spin)
-        return;
+        return true;
     if (context.IsLoad())
     {
         CmnDxSpinBox(context, value, spin);
         spin->setProperty(ShownProperty, spin->value());
+        return true;
     }
-    else if (!ShownAsLoaded(spin, spin->value()))
-    {
-        CmnDxSpinBox(context, value, spin);
-    }
+    int entered = value;
+    if (!CmnDxSpinBox(context, entered, spin))
+        return false;
+    if (!ShownAsLoaded(spin, entered))
+        value = entered;
+    return true;
 }
 
 // A drop-down of an enumeration, moved by the given transfer.
@@ -345,8 +350,7 @@ bool CCmnRegFieldConfDialog::ExchangeText(CCmnDataExchange& context, bool fCurre
         conf.nOptions |= RegFieldOpt_HasDefault;
     EnumBox(context, conf.nTextCase, m_ctrls.textCase, &CmnDxTextCaseComboBox);
     Flag(context, conf.nOptions, m_ctrls.wordWrap, RegFieldOpt_WordWrap);
-    SpinBox(context, conf.nTextWidth, m_ctrls.textWidth);
-    return true;
+    return SpinBox(context, conf.nTextWidth, m_ctrls.textWidth);
 }
 
 bool CCmnRegFieldConfDialog::ExchangeBoolean(CCmnDataExchange& context, bool fCurrent)
@@ -465,7 +469,8 @@ bool CCmnRegFieldConfDialog::ExchangeNumbers(CCmnDataExchange& context, ECmnRegF
     case CmnRegFieldType_Number:
         if (!TextBox(context, conf.strNumberSuffix, m_ctrls.number.suffix, CmnDx_Trim))
             return false;
-        SpinBox(context, conf.nNumberPrecision, m_ctrls.number.precision);
+        if (!SpinBox(context, conf.nNumberPrecision, m_ctrls.number.precision))
+            return false;
         if (IsInbuilt())
             return true;
         Flag(context, conf.nOptions, m_ctrls.number.useSpinBox, RegFieldOpt_NumberUseSpinBox);
@@ -474,7 +479,8 @@ bool CCmnRegFieldConfDialog::ExchangeNumbers(CCmnDataExchange& context, ECmnRegF
                               RegFieldOpt_NumberHasMaximum, RegFieldOpt_NumberHasDefault,
                               RegFieldOpt_NumberUseSpinBox, m_ctrls.number, fCurrent);
     case CmnRegFieldType_Percentage:
-        SpinBox(context, conf.nPercentagePrecision, m_ctrls.percentage.precision);
+        if (!SpinBox(context, conf.nPercentagePrecision, m_ctrls.percentage.precision))
+            return false;
         if (IsInbuilt())
             return true;
         Flag(context, conf.nOptions, m_ctrls.percentage.useSpinBox, RegFieldOpt_PercentageUseSpinBox);
@@ -514,7 +520,6 @@ bool CCmnRegFieldConfDialog::ExchangeMultiline(CCmnDataExchange& context, bool f
         conf.nOptions |= RegFieldOpt_HasDefault;
     EnumBox(context, conf.nMultilineCase, m_ctrls.multilineCase, &CmnDxTextCaseComboBox);
     Flag(context, conf.nOptions, m_ctrls.formatParagraphs, RegFieldOpt_FormatParagraphs);
-    SpinBox(context, conf.nMultilineWidth, m_ctrls.multilineWidth);
-    SpinBox(context, conf.nMultilineLines, m_ctrls.multilineLines);
-    return true;
+    return SpinBox(context, conf.nMultilineWidth, m_ctrls.multilineWidth)
+        && SpinBox(context, conf.nMultilineLines, m_ctrls.multilineLines);
 }

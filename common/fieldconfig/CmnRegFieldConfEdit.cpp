@@ -693,8 +693,8 @@ double SpinNumber(const CCmnRegFieldConf& conf, const QVariant& value)
 // arrows reach it). Left untouched, the stored value stays exactly as it was; only
 // what the user typed or stepped to is stored, and checked against the limits. The
 // arrows keep to the limits, but typing reaches past them, so that a number typed
-// past a limit stays in the box and is refused with a message rather than losing
-// the keystrokes that do not fit.
+// past a limit is refused with a message naming the limit; text that is no number
+// of the field's kind is refused as every spin box's is.
 bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVariant& value,
                            QAbstractSpinBox* box, const QString& label)
 {
@@ -742,12 +742,14 @@ bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& conte
         value = loaded;
         return true;
     }
-    double number = 0;
-    if (spin)
-        number = spin->value();
-    else if (doubleSpin)
-        number = conf.nType == CmnRegFieldType_Percentage ? doubleSpin->value() / 100.0 : doubleSpin->value();
+    double shown = 0;
+    if (!CmnDxSpinBoxNumber(context, box, label, shown))
+        return false;
+    const double number = conf.nType == CmnRegFieldType_Percentage ? shown / 100.0 : shown;
     if (!context.NoChecks() && !CheckNumberRange(conf, context, number, label, box))
+        return false;
+    // Past the box's own wide range only where the field has no limits.
+    if (!CmnDxSpinBoxRange(context, box, label, shown))
         return false;
     value = NumberValue(conf, number);
     return true;

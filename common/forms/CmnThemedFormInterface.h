@@ -161,6 +161,9 @@ public:
     // Pushes orientation and print parameters into the scene widget and rebuilds the
     // on-screen scene (show), or drops it.
     void RefreshSceneWidget(bool fShow);
+    // Tells a box's settings window the room the chart's page has inside its
+    // margins, within which a padding must leave its box room (CmnSetPageRoom).
+    void SetPageRoomOf(QWidget* dialog) const;
 
     // The current theme's elements applied to the installed form; true when the form
     // had to be rebuilt instead. Always reports SettingsModified.

@@ -18,6 +18,7 @@
 #include "common/printing/CmnPicCroppingAdvice.h"
 #include "common/text/CmnTextFunctions.h"
 #include "common/widgets/CmnMenu.h"
+#include "common/widgets/CmnMetricWidget.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
@@ -150,10 +151,17 @@ bool CCmnThemedFormInterface::RunBoxDialog(TDialog& dialog, CCmnTheme& workingTh
     if (!title.isEmpty())
         dialog.setWindowTitle(title);
     dialog.SetWindowPlacement(CCmnWindowPlacement().SetPosition(ECmnWindowAnchorCentre, position));
+    SetPageRoomOf(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     SetThemeAndApply(workingTheme, dialog.EditedEltNames(), QVariant());
     return true;
+}
+
+void CCmnThemedFormInterface::SetPageRoomOf(QWidget* dialog) const
+{
+    if (m_sceneWidget)
+        CmnSetPageRoom(dialog, m_sceneWidget->PageInches());
 }
 
 bool CCmnThemedFormInterface::EditFormDefaults(const QPoint& position)

@@ -97,5 +97,17 @@ bool CCmnPrintMarginsDialog::DataExchange(CCmnDataExchange& context)
         || !m_lengths[1]->DataExchange(context, m_margins.right)
         || !m_lengths[3]->DataExchange(context, m_margins.bottom))
         return false;
+    // Margins in use must leave some of the paper to print on (the printer would
+    // otherwise take margins of its own without a word).
+    if (!m_margins.fullPage && !m_margins.usePrinterDefaults)
+    {
+        const QSizeF paper = CmnPageRoom(this);
+        if (!CmnDxLengthsLeaveRoom(context, m_margins.left, m_lengths[0], m_margins.right, m_lengths[1], paper.width(),
+                                   Tr("The left and right margins leave no room on the page, which is %1 wide"))
+            || !CmnDxLengthsLeaveRoom(context, m_margins.top, m_lengths[2], m_margins.bottom, m_lengths[3],
+                                      paper.height(),
+                                      Tr("The top and bottom margins leave no room on the page, which is %1 high")))
+            return false;
+    }
     return CCmnDialogEx::DataExchange(context);
 }

@@ -9,7 +9,9 @@ class CCmnMetricWidget;
 
 // Edits page margins: the printer's own, the whole sheet, or four lengths shown
 // and read back in the user's measurement unit. The dialog works on its own copy;
-// the caller takes Margins() when exec() returns QDialog::Accepted.
+// the caller takes Margins() when exec() returns QDialog::Accepted. Given the
+// paper's size as its page room (CmnSetPageRoom), it refuses four lengths that
+// leave no room on the paper.
 class CCmnPrintMarginsDialog : public CCmnDialogEx
 {
     Q_OBJECT

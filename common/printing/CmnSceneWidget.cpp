@@ -39,6 +39,7 @@
 #include "common/widgets/CmnFileFunctionsUi.h"
 #include "common/widgets/CmnKitTexts.h"
 #include "common/widgets/CmnMessageBox.h"
+#include "common/widgets/CmnMetricWidget.h"
 #include "common/widgets/CmnPrinterCreator.h"
 #include "common/widgets/CmnPushButton.h"
 #include "common/widgets/CmnToolButton.h"
@@ -834,12 +835,20 @@ void CCmnSceneWidget::Slot_currentIndexChanged_PaperSize(int index)
     emit SignalPrintParamsChanged();
 }
 
+QSizeF CCmnSceneWidget::Inches(const QSizeF& pixels) const
+{
+    if (m_printerResolutionX <= 0.0 || m_printerResolutionY <= 0.0)
+        return QSizeF();
+    return QSizeF(pixels.width() / m_printerResolutionX, pixels.height() / m_printerResolutionY);
+}
+
 void CCmnSceneWidget::Slot_clicked_Margins(bool)
 {
     if (SlotsBlocked())
         return;
     CCmnSlotBlocker blocker(this);
     CCmnPrintMarginsDialog dialog(m_printParams.margins, this);
+    CmnSetPageRoom(&dialog, PaperInches());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_printParams.margins = dialog.Margins();

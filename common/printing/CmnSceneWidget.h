@@ -179,6 +179,9 @@ public:
     const QRectF& PaperRect() const { return m_paperRect; }
     double PrinterResolutionX() const { return m_printerResolutionX; }
     double PrinterResolutionY() const { return m_printerResolutionY; }
+    // The same in inches; empty before the first relayout.
+    QSizeF PageInches() const { return Inches(m_pageRect.size()); }
+    QSizeF PaperInches() const { return Inches(m_paperRect.size()); }
     double ScaleFactor() const { return m_scaleFactor; }
     // 0 custom, 1 fit width, 2 fit page.
     int ZoomMode() const { return m_nZoomMode; }
@@ -272,6 +275,8 @@ private:
     bool WritePdf(QIODevice* device, CCmnGraphicsScene* scene);
     // Printing where no printer is installed goes into a PDF file the user names.
     static bool IsPdfOnly(const QPrinter& printer);
+    // A size in printer device pixels in inches.
+    QSizeF Inches(const QSizeF& pixels) const;
     void PrintToPdf(CCmnGraphicsScene* scene);
     // Prints on a printer, saying why when it fails.
     void PrintOn(QPrinter& printer, CCmnGraphicsScene* scene);

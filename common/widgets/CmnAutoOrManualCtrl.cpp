@@ -158,7 +158,10 @@ void CCmnAutoOrManualCtrl::SetAutomatic(bool fAutomatic)
     m_fSwitching = true;
     if (m_fReady && !m_fAutomatic)
     {
+        // The custom value is put aside as the widgets hold it: the user is leaving
+        // it, and nothing is stored yet that a refusal would have to keep out.
         CCmnDataExchange save(true);
+        save.noChecks = true;
         DataExchange(save);
     }
     m_fAutomatic = fAutomatic;

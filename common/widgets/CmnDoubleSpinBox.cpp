@@ -5,6 +5,30 @@
 
 #include "common/widgets/CmnSpinBox.h"
 
+CCmnDoubleSpinBox::CCmnDoubleSpinBox(QWidget* parent)
+    : QDoubleSpinBox(parent)
+{
+    m_typing.Watch(this, lineEdit());
+}
+
+QValidator::State CCmnDoubleSpinBox::validate(QString& input, int& pos) const
+{
+    QString judged = input;
+    int judgedPos = pos;
+    const QValidator::State state = QDoubleSpinBox::validate(judged, judgedPos);
+    return CCmnSpinBoxTyping::TypedState(lineEdit(), input, pos, state, judged, judgedPos);
+}
+
+void CCmnDoubleSpinBox::fixup(QString&) const
+{
+    // Nothing typed is changed (see CCmnSpinBox::fixup).
+}
+
+void CCmnDoubleSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    m_typing.KeyPress(this, lineEdit(), [this, event]() { QDoubleSpinBox::keyPressEvent(event); });
+}
+
 void CCmnDoubleSpinBox::SetStepLimits(double minimum, double maximum)
 {
     m_fStepLimits = true;

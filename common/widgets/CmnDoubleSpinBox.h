@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QDoubleSpinBox>
+#include <QValidator>
 
 #include "common/widgets/CmnSlotBlockingMixin.h"
+#include "common/widgets/CmnSpinBox.h"
 
-// QDoubleSpinBox with the kit's slot-blocking counter, and step limits inside its
-// range as the integer box has them (see CCmnSpinBox): a number typed past a limit
-// stays in the box for its owner to refuse.
+// QDoubleSpinBox with the kit's slot-blocking counter. It keeps what the user types
+// as the integer box does, and has step limits inside its range as that box has
+// them (see CCmnSpinBox).
 class CCmnDoubleSpinBox : public QDoubleSpinBox, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
 public:
-    explicit CCmnDoubleSpinBox(QWidget* parent = nullptr)
-        : QDoubleSpinBox(parent)
-    {
-    }
+    explicit CCmnDoubleSpinBox(QWidget* parent = nullptr);
 
     // Limits of stepping, inside the range.
     void SetStepLimits(double minimum, double maximum);
@@ -25,11 +24,15 @@ public:
     void stepBy(int steps) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    CCmnSpinBoxTyping m_typing;
     bool m_fStepLimits = false;
     double m_dStepMinimum = 0;
     double m_dStepMaximum = 0;

@@ -1,13 +1,16 @@
 #include "common/widgets/CmnDx.h"
 
 #include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -16,10 +19,13 @@
 
 #include "common/dates/CmnDate.h"
 #include "common/widgets/CmnColorButton.h"
+#include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnPixmapButton.h"
+#include "common/widgets/CmnSpinBox.h"
 #include "common/text/CmnAppStartup.h"
 #include "common/text/CmnHelp.h"
 #include "common/text/CmnHtmlEscape.h"
+#include "common/text/CmnNumberText.h"
 #include "common/text/CmnString.h"
 #include "common/text/CmnSystemSettings.h"
 
@@ -184,15 +190,82 @@ bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int
     return true;
 }
 
+// ---- Spin boxes -----------------------------------------------------------------
+
+// The caption of the label whose buddy the widget is, as a message names a box:
+// without its letter's mark and its closing colon. Empty when no label names it.
+QString BuddyCaption(const QWidget* widget)
+{
+    for (const QLabel* label : widget->window()->findChildren<QLabel*>())
+    {
+        if (label->buddy() != widget)
+            continue;
+        QString caption = CmnRemoveMnemonic(label->text()).trimmed();
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return caption.trimmed();
+    }
+    return QString();
+}
+
+// A refusal of what a spin box holds: its number selected, the box focused.
+bool FailSpinBox(CCmnDataExchange& context, const QString& message, const QString& labelMessage,
+                 const QString& label, QAbstractSpinBox* box)
+{
+    box->selectAll();
+    return CCmnDataExchange::Fail(context, message, labelMessage, label.isEmpty() ? BuddyCaption(box) : label,
+                                  QString(), box);
+}
+
+// The number a spin box's text holds, read as the box reads numbers: false for text
+// that is no number of the box's kind. A whole number with more digits than 64 bits
+// hold lies past every limit on the side of its sign.
+bool TypedNumber(const QAbstractSpinBox* box, double& number)
+{
+    bool fOk = false;
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+    {
+        const QString typed = spin->cleanText();
+        const qlonglong whole = box->locale().toLongLong(typed, &fOk);
+        if (fOk)
+        {
+            number = double(whole);
+            return true;
+        }
+        if (!CmnIsIntegerText(typed))
+            return false;
+        number = typed.startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+        return true;
+    }
+    if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+    {
+        number = box->locale().toDouble(doubleSpin->cleanText(), &fOk);
+        // "nan" and "inf" convert, but are no values a breeder means.
+        return fOk && std::isfinite(number);
+    }
+    return false;
+}
+
+// The number a spin box's text holds, within the box's range.
+bool SpinBoxNumberInRange(CCmnDataExchange& context, QAbstractSpinBox* box, const QString& label, double& number)
+{
+    return CmnDxSpinBoxNumber(context, box, label, number) && CmnDxSpinBoxRange(context, box, label, number);
+}
+
 template <typename T>
-bool DxSpinBox(CCmnDataExchange& context, T& value, QSpinBox* spin)
+bool DxSpinBox(CCmnDataExchange& context, T& value, QSpinBox* spin, const QString& label)
 {
     if (!spin)
         return true;
     if (context.IsLoad())
+    {
         spin->setValue(int(qint32(value))); // the low 32 bits of a 64-bit value
-    else
-        value = T(spin->value());
+        return true;
+    }
+    double number = 0;
+    if (!SpinBoxNumberInRange(context, spin, label, number))
+        return false;
+    value = T(int(number));
     return true;
 }
 
@@ -243,8 +316,10 @@ bool DxComboBox(CCmnDataExchange& context, T& value, QComboBox* combo, int flags
     return true;
 }
 
+// A number typed with more decimals than the box shows is taken as typed.
 template <typename T>
-bool DxDoubleSpinBox(CCmnDataExchange& context, T& value, QDoubleSpinBox* spin, int decimals, double factor)
+bool DxDoubleSpinBox(CCmnDataExchange& context, T& value, QDoubleSpinBox* spin, const QString& label, int decimals,
+                     double factor)
 {
     if (!spin)
         return true;
@@ -253,11 +328,12 @@ bool DxDoubleSpinBox(CCmnDataExchange& context, T& value, QDoubleSpinBox* spin, 
         if (decimals >= 0)
             spin->setDecimals(decimals);
         spin->setValue(double(value) * factor);
+        return true;
     }
-    else
-    {
-        value = T(spin->value() / factor);
-    }
+    double number = 0;
+    if (!SpinBoxNumberInRange(context, spin, label, number))
+        return false;
+    value = T(number / factor);
     return true;
 }
 
@@ -575,7 +651,7 @@ bool CmnDxComboBoxText(CCmnDataExchange& context, QString& value, QComboBox* com
     return true;
 }
 
-bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSpinBox* spin, const QString&)
+bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSpinBox* spin, const QString& label)
 {
     if (!spin)
         return true;
@@ -584,11 +660,12 @@ bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSp
         QString number = value;
         number.chop(spin->suffix().size());
         spin->setValue(number.toDouble());
+        return true;
     }
-    else
-    {
-        value = spin->text();
-    }
+    double number = 0;
+    if (!SpinBoxNumberInRange(context, spin, label, number))
+        return false;
+    value = spin->text();
     return true;
 }
 
@@ -732,59 +809,107 @@ bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* ed
 
 // ---- Spin boxes, sliders, combo boxes ----------------------------------------------------------
 
-bool CmnDxDoubleSpinBox(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, const QString&,
+bool CmnDxSpinBoxNumber(CCmnDataExchange& context, QAbstractSpinBox* box, const QString& label, double& number)
+{
+    const auto* spin = qobject_cast<const QSpinBox*>(box);
+    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
+    const double held = spin ? spin->value() : doubleSpin ? doubleSpin->value() : 0.0;
+    if (box->hasAcceptableInput() || context.NoChecks())
+    {
+        number = held;
+        return true;
+    }
+    if (TypedNumber(box, number))
+        return true;
+    if (spin)
+        return FailSpinBox(context, Tr("Please enter a whole number in this box"),
+                           Tr("Please enter a whole number in the '%1' box"), label, box);
+    return FailSpinBox(context, Tr("Please enter a number in this box"), Tr("Please enter a number in the '%1' box"),
+                       label, box);
+}
+
+bool CmnDxSpinBoxRange(CCmnDataExchange& context, QAbstractSpinBox* box, const QString& label, double number)
+{
+    const auto* spin = qobject_cast<const QSpinBox*>(box);
+    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
+    if (context.NoChecks() || (!spin && !doubleSpin))
+        return true;
+    const double minimum = spin ? spin->minimum() : doubleSpin->minimum();
+    const double maximum = spin ? spin->maximum() : doubleSpin->maximum();
+    if (number < minimum)
+    {
+        const QString limit = CmnSpinBoxNumberText(box, minimum);
+        if (spin)
+            return FailSpinBox(context, Tr("Minimum value %1 expected here").arg(limit),
+                               WithValue("Minimum value %1 expected in the '%2' box", limit), label, box);
+        return FailSpinBox(context, Tr("Please enter at least %1 in this box").arg(limit),
+                           WithValue("Please enter at least %1 in the '%2' box", limit), label, box);
+    }
+    if (number > maximum)
+    {
+        const QString limit = CmnSpinBoxNumberText(box, maximum);
+        if (spin)
+            return FailSpinBox(context, Tr("Maximum value %1 expected here").arg(limit),
+                               WithValue("Maximum value %1 expected in the '%2' box", limit), label, box);
+        return FailSpinBox(context, Tr("Please enter at most %1 in this box").arg(limit),
+                           WithValue("Please enter at most %1 in the '%2' box", limit), label, box);
+    }
+    return true;
+}
+
+bool CmnDxDoubleSpinBox(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, const QString& label,
                         int decimals)
 {
-    return DxDoubleSpinBox(context, value, spin, decimals, 1.0);
+    return DxDoubleSpinBox(context, value, spin, label, decimals, 1.0);
 }
 
-bool CmnDxDoubleSpinBoxFloat(CCmnDataExchange& context, float& value, QDoubleSpinBox* spin, const QString&,
+bool CmnDxDoubleSpinBoxFloat(CCmnDataExchange& context, float& value, QDoubleSpinBox* spin, const QString& label,
                              int decimals)
 {
-    return DxDoubleSpinBox(context, value, spin, decimals, 1.0);
+    return DxDoubleSpinBox(context, value, spin, label, decimals, 1.0);
 }
 
-bool CmnDxDoubleSpinBoxPercent(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, const QString&,
-                               int decimals)
+bool CmnDxDoubleSpinBoxPercent(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin,
+                               const QString& label, int decimals)
 {
-    return DxDoubleSpinBox(context, value, spin, decimals, 100.0);
+    return DxDoubleSpinBox(context, value, spin, label, decimals, 100.0);
 }
 
-bool CmnDxDoubleSpinBoxPercentFloat(CCmnDataExchange& context, float& value, QDoubleSpinBox* spin, const QString&,
-                                    int decimals)
+bool CmnDxDoubleSpinBoxPercentFloat(CCmnDataExchange& context, float& value, QDoubleSpinBox* spin,
+                                    const QString& label, int decimals)
 {
-    return DxDoubleSpinBox(context, value, spin, decimals, 100.0);
+    return DxDoubleSpinBox(context, value, spin, label, decimals, 100.0);
 }
 
 bool CmnDxDoubleSpinBoxScaled(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, bool fPercent,
-                              const QString&, int decimals)
+                              const QString& label, int decimals)
 {
-    return DxDoubleSpinBox(context, value, spin, decimals, fPercent ? 100.0 : 1.0);
+    return DxDoubleSpinBox(context, value, spin, label, decimals, fPercent ? 100.0 : 1.0);
 }
 
-bool CmnDxSpinBox(CCmnDataExchange& context, int& value, QSpinBox* spin, const QString&)
+bool CmnDxSpinBox(CCmnDataExchange& context, int& value, QSpinBox* spin, const QString& label)
 {
-    return DxSpinBox(context, value, spin);
+    return DxSpinBox(context, value, spin, label);
 }
 
-bool CmnDxSpinBoxInt8(CCmnDataExchange& context, qint8& value, QSpinBox* spin, const QString&)
+bool CmnDxSpinBoxInt8(CCmnDataExchange& context, qint8& value, QSpinBox* spin, const QString& label)
 {
-    return DxSpinBox(context, value, spin);
+    return DxSpinBox(context, value, spin, label);
 }
 
-bool CmnDxSpinBoxInt16(CCmnDataExchange& context, qint16& value, QSpinBox* spin, const QString&)
+bool CmnDxSpinBoxInt16(CCmnDataExchange& context, qint16& value, QSpinBox* spin, const QString& label)
 {
-    return DxSpinBox(context, value, spin);
+    return DxSpinBox(context, value, spin, label);
 }
 
-bool CmnDxSpinBoxInt32(CCmnDataExchange& context, qint32& value, QSpinBox* spin, const QString&)
+bool CmnDxSpinBoxInt32(CCmnDataExchange& context, qint32& value, QSpinBox* spin, const QString& label)
 {
-    return DxSpinBox(context, value, spin);
+    return DxSpinBox(context, value, spin, label);
 }
 
-bool CmnDxSpinBoxInt64(CCmnDataExchange& context, qint64& value, QSpinBox* spin, const QString&)
+bool CmnDxSpinBoxInt64(CCmnDataExchange& context, qint64& value, QSpinBox* spin, const QString& label)
 {
-    return DxSpinBox(context, value, spin);
+    return DxSpinBox(context, value, spin, label);
 }
 
 bool CmnDxSlider(CCmnDataExchange& context, int& value, QAbstractSlider* slider, const QString&)

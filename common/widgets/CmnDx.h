@@ -15,6 +15,7 @@ class CCmnDate;
 class CCmnPixmapButton;
 class QColor;
 class QAbstractSlider;
+class QAbstractSpinBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -150,7 +151,7 @@ bool CmnDxTextEdit(CCmnDataExchange& context, QString& value, QTextEdit* edit, i
 // The current text, or with CmnDx_ItemData the current item's data as text.
 bool CmnDxComboBoxText(CCmnDataExchange& context, QString& value, QComboBox* combo, int flags,
                        const QString& label = QString());
-// The displayed text (prefix, number, suffix).
+// The displayed text (prefix, number, suffix), checked as the spin boxes below are.
 bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSpinBox* spin,
                             const QString& label = QString());
 
@@ -196,7 +197,23 @@ bool CmnDxLineEditInt64(CCmnDataExchange& context, qint64& value, QLineEdit* edi
 bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* edit, int flags,
                        const QString& pattern = QString(), const QString& label = QString());
 
-// ---- Spin boxes, sliders and combo boxes (they never refuse) ------------------------
+// ---- Spin boxes ------------------------------------------------------------------------
+// On save a spin box's text is checked as a line edit's is: text that is no number
+// of the box's kind ("Please enter a whole number in this box", "Please enter a
+// number ...") and a number past the box's range ("Minimum value %1 expected here",
+// "Please enter at most %1 in this box", ...) are refused, with the box focused and
+// its number selected. The forms that name the box take the label given, else the
+// caption of the label whose buddy the box is. The kit's boxes keep what the user
+// typed for this check (see CCmnSpinBox); what is read is the number typed, so a
+// decimal number with more decimals than the box shows is taken as typed.
+
+// The number a spin box's text holds (a number of the box's range is its value),
+// refused as above when it is no number of the box's kind; a number past the range
+// is given back for the caller to check. Without checks, the box's value where the
+// text is no number of its range.
+bool CmnDxSpinBoxNumber(CCmnDataExchange& context, QAbstractSpinBox* box, const QString& label, double& number);
+// Refuses, as above, a number past the box's range.
+bool CmnDxSpinBoxRange(CCmnDataExchange& context, QAbstractSpinBox* box, const QString& label, double number);
 
 // Decimals of 0 or more are applied to the box first.
 bool CmnDxDoubleSpinBox(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin,
@@ -217,6 +234,8 @@ bool CmnDxSpinBoxInt8(CCmnDataExchange& context, qint8& value, QSpinBox* spin, c
 bool CmnDxSpinBoxInt16(CCmnDataExchange& context, qint16& value, QSpinBox* spin, const QString& label = QString());
 bool CmnDxSpinBoxInt32(CCmnDataExchange& context, qint32& value, QSpinBox* spin, const QString& label = QString());
 bool CmnDxSpinBoxInt64(CCmnDataExchange& context, qint64& value, QSpinBox* spin, const QString& label = QString());
+
+// ---- Sliders and combo boxes (they never refuse) ------------------------------------------
 
 bool CmnDxSlider(CCmnDataExchange& context, int& value, QAbstractSlider* slider, const QString& label = QString());
 bool CmnDxSliderInt8(CCmnDataExchange& context, qint8& value, QAbstractSlider* slider,

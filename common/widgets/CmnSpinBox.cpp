@@ -1,6 +1,10 @@
 #include "common/widgets/CmnSpinBox.h"
 
+#include <QDoubleSpinBox>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -25,6 +29,90 @@ int CmnSpinBoxWidthChange(const QAbstractSpinBox* box, const QString& rangeMinim
     const int limits = std::max({ReckonedWidth(metrics, limitMinimum, fixed), ReckonedWidth(metrics, limitMaximum, fixed),
                                  special});
     return limits - range;
+}
+
+QValidator::State CCmnSpinBoxTyping::TypedState(const QLineEdit* edit, QString& input, int& pos,
+                                                QValidator::State state, const QString& judged, int judgedPos)
+{
+    if (!edit || input != edit->text())
+    {
+        input = judged;
+        pos = judgedPos;
+        return state;
+    }
+    if (state == QValidator::Acceptable && judged == input)
+    {
+        pos = judgedPos;
+        return QValidator::Acceptable;
+    }
+    return QValidator::Intermediate;
+}
+
+void CCmnSpinBoxTyping::Watch(QAbstractSpinBox* box, QLineEdit* edit)
+{
+    // After the toolkit's own reading of the change, which leaves the value as it
+    // was; a key's change is kept once the key is handled.
+    QObject::connect(edit, &QLineEdit::textChanged, box, [this, box, edit]() {
+        if (!m_fKeyPress)
+            Keep(box, edit);
+    });
+}
+
+void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit)
+{
+    if (box->hasAcceptableInput())
+        return;
+    // A cleared box is one the toolkit neither reads back nor fills again when it
+    // loses the keyboard, is hidden or shown, or Return is pressed; setting or
+    // stepping to a number ends that, and so does every key the toolkit handles.
+    // The text goes back as it was typed.
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int selectionStart = edit->selectionStart();
+    const int selectionLength = edit->selectedText().size();
+    const QSignalBlocker blocker(edit);
+    box->clear();
+    edit->setText(text);
+    if (selectionStart >= 0)
+        edit->setSelection(selectionStart, selectionLength);
+    else
+        edit->setCursorPosition(cursor);
+}
+
+CCmnSpinBox::CCmnSpinBox(QWidget* parent)
+    : QSpinBox(parent)
+{
+    m_typing.Watch(this, lineEdit());
+}
+
+QValidator::State CCmnSpinBox::validate(QString& input, int& pos) const
+{
+    QString judged = input;
+    int judgedPos = pos;
+    const QValidator::State state = QSpinBox::validate(judged, judgedPos);
+    return CCmnSpinBoxTyping::TypedState(lineEdit(), input, pos, state, judged, judgedPos);
+}
+
+void CCmnSpinBox::fixup(QString&) const
+{
+    // Nothing typed is changed: the toolkit would take out thousands separators.
+}
+
+void CCmnSpinBox::keyPressEvent(QKeyEvent* event)
+{
+    m_typing.KeyPress(this, lineEdit(), [this, event]() { QSpinBox::keyPressEvent(event); });
+}
+
+QString CmnSpinBoxNumberText(const QAbstractSpinBox* box, double number)
+{
+    QLocale locale = box->locale();
+    if (!box->isGroupSeparatorShown())
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+        return locale.toString(qint64(number)) + spin->suffix();
+    if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+        return locale.toString(number, 'f', doubleSpin->decimals()) + doubleSpin->suffix();
+    return locale.toString(number);
 }
 
 void CCmnSpinBox::SetStepLimits(int minimum, int maximum)

@@ -1,25 +1,67 @@
 #pragma once
 
 #include <QSpinBox>
+#include <QValidator>
 
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
+class QLineEdit;
+
+// The kit boxes' keeping of what is typed (see CCmnSpinBox), shared by the integer
+// and the decimal box.
+class CCmnSpinBoxTyping
+{
+public:
+    // The state of a text as the kit box judges it, from the toolkit's judgement of
+    // it (state, with the text and cursor position as the toolkit would leave them):
+    // a number of the box's range exactly as typed is acceptable; anything else the
+    // user typed is kept unchanged, neither refused nor trimmed. Only where the
+    // user's edit took away part of the prefix or suffix (the toolkit then puts it
+    // back into the input) does the toolkit's judgement stand, as it always has.
+    static QValidator::State TypedState(const QLineEdit* edit, QString& input, int& pos, QValidator::State state,
+                                        const QString& judged, int judgedPos);
+
+    // Watches the box's text: a text that is no number of its range is left as it is,
+    // whatever happens to the box, until a number is set or stepped to.
+    void Watch(QAbstractSpinBox* box, QLineEdit* edit);
+    // Runs the toolkit's handling of a key, after which the toolkit would read the
+    // text back again, then leaves a text that is no number as it is once more.
+    template <typename Handle>
+    void KeyPress(QAbstractSpinBox* box, QLineEdit* edit, Handle handle)
+    {
+        m_fKeyPress = true;
+        handle();
+        m_fKeyPress = false;
+        Keep(box, edit);
+    }
+
+private:
+    static void Keep(QAbstractSpinBox* box, QLineEdit* edit);
+
+    bool m_fKeyPress = false;
+};
+
 // QSpinBox with the kit's slot-blocking counter.
 //
+// What the user types stays in the box as typed. The toolkit drops a keystroke it
+// cannot take (a point, a space, a letter, a digit past the range: "2.5" becomes
+// 25, "4 0" 40) and puts the last number back into the box when it loses the
+// keyboard, is hidden or the user presses Return, all without a word. A kit box
+// takes every keystroke and leaves a text that is no number of its range alone, so
+// that the window's OK refuses it with a message (CmnDxSpinBox and its kin); value()
+// holds the last number the box held until then. The arrows, the wheel and Page
+// Up/Down still step within the range.
+//
 // With step limits set, the arrows, the wheel and Page Up/Down keep within them,
-// while a number typed in may go as far as the range. The toolkit drops a keystroke
-// that would take the number past the range, without a word ("1234" in a box of 0
-// to 40 becomes 12); with the range kept wide and the limits here, what the user
-// typed stays in the box for its owner to refuse with a message that names the
-// limit. The box is as wide as the limits need, not the range.
+// while a number typed in may go as far as the range, which an owner keeps wide
+// (a record field's box): such a number is the box's value, for its owner to
+// refuse with a message that names the limit. The box is as wide as the limits
+// need, not the range.
 class CCmnSpinBox : public QSpinBox, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
 public:
-    explicit CCmnSpinBox(QWidget* parent = nullptr)
-        : QSpinBox(parent)
-    {
-    }
+    explicit CCmnSpinBox(QWidget* parent = nullptr);
 
     // Limits of stepping, inside the range.
     void SetStepLimits(int minimum, int maximum);
@@ -30,11 +72,15 @@ public:
     void stepBy(int steps) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
 
 protected:
     StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    CCmnSpinBoxTyping m_typing;
     bool m_fStepLimits = false;
     int m_nStepMinimum = 0;
     int m_nStepMaximum = 0;
@@ -45,3 +91,8 @@ private:
 // the prefix and suffix it shows beside them (fixed).
 int CmnSpinBoxWidthChange(const QAbstractSpinBox* box, const QString& rangeMinimum, const QString& rangeMaximum,
                           const QString& limitMinimum, const QString& limitMaximum, const QString& fixed);
+
+// A number as the box shows its numbers (its locale and decimals, no thousands
+// separator unless the box shows them), with its suffix: the limits and lengths a
+// message names.
+QString CmnSpinBoxNumberText(const QAbstractSpinBox* box, double number);

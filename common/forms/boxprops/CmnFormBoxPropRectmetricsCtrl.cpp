@@ -68,5 +68,18 @@ bool CCmnFormBoxPropRectmetricsCtrl::DataExchange(CCmnDataExchange& context)
     const bool fExchanged = m_padding.Value() ? Exchange(context, m_padding) : Exchange(context, m_margins);
     if (!fExchanged)
         return false;
+    // A padding of the user's own must leave its box some room on the page.
+    if (context.IsSave() && m_padding.Value() && !(IsChoiceLive() && IsAutomatic()))
+    {
+        const CCmnFormBoxPropPadding& padding = *m_padding.Value();
+        const QSizeF room = CmnPageRoom(MetricWidget(0));
+        if (!CmnDxLengthsLeaveRoom(
+                context, padding.left, MetricWidget(0), padding.right, MetricWidget(2), room.width(),
+                tr("The left and right padding leave the box no room on the page, which is %1 wide inside its margins"))
+            || !CmnDxLengthsLeaveRoom(
+                context, padding.top, MetricWidget(1), padding.bottom, MetricWidget(3), room.height(),
+                tr("The top and bottom padding leave the box no room on the page, which is %1 high inside its margins")))
+            return false;
+    }
     return CCmnAutoOrManualCtrl::DataExchange(context);
 }

@@ -2,7 +2,8 @@
 // them: a certificate of five generations whose cells show each ancestor's
 // registration number and date of birth, read back from the saved PDF; the settings
 // read back from the saved file's own themes section and shown again after reopening;
-// and Cancel in every dialog leaving the file's bytes as they were.
+// Cancel in every dialog leaving the file's bytes as they were; and a padding that
+// leaves its box no room on the page refused.
 #include "support/VorlinTestUi.h"
 
 #include <QBuffer>
@@ -32,6 +33,7 @@
 #include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
 #include "common/forms/boxprops/CmnFormBoxPropBordercolorCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropFillcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropRectmetricsCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropSinglemetricCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
@@ -206,6 +208,69 @@ private slots:
         QVERIFY(!window.Document()->IsModified());
         QVERIFY(window.SaveToFile(m_path, true));
         QCOMPARE(FileBytes(m_path), saved);
+    }
+
+    void paddingLeavingNoRoomRefused_data()
+    {
+        QTest::addColumn<int>("window"); // 0 the form's defaults, 1 the title box, 2 one generation's cells
+        QTest::newRow("the form's defaults") << 0;
+        QTest::newRow("the title box") << 1;
+        QTest::newRow("the cells of one generation") << 2;
+    }
+
+    // A padding typed into a box's settings window that leaves the box nothing of
+    // the page: OK refuses it, saying how wide the page is inside its margins; the
+    // window stays open and the chart keeps its settings.
+    void paddingLeavingNoRoomRefused()
+    {
+        QFETCH(int, window);
+        const int unit = CCmnSystemSettings::Get()->MeasurementUnit();
+        CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
+        CMainWindow main;
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(main.LoadDocument(DogSample, CMainWindow::Load_Example));
+        CBioRegThemedFormInterface* chart = Chart(main);
+        chart->DesignModeCheckBox()->setChecked(true);
+        const double width = chart->SceneWidget()->PageInches().width() * 2.54;
+        QVERIFY(width > 1.0 && width < 99.0);
+
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        CTestDialogDriver driver;
+        int result = -1;
+        bool fFocused = false;
+        driver.Then([&](QDialog& dialog) {
+            CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Padding);
+            if (!panel)
+                return CTestDialogDriver::Reject(dialog);
+            Custom(panel->Ctrl(EProp::Prop_Padding));
+            CCmnMetricWidget* left = panel->PaddingCtrl()->MetricWidget(0);
+            left->setFocus();
+            left->selectAll();
+            QTest::keyClicks(left, QStringLiteral("99"));
+            result = CTestDialogDriver::Accept(dialog);
+            fFocused = left->hasFocus();
+            return result == QDialog::Accepted ? result : CTestDialogDriver::Reject(dialog);
+        });
+        if (window == 0)
+            chart->EditFormDefaults(QPoint(-1, -1));
+        else if (window == 1)
+            chart->EditTitleBoxProperties(QPoint(-1, -1));
+        else
+            chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 1);
+        CCmnSystemSettings::GetWritable()->SetMeasurementUnit(unit);
+        QCOMPARE(driver.dialogClasses.size(), 1);
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().shownText,
+                 QStringLiteral("The left and right padding leave the box no room on the page, which is %1cm wide "
+                                "inside its margins")
+                     .arg(QLocale().toString(width, 'f', 2)));
+        QVERIFY(fFocused);
+        QVERIFY(!main.DocumentWidget()->IsSettingsModified());
     }
 
     // A five-generation certificate on A4 landscape: each generation's cells show

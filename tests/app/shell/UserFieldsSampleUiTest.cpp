@@ -1,5 +1,5 @@
-// The user fields sample as a user meets it: a number typed past a spin box's limit
-// in a record window, Escape while a drop-down offers the rest of a value, and a
+// The user fields sample as a user meets it: text typed into a whole number's spin
+// box in a record window, Escape while a drop-down offers the rest of a value, and a
 // field's settings window confirmed with nothing changed, then the file saved.
 #include "support/VorlinTestUi.h"
 
@@ -80,11 +80,25 @@ private slots:
     }
     void cleanupTestCase() { AppDestroySettings(); }
 
-    // "1234" typed into Trial Wins (0 to 40) stays in the box; OK refuses it with the
-    // limit and the window stays open with the box holding the keyboard; nothing is
-    // stored.
-    void numberTypedPastTheSpinBoxLimit()
+    void typedIntoTrialWins_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString whole = QStringLiteral("Please enter a whole number in the 'Trial Wins' box");
+        QTest::newRow("2.5") << "2.5" << whole;
+        QTest::newRow("1.5") << "1.5" << whole;
+        QTest::newRow("4 0") << "4 0" << whole;
+        QTest::newRow("1234") << "1234" << "Maximum value 40 expected in the 'Trial Wins' box";
+    }
+
+    // What is typed into Trial Wins (a whole number, 0 to 40) stays in the box, also
+    // once the keyboard has moved on; OK refuses it with the message that the whole
+    // number box Litters beside it gives, or the limit, and the window stays open
+    // with the box holding the keyboard; nothing is stored.
+    void typedIntoTrialWins()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
         CMainWindow window;
         QVERIFY(window.LoadDocument(kSample, CMainWindow::Load_Example));
         const QSharedPointer<CBioReg> reg = window.Document()->Register();
@@ -95,6 +109,7 @@ private slots:
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);
         CTestDialogDriver driver;
+        QString afterTab;
         QString shown;
         bool fOpen = false;
         bool fFocused = false;
@@ -104,7 +119,9 @@ private slots:
                 return CTestDialogDriver::Reject(dialog);
             box->setFocus();
             box->selectAll();
-            QTest::keyClicks(box, QStringLiteral("1234"));
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            afterTab = box->text();
             CTestDialogDriver::Accept(dialog);
             fOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
             shown = box->text();
@@ -113,11 +130,11 @@ private slots:
         });
         window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
         QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(afterTab, typed);
         QCOMPARE(answerer.shown.size(), 1);
-        QCOMPARE(answerer.shown.first().shownText,
-                 QStringLiteral("Maximum value 40 expected in the 'Trial Wins' box"));
+        QCOMPARE(answerer.shown.first().shownText, message);
         QVERIFY(fOpen);
-        QCOMPARE(shown, QStringLiteral("1234"));
+        QCOMPARE(shown, typed);
         QVERIFY(fFocused);
         QCOMPARE(reg->GetRecord(1)->Value(field, CmnDataType_Integer), before);
         QVERIFY(!window.Document()->IsModified());

@@ -80,7 +80,8 @@ QWidget* Box(const CDialog& dialog, const QString& key)
         {"Boolean.notGiven", c.notGivenLabel}, {"Boolean.defaultTrue", c.defaultTrue},
         {"Boolean.defaultFalse", c.defaultFalse},  {"Boolean.defaultNotGiven", c.defaultNotGiven},
         {"Choice.editable", c.editableValues}, {"Date.default", c.dateDefault},
-        {"Multiline.default", c.multilineDefault}};
+        {"Multiline.default", c.multilineDefault}, {"Text.width", c.textWidth},
+        {"Multiline.width", c.multilineWidth}, {"Multiline.lines", c.multilineLines}};
     return boxes.value(key);
 }
 
@@ -250,6 +251,8 @@ private slots:
     void inbuiltFieldKeepsItsType();
     void nameValidatorsAndSystemNames();
     void spinBoxRanges();
+    void spinBoxTypedTextRefused_data();
+    void spinBoxTypedTextRefused();
     void cancelLeavesNothingChanged();
     void untouchedFieldStaysAsStored_data();
     void untouchedFieldStaysAsStored();
@@ -876,6 +879,66 @@ void CCmnRegFieldConfDialogUiTest::spinBoxRanges()
         },
         false);
     QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::spinBoxTypedTextRefused_data()
+{
+    QTest::addColumn<QString>("startType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("min width past the maximum")
+        << "Text" << "Text.width" << "9999" << "Maximum value 255 expected in the 'Min width' box";
+    QTest::newRow("min width past the minimum")
+        << "Text" << "Text.width" << "0" << "Minimum value 1 expected in the 'Min width' box";
+    QTest::newRow("decimal places past the maximum")
+        << "Number" << "Number.precision" << "9" << "Maximum value 8 expected in the 'Show decimal places' box";
+    QTest::newRow("decimal places with a point")
+        << "Percentage" << "Percentage.precision" << "2.5"
+        << "Please enter a whole number in the 'Show decimal places' box";
+    QTest::newRow("lines with a space")
+        << "Multiline" << "Multiline.lines" << "1 0" << "Please enter a whole number in the 'Height' box";
+    QTest::newRow("multiline width with a letter")
+        << "Multiline" << "Multiline.width" << "4o" << "Please enter a whole number in the 'Min width' box";
+}
+
+// Keys typed into a spin box of the field's type: OK refuses what is no whole number
+// of the box's range, naming the box or the limit; the box keeps what was typed and
+// the keyboard, and the setting stays as it was.
+void CCmnRegFieldConfDialogUiTest::spinBoxTypedTextRefused()
+{
+    QFETCH(QString, startType);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+
+    CRun run;
+    run.conf.nType = TypeNamed(startType);
+    const CCmnRegFieldConf before = run.conf;
+    QString shown;
+    const int result = run.Run(
+        [&](CDialog& dialog) {
+            auto* box = qobject_cast<QAbstractSpinBox*>(Box(dialog, key));
+            QVERIFY(box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            shown = box->text();
+        },
+        true, {key});
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(run.warnings, QStringList{warning});
+    QCOMPARE(run.focusedKey, key);
+    QCOMPARE(shown, typed);
+    const QHash<QString, int CCmnRegFieldConf::*> members{{"Text.width", &CCmnRegFieldConf::nTextWidth},
+                                                         {"Number.precision", &CCmnRegFieldConf::nNumberPrecision},
+                                                         {"Percentage.precision",
+                                                          &CCmnRegFieldConf::nPercentagePrecision},
+                                                         {"Multiline.width", &CCmnRegFieldConf::nMultilineWidth},
+                                                         {"Multiline.lines", &CCmnRegFieldConf::nMultilineLines}};
+    QCOMPARE(run.conf.*members.value(key), before.*members.value(key));
 }
 
 void CCmnRegFieldConfDialogUiTest::cancelLeavesNothingChanged()

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -264,6 +265,8 @@ private slots:
     void orientation();
     void margins_data();
     void margins();
+    void marginsLeavingNoRoomRefused_data();
+    void marginsLeavingNoRoomRefused();
     void marginsCancelled();
     void zoomSteps();
     void typedZoom_data();
@@ -727,6 +730,87 @@ void CCmnSceneWidgetUiTest::margins()
         QCOMPARE(widget.PageRect(), own.pageRect);
         QCOMPARE(widget.PaperRect().topLeft(), QPointF(-own.margins.left(), -own.margins.top()));
     }
+}
+
+void CCmnSceneWidgetUiTest::marginsLeavingNoRoomRefused_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QStringList>("typed"); // "Caption=text" for each length box
+    QTest::addColumn<QString>("warning");   // empty: accepted
+    QTest::addColumn<QString>("focus");
+
+    // An A4 sheet as the printer gives it, 595 by 842 points: 20.99 cm by 29.70 cm.
+    // Lengths in centimetres.
+    QTest::newRow("left and right across the sheet")
+        << false << QStringList{"Left:=11", "Right:=10"}
+        << "The left and right margins leave no room on the page, which is 20.99cm wide" << "Left:";
+    QTest::newRow("one left margin as wide as the sheet")
+        << false << QStringList{"Left:=99"}
+        << "The left and right margins leave no room on the page, which is 20.99cm wide" << "Left:";
+    QTest::newRow("top and bottom down a landscape sheet")
+        << true << QStringList{"Top:=10", "Bottom:=11"}
+        << "The top and bottom margins leave no room on the page, which is 20.99cm high" << "Bottom:";
+    QTest::newRow("the same down a portrait sheet") << false << QStringList{"Top:=10", "Bottom:=11"} << "" << "";
+    QTest::newRow("a margin past the box's limit")
+        << false << QStringList{"Left:=999"} << "Please enter at most 100.00cm in the 'Left' box" << "Left:";
+}
+
+// Lengths typed into the margins window opened from the page's Margins button: OK
+// refuses margins that leave nothing of the sheet, in the orientation chosen, to
+// print on, saying how wide or high it is; the window stays open and the page keeps
+// its margins.
+void CCmnSceneWidgetUiTest::marginsLeavingNoRoomRefused()
+{
+    QFETCH(bool, landscape);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, warning);
+    QFETCH(QString, focus);
+
+    CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
+    CTwoPrinters printers;
+    CCmnSceneWidget widget(CCmnSceneWidgetOptions(), OnPrinter(QStringLiteral("Office Laser"), A4), nullptr, nullptr);
+    CTestSceneHost host(&widget);
+    widget.Relayout();
+    if (landscape)
+        widget.LandscapeButton()->click();
+    const CCmnPrintMargins before = widget.m_printParams.margins;
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CTestDialogDriver driver;
+    int result = -1;
+    QString focused;
+    driver.Then([&](QDialog& d) {
+        const QList<QLabel*> labels = d.findChildren<QLabel*>();
+        for (const QString& entry : typed)
+            for (QLabel* label : labels)
+                if (label->text().remove(QLatin1Char('&')) == entry.section(QLatin1Char('='), 0, 0))
+                {
+                    auto* box = qobject_cast<QAbstractSpinBox*>(label->buddy());
+                    box->setFocus();
+                    box->selectAll();
+                    QTest::keyClicks(box, entry.section(QLatin1Char('='), 1));
+                }
+        result = CTestDialogDriver::Accept(d);
+        for (QLabel* label : labels)
+            if (label->buddy() && label->buddy()->hasFocus())
+                focused = label->text().remove(QLatin1Char('&'));
+        return result == QDialog::Accepted ? result : CTestDialogDriver::Reject(d);
+    });
+    widget.MarginsButton()->click();
+    QCOMPARE(driver.unexpected, 0);
+    if (warning.isEmpty())
+    {
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(answerer.shown.size(), 0);
+        QVERIFY(widget.m_printParams.margins != before);
+        return;
+    }
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, warning);
+    QCOMPARE(focused, focus);
+    QVERIFY(widget.m_printParams.margins == before);
 }
 
 void CCmnSceneWidgetUiTest::marginsCancelled()

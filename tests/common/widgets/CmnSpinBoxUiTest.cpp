@@ -1,0 +1,342 @@
+// What is typed into the kit's spin boxes, as the user types it: every keystroke
+// stays in the box, also when the box loses the keyboard, is hidden or Return is
+// pressed; the window's OK refuses text that is no number of the box's kind or lies
+// past its range, naming the box or the limit, and keeps the window open with the
+// box holding the keyboard and its number selected.
+#include "support/VorlinTestUi.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+#include "common/text/CmnApplicationDescriptor.h"
+#include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDialogEx.h"
+#include "common/widgets/CmnDoubleSpinBox.h"
+#include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnLabel.h"
+#include "common/widgets/CmnMetricWidget.h"
+#include "common/widgets/CmnSpinBox.h"
+#include "common/widgets/CmnWidgetHelpers.h"
+
+namespace
+{
+// The kinds of spin box the program's windows use, each with its own exchange.
+enum EKind
+{
+    Kind_Whole,       // a whole number, 1 to 40
+    Kind_WholePercent, // a whole percentage, 0 to 100 % (a fill's opacity)
+    Kind_Number,      // a number with one decimal, 0.5 to 20
+    Kind_Percentage,  // a fraction shown as a percentage, 1 % to 2000 % (a text scale)
+    Kind_Length       // a length in the user's unit, centimetres: 0 to 100 cm
+};
+
+// A window with one labelled box of the kind and a text box after it.
+class CBoxDialog : public CCmnDialogEx
+{
+public:
+    explicit CBoxDialog(EKind kind)
+        : m_kind(kind)
+    {
+        QString caption;
+        switch (kind)
+        {
+        case Kind_Whole:
+            m_box = CmnMakeSpinBox(1, 40);
+            caption = QStringLiteral("Wins:");
+            break;
+        case Kind_WholePercent:
+        {
+            auto* spin = new CCmnSpinBox;
+            spin->setRange(0, 100);
+            spin->setSuffix(QStringLiteral("%"));
+            m_box = spin;
+            caption = QStringLiteral("Opacity:");
+            break;
+        }
+        case Kind_Number:
+        {
+            auto* spin = new CCmnDoubleSpinBox;
+            spin->setDecimals(1);
+            spin->setRange(0.5, 20);
+            m_box = spin;
+            caption = QStringLiteral("Weight:");
+            break;
+        }
+        case Kind_Percentage:
+            m_box = CmnMakePercentSpinBox(1, nullptr, 0.01, 0.01, 20.0);
+            caption = QStringLiteral("Scale:");
+            break;
+        case Kind_Length:
+            m_box = new CCmnMetricWidget;
+            caption = QStringLiteral("Left:");
+            break;
+        }
+        auto* label = new CCmnLabel(caption);
+        label->setBuddy(m_box);
+        m_note = new QLineEdit;
+        auto* grid = new QGridLayout;
+        grid->addWidget(label, 0, 0);
+        grid->addWidget(m_box, 0, 1);
+        grid->addWidget(m_note, 1, 1);
+        MainLayout()->addLayout(grid);
+    }
+
+    bool DataExchange(CCmnDataExchange& context) override
+    {
+        bool fOk = true;
+        switch (m_kind)
+        {
+        case Kind_Whole:
+        case Kind_WholePercent:
+            fOk = CmnDxSpinBox(context, m_nWhole, static_cast<QSpinBox*>(m_box));
+            break;
+        case Kind_Number:
+            fOk = CmnDxDoubleSpinBox(context, m_dNumber, static_cast<QDoubleSpinBox*>(m_box));
+            break;
+        case Kind_Percentage:
+            fOk = CmnDxDoubleSpinBoxPercent(context, m_dNumber, static_cast<QDoubleSpinBox*>(m_box));
+            break;
+        case Kind_Length:
+            fOk = static_cast<CCmnMetricWidget*>(m_box)->DataExchange(context, m_length);
+            break;
+        }
+        return fOk && CCmnDialogEx::DataExchange(context);
+    }
+
+    void SetInitialFocus() override { m_box->setFocus(); }
+
+    // What the window holds, as a number of the box's units.
+    double Stored() const
+    {
+        switch (m_kind)
+        {
+        case Kind_Whole:
+        case Kind_WholePercent:
+            return m_nWhole;
+        case Kind_Number:
+            return m_dNumber;
+        case Kind_Percentage:
+            return m_dNumber * 100.0;
+        case Kind_Length:
+            return m_length.value;
+        }
+        return 0;
+    }
+
+    QAbstractSpinBox* m_box = nullptr;
+    QLineEdit* m_note = nullptr;
+    EKind m_kind;
+    int m_nWhole = 3;
+    double m_dNumber = 1.5;
+    CCmnMetricLength m_length = CCmnMetricLength(2, ECmnMeasurementUnit::Centimeters);
+};
+
+QString Suffix(EKind kind)
+{
+    switch (kind)
+    {
+    case Kind_WholePercent:
+    case Kind_Percentage:
+        return QStringLiteral("%");
+    case Kind_Length:
+        return QStringLiteral("cm");
+    default:
+        return QString();
+    }
+}
+
+// The box's number as the user selected it, with the suffix the selection leaves out.
+QString Selected(QAbstractSpinBox* box)
+{
+    return box->findChild<QLineEdit*>()->selectedText();
+}
+}
+
+Q_DECLARE_METATYPE(EKind)
+
+class CCmnSpinBoxUiTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void typedTextRefused_data();
+    void typedTextRefused();
+    void typedNumberTaken_data();
+    void typedNumberTaken();
+    void arrowsStepWithinTheRange();
+};
+
+void CCmnSpinBoxUiTest::initTestCase()
+{
+    CCmnApplicationDescriptor descriptor;
+    descriptor.SetApplicationName(QStringLiteral("Vorlin"));
+    CmnPublishAppDescriptor(descriptor);
+    CmnDefaultDialogFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+}
+
+void CCmnSpinBoxUiTest::init()
+{
+    CCmnSystemSettings::Create();
+    CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
+}
+
+void CCmnSpinBoxUiTest::cleanup()
+{
+    CCmnSystemSettings::Destroy();
+}
+
+void CCmnSpinBoxUiTest::typedTextRefused_data()
+{
+    QTest::addColumn<EKind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    // For each kind: a point, a space, a letter, then past the maximum and past the
+    // minimum, each with its message.
+    struct SRows
+    {
+        EKind kind;
+        const char* name;
+        const char* notANumber;
+        QStringList texts;
+        QString pastMaximum;
+        QString pastMinimum;
+    };
+    const SRows rows[] = {
+        {Kind_Whole, "whole number", "Please enter a whole number in the 'Wins' box", {"2.5", "4 0", "4o", "1234", "0"},
+         "Maximum value 40 expected in the 'Wins' box", "Minimum value 1 expected in the 'Wins' box"},
+        {Kind_WholePercent, "whole percentage", "Please enter a whole number in the 'Opacity' box",
+         {"5.5", "5 0", "l5", "150", "-5"}, "Maximum value 100% expected in the 'Opacity' box",
+         "Minimum value 0% expected in the 'Opacity' box"},
+        {Kind_Number, "number", "Please enter a number in the 'Weight' box", {"1.2.3", "1 5", "1x5", "225", "0.2"},
+         "Please enter at most 20.0 in the 'Weight' box", "Please enter at least 0.5 in the 'Weight' box"},
+        {Kind_Percentage, "percentage", "Please enter a number in the 'Scale' box",
+         {"1.2.3", "1 5", "1x5", "3000", "0.5"}, "Please enter at most 2000.0% in the 'Scale' box",
+         "Please enter at least 1.0% in the 'Scale' box"},
+        {Kind_Length, "length", "Please enter a number in the 'Left' box", {"1.2.3", "9 9", "9b", "999", "-1"},
+         "Please enter at most 100.00cm in the 'Left' box", "Please enter at least 0.00cm in the 'Left' box"},
+    };
+    const char* cases[] = {"a point", "a space", "a letter", "past the maximum", "past the minimum"};
+    for (const SRows& row : rows)
+    {
+        const QString messages[] = {row.notANumber, row.notANumber, row.notANumber, row.pastMaximum, row.pastMinimum};
+        for (int i = 0; i < 5; ++i)
+            QTest::addRow("%s, %s", row.name, cases[i]) << row.kind << row.texts.at(i) << messages[i];
+    }
+}
+
+// Typed over the box's number, then the keyboard moved on, the box hidden and shown
+// again (its tab changed), Return pressed in the box: the text stays as typed, the
+// window refuses it and stays open, the box holds the keyboard with the typed number
+// selected, and the window's value stays as it was.
+void CCmnSpinBoxUiTest::typedTextRefused()
+{
+    QFETCH(EKind, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CBoxDialog dialog(kind);
+    const double before = dialog.Stored();
+    const QString shown = typed + Suffix(kind);
+    QString afterTab;
+    QString afterHiding;
+    QString afterReturn;
+    QString selected;
+    bool fOpen = false;
+    bool fFocused = false;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        QAbstractSpinBox* box = dialog.m_box;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        afterTab = box->text();
+        box->hide();
+        box->show();
+        afterHiding = box->text();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        fOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        afterReturn = box->text();
+        fFocused = box->hasFocus();
+        selected = Selected(box) + Suffix(kind);
+        return CTestDialogDriver::Reject(dialog);
+    });
+    dialog.exec();
+    QCOMPARE(afterTab, shown);
+    QCOMPARE(afterHiding, shown);
+    QCOMPARE(afterReturn, shown);
+    QVERIFY(fOpen);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, message);
+    QVERIFY(fFocused);
+    QCOMPARE(selected, shown);
+    QCOMPARE(dialog.Stored(), before);
+}
+
+void CCmnSpinBoxUiTest::typedNumberTaken_data()
+{
+    QTest::addColumn<EKind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+
+    QTest::newRow("whole number at the maximum") << Kind_Whole << "40" << 40.0;
+    QTest::newRow("whole number with blanks around it") << Kind_Whole << " 12 " << 12.0;
+    QTest::newRow("number at the minimum") << Kind_Number << "0.5" << 0.5;
+    QTest::newRow("number with more decimals than shown") << Kind_Number << "2.25" << 2.25;
+    QTest::newRow("percentage") << Kind_Percentage << "150" << 150.0;
+    QTest::newRow("length with more decimals than shown") << Kind_Length << "2.125" << 2.125;
+}
+
+// A number of the box's range is taken as typed, also one with more decimals than
+// the box shows; Return in the box presses OK.
+void CCmnSpinBoxUiTest::typedNumberTaken()
+{
+    QFETCH(EKind, kind);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+
+    CTestMessageBoxAnswerer answerer;
+    CBoxDialog dialog(kind);
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        QAbstractSpinBox* box = dialog.m_box;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        return dialog.result();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(answerer.shown.size(), 0);
+    QCOMPARE(dialog.Stored(), stored);
+}
+
+// The arrows from a text that is no number: the first brings back the box's number,
+// the next step from it and stop at the range's end.
+void CCmnSpinBoxUiTest::arrowsStepWithinTheRange()
+{
+    CBoxDialog dialog(Kind_Whole);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* box = static_cast<QSpinBox*>(dialog.m_box);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("39x"));
+    QCOMPARE(box->text(), QStringLiteral("39x"));
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->text(), QStringLiteral("39"));
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), 40);
+    QCOMPARE(box->text(), QStringLiteral("40"));
+}
+
+VORLIN_TEST_MAIN(CCmnSpinBoxUiTest)
+#include "CmnSpinBoxUiTest.moc"
