@@ -1,5 +1,7 @@
 #include "common/widgets/CmnDoubleSpinBox.h"
 
+#include <QEvent>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,6 +29,13 @@ void CCmnDoubleSpinBox::fixup(QString&) const
 void CCmnDoubleSpinBox::keyPressEvent(QKeyEvent* event)
 {
     m_typing.KeyPress(this, lineEdit(), [this, event]() { QDoubleSpinBox::keyPressEvent(event); });
+}
+
+void CCmnDoubleSpinBox::changeEvent(QEvent* event)
+{
+    QDoubleSpinBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        CCmnSpinBoxTyping::EnabledChanged(this);
 }
 
 void CCmnDoubleSpinBox::SetStepLimits(double minimum, double maximum)

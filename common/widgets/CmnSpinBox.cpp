@@ -1,6 +1,7 @@
 #include "common/widgets/CmnSpinBox.h"
 
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
@@ -79,6 +80,17 @@ void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit)
         edit->setCursorPosition(cursor);
 }
 
+void CCmnSpinBoxTyping::EnabledChanged(QAbstractSpinBox* box)
+{
+    if (box->isEnabled() || box->hasAcceptableInput())
+        return;
+    // Setting the number it holds ends the toolkit's cleared state and shows it.
+    if (auto* spin = qobject_cast<QSpinBox*>(box))
+        spin->setValue(spin->value());
+    else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
+        doubleSpin->setValue(doubleSpin->value());
+}
+
 CCmnSpinBox::CCmnSpinBox(QWidget* parent)
     : QSpinBox(parent)
 {
@@ -101,6 +113,13 @@ void CCmnSpinBox::fixup(QString&) const
 void CCmnSpinBox::keyPressEvent(QKeyEvent* event)
 {
     m_typing.KeyPress(this, lineEdit(), [this, event]() { QSpinBox::keyPressEvent(event); });
+}
+
+void CCmnSpinBox::changeEvent(QEvent* event)
+{
+    QSpinBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        CCmnSpinBoxTyping::EnabledChanged(this);
 }
 
 QString CmnSpinBoxNumberText(const QAbstractSpinBox* box, double number)

@@ -34,6 +34,11 @@ public:
         m_fKeyPress = false;
         Keep(box, edit);
     }
+    // A box that can no longer be typed into (it, or the page that holds it, is
+    // disabled: its setting no longer applies) shows its number again, as it is the
+    // number the window stores; a text left in it could be refused by a window
+    // whose OK cannot take the keyboard to it.
+    static void EnabledChanged(QAbstractSpinBox* box);
 
 private:
     static void Keep(QAbstractSpinBox* box, QLineEdit* edit);
@@ -78,6 +83,7 @@ public:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     CCmnSpinBoxTyping m_typing;

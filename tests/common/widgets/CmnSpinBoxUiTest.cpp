@@ -75,11 +75,13 @@ public:
         auto* label = new CCmnLabel(caption);
         label->setBuddy(m_box);
         m_note = new QLineEdit;
-        auto* grid = new QGridLayout;
+        // The box stands on a page of its own, as on a tab, the text box below it.
+        m_page = new QWidget;
+        auto* grid = new QGridLayout(m_page);
         grid->addWidget(label, 0, 0);
         grid->addWidget(m_box, 0, 1);
-        grid->addWidget(m_note, 1, 1);
-        MainLayout()->addLayout(grid);
+        MainLayout()->addWidget(m_page);
+        MainLayout()->addWidget(m_note);
     }
 
     bool DataExchange(CCmnDataExchange& context) override
@@ -125,6 +127,7 @@ public:
     }
 
     QAbstractSpinBox* m_box = nullptr;
+    QWidget* m_page = nullptr;
     QLineEdit* m_note = nullptr;
     EKind m_kind;
     int m_nWhole = 3;
@@ -167,6 +170,8 @@ private slots:
     void typedNumberTaken_data();
     void typedNumberTaken();
     void arrowsStepWithinTheRange();
+    void disabledBoxShowsItsNumber_data();
+    void disabledBoxShowsItsNumber();
 };
 
 void CCmnSpinBoxUiTest::initTestCase()
@@ -323,19 +328,71 @@ void CCmnSpinBoxUiTest::typedNumberTaken()
 void CCmnSpinBoxUiTest::arrowsStepWithinTheRange()
 {
     CBoxDialog dialog(Kind_Whole);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto* box = static_cast<QSpinBox*>(dialog.m_box);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, QStringLiteral("39x"));
-    QCOMPARE(box->text(), QStringLiteral("39x"));
-    QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(box->text(), QStringLiteral("39"));
-    QTest::keyClick(box, Qt::Key_Up);
-    QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(box->value(), 40);
-    QCOMPARE(box->text(), QStringLiteral("40"));
+    QStringList shown;
+    int value = 0;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        auto* box = static_cast<QSpinBox*>(dialog.m_box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("39x"));
+        shown << box->text();
+        QTest::keyClick(box, Qt::Key_Up);
+        shown << box->text();
+        QTest::keyClick(box, Qt::Key_Up);
+        QTest::keyClick(box, Qt::Key_Up);
+        shown << box->text();
+        value = box->value();
+        return CTestDialogDriver::Reject(dialog);
+    });
+    dialog.exec();
+    QCOMPARE(shown, (QStringList{QStringLiteral("39x"), QStringLiteral("39"), QStringLiteral("40")}));
+    QCOMPARE(value, 40);
+}
+
+void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber_data()
+{
+    QTest::addColumn<EKind>("kind");
+    QTest::addColumn<bool>("fParent");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("whole number") << Kind_Whole << false << "3x" << "3";
+    QTest::newRow("whole number, its page disabled") << Kind_Whole << true << "4 0" << "4";
+    QTest::newRow("length") << Kind_Length << false << "1.2.3" << "1.20cm";
+    QTest::newRow("length, its page disabled") << Kind_Length << true << "9b" << "9.00cm";
+}
+
+// A box that can no longer be typed into (a tick box turned its setting off, or its
+// page was disabled) shows the number it holds again, and the window takes it: a
+// text left in it would be refused by an OK that cannot take the keyboard there.
+void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber()
+{
+    QFETCH(EKind, kind);
+    QFETCH(bool, fParent);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CBoxDialog dialog(kind);
+    QString afterDisabling;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        QAbstractSpinBox* box = dialog.m_box;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        (fParent ? dialog.m_page : static_cast<QWidget*>(box))->setEnabled(false);
+        afterDisabling = box->text();
+        QTest::keyClick(dialog.m_note, Qt::Key_Return);
+        return dialog.result();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(afterDisabling, shown);
+    QCOMPARE(answerer.shown.size(), 0);
+    QCOMPARE(CmnSpinBoxNumberText(dialog.m_box, dialog.Stored()), shown);
 }
 
 VORLIN_TEST_MAIN(CCmnSpinBoxUiTest)
