@@ -232,13 +232,12 @@ bool TestClickLink(QLabel* label)
     return true;
 }
 
-void TestClickAt(QWindow* window, const QPoint& global, int time)
+void TestClickAt(QWindow* window, const QPoint& global, int time, Qt::MouseButton button)
 {
     const QPointF local = window->mapFromGlobal(global);
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, time);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, time + 30);
+    qt_handleMouseEvent(window, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier, time);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        time + 30);
 }
 
 void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews news, int time)

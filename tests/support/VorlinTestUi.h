@@ -236,10 +236,11 @@ bool TestClickLink(QLabel* label);
 // over, and goes on to the parents when a widget leaves it (QApplication::sendEvent
 // would do neither).
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
-// A press and release of the left button at a screen point of a window, delivered as
-// the window system delivers them, at its time (milliseconds): two such clicks close
-// enough in time and place make a double-click, in whichever windows they land.
-void TestClickAt(QWindow* window, const QPoint& global, int time);
+// A press and release of a mouse button (the left one unless told) at a screen point of
+// a window, delivered as the window system delivers them, at its time (milliseconds):
+// two such clicks of the left button close enough in time and place make a
+// double-click, in whichever windows they land.
+void TestClickAt(QWindow* window, const QPoint& global, int time, Qt::MouseButton button = Qt::LeftButton);
 // What a window that appears under a still pointer is told before the next click.
 enum ETestPointerNews
 {
