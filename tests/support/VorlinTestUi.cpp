@@ -232,6 +232,15 @@ bool TestClickLink(QLabel* label)
     return true;
 }
 
+QByteArray TestKeptFrame(const QMargins& frame, double scale)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
+           << scale;
+    return bytes;
+}
+
 void TestClickAt(QWindow* window, const QPoint& global, int time, Qt::MouseButton button)
 {
     const QPointF local = window->mapFromGlobal(global);

@@ -317,6 +317,10 @@ QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize);
 // The size such a window system leaves of a size the window asks for.
 QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, bool fFromLeastSize);
 
+// A window frame as a run keeps it for the next in the settings ("windowframes/..."):
+// its sides, then the scale of the program's pixels it was seen at.
+QByteArray TestKeptFrame(const QMargins& frame, double scale);
+
 // Why a window's frame is not centred on a point (within tolerance pixels each way),
 // or an empty text when it is.
 QString TestOffCentreReason(const QRect& frame, const QPoint& centre, int tolerance);

@@ -4,7 +4,6 @@
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
-#include <QDataStream>
 #include <QFile>
 #include <QIcon>
 #include <QPushButton>
@@ -47,16 +46,6 @@ int ShownLines(const QLabel& label)
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         lines += block.layout()->lineCount();
     return lines;
-}
-
-// A frame as a run keeps it for the next: its sides and the scale it was seen at.
-QByteArray KeptFrame(const QMargins& frame)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
-           << double(qApp->devicePixelRatio());
-    return bytes;
 }
 }
 
@@ -331,8 +320,9 @@ void CAppStartUiTest::preparedApplication()
     QSettings().clear();
     const QMargins dialogFrame(3, 27, 3, 6);
     const QMargins boxFrame(2, 24, 2, 2);
-    QSettings().setValue(QStringLiteral("windowframes/resizable"), KeptFrame(dialogFrame));
-    QSettings().setValue(QStringLiteral("windowframes/fixedsize"), KeptFrame(boxFrame));
+    const double scale = qApp->devicePixelRatio();
+    QSettings().setValue(QStringLiteral("windowframes/resizable"), TestKeptFrame(dialogFrame, scale));
+    QSettings().setValue(QStringLiteral("windowframes/fixedsize"), TestKeptFrame(boxFrame, scale));
     AppCreateSettings();
     AppPrepareApplication(*qApp);
     AppDestroySettings();
