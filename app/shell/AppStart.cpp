@@ -200,6 +200,29 @@ bool AppAskTerminology(QWidget* parent)
     return true;
 }
 
+void AppPrepareApplication(QApplication& application)
+{
+    application.setStyle(new CCmnProxyStyleEx(application.style()));
+    CCmnWheelFocusGuard::Install(&application);
+    // Before any window is shown: the second click of a double-click never lands in
+    // a window that the first opened, whatever window that is.
+    CCmnSecondClickGuard::Install(&application);
+    // A window that belongs to no other, such as the first run's terminology
+    // question before the main window exists, carries the program's icon too.
+    application.setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));
+
+    AppExchangeSettings(false);
+    // The frames the window manager gave the last run's windows place this run's
+    // first ones.
+    CmnRestoreWindowFrames();
+    // The layout tests of the field settings open the animal dialogs.
+    BioInstallRecordDialogs();
+    // The program shows these terms in their singular form.
+    BioSetTermFlag(BioTerm_Name, true, false);
+    BioSetTermFlag(BioTerm_Title, true, false);
+    BioSetTermFlag(BioTerm_Suffix, true, false);
+}
+
 int AppRun(int& argc, char** argv)
 {
     AppCreateSettings();
@@ -208,25 +231,7 @@ int AppRun(int& argc, char** argv)
     int result = 0;
     {
         QApplication application(argc, argv);
-        application.setStyle(new CCmnProxyStyleEx(application.style()));
-        CCmnWheelFocusGuard::Install(&application);
-        // Before any window is shown: the second click of a double-click never lands in
-        // a window that the first opened, whatever window that is.
-        CCmnSecondClickGuard::Install(&application);
-        // A window that belongs to no other, such as the first run's terminology
-        // question before the main window exists, carries the program's icon too.
-        application.setWindowIcon(QIcon(CmnAppDescriptor()->IconResource()));
-
-        AppExchangeSettings(false);
-        // The frames the window manager gave the last run's windows place this run's
-        // first ones.
-        CmnRestoreWindowFrames();
-        // The layout tests of the field settings open the animal dialogs.
-        BioInstallRecordDialogs();
-        // The program shows these terms in their singular form.
-        BioSetTermFlag(BioTerm_Name, true, false);
-        BioSetTermFlag(BioTerm_Title, true, false);
-        BioSetTermFlag(BioTerm_Suffix, true, false);
+        AppPrepareApplication(application);
         if (CCmnSystemSettings::Get()->IsFirstRun())
             AppAskTerminology();
 

@@ -6,6 +6,7 @@
 
 class CCmnApplicationDescriptor;
 class CCmnSettingsExchanger;
+class QApplication;
 class QSettings;
 class QWidget;
 
@@ -43,7 +44,13 @@ void AppDestroySettings();
 // screen.
 bool AppAskTerminology(QWidget* parent = nullptr);
 
-// Everything after the descriptor is published: settings, application object, the
-// first-run question, the main window and its event loop, and the settings written
-// back. Returns the exit code.
+// What the application object is given before the first window shows: the style, the
+// wheel and second-click guards, the icon, the settings read, the frames the window
+// manager gave the last run's windows, the animal dialogs and the terms shown in their
+// singular form. The settings objects must exist (AppCreateSettings).
+void AppPrepareApplication(QApplication& application);
+
+// Everything after the descriptor is published: settings, application object and its
+// preparation, the first-run question, the main window and its event loop, and the
+// settings written back. Returns the exit code.
 int AppRun(int& argc, char** argv);

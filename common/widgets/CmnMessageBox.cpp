@@ -112,15 +112,15 @@ int CCmnMessageBoxEx::exec()
     if (m_fRunning)
         return QMessageBox::exec();
 
+    // Modal to the whole program, as every dialog is, also where it belongs to one
+    // window: a box modal to its window alone loses the keyboard to that window when
+    // the user clicks it, since the toolkit then names the window itself as what
+    // blocks it and passes the window manager's activation on to no box. Every window
+    // of the program belongs to its main window, so no window is blocked that a box
+    // modal to its window alone would leave free.
+    setWindowModality(Qt::ApplicationModal);
     const QPoint& position = m_params->position;
     const bool fPositioned = CmnIsPointGiven(position);
-    if (parentWidget())
-    {
-        if (fPositioned || (m_params->flags & 1))
-            setWindowModality(Qt::ApplicationModal);
-        else
-            setWindowModality(Qt::WindowModal);
-    }
     // Placed by the program at its point, or on the window it belongs to once the
     // toolkit has given it its size as it shows it: the toolkit's own centring knows
     // neither the program's screens nor the box's final size.

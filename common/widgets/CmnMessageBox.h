@@ -13,8 +13,7 @@ class CCmnCheckBox;
 // Optional parameters of one message box (a null pointer means all defaults).
 struct CCmnMessageBoxParams
 {
-    // Bit 0: with a parent and no position, run application-modal instead of
-    // window-modal.
+    // Bit 0: application-modal, which every box is (see CCmnMessageBoxEx::exec).
     int flags = 0;
     // Shown as the box's informative text when not empty.
     QString informativeText;
@@ -25,8 +24,7 @@ struct CCmnMessageBoxParams
     // The caption of the check box; a box has a check box exactly when it is not
     // empty. The remembering functions fill in their default caption.
     QString checkBoxText;
-    // When both coordinates are 0 or more, the box is centred on this screen point
-    // and runs application-modal.
+    // When both coordinates are 0 or more, the box is centred on this screen point.
     QPoint position{-1, -1};
     // Replaces the standard icon when not null.
     QPixmap icon;
@@ -51,7 +49,7 @@ private:
     CCmnCheckBox* m_checkBox = nullptr; // owned by the box once set
 };
 
-// The box the box functions build: modality and position from its parameters,
+// The box the box functions build: application-modal, positioned by its parameters,
 // an empty title replaced by the application name, and the busy cursor suspended
 // while it runs. It is shown through CmnExecMessageBox, and placed as the program's
 // other windows are: centred on its position or on the window it belongs to, on

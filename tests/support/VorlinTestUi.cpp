@@ -232,13 +232,21 @@ bool TestClickLink(QLabel* label)
     return true;
 }
 
-void TestClickAt(QWindow* window, const QPoint& global, int time)
+QByteArray TestKeptFrame(const QMargins& frame, double scale)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
+           << scale;
+    return bytes;
+}
+
+void TestClickAt(QWindow* window, const QPoint& global, int time, Qt::MouseButton button)
 {
     const QPointF local = window->mapFromGlobal(global);
-    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                        Qt::NoModifier, time);
-    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                        Qt::NoModifier, time + 30);
+    qt_handleMouseEvent(window, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier, time);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
+                        time + 30);
 }
 
 void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews news, int time)

@@ -236,10 +236,11 @@ bool TestClickLink(QLabel* label);
 // over, and goes on to the parents when a widget leaves it (QApplication::sendEvent
 // would do neither).
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
-// A press and release of the left button at a screen point of a window, delivered as
-// the window system delivers them, at its time (milliseconds): two such clicks close
-// enough in time and place make a double-click, in whichever windows they land.
-void TestClickAt(QWindow* window, const QPoint& global, int time);
+// A press and release of a mouse button (the left one unless told) at a screen point of
+// a window, delivered as the window system delivers them, at its time (milliseconds):
+// two such clicks of the left button close enough in time and place make a
+// double-click, in whichever windows they land.
+void TestClickAt(QWindow* window, const QPoint& global, int time, Qt::MouseButton button = Qt::LeftButton);
 // What a window that appears under a still pointer is told before the next click.
 enum ETestPointerNews
 {
@@ -315,6 +316,10 @@ bool TestIsBlank(const QImage& image);
 QSize TestTakeWindowSystemSteps(QWidget* window, bool fFromLeastSize);
 // The size such a window system leaves of a size the window asks for.
 QSize TestSizeAfterWindowSystemSteps(const QWidget* window, const QSize& size, bool fFromLeastSize);
+
+// A window frame as a run keeps it for the next in the settings ("windowframes/..."):
+// its sides, then the scale of the program's pixels it was seen at.
+QByteArray TestKeptFrame(const QMargins& frame, double scale);
 
 // Why a window's frame is not centred on a point (within tolerance pixels each way),
 // or an empty text when it is.

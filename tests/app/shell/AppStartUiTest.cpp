@@ -1,11 +1,14 @@
 // Start and end of the program: the descriptor, the eight settings groups, the
-// first-run terminology question and the compiled-in what's-this texts.
+// first-run terminology question, the compiled-in what's-this texts and what the start
+// routine gives the application.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QIcon>
+#include <QPushButton>
 #include <QSettings>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -26,6 +29,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnEnumSelectDialog.h"
 #include "common/widgets/CmnScreen.h"
+#include "common/widgets/CmnSecondClickGuard.h"
 
 namespace
 {
@@ -58,6 +62,8 @@ private slots:
     void terminologyWindow_data();
     void terminologyWindow();
     void whatsThisResource();
+    // Last: the start routine changes the test's application for good.
+    void preparedApplication();
 };
 
 void CAppStartUiTest::initTestCase()
@@ -301,6 +307,54 @@ void CAppStartUiTest::whatsThisResource()
         QVERIFY2(!it.value().trimmed().isEmpty(), qPrintable(it.key()));
     }
     CmnWhatsThisTable().clear();
+}
+
+// The routine that prepares the program's application as it starts, run on the test's
+// application: the second click of a double-click is kept out of the window the first
+// opened, and the frames the last run kept place the first windows. The guard that the
+// test harness gives every test's application is taken away first, so that only the
+// routine's own counts.
+void CAppStartUiTest::preparedApplication()
+{
+    qDeleteAll(qApp->findChildren<CCmnSecondClickGuard*>(QString(), Qt::FindDirectChildrenOnly));
+    QSettings().clear();
+    const QMargins dialogFrame(3, 27, 3, 6);
+    const QMargins boxFrame(2, 24, 2, 2);
+    const double scale = qApp->devicePixelRatio();
+    QSettings().setValue(QStringLiteral("windowframes/resizable"), TestKeptFrame(dialogFrame, scale));
+    QSettings().setValue(QStringLiteral("windowframes/fixedsize"), TestKeptFrame(boxFrame, scale));
+    AppCreateSettings();
+    AppPrepareApplication(*qApp);
+    AppDestroySettings();
+
+    // Placed by the frames kept before the window manager frames either.
+    QDialog dialog;
+    QWidget box;
+    box.setFixedSize(300, 120);
+    QCOMPARE(CmnWindowFrameMargins(&dialog), dialogFrame);
+    QCOMPARE(CmnWindowFrameMargins(&box), boxFrame);
+
+    // A click opens a window under the pointer; the second click of the double-click
+    // lands on its button.
+    QWidget clicked;
+    clicked.setGeometry(100, 100, 400, 300);
+    QWidget opened;
+    auto* button = new QPushButton(QStringLiteral("Delete"), &opened);
+    opened.setGeometry(100, 100, 400, 300);
+    button->setGeometry(0, 0, 400, 300);
+    int pressed = 0;
+    connect(button, &QPushButton::clicked, &opened, [&pressed] { ++pressed; });
+    clicked.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&clicked));
+    const QPoint point(300, 250);
+    TestClickAt(clicked.windowHandle(), point, 1000);
+    opened.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opened));
+    TestClickAt(opened.windowHandle(), point, 1100);
+    QCOMPARE(pressed, 0);
+    // Well after, a click there presses it.
+    TestClickAt(opened.windowHandle(), point, 1100 + 10 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QCOMPARE(pressed, 1);
 }
 
 VORLIN_TEST_MAIN(CAppStartUiTest)

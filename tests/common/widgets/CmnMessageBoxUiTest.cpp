@@ -3,8 +3,10 @@
 #include "support/VorlinTestUi.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -12,6 +14,7 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnBusyCursor.h"
+#include "common/widgets/CmnDialogEx.h"
 #include "common/widgets/CmnMessageBox.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
@@ -84,6 +87,23 @@ private:
     std::function<int(QMessageBox&)> m_handler;
 };
 
+// Gives clicks and keys through the window system, as the user's come, so that the
+// window manager sees them too.
+bool DesktopInput(const QStringList& arguments)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// The window that has the window system's keyboard, 0 for none.
+WId KeyboardWindow()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!xdotool.waitForFinished(5000))
+        return 0;
+    return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
+}
+
 // Presses the box's escape button, as the Escape key does.
 int PressEscape(QMessageBox& box)
 {
@@ -115,6 +135,8 @@ private slots:
     void modalityAndPosition();
     void shownOnItsOwner_data();
     void shownOnItsOwner();
+    void keyboardOverItsOwner_data();
+    void keyboardOverItsOwner();
     void informativeTextAndIcon();
     void busyCursorSuspendedWhileShown();
     void plainPresenterRunsTheBox();
@@ -405,7 +427,9 @@ void CCmnMessageBoxUiTest::modalityAndPosition_data()
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<int>("flags");
     QTest::addColumn<int>("modality");
-    QTest::newRow("no position") << QPoint(-1, -1) << 0 << int(Qt::WindowModal);
+    // Modal to the whole program as a dialog is, also where no position is given: see
+    // keyboardOverItsOwner for what a box modal to its window alone does.
+    QTest::newRow("no position") << QPoint(-1, -1) << 0 << int(Qt::ApplicationModal);
     // A point above the primary screen is on the monitor there.
     QTest::newRow("position on a monitor above") << QPoint(400, -300) << 0 << int(Qt::ApplicationModal);
     QTest::newRow("application-modal flag") << QPoint(-1, -1) << 1 << int(Qt::ApplicationModal);
@@ -439,6 +463,119 @@ void CCmnMessageBoxUiTest::modalityAndPosition()
         QVERIFY2(qAbs(seenCentre.x() - position.x()) <= 1 && qAbs(seenCentre.y() - position.y()) <= 1,
                  qPrintable(QStringLiteral("centre %1,%2").arg(seenCentre.x()).arg(seenCentre.y())));
     }
+}
+
+void CCmnMessageBoxUiTest::keyboardOverItsOwner_data()
+{
+    QTest::addColumn<bool>("fDialog");     // a dialog is open instead of a question
+    QTest::addColumn<bool>("fOverDialog"); // the question belongs to a dialog over the main window
+    QTest::addColumn<bool>("fClickMain");  // the click goes to the main window, else to that dialog
+    QTest::newRow("a question over the main window, a click on the main window") << false << false << true;
+    QTest::newRow("a dialog over the main window, a click on the main window") << true << false << true;
+    QTest::newRow("a question over a dialog, a click on the dialog") << false << true << false;
+    QTest::newRow("a question over a dialog, a click on the main window") << false << true << true;
+}
+
+// A click on the window a question belongs to, or on the main window behind it, leaves
+// the question the active window, as it leaves a dialog: Escape answers it No. Which
+// window is active after a click is the window manager's to say, which the offscreen
+// platform has none of: CTest runs this again as CmnMessageBoxDesktopUi, on a virtual
+// screen of its own with a window manager (tests/support/run-on-desktop), and the
+// clicks and keys go through the window system.
+void CCmnMessageBoxUiTest::keyboardOverItsOwner()
+{
+    QFETCH(bool, fDialog);
+    QFETCH(bool, fOverDialog);
+    QFETCH(bool, fClickMain);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs a window manager: run as CmnMessageBoxDesktopUi");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("Needs xdotool for the clicks and keys");
+
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Kennel"));
+    main.setGeometry(40, 60, 900, 600);
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    // Larger than the question, which stands in its middle, so that both can be clicked.
+    CCmnDialogEx dialog(&main);
+    dialog.setWindowTitle(QStringLiteral("Preferences"));
+    dialog.setMinimumSize(600, 450);
+    QWidget* const clicked = fClickMain ? &main : static_cast<QWidget*>(&dialog);
+
+    // What the user meets after the click instead of the window under test keeping the
+    // keyboard, and the answer.
+    QStringList faults;
+    int answer = -1;
+    const auto clickThenEscape = [&] {
+        QWidget* shown = nullptr;
+        const bool fShown = QTest::qWaitFor(
+            [&] {
+                shown = QApplication::activeModalWidget();
+                const bool fKind = fDialog ? shown == &dialog : qobject_cast<QMessageBox*>(shown) != nullptr;
+                return fKind && shown->isActiveWindow();
+            },
+            10000);
+        if (!fShown)
+        {
+            faults << QStringLiteral("the window under test never became the active window");
+            if (shown)
+                static_cast<QDialog*>(shown)->reject();
+            return;
+        }
+        // Away from the windows in front of it.
+        const QPoint point = clicked->mapToGlobal(QPoint(20, 20));
+        if (!DesktopInput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+                           QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")}))
+            faults << QStringLiteral("xdotool failed to click");
+        // The window manager's answer to the click, and the program's to that.
+        QTest::qWait(1000);
+        if (!QTest::qWaitFor([&] { return KeyboardWindow() == shown->winId(); }, 10000))
+            faults << QStringLiteral("the window system's keyboard is with window %1, not with %2")
+                          .arg(KeyboardWindow())
+                          .arg(shown->winId());
+        if (QApplication::activeWindow() != shown)
+            faults << QStringLiteral("the active window is %1, not %2")
+                          .arg(QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                            : QStringLiteral("none"),
+                               shown->windowTitle());
+        if (!DesktopInput({QStringLiteral("key"), QStringLiteral("Escape")}))
+            faults << QStringLiteral("xdotool failed to press Escape");
+        if (!QTest::qWaitFor([&] { return !shown->isVisible(); }, 10000))
+        {
+            faults << QStringLiteral("Escape left it open");
+            static_cast<QDialog*>(shown)->reject();
+        }
+    };
+    const auto askQuestion = [&](QWidget* owner) {
+        QTimer::singleShot(0, clickThenEscape);
+        answer = CmnMessageBoxYesNo(QMessageBox::Question, false, owner, QStringLiteral("Delete Dog"),
+                                    QStringLiteral("Delete the dog named 'Thornbury Midnight Sonata'?"));
+    };
+
+    if (fDialog)
+    {
+        QTimer::singleShot(0, clickThenEscape);
+        answer = dialog.exec();
+    }
+    else if (fOverDialog)
+    {
+        QTimer::singleShot(0, [&] {
+            if (QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 10000))
+                askQuestion(&dialog);
+            else
+                faults << QStringLiteral("the dialog never became the active window");
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    else
+    {
+        askQuestion(&main);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(answer, fDialog ? int(QDialog::Rejected) : int(QMessageBox::No));
 }
 
 void CCmnMessageBoxUiTest::shownOnItsOwner_data()

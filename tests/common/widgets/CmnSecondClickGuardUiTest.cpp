@@ -1,7 +1,8 @@
 // A window that a click opens under the pointer: the second click of a double-click
 // neither acts in it nor takes its focus, nor reaches any of its controls at all,
 // whatever opened it and whatever the window is told of the pointer when it appears,
-// while the clicked window and later clicks act as before. The clicks go through the
+// while the clicked window, later clicks and a right or middle click there act as
+// before. The clicks go through the
 // window system's path with its times, as a user's do, and the guard is the one the
 // test's application has from its start, as the program's has.
 #include "support/VorlinTestUi.h"
@@ -82,6 +83,7 @@ void CCmnSecondClickGuardUiTest::secondClick_data()
     QTest::addColumn<int>("news");        // what the opened window is told before the second click
     QTest::addColumn<int>("gap");         // milliseconds between the two presses
     QTest::addColumn<int>("offset");      // pixels right of the first click
+    QTest::addColumn<int>("mouseButton"); // the second click's
     QTest::addColumn<bool>("fActs");
     const QList<QPair<int, const char*>> news{
         {TestPointerNews_None, "nothing before"},
@@ -92,6 +94,7 @@ void CCmnSecondClickGuardUiTest::secondClick_data()
         {TestPointerNews_ToolkitMove, "the toolkit's move before"},
         {TestPointerNews_All, "all of them before"},
     };
+    const int left = Qt::LeftButton;
     for (const bool fOnRelease : {false, true})
     {
         const char* opener = fOnRelease ? "a button" : "a box";
@@ -101,17 +104,23 @@ void CCmnSecondClickGuardUiTest::secondClick_data()
             for (const auto& told : news)
             {
                 QTest::addRow("%s opens, a text of the opened window, %d ms, %s", opener, gap, told.second)
-                    << fOnRelease << "edit" << told.first << gap << 0 << false;
+                    << fOnRelease << "edit" << told.first << gap << 0 << left << false;
                 QTest::addRow("%s opens, a button of the opened window, %d ms, %s", opener, gap, told.second)
-                    << fOnRelease << "button" << told.first << gap << 0 << false;
+                    << fOnRelease << "button" << told.first << gap << 0 << left << false;
             }
             QTest::addRow("%s opens, the clicked window itself, %d ms", opener, gap)
-                << fOnRelease << "clicked" << int(TestPointerNews_None) << gap << 0 << true;
+                << fOnRelease << "clicked" << int(TestPointerNews_None) << gap << 0 << left << true;
         }
         QTest::addRow("%s opens, a button, the click after the interval", opener)
-            << fOnRelease << "button" << int(TestPointerNews_All) << 1000 << 0 << true;
+            << fOnRelease << "button" << int(TestPointerNews_All) << 1000 << 0 << left << true;
         QTest::addRow("%s opens, a button, the click farther away", opener)
-            << fOnRelease << "button" << int(TestPointerNews_All) << 100 << 20 << true;
+            << fOnRelease << "button" << int(TestPointerNews_All) << 100 << 20 << left << true;
+        // No double-click begins with a left press and ends with another button: a
+        // right click for a control's menu, or a middle one, goes where it lands.
+        QTest::addRow("%s opens, a right click on a button of the opened window", opener)
+            << fOnRelease << "button" << int(TestPointerNews_All) << 100 << 0 << int(Qt::RightButton) << true;
+        QTest::addRow("%s opens, a middle click on a button of the opened window", opener)
+            << fOnRelease << "button" << int(TestPointerNews_All) << 100 << 0 << int(Qt::MiddleButton) << true;
     }
 }
 
@@ -122,7 +131,9 @@ void CCmnSecondClickGuardUiTest::secondClick()
     QFETCH(int, news);
     QFETCH(int, gap);
     QFETCH(int, offset);
+    QFETCH(int, mouseButton);
     QFETCH(bool, fActs);
+    const auto secondButton = Qt::MouseButton(mouseButton);
 
     // The rows' times are the toolkit's usual interval's: 350 ms within it, 1000 past it.
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
@@ -193,7 +204,7 @@ void CCmnSecondClickGuardUiTest::secondClick()
     }
     reached.seen.clear();
     TestTellPointerOver(opened.windowHandle(), first, ETestPointerNews(news), s_time + gap / 2);
-    TestClickAt(opened.windowHandle(), second, secondTime);
+    TestClickAt(opened.windowHandle(), second, secondTime, secondButton);
     // What the user types next goes where the focus is.
     QCOMPARE(opened.focusWidget() != name, fActs);
     if (target == QLatin1String("edit"))
@@ -201,9 +212,15 @@ void CCmnSecondClickGuardUiTest::secondClick()
         // A double-click in a text selects the word under it.
         QVERIFY(!edit->hasSelectedText());
     }
-    else
+    else if (secondButton == Qt::LeftButton)
     {
         QCOMPARE(pressed.count() == 1, fActs);
+    }
+    else
+    {
+        // Another button presses no push button, but its press comes to it.
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(reached.seen.contains(QStringLiteral("%1 to QPushButton").arg(int(QEvent::MouseButtonPress))), fActs);
     }
     // Neither its press nor its release comes to the window or any of its controls.
     if (!fActs)

@@ -35,17 +35,6 @@ public:
     }
 };
 
-// A frame as a run keeps it for the next: its sides, then the scale of the program's
-// pixels it was seen at.
-QByteArray KeptFrame(const QMargins& frame, double scale)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
-           << scale;
-    return bytes;
-}
-
 // Puts the frames seen before a check back as they were after it.
 class CSeenFramesKept
 {
@@ -930,16 +919,16 @@ void CCmnWindowPlacementUiTest::framesKeptPerKind_data()
     const QMargins dialogFrame(1, 20, 1, 5);
     const QMargins boxFrame(1, 20, 1, 1);
     const double scale = qApp->devicePixelRatio();
-    QTest::newRow("as the last run kept them") << KeptFrame(dialogFrame, scale) << KeptFrame(boxFrame, scale)
+    QTest::newRow("as the last run kept them") << TestKeptFrame(dialogFrame, scale) << TestKeptFrame(boxFrame, scale)
                                                << true;
     // Seen where the program's pixels had another size: not this run's frames.
-    QTest::newRow("seen at another scale") << KeptFrame(dialogFrame, scale * 1.5)
-                                           << KeptFrame(boxFrame, scale * 1.5) << false;
-    QTest::newRow("a side wider than any frame") << KeptFrame(QMargins(1, 20, 1, 5000), scale)
-                                                 << KeptFrame(QMargins(-1, 20, 1, 1), scale) << false;
-    QTest::newRow("cut short") << KeptFrame(dialogFrame, scale).left(12) << KeptFrame(boxFrame, scale).left(20)
+    QTest::newRow("seen at another scale") << TestKeptFrame(dialogFrame, scale * 1.5)
+                                           << TestKeptFrame(boxFrame, scale * 1.5) << false;
+    QTest::newRow("a side wider than any frame") << TestKeptFrame(QMargins(1, 20, 1, 5000), scale)
+                                                 << TestKeptFrame(QMargins(-1, 20, 1, 1), scale) << false;
+    QTest::newRow("cut short") << TestKeptFrame(dialogFrame, scale).left(12) << TestKeptFrame(boxFrame, scale).left(20)
                                << false;
-    QTest::newRow("no number") << KeptFrame(dialogFrame, qQNaN()) << QByteArray("frame") << false;
+    QTest::newRow("no number") << TestKeptFrame(dialogFrame, qQNaN()) << QByteArray("frame") << false;
 }
 
 // The frames the window manager gave each kind of window in the last run, kept in the
