@@ -573,6 +573,7 @@ bool ElideBelow(QTextDocument& document, double height)
     const double below = std::max(0.0, document.size().height() - document.documentMargin() - lastBottom);
     QTextBlock keptBlock;
     int keptLine = -1;
+    double keptBottom = 0.0;
     bool fBelow = false;
     for (QTextBlock block = document.begin(); block.isValid() && !fBelow; block = block.next())
     {
@@ -582,13 +583,19 @@ bool ElideBelow(QTextDocument& document, double height)
         const double top = layout->blockBoundingRect(block).top();
         for (int i = 0; i < lines->lineCount(); ++i)
         {
-            if (keptLine >= 0 && top + lines->lineAt(i).rect().bottom() + below > height + g_slack)
+            // A line beside one kept (a table's next cell in the row) stays with it:
+            // cutting it would leave the text no lower. The next line of a paragraph
+            // may start a little above the last one's foot, by the font's leading.
+            const QRectF line = lines->lineAt(i).rect();
+            if (keptLine >= 0 && top + line.center().y() >= keptBottom
+                && top + line.bottom() + below > height + g_slack)
             {
                 fBelow = true;
                 break;
             }
             keptBlock = block;
             keptLine = i;
+            keptBottom = std::max(keptBottom, top + line.bottom());
         }
     }
     if (!fBelow)

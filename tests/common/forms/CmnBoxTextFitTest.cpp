@@ -391,6 +391,14 @@ void CCmnBoxTextFitTest::marksStayInTheRoom_data()
     QTest::newRow("two lines with marks, no room, the smallest scale too large: the last elided")
         << QStringLiteral("<p>NGỖ KỸ LÃNG MẠN</p><p>PHƯỢNG HOÀNG ĐỎ</p>") << 1.5 << 2.03 << 1.0 << 0.0 << 0.0 << false
         << QStringLiteral("NGỖ KỸ LÃNG MẠN") + g_ellipsis << false;
+    // A table's one row fits the area, its marks do not: the row cannot be elided,
+    // nor can the cells beside each other in it.
+    QTest::newRow("a table's one row with marks, no room, the smallest scale too large: smaller")
+        << QStringLiteral("<table><tr><td>ĐẤT VIỆT KENNEL</td></tr></table>") << 1.5 << 1.03 << 1.0 << 0.0 << 0.0
+        << true << QString() << true;
+    QTest::newRow("a table's label and value with marks, no room, the smallest scale too large: smaller")
+        << QStringLiteral("<table><tr><td>Kennel</td><td>ĐẤT VIỆT</td></tr></table>") << 1.5 << 1.03 << 1.0
+        << 0.0 << 0.0 << true << QString() << true;
     QTest::newRow("no marks, no room: as without it")
         << QStringLiteral("Thornbury Stormcrest") << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << false << QString() << false;
     QTest::newRow("no marks, several lines, no room: as without it")
