@@ -119,6 +119,8 @@ private slots:
     void shrinkCause();
     void marksStayInTheRoom_data();
     void marksStayInTheRoom();
+    void marksMeasuredInTheFontDrawn_data();
+    void marksMeasuredInTheFontDrawn();
 };
 
 void CCmnBoxTextFitTest::fits_data()
@@ -477,6 +479,73 @@ void CCmnBoxTextFitTest::marksStayInTheRoom()
         QCOMPARE(scale, 1.0);
 }
 
+void CCmnBoxTextFitTest::marksMeasuredInTheFontDrawn_data()
+{
+    // The same letter in the same family at two sizes or weights: in the first its
+    // mark lies within the line, in the second it reaches above the line and the
+    // document's margin. The first goes first, so that what was found of its glyph is
+    // there to be taken for the second.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstPixels");
+    QTest::addColumn<bool>("fFirstBold");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("fBold");
+    QTest::newRow("a tilde within the line at 16 pixels, above it at 17")
+        << QStringLiteral("\u00C3") << 16 << true << 17 << true;
+    QTest::newRow("a macron within the line of a plain letter, above that of a bold one")
+        << QStringLiteral("\u0100") << 15 << false << 15 << true;
+}
+
+// Whether a character's glyph lies within its line is its font's answer at the size
+// and weight drawn: the mark that reaches above the line in one font is measured and
+// kept inside the area, whatever the same letter did in another size or weight.
+void CCmnBoxTextFitTest::marksMeasuredInTheFontDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, firstPixels);
+    QFETCH(bool, fFirstBold);
+    QFETCH(int, pixels);
+    QFETCH(bool, fBold);
+
+    // A thin margin, which the mark of the second font reaches beyond.
+    const double margin = 1.0;
+    const auto fit = [&](int size, bool fWeight, QTextDocument& document, QSizeF* pArea, QRectF* pInk) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(size);
+        font.setBold(fWeight);
+        document.setDefaultFont(font);
+        document.setDocumentMargin(margin);
+        CmnSetBoxTextHtml(document, text);
+        QTextDocument whole;
+        whole.setDocumentMargin(margin);
+        LayOutFresh(whole, text, font, 1.0e6);
+        *pArea = QSizeF(2 * whole.idealWidth(), whole.size().height());
+        QRectF solid;
+        return CmnFitBoxText(document, *pArea, 0.5, 0.0, &solid, CCmnBoxTextInkRoom{0.0, 0.0}, pInk);
+    };
+
+    QTextDocument first;
+    QSizeF firstArea;
+    QRectF firstInk;
+    fit(firstPixels, fFirstBold, first, &firstArea, &firstInk);
+    QVERIFY(firstInk.isNull());
+
+    QTextDocument document;
+    QSizeF area;
+    QRectF ink;
+    const double scale = fit(pixels, fBold, document, &area, &ink);
+    const QRectF exact = CmnTextInk(document);
+    QVERIFY(!QRectF(QPointF(0.0, 0.0), document.size()).contains(exact));
+    // The fit saw the mark, and brought it inside the area.
+    QCOMPARE(ink, exact);
+    const double top = CmnPlaceBoxTextInk(0.0, ink, scale, 0.0, area.height(), CCmnBoxTextInkRoom{0.0, 0.0});
+    QVERIFY2(top + exact.top() * scale >= -0.01 && top + exact.bottom() * scale <= area.height() + 0.01,
+             qPrintable(QStringLiteral("%1 to %2 in %3")
+                            .arg(top + exact.top() * scale)
+                            .arg(top + exact.bottom() * scale)
+                            .arg(area.height())));
+}
+
 VORLIN_TEST_MAIN(CCmnBoxTextFitTest)
 #include "CmnBoxTextFitTest.moc"
 
@@ -503,6 +572,11 @@ void CCmnBoxTextFitTest::shrinkCause_data()
                                  << int(CmnBoxTextShrink_Width) << "Brightwater";
     QTest::newRow("a long word among short ones")
         << "Amber Dawn of Brightwaterhollyford" << "Brightwaterhollyford" << 0.7 << 4.0 << 0.5 << 0.0
+        << int(CmnBoxTextShrink_Width) << "Brightwaterhollyford";
+    // Words joined by no-break spaces take one line: the longest of them is named,
+    // wherever it stands.
+    QTest::newRow("a long word joined to short ones by no-break spaces")
+        << "Amber Dawn of&nbsp;Brightwaterhollyford&nbsp;IV" << "Brightwaterhollyford" << 0.9 << 4.0 << 0.5 << 0.0
         << int(CmnBoxTextShrink_Width) << "Brightwaterhollyford";
     QTest::newRow("a long word in a table, cut at the smallest scale")
         << table << "Microchip 999299647504725" << 0.8 << 6.0 << 0.9 << 0.0 << int(CmnBoxTextShrink_Width)

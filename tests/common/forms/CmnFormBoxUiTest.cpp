@@ -425,30 +425,44 @@ void CmnFormBoxUiTest::tooSmallHidesEverything()
 void CmnFormBoxUiTest::verticalAlignment_data()
 {
     QTest::addColumn<int>("vertical");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("where");
-    QTest::newRow("middle") << 0 << "middle";
-    QTest::newRow("top") << 1 << "top";
-    QTest::newRow("bottom") << 2 << "bottom";
-    QTest::newRow("unknown reads as top") << 7 << "top";
+    const QString marks = QStringLiteral("ẪN ỄM ỖC");
+    QTest::newRow("middle") << 0 << "Rex" << "middle";
+    QTest::newRow("top") << 1 << "Rex" << "top";
+    QTest::newRow("bottom") << 2 << "Rex" << "bottom";
+    QTest::newRow("unknown reads as top") << 7 << "Rex" << "top";
+    // Marks reaching above the line, within the padding, move nothing: the lines are
+    // placed as they would be without them.
+    QTest::newRow("marks above the line, middle") << 0 << marks << "middle";
+    QTest::newRow("marks above the line, bottom") << 2 << marks << "bottom";
 }
 
 void CmnFormBoxUiTest::verticalAlignment()
 {
     QFETCH(int, vertical);
+    QFETCH(QString, text);
     QFETCH(QString, where);
     CBoxFixture f(QSizeF(300, 200));
     CCmnFormBoxPropPadding padding;
     padding.top = padding.bottom = CCmnMetricLength(0.2);
     f.box->SetPadding(padding);
-    f.box->SetText("Rex");
+    f.box->SetText(text);
     CCmnFormBoxPropTextalign align;
     align.vertical = vertical;
     f.box->SetTextalign(align);
     f.Layout();
-    CCmnGraphicsTextItem* text = f.box->TextItem();
-    const double th = text->boundingRect().height();
+    CCmnGraphicsTextItem* item = f.box->TextItem();
+    QCOMPARE(item->toPlainText(), text);
+    const double th = item->TextRect().height() * item->scale();
     const double expected = where == "top" ? 20.0 : where == "bottom" ? 180.0 - th : 20.0 + (160.0 - th) / 2;
-    QVERIFY(Near(text->scenePos().y(), expected));
+    QVERIFY2(Near(item->scenePos().y(), expected),
+             qPrintable(QStringLiteral("%1, not %2").arg(item->scenePos().y()).arg(expected)));
+    // The marks do reach beyond the lines, and stay inside the box.
+    const QRectF ink = item->mapRectToScene(CmnTextInk(*item->document()));
+    if (text != QLatin1String("Rex"))
+        QVERIFY(ink.top() < item->mapToScene(item->TextRect().topLeft()).y());
+    QVERIFY2(ink.top() >= 0.0 && ink.bottom() <= 200.0, qPrintable(Describe(ink)));
 }
 
 void CmnFormBoxUiTest::tallTextFitsTheBox()
