@@ -556,10 +556,55 @@ bool EmptyAfterTable(const QTextDocument& document, const QTextBlock& block)
            && qobject_cast<QTextTable*>(document.frameAt(block.previous().position()));
 }
 
+// Whether the document's lines are two, the second carrying on the first's paragraph
+// (a name too wide for one line).
+bool TwoLinesOfOneParagraph(const QTextDocument& document)
+{
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    QTextBlock first;
+    int rows = 0;
+    double rowBottom = 0.0;
+    bool fOneParagraph = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QTextLayout* lines = block.layout();
+        if (!lines || EmptyAfterTable(document, block))
+            continue;
+        const double top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i)
+        {
+            const QRectF line = lines->lineAt(i).rect();
+            // Lines beside each other (a table's cells) make one row.
+            if (rows == 0 || top + line.center().y() >= rowBottom)
+            {
+                if (++rows > 2)
+                    return false;
+                if (rows == 1)
+                    first = block;
+                else
+                    fOneParagraph = block == first;
+            }
+            rowBottom = std::max(rowBottom, top + line.bottom());
+        }
+    }
+    return rows == 2 && fOneParagraph;
+}
+
+// The rectangle of the document's lines without its margins, with the glyphs' ink
+// that reaches beyond them.
+QRectF LinesAndInk(const QTextDocument& document, const QRectF& ink)
+{
+    const double margin = document.documentMargin();
+    const QRectF lines(0.0, margin, document.size().width(), std::max(0.0, document.size().height() - 2 * margin));
+    return ink.isEmpty() ? lines : lines.united(ink);
+}
+
 // Cuts the text after the last line that ends within the height (the first line
-// stays in any case). What the layout puts below the last line (a table's padding
-// and border) stays below the last line kept.
-bool ElideBelow(QTextDocument& document, double height)
+// stays in any case), or after its second line where that carries on the first line's
+// paragraph and the two lines, without the document's margins, lie within
+// twoLinesHeight. What the layout puts below the last line (a table's padding and
+// border) stays below the last line kept.
+bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 0.0)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     double lastBottom = 0.0;
@@ -570,10 +615,13 @@ bool ElideBelow(QTextDocument& document, double height)
             lastBottom = std::max(lastBottom, layout->blockBoundingRect(block).top()
                                                   + lines->lineAt(lines->lineCount() - 1).rect().bottom());
     }
-    const double below = std::max(0.0, document.size().height() - document.documentMargin() - lastBottom);
+    const double margin = document.documentMargin();
+    const double below = std::max(0.0, document.size().height() - margin - lastBottom);
     QTextBlock keptBlock;
     int keptLine = -1;
     double keptBottom = 0.0;
+    int rows = 0;
+    QTextBlock firstBlock;
     bool fBelow = false;
     for (QTextBlock block = document.begin(); block.isValid() && !fBelow; block = block.next())
     {
@@ -587,12 +635,18 @@ bool ElideBelow(QTextDocument& document, double height)
             // cutting it would leave the text no lower. The next line of a paragraph
             // may start a little above the last one's foot, by the font's leading.
             const QRectF line = lines->lineAt(i).rect();
-            if (keptLine >= 0 && top + line.center().y() >= keptBottom
-                && top + line.bottom() + below > height + g_slack)
+            const bool fNextRow = keptLine >= 0 && top + line.center().y() >= keptBottom;
+            const double bottom = top + line.bottom() + below;
+            const bool fSecondOfParagraph = rows == 1 && block == firstBlock;
+            if (fNextRow && bottom > height + g_slack
+                && (!fSecondOfParagraph || bottom - margin > twoLinesHeight + g_slack))
             {
                 fBelow = true;
                 break;
             }
+            if (keptLine < 0)
+                firstBlock = block;
+            rows += keptLine < 0 || fNextRow ? 1 : 0;
             keptBlock = block;
             keptLine = i;
             keptBottom = std::max(keptBottom, top + line.bottom());
@@ -693,7 +747,7 @@ double CmnPlaceBoxTextInk(double top, const QRectF& ink, double scale, double ar
     return top;
 }
 
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight,
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double roomHeight,
                      QRectF* pInk, const CCmnBoxTextInkRoom& inkRoom, QRectF* pTextInk)
 {
     if (pInk)
@@ -744,9 +798,22 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         scale = search();
     }
 
+    // The room around the area that a line too high for it may take at the smallest
+    // scale, and a second line where the first is too wide for the area.
+    const double room = std::isfinite(roomHeight) ? std::max(area.height(), roomHeight) : area.height();
+    const double margin = document.documentMargin();
+    // Room beyond the area that a second line may take, in the document's units.
+    const double twoLinesRoom = room > area.height() + g_slack ? room / scale : 0.0;
+    // Whether the text, a paragraph on two lines, is higher than the area: its lines
+    // take the room around it.
+    const auto takesRoom = [&]() {
+        return twoLinesRoom > 0.0 && document.size().height() * scale > area.height() + g_slack
+               && TwoLinesOfOneParagraph(document);
+    };
+
     // Elide what still does not fit: first every word too wide for its line, then
-    // the lines below the area, and the last line while the marks of the lines left
-    // reach too far.
+    // the lines below the area (a second one may take the room around it), and the
+    // last line while the marks of the lines left reach too far.
     for (int edits = 0; edits < g_maxEdits && !fitter.NothingToElide(scale); ++edits)
     {
         fitter.LayOut(scale);
@@ -758,9 +825,11 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         if (!fEdited)
             fEdited = ElideTooWide(document);
         if (!fEdited && document.size().height() * scale > area.height() + g_slack)
-            fEdited = ElideBelow(document, area.height() / scale - document.documentMargin());
-        if (!fEdited && LineCount(document) > 1 && !fitter.InkFits(scale))
-            fEdited = ElideBelow(document, document.size().height() - document.documentMargin() - 1.0);
+            fEdited = ElideBelow(document, area.height() / scale - margin, twoLinesRoom);
+        if (!fEdited && LineCount(document) > 1
+            && (!fitter.InkFits(scale)
+                || (takesRoom() && LinesAndInk(document, fitter.Ink()).height() * scale > room + g_slack)))
+            fEdited = ElideBelow(document, document.size().height() - margin - 1.0);
         if (!fEdited)
             break;
         fitter.Forget();
@@ -775,11 +844,26 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         height = fitter.Height(scale);
     }
 
+    // Two lines that take the room around the area are placed by their lines and
+    // marks: the document's margins may lie beyond the room.
+    if (takesRoom())
+    {
+        LayOut(document, area.width() / scale);
+        const QRectF lines = LinesAndInk(document, fitter.Ink());
+        if (lines.height() * scale <= room + g_slack)
+        {
+            if (pInk)
+                *pInk = lines;
+            if (pTextInk)
+                *pTextInk = fitter.Ink();
+            return scale;
+        }
+    }
+
     // A box lower than one line at the smallest scale shows its first line in the
     // room around the area, and only where that is too low as well, smaller again,
     // rather than a line cut through or spilling over its neighbours. So does a line
     // whose marks reach beyond the room the ink may take.
-    const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
     const bool fLineTooHigh = height * scale > room + g_slack;
     if ((fLineTooHigh || !fitter.InkFits(scale)) && height > 0.0)
     {

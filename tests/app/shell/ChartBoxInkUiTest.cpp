@@ -20,19 +20,23 @@
 #include <QSettings>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/document/Document.h"
 #include "app/document/DocumentSettingsBundle.h"
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/dates/CmnDate.h"
+#include "common/forms/CmnFormBox.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
 #include "common/forms/CmnGraphicsTextItem.h"
 #include "common/forms/boxprops/CmnHighlight.h"
@@ -385,7 +389,107 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
+    void namesOnTwoLinesWhole_data()
+    {
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::addColumn<int>("paper");
+        for (int dotsPerInch : {300, 1200})
+            for (const QPair<int, QString>& paper : {qMakePair(int(QPageSize::A4), QStringLiteral("A4")),
+                                                     qMakePair(int(QPageSize::Letter), QStringLiteral("Letter"))})
+                QTest::newRow(qPrintable(QStringLiteral("%1 portrait %2 dpi").arg(paper.second).arg(dotsPerInch)))
+                    << dotsPerInch << paper.first;
+    }
+
+    // The dog sample's chart of the animal it shows first, six generations on a page
+    // upright: the long names with titles of the fifth generation are too wide for one
+    // line at 5 points and take a second in their cells' padding and gaps. No name is
+    // cut, none is drawn under 5 points, and no ink leaves its box, on the screen and
+    // on paper.
+    void namesOnTwoLinesWhole()
+    {
+        QFETCH(int, dotsPerInch);
+        QFETCH(int, paper);
+        QVERIFY(OpenAsIs(QStringLiteral("dog.vor"), dotsPerInch));
+        I* chart = Chart(*m_window);
+        CCmnSceneWidget* widget = chart->SceneWidget();
+        widget->PaperSizeBox()->setCurrentIndex(widget->PaperSizeBox()->findData(paper));
+        widget->PortraitButton()->click();
+        CCmnComboBox* combo = chart->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("6")));
+        QCOMPARE(combo->currentText(), QStringLiteral("6"));
+        const CBioReg& reg = *m_window->Document()->Register();
+        for (int recNo : reg.UsedRecNos())
+            if (reg.Animal(recNo)->Name() == QLatin1String("Thornbury Midnight Sonata"))
+                chart->ShowRecord(recNo);
+        QCOMPARE(reg.Animal(chart->Subject())->Name(), QStringLiteral("Thornbury Midnight Sonata"));
+        QVERIFY(widget->PageRect().height() > widget->PageRect().width());
+
+        // The names that need two lines are there.
+        const CBioRegPedigree& form = *chart->PedigreeForm();
+        const CBioRegAncestryPanel& panel = *form.Panels().first()->panel;
+        QStringList names;
+        QStringList faults;
+        int twoLines = 0;
+        for (const QSharedPointer<CBioRegAncestryPanel::CNode>& node : panel.Nodes())
+        {
+            if (!node || node->recNo <= 0)
+                continue;
+            const QSharedPointer<CCmnFormBox> box = form.Box(node->cellBoxId);
+            const QString shown = box->TextItem()->toPlainText();
+            names << shown.simplified();
+            if (shown.contains(QChar(0x2026)) || box->DrawnTextCut())
+                faults << QStringLiteral("cut: %1").arg(shown);
+            if (box->DrawnTextPoints() < CmnMinimumLegiblePoints - 0.01)
+                faults << QStringLiteral("%1 points: %2").arg(box->DrawnTextPoints()).arg(shown);
+            twoLines += box->TextItem()->document()->firstBlock().layout()->lineCount() == 2 ? 1 : 0;
+        }
+        for (const char* name : {"JR. CH. Whitlow Fell Wilfred Wonder", "SH. CH. Brackenhythe Moonlit",
+                                 "SH. CH. Brackenhythe Gulliver's", "INT. CH. Brackenhythe Fergus the Bold"})
+            QVERIFY2(names.join(QLatin1Char('\n')).contains(QLatin1String(name)), name);
+        QVERIFY2(twoLines >= 4, qPrintable(QString::number(twoLines)));
+        // Five full generations of ancestors.
+        QCOMPARE(names.size(), 62);
+
+        int texts = 0;
+        const double unitsPerInch = widget->PrinterResolutionY();
+        for (const QString& fault : TextsOutside(*widget->Scene(CmnSceneContext_Screen), unitsPerInch, &texts))
+            faults << QStringLiteral("on the screen: %1").arg(fault);
+        const QSharedPointer<CCmnGraphicsScene> printed = widget->AllocateScene(CmnSceneContext_Print);
+        QVERIFY(printed);
+        emit widget->SignalPopulateScene(printed.data(), CmnSceneContext_Print);
+        for (const QString& fault : TextsOutside(*printed, unitsPerInch, &texts))
+            faults << QStringLiteral("printed: %1").arg(fault);
+        widget->SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
 private:
+    // The sample open in the main window as it comes, its chart showing the animal
+    // it opens at.
+    bool OpenAsIs(const QString& sample, int dotsPerInch)
+    {
+        const QString name = sample + QStringLiteral(" as is");
+        if (m_window && name == m_sample && dotsPerInch == m_dotsPerInch)
+            return true;
+        m_window.reset();
+        m_printers.reset();
+        m_printers.reset(new CResolutionCatalogue(dotsPerInch));
+        m_dotsPerInch = dotsPerInch;
+        m_dir.reset(new QTemporaryDir);
+        const QString path = m_dir->filePath(sample);
+        if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + sample, path)
+            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return false;
+        QSettings().clear();
+        m_window.reset(new CMainWindow);
+        m_window->resize(1280, 900);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_window->LoadDocument(path, 0))
+            return false;
+        m_sample = name;
+        return Chart(*m_window)->PedigreeForm() != nullptr;
+    }
+
     // The sample open in the main window with every box ticked, its chart showing an
     // animal with the sample's longest values whose ancestors all have them too; the
     // same window for every row of one sample.

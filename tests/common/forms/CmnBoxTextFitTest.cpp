@@ -112,6 +112,8 @@ class CCmnBoxTextFitTest : public QObject
 private slots:
     void fits_data();
     void fits();
+    void secondLineTakesTheRoom_data();
+    void secondLineTakesTheRoom();
     void lineBreaksOnlyBetweenWords();
     void sameAsLayingOutEveryScale_data();
     void sameAsLayingOutEveryScale();
@@ -259,6 +261,83 @@ void CCmnBoxTextFitTest::fits()
         QCOMPARE(Lines(document).size(), 1);
     if (fSetSolid)
         QCOMPARE(ink, CmnFirstLineInk(document));
+}
+
+void CCmnBoxTextFitTest::secondLineTakesTheRoom_data()
+{
+    // At the smallest scale, which the text may not go below, in lines of the font at
+    // that scale: the area's height, lower than two lines, and the room's around it.
+    // A line holds a little more than half the name.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("lines");
+    QTest::addColumn<double>("roomLines");
+    QTest::addColumn<QString>("shownStart"); // empty: the whole text is shown, on two lines
+    const QString name = QStringLiteral("INT. CH. Brackenhythe Fergus the Bold");
+    QTest::newRow("a name too wide for one line takes a second in the room") << name << 1.5 << 2.1 << QString();
+    QTest::newRow("a name too wide for one line, in a room just two lines high") << name << 1.2 << 2.0 << QString();
+    QTest::newRow("a room too low for two lines: the second cut") << name << 1.2 << 1.9 << QStringLiteral("INT. CH.");
+    QTest::newRow("no room around the area: the second cut") << name << 1.5 << 0.0 << QStringLiteral("INT. CH.");
+    QTest::newRow("a name on three lines: the third cut")
+        << QStringLiteral("INT. CH. Brackenhythe Fergus the Bold of Thornbury") << 1.5 << 2.1
+        << QStringLiteral("INT. CH. Brackenhythe Fergus the Bold");
+    QTest::newRow("a second paragraph does not take the room")
+        << QStringLiteral("<p>Fergus the Bold</p><p>Brackenhythe</p>") << 1.5 << 2.5 << QStringLiteral("Fergus the Bold");
+    // Marks above the first line and below the second that the room cannot hold.
+    QTest::newRow("two lines whose marks the room cannot hold: the second cut")
+        << QStringLiteral("ẪN ỄM ỖC ẨN ẲNG ĢIRTS ĶĻAVIŅŠ") << 1.2 << 2.0 << QStringLiteral("ẪN ỄM");
+}
+
+// A name too wide for one line at the smallest scale takes a second line in the room
+// around the area before it is cut, its two lines (not the document's margins) and
+// their marks within the room; a third line, a second paragraph, or two lines that
+// the room cannot hold are cut.
+void CCmnBoxTextFitTest::secondLineTakesTheRoom()
+{
+    QFETCH(QString, html);
+    QFETCH(double, lines);
+    QFETCH(double, roomLines);
+    QFETCH(QString, shownStart);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(160);
+    QTextDocument reference;
+    LayOutFresh(reference, QStringLiteral("INT. CH. Brackenhythe Fergus the Bold"), font, 1.0e6);
+    const double minScale = 0.5;
+    // A line as the layout stacks them, at the smallest scale.
+    const double line = QFontMetricsF(font).height() * minScale;
+    const QSizeF area(0.6 * reference.idealWidth() * minScale, lines * line);
+    const double room = roomLines * line;
+    QTextDocument whole;
+    LayOutFresh(whole, html, font, 1.0e6);
+
+    QTextDocument document;
+    document.setDefaultFont(font);
+    CmnSetBoxTextHtml(document, html);
+    QRectF placed;
+    QRectF ink;
+    const double scale = CmnFitBoxText(document, area, minScale, room, &placed, CCmnBoxTextInkRoom(), &ink);
+    QCOMPARE(scale, minScale);
+    const QStringList shown = Lines(document);
+    if (shownStart.isEmpty())
+    {
+        QCOMPARE(document.toPlainText(), whole.toPlainText());
+        QCOMPARE(shown.size(), 2);
+        // Placed by its two lines and their marks, within the room.
+        const QRectF exact = CmnTextInk(document);
+        const double margin = document.documentMargin();
+        QVERIFY(!placed.isNull());
+        QVERIFY(placed.contains(QRectF(0.0, margin, 1.0, document.size().height() - 2 * margin)));
+        QVERIFY(exact.isNull() || placed.contains(exact));
+        QVERIFY2(placed.height() * scale <= room + 0.5, qPrintable(QString::number(placed.height() * scale)));
+        // Higher than the area, as its document with its margins.
+        QVERIFY(document.size().height() * scale > area.height());
+    }
+    else
+    {
+        QVERIFY2(shown.join(QLatin1Char(' ')).startsWith(shownStart), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(document.toPlainText().endsWith(g_ellipsis), qPrintable(document.toPlainText()));
+        QVERIFY(document.toPlainText().size() < whole.toPlainText().size() + 1);
+    }
 }
 
 // A name that wraps keeps its words whole: every line is made of words of the name.
