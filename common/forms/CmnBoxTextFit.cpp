@@ -556,15 +556,13 @@ bool EmptyAfterTable(const QTextDocument& document, const QTextBlock& block)
            && qobject_cast<QTextTable*>(document.frameAt(block.previous().position()));
 }
 
-// Whether the document's lines are two, the second carrying on the first's paragraph
-// (a name too wide for one line).
-bool TwoLinesOfOneParagraph(const QTextDocument& document)
+// Calls visit(block, the line's index in it, its rectangle in the document) for every
+// line of the document in order, but that of the empty block kept after a table, until
+// it returns false.
+template <class FVisit>
+void ForEachLine(const QTextDocument& document, FVisit visit)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    QTextBlock first;
-    int rows = 0;
-    double rowBottom = 0.0;
-    bool fOneParagraph = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {
         const QTextLayout* lines = block.layout();
@@ -572,21 +570,34 @@ bool TwoLinesOfOneParagraph(const QTextDocument& document)
             continue;
         const double top = layout->blockBoundingRect(block).top();
         for (int i = 0; i < lines->lineCount(); ++i)
-        {
-            const QRectF line = lines->lineAt(i).rect();
-            // Lines beside each other (a table's cells) make one row.
-            if (rows == 0 || top + line.center().y() >= rowBottom)
-            {
-                if (++rows > 2)
-                    return false;
-                if (rows == 1)
-                    first = block;
-                else
-                    fOneParagraph = block == first;
-            }
-            rowBottom = std::max(rowBottom, top + line.bottom());
-        }
+            if (!visit(block, i, lines->lineAt(i).rect().translated(0.0, top)))
+                return;
     }
+}
+
+// Whether the document's lines are two, the second carrying on the first's paragraph
+// (a name too wide for one line). Lines beside each other (a table's cells) make one
+// row; the next line of a paragraph may start a little above the last one's foot, by
+// the font's leading.
+bool TwoLinesOfOneParagraph(const QTextDocument& document)
+{
+    QTextBlock first;
+    int rows = 0;
+    double rowBottom = 0.0;
+    bool fOneParagraph = false;
+    ForEachLine(document, [&](const QTextBlock& block, int, const QRectF& line) {
+        if (rows == 0 || line.center().y() >= rowBottom)
+        {
+            if (++rows > 2)
+                return false;
+            if (rows == 1)
+                first = block;
+            else
+                fOneParagraph = block == first;
+        }
+        rowBottom = std::max(rowBottom, line.bottom());
+        return true;
+    });
     return rows == 2 && fOneParagraph;
 }
 
@@ -606,15 +617,11 @@ QRectF LinesAndInk(const QTextDocument& document, const QRectF& ink)
 // border) stays below the last line kept.
 bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 0.0)
 {
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
     double lastBottom = 0.0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    {
-        const QTextLayout* lines = block.layout();
-        if (lines && lines->lineCount() > 0 && !EmptyAfterTable(document, block))
-            lastBottom = std::max(lastBottom, layout->blockBoundingRect(block).top()
-                                                  + lines->lineAt(lines->lineCount() - 1).rect().bottom());
-    }
+    ForEachLine(document, [&](const QTextBlock&, int, const QRectF& line) {
+        lastBottom = std::max(lastBottom, line.bottom());
+        return true;
+    });
     const double margin = document.documentMargin();
     const double below = std::max(0.0, document.size().height() - margin - lastBottom);
     QTextBlock keptBlock;
@@ -623,35 +630,28 @@ bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 
     int rows = 0;
     QTextBlock firstBlock;
     bool fBelow = false;
-    for (QTextBlock block = document.begin(); block.isValid() && !fBelow; block = block.next())
-    {
-        const QTextLayout* lines = block.layout();
-        if (!lines || EmptyAfterTable(document, block))
-            continue;
-        const double top = layout->blockBoundingRect(block).top();
-        for (int i = 0; i < lines->lineCount(); ++i)
+    ForEachLine(document, [&](const QTextBlock& block, int index, const QRectF& line) {
+        // A line beside one kept (a table's next cell in the row) stays with it:
+        // cutting it would leave the text no lower. The next line of a paragraph may
+        // start a little above the last one's foot, by the font's leading.
+        const bool fFirst = !keptBlock.isValid();
+        const bool fNextRow = !fFirst && line.center().y() >= keptBottom;
+        const double bottom = line.bottom() + below;
+        const bool fSecondOfParagraph = rows == 1 && block == firstBlock;
+        if (fNextRow && bottom > height + g_slack
+            && (!fSecondOfParagraph || bottom - margin > twoLinesHeight + g_slack))
         {
-            // A line beside one kept (a table's next cell in the row) stays with it:
-            // cutting it would leave the text no lower. The next line of a paragraph
-            // may start a little above the last one's foot, by the font's leading.
-            const QRectF line = lines->lineAt(i).rect();
-            const bool fNextRow = keptLine >= 0 && top + line.center().y() >= keptBottom;
-            const double bottom = top + line.bottom() + below;
-            const bool fSecondOfParagraph = rows == 1 && block == firstBlock;
-            if (fNextRow && bottom > height + g_slack
-                && (!fSecondOfParagraph || bottom - margin > twoLinesHeight + g_slack))
-            {
-                fBelow = true;
-                break;
-            }
-            if (keptLine < 0)
-                firstBlock = block;
-            rows += keptLine < 0 || fNextRow ? 1 : 0;
-            keptBlock = block;
-            keptLine = i;
-            keptBottom = std::max(keptBottom, top + line.bottom());
+            fBelow = true;
+            return false;
         }
-    }
+        if (fFirst)
+            firstBlock = block;
+        rows += fFirst || fNextRow ? 1 : 0;
+        keptBlock = block;
+        keptLine = index;
+        keptBottom = std::max(keptBottom, line.bottom());
+        return true;
+    });
     if (!fBelow)
         return false; // every line lies within the height
     const int end = LineEnd(document, keptBlock, keptBlock.layout()->lineAt(keptLine));
