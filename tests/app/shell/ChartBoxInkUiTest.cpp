@@ -464,30 +464,36 @@ private slots:
     }
 
 private:
-    // The sample open in the main window as it comes, its chart showing the animal
-    // it opens at.
+    // The sample open in the main window as it comes.
     bool OpenAsIs(const QString& sample, int dotsPerInch)
     {
-        const QString name = sample + QStringLiteral(" as is");
-        if (m_window && name == m_sample && dotsPerInch == m_dotsPerInch)
+        const QString key = sample + QStringLiteral(" as is");
+        if (m_window && key == m_sample && dotsPerInch == m_dotsPerInch)
             return true;
+        if (!OpenWindow(sample, dotsPerInch))
+            return false;
+        m_sample = key;
+        return Chart(*m_window)->PedigreeForm() != nullptr;
+    }
+
+    // The data file of the samples opened in a new main window, for a printer of that
+    // resolution.
+    bool OpenWindow(const QString& file, int dotsPerInch)
+    {
         m_window.reset();
         m_printers.reset();
         m_printers.reset(new CResolutionCatalogue(dotsPerInch));
         m_dotsPerInch = dotsPerInch;
         m_dir.reset(new QTemporaryDir);
-        const QString path = m_dir->filePath(sample);
-        if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + sample, path)
+        const QString path = m_dir->filePath(file);
+        if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + file, path)
             || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             return false;
         QSettings().clear();
         m_window.reset(new CMainWindow);
         m_window->resize(1280, 900);
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_window->LoadDocument(path, 0))
-            return false;
-        m_sample = name;
-        return Chart(*m_window)->PedigreeForm() != nullptr;
+        return QTest::qWaitForWindowExposed(m_window.get()) && m_window->LoadDocument(path, 0);
     }
 
     // The sample open in the main window with every box ticked, its chart showing an
@@ -497,21 +503,7 @@ private:
     {
         if (m_window && sample == m_sample && dotsPerInch == m_dotsPerInch)
             return true;
-        m_window.reset();
-        m_printers.reset();
-        m_printers.reset(new CResolutionCatalogue(dotsPerInch));
-        m_dotsPerInch = dotsPerInch;
-        m_dir.reset(new QTemporaryDir);
-        const QString file = sample == kExtreme || sample == kMarks ? QStringLiteral("dog.vor") : sample;
-        const QString path = m_dir->filePath(file);
-        if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + file, path)
-            || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-            return false;
-        QSettings().clear();
-        m_window.reset(new CMainWindow);
-        m_window->resize(1280, 900);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_window->LoadDocument(path, 0))
+        if (!OpenWindow(sample == kExtreme || sample == kMarks ? QStringLiteral("dog.vor") : sample, dotsPerInch))
             return false;
         m_sample = sample;
         I* chart = Chart(*m_window);

@@ -31,6 +31,25 @@ QRectF Rect(const QSharedPointer<CCmnFormBox>& box)
     return box->Rect();
 }
 
+// A cell of a chart's column: a 10-point text in a 0.01-inch border, with the padding
+// given all round.
+void StyleCell(const QSharedPointer<CCmnFormBox>& box, double paddingInches = 0.0)
+{
+    CCmnFormBoxPropTextsize size;
+    size.fontText = QStringLiteral(";10;");
+    box->SetTextsize(size);
+    CCmnFormBoxPropBorderstyle border;
+    border.style = 1;
+    border.thickness = CCmnMetricLength(0.01);
+    box->SetBorderstyle(border);
+    if (paddingInches > 0.0)
+    {
+        CCmnFormBoxPropPadding padding;
+        padding.left = padding.right = padding.top = padding.bottom = CCmnMetricLength(paddingInches);
+        box->SetPadding(padding);
+    }
+}
+
 // Compares rectangles to a millionth of a unit.
 bool Near(const QRectF& a, const QRectF& b)
 {
@@ -255,13 +274,7 @@ void CmnFormUiTest::gapYieldsToText()
         CCmnForm probe(QPointF(0, 0), QSizeF(u, u), QSizeF(u, u));
         QGraphicsRectItem paper;
         const auto box = probe.NewRootBox(1, &paper, 1, 1, 0);
-        CCmnFormBoxPropTextsize size;
-        size.fontText = QStringLiteral(";10;");
-        box->SetTextsize(size);
-        CCmnFormBoxPropBorderstyle border;
-        border.style = 1;
-        border.thickness = CCmnMetricLength(0.01);
-        box->SetBorderstyle(border);
+        StyleCell(box);
         need = box->LegibleLineBoxHeight(u);
     }
     // A line at 5 points with a border above and below.
@@ -276,13 +289,7 @@ void CmnFormUiTest::gapYieldsToText()
     for (int i = 0; i < n; ++i)
     {
         children.append(f.NewChildBox(2 + i, 0, "cell", 0, -1, root));
-        CCmnFormBoxPropTextsize size;
-        size.fontText = QStringLiteral(";10;");
-        children.last()->SetTextsize(size);
-        CCmnFormBoxPropBorderstyle border;
-        border.style = 1;
-        border.thickness = CCmnMetricLength(0.01);
-        children.last()->SetBorderstyle(border);
+        StyleCell(children.last());
         children.last()->SetText(QStringLiteral("Thornbury Stormcrest"));
     }
     f.SetDesignMode(false);
@@ -332,25 +339,13 @@ void CmnFormUiTest::gapYieldsToTwoLines()
     const double gapUnits = 0.05 * u;
     const QString longName = QStringLiteral("SH. CH. Brackenhythe Gulliver's Travels");
     const QString shortName = QStringLiteral("Rex");
-    const auto style = [&](const QSharedPointer<CCmnFormBox>& box) {
-        CCmnFormBoxPropTextsize size;
-        size.fontText = QStringLiteral(";10;");
-        box->SetTextsize(size);
-        CCmnFormBoxPropBorderstyle border;
-        border.style = 1;
-        border.thickness = CCmnMetricLength(0.01);
-        box->SetBorderstyle(border);
-        CCmnFormBoxPropPadding padding;
-        padding.left = padding.right = padding.top = padding.bottom = CCmnMetricLength(0.02);
-        box->SetPadding(padding);
-    };
     // The children's need for two lines, from one laid out alone.
     double need = 0.0;
     {
         CCmnForm probe(QPointF(0, 0), QSizeF(u, u), QSizeF(u, u));
         QGraphicsRectItem paper;
         const auto box = probe.NewRootBox(1, &paper, 1, 1, 0);
-        style(box);
+        StyleCell(box, 0.02);
         box->SetText(longName);
         need = box->LegibleTwoLinesBoxHeight(u, u - box->LeftInset(u) - box->RightInset(u));
         QCOMPARE(box->LegibleTwoLinesBoxHeight(u, 20 * u), 0.0);
@@ -368,7 +363,7 @@ void CmnFormUiTest::gapYieldsToTwoLines()
     for (int i = 0; i < n; ++i)
     {
         children.append(f.NewChildBox(2 + i, 0, "cell", 0, -1, root));
-        style(children.last());
+        StyleCell(children.last(), 0.02);
         children.last()->SetText(text == QLatin1String("long") ? longName : shortName);
     }
     f.SetDesignMode(false);
