@@ -239,6 +239,27 @@ private:
     int m_dotsPerInch;
 };
 
+// Every shown box text whose ink lies outside its box, on the chart on the screen and
+// on the one printed, with what it says.
+QStringList TextsOutsideOnScreenAndPaper(CCmnSceneWidget& widget, int* pTexts)
+{
+    const double unitsPerInch = widget.PrinterResolutionY();
+    QStringList faults;
+    const QSharedPointer<CCmnGraphicsScene> screen = widget.Scene(CmnSceneContext_Screen);
+    if (!screen)
+        return {QStringLiteral("no chart on the screen")};
+    for (const QString& fault : TextsOutside(*screen, unitsPerInch, pTexts))
+        faults << QStringLiteral("on the screen: %1").arg(fault);
+    const QSharedPointer<CCmnGraphicsScene> printed = widget.AllocateScene(CmnSceneContext_Print);
+    if (!printed)
+        return faults << QStringLiteral("no chart to print");
+    emit widget.SignalPopulateScene(printed.data(), CmnSceneContext_Print);
+    for (const QString& fault : TextsOutside(*printed, unitsPerInch, pTexts))
+        faults << QStringLiteral("printed: %1").arg(fault);
+    widget.SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+    return faults;
+}
+
 I* Chart(CMainWindow& window)
 {
     return window.DocumentWidget()->PedigreeInterface();
@@ -374,16 +395,7 @@ private slots:
 
         QStringList faults;
         int texts = 0;
-        const QSharedPointer<CCmnGraphicsScene> screen = widget->Scene(CmnSceneContext_Screen);
-        QVERIFY(screen);
-        for (const QString& fault : TextsOutside(*screen, unitsPerInch, &texts))
-            faults << QStringLiteral("on the screen: %1").arg(fault);
-        const QSharedPointer<CCmnGraphicsScene> printed = widget->AllocateScene(CmnSceneContext_Print);
-        QVERIFY(printed);
-        emit widget->SignalPopulateScene(printed.data(), CmnSceneContext_Print);
-        for (const QString& fault : TextsOutside(*printed, unitsPerInch, &texts))
-            faults << QStringLiteral("printed: %1").arg(fault);
-        widget->SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+        faults << TextsOutsideOnScreenAndPaper(*widget, &texts);
         // The title, the details, the signature and the cells at least, on each.
         QVERIFY2(texts >= 2 * (3 + (2 << generations) - 2), qPrintable(QString::number(texts)));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -451,15 +463,7 @@ private slots:
         QCOMPARE(names.size(), 62);
 
         int texts = 0;
-        const double unitsPerInch = widget->PrinterResolutionY();
-        for (const QString& fault : TextsOutside(*widget->Scene(CmnSceneContext_Screen), unitsPerInch, &texts))
-            faults << QStringLiteral("on the screen: %1").arg(fault);
-        const QSharedPointer<CCmnGraphicsScene> printed = widget->AllocateScene(CmnSceneContext_Print);
-        QVERIFY(printed);
-        emit widget->SignalPopulateScene(printed.data(), CmnSceneContext_Print);
-        for (const QString& fault : TextsOutside(*printed, unitsPerInch, &texts))
-            faults << QStringLiteral("printed: %1").arg(fault);
-        widget->SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+        faults << TextsOutsideOnScreenAndPaper(*widget, &texts);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
