@@ -372,11 +372,43 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget* sceneWidget, CCm
         InstallForm(form);
     form->UpdateLayout();
     if (flags & CmnSceneContext_Preview)
-        sceneWidget->SetPreviewWarning(IllegibleTextWarning(*form));
+        sceneWidget->SetPreviewWarning(IllegibleTextWarning(*form, page.width() > page.height()));
 }
 
-QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form) const
+QString CBioRegThemedFormInterface::CutNamesWarning(const CBioRegThemedFormWithAncestryPanels& form,
+                                                   bool fLandscape) const
 {
+    // Each animal once, oldest generations last, as the cells stand.
+    QStringList names;
+    for (const QSharedPointer<CBioRegThemedFormWithAncestryPanels::SPanelEntry>& entry : form.Panels())
+        for (const QSharedPointer<CBioRegAncestryPanel::CNode>& node : entry->panel->Nodes())
+        {
+            if (!node || node->recNo <= 0)
+                continue;
+            const QSharedPointer<CCmnFormBox> box = form.Box(node->cellBoxId);
+            const QString name = m_reg ? m_reg->RecordDisplayName(node->recNo) : QString();
+            if (box && box->DrawnTextCut() && !name.isEmpty() && !names.contains(name))
+                names.append(name);
+        }
+    if (names.isEmpty())
+        return QString();
+    // A few of them by name: the note stands above the page.
+    constexpr int named = 3;
+    QStringList quoted;
+    for (int i = 0; i < names.size() && i < named; ++i)
+        quoted.append(QStringLiteral("\"%1\"").arg(names.at(i)));
+    QString list = quoted.join(QStringLiteral(", "));
+    if (names.size() > named)
+        list = tr("%1 and %n more", nullptr, int(names.size()) - named).arg(list);
+    return tr("Some names are cut short: %1.").arg(list) + QLatin1Char(' ')
+           + (fLandscape ? tr("Show fewer generations to print them whole.")
+                         : tr("Turn the page to landscape or show fewer generations to print them whole."));
+}
+
+QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form,
+                                                        bool fLandscape) const
+{
+    const QString cut = CutNamesWarning(form, fLandscape);
     // A little below the smallest legible size, for the rounding of the fitting.
     const double legible = CmnMinimumLegiblePoints - 0.01;
     for (const QSharedPointer<CBioRegThemedFormWithAncestryPanels::SPanelEntry>& entry : form.Panels())
@@ -408,9 +440,12 @@ QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedForm
         const bool fWidth = box && box->DrawnTextShrinkCause(&word) == CmnBoxTextShrink_Width && !word.isEmpty();
         const QString cause = fWidth ? tr("Its cells are too narrow for the word \"%1\" at that size.").arg(word)
                                      : tr("Its cells are too low for a line at that size.");
-        const QString advice = cause + QLatin1Char(' ')
-                               + tr("Show fewer generations, choose a larger paper, or make the cells' padding, gap "
-                                    "or border smaller in the ancestor cell settings.");
+        QString advice = cause + QLatin1Char(' ')
+                         + tr("Show fewer generations, choose a larger paper, or make the cells' padding, gap "
+                              "or border smaller in the ancestor cell settings.");
+        // The names cut short, after what made the text small.
+        if (!cut.isEmpty())
+            advice += QLatin1Char(' ') + cut;
         if (smallestGeneration == n - 1)
             return tr("The oldest generation's text is smaller than 5 points: %1.").arg(size) + QLatin1Char(' ')
                    + advice;
@@ -420,7 +455,7 @@ QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedForm
                    .arg(size)
                + QLatin1Char(' ') + advice;
     }
-    return QString();
+    return cut;
 }
 
 void CBioRegThemedFormInterface::InstallForm(const QSharedPointer<CBioRegPedigree>& form)

@@ -187,8 +187,12 @@ private:
     void SyncRecordListBody();
     void InstallForm(const QSharedPointer<CBioRegPedigree>& form);
     // What the print preview says of a chart whose ancestors' text had to be drawn
-    // smaller than legible; empty when every cell's text is legible.
-    QString IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form) const;
+    // smaller than legible, or was cut short, on a page turned the given way; empty
+    // when every cell's text is legible and whole.
+    QString IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form, bool fLandscape) const;
+    // What the print preview says of the ancestors whose names are cut short; empty
+    // when none is.
+    QString CutNamesWarning(const CBioRegThemedFormWithAncestryPanels& form, bool fLandscape) const;
     void ToggleBox(bool CBioRegPedigreeSettings::*flag, int nState);
     static QPoint PopupPosition();
     // The end of the title, details and photo boxes' menus: a separator, the box's

@@ -556,41 +556,102 @@ bool EmptyAfterTable(const QTextDocument& document, const QTextBlock& block)
            && qobject_cast<QTextTable*>(document.frameAt(block.previous().position()));
 }
 
-// Cuts the text after the last line that ends within the height (the first line
-// stays in any case). What the layout puts below the last line (a table's padding
-// and border) stays below the last line kept.
-bool ElideBelow(QTextDocument& document, double height)
+// Calls visit(block, the line's index in it, its rectangle in the document) for every
+// line of the document in order, but that of the empty block kept after a table, until
+// it returns false.
+template <class FVisit>
+void ForEachLine(const QTextDocument& document, FVisit visit)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
-    double lastBottom = 0.0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-    {
-        const QTextLayout* lines = block.layout();
-        if (lines && lines->lineCount() > 0 && !EmptyAfterTable(document, block))
-            lastBottom = std::max(lastBottom, layout->blockBoundingRect(block).top()
-                                                  + lines->lineAt(lines->lineCount() - 1).rect().bottom());
-    }
-    const double below = std::max(0.0, document.size().height() - document.documentMargin() - lastBottom);
-    QTextBlock keptBlock;
-    int keptLine = -1;
-    bool fBelow = false;
-    for (QTextBlock block = document.begin(); block.isValid() && !fBelow; block = block.next())
     {
         const QTextLayout* lines = block.layout();
         if (!lines || EmptyAfterTable(document, block))
             continue;
         const double top = layout->blockBoundingRect(block).top();
         for (int i = 0; i < lines->lineCount(); ++i)
-        {
-            if (keptLine >= 0 && top + lines->lineAt(i).rect().bottom() + below > height + g_slack)
-            {
-                fBelow = true;
-                break;
-            }
-            keptBlock = block;
-            keptLine = i;
-        }
+            if (!visit(block, i, lines->lineAt(i).rect().translated(0.0, top)))
+                return;
     }
+}
+
+// Whether the document's lines are two, the second carrying on the first's paragraph
+// (a name too wide for one line). Lines beside each other (a table's cells) make one
+// row; the next line of a paragraph may start a little above the last one's foot, by
+// the font's leading.
+bool TwoLinesOfOneParagraph(const QTextDocument& document)
+{
+    QTextBlock first;
+    int rows = 0;
+    double rowBottom = 0.0;
+    bool fOneParagraph = false;
+    ForEachLine(document, [&](const QTextBlock& block, int, const QRectF& line) {
+        if (rows == 0 || line.center().y() >= rowBottom)
+        {
+            if (++rows > 2)
+                return false;
+            if (rows == 1)
+                first = block;
+            else
+                fOneParagraph = block == first;
+        }
+        rowBottom = std::max(rowBottom, line.bottom());
+        return true;
+    });
+    return rows == 2 && fOneParagraph;
+}
+
+// The rectangle of the document's lines without its margins, with the glyphs' ink
+// that reaches beyond them.
+QRectF LinesAndInk(const QTextDocument& document, const QRectF& ink)
+{
+    const double margin = document.documentMargin();
+    const QRectF lines(0.0, margin, document.size().width(), std::max(0.0, document.size().height() - 2 * margin));
+    return ink.isEmpty() ? lines : lines.united(ink);
+}
+
+// Cuts the text after the last line that ends within the height (the first line
+// stays in any case), or after its second line where that carries on the first line's
+// paragraph and the two lines, without the document's margins, lie within
+// twoLinesHeight. What the layout puts below the last line (a table's padding and
+// border) stays below the last line kept.
+bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 0.0)
+{
+    double lastBottom = 0.0;
+    ForEachLine(document, [&](const QTextBlock&, int, const QRectF& line) {
+        lastBottom = std::max(lastBottom, line.bottom());
+        return true;
+    });
+    const double margin = document.documentMargin();
+    const double below = std::max(0.0, document.size().height() - margin - lastBottom);
+    QTextBlock keptBlock;
+    int keptLine = -1;
+    double keptBottom = 0.0;
+    int rows = 0;
+    QTextBlock firstBlock;
+    bool fBelow = false;
+    ForEachLine(document, [&](const QTextBlock& block, int index, const QRectF& line) {
+        // A line beside one kept (a table's next cell in the row) stays with it:
+        // cutting it would leave the text no lower. The next line of a paragraph may
+        // start a little above the last one's foot, by the font's leading.
+        const bool fFirst = !keptBlock.isValid();
+        const bool fNextRow = !fFirst && line.center().y() >= keptBottom;
+        const double bottom = line.bottom() + below;
+        const bool fSecondOfParagraph = rows == 1 && block == firstBlock;
+        if (fNextRow && bottom > height + g_slack
+            && (!fSecondOfParagraph || bottom - margin > twoLinesHeight + g_slack))
+        {
+            fBelow = true;
+            return false;
+        }
+        if (fFirst)
+            firstBlock = block;
+        rows += fFirst || fNextRow ? 1 : 0;
+        keptBlock = block;
+        keptLine = index;
+        keptBottom = std::max(keptBottom, line.bottom());
+        return true;
+    });
     if (!fBelow)
         return false; // every line lies within the height
     const int end = LineEnd(document, keptBlock, keptBlock.layout()->lineAt(keptLine));
@@ -686,7 +747,7 @@ double CmnPlaceBoxTextInk(double top, const QRectF& ink, double scale, double ar
     return top;
 }
 
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight,
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double roomHeight,
                      QRectF* pInk, const CCmnBoxTextInkRoom& inkRoom, QRectF* pTextInk)
 {
     if (pInk)
@@ -737,9 +798,22 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         scale = search();
     }
 
+    // The room around the area that a line too high for it may take at the smallest
+    // scale, and a second line where the first is too wide for the area.
+    const double room = std::isfinite(roomHeight) ? std::max(area.height(), roomHeight) : area.height();
+    const double margin = document.documentMargin();
+    // Room beyond the area that a second line may take, in the document's units.
+    const double twoLinesRoom = room > area.height() + g_slack ? room / scale : 0.0;
+    // Whether the text, a paragraph on two lines, is higher than the area: its lines
+    // take the room around it.
+    const auto takesRoom = [&]() {
+        return twoLinesRoom > 0.0 && document.size().height() * scale > area.height() + g_slack
+               && TwoLinesOfOneParagraph(document);
+    };
+
     // Elide what still does not fit: first every word too wide for its line, then
-    // the lines below the area, and the last line while the marks of the lines left
-    // reach too far.
+    // the lines below the area (a second one may take the room around it), and the
+    // last line while the marks of the lines left reach too far.
     for (int edits = 0; edits < g_maxEdits && !fitter.NothingToElide(scale); ++edits)
     {
         fitter.LayOut(scale);
@@ -751,9 +825,11 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         if (!fEdited)
             fEdited = ElideTooWide(document);
         if (!fEdited && document.size().height() * scale > area.height() + g_slack)
-            fEdited = ElideBelow(document, area.height() / scale - document.documentMargin());
-        if (!fEdited && LineCount(document) > 1 && !fitter.InkFits(scale))
-            fEdited = ElideBelow(document, document.size().height() - document.documentMargin() - 1.0);
+            fEdited = ElideBelow(document, area.height() / scale - margin, twoLinesRoom);
+        if (!fEdited && LineCount(document) > 1
+            && (!fitter.InkFits(scale)
+                || (takesRoom() && LinesAndInk(document, fitter.Ink()).height() * scale > room + g_slack)))
+            fEdited = ElideBelow(document, document.size().height() - margin - 1.0);
         if (!fEdited)
             break;
         fitter.Forget();
@@ -768,11 +844,26 @@ double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScal
         height = fitter.Height(scale);
     }
 
+    // Two lines that take the room around the area are placed by their lines and
+    // marks: the document's margins may lie beyond the room.
+    if (takesRoom())
+    {
+        LayOut(document, area.width() / scale);
+        const QRectF lines = LinesAndInk(document, fitter.Ink());
+        if (lines.height() * scale <= room + g_slack)
+        {
+            if (pInk)
+                *pInk = lines;
+            if (pTextInk)
+                *pTextInk = fitter.Ink();
+            return scale;
+        }
+    }
+
     // A box lower than one line at the smallest scale shows its first line in the
     // room around the area, and only where that is too low as well, smaller again,
     // rather than a line cut through or spilling over its neighbours. So does a line
     // whose marks reach beyond the room the ink may take.
-    const double room = std::isfinite(oneLineHeight) ? std::max(area.height(), oneLineHeight) : area.height();
     const bool fLineTooHigh = height * scale > room + g_slack;
     if ((fLineTooHigh || !fitter.InkFits(scale)) && height > 0.0)
     {

@@ -30,14 +30,18 @@ struct CCmnBoxTextInkRoom
 // end of a word too wide for its line, and marked with "…", never clipped away.
 //
 // A box whose area is lower than one line at minScale lets that line take the
-// room around the area (its padding) up to oneLineHeight before the line is drawn
+// room around the area (its padding) up to roomHeight before the line is drawn
 // smaller than minScale; the caller places the text so that it stays within that
-// room. An oneLineHeight below the area's height means no such room. Where even
+// room. A roomHeight below the area's height means no such room. Where even
 // that room is lower than the line, the line is set solid before it is drawn
 // smaller: the space its font keeps above and below the letters may lie outside
-// the room as long as the letters themselves (the glyphs' ink) lie within it. Then
-// pInk, when given, receives the rectangle of the glyphs in the document's
-// coordinates, by which the caller places the text; otherwise a null rectangle.
+// the room as long as the letters themselves (the glyphs' ink) lie within it. So
+// may a second line at minScale (a name too wide for one line) take the room
+// before it is cut: the two lines and their marks lie within the room, the
+// document's margins may lie beyond it. Then pInk, when given, receives the
+// rectangle of the glyphs, or of the two lines with their marks, in the document's
+// coordinates, by which the caller places the text within the room; otherwise a
+// null rectangle.
 //
 // The glyphs' ink has to fit the area with the ink room above and below it as well
 // (the caller moves the text up or down to bring its ink inside, with
@@ -51,7 +55,7 @@ struct CCmnBoxTextInkRoom
 // The document holds the HTML already; its contents are changed only where it is
 // elided. Returns the scale to draw the document at; the document's text width is
 // the area's width divided by that scale.
-double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double oneLineHeight = 0.0,
+double CmnFitBoxText(QTextDocument& document, const QSizeF& area, double minScale, double roomHeight = 0.0,
                      QRectF* pInk = nullptr, const CCmnBoxTextInkRoom& inkRoom = CCmnBoxTextInkRoom(),
                      QRectF* pTextInk = nullptr);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QBrush>
+#include <QVarLengthArray>
 #include <QCursor>
 #include <QPen>
 
@@ -192,6 +193,45 @@ bool CCmnForm::HasChangedAncestor(const CCmnFormBox& box) const
     return false;
 }
 
+double CCmnForm::SplitGap(CCmnFormBox& box, const QVector<double>& fractions) const
+{
+    box.m_fGapFollowsText = false;
+    const CCmnFormBoxPropSplit& split = box.EffectiveSplit();
+    const bool fHorizontal = split.fSideBySide;
+    const double configured = split.gap.ToUnits(fHorizontal ? m_ux : m_uy);
+    double g = configured;
+    const int n = box.m_children.size();
+    if (!box.m_fGapYieldsToText || fHorizontal || n < 2 || !(g > 0.0))
+        return g;
+    const double innerW = box.m_w - box.LeftInset(m_ux) - box.RightInset(m_ux);
+    const double innerH = box.m_h - box.TopInset(m_uy) - box.BottomInset(m_uy);
+    // The gap narrows as far as every child needs to hold one line of its text at the
+    // legible size: child i is f(i) × (innerH − (n − 1) × gap) high.
+    for (int i = 0; i < n; ++i)
+    {
+        const double f = fractions.at(i);
+        if (!(f > 0.0))
+            continue;
+        const CCmnFormBox& child = *box.m_children.at(i).box;
+        double need = child.LegibleLineBoxHeight(m_uy);
+        // A text too wide for one line at the legible size takes a second line where
+        // the padding and the gap make room for it: its lines are laid out only
+        // where the gap decides whether two lines fit, a little either side of the
+        // height two lines of its font take.
+        const double two = child.LegibleLineBoxHeight(m_uy, 2);
+        if (f * (innerH - (n - 1) * configured) < 1.05 * two && f * innerH > 0.95 * two)
+        {
+            box.m_fGapFollowsText = true;
+            const double textWidth = innerW - child.LeftInset(m_ux) - child.RightInset(m_ux);
+            const double lines = child.LegibleTwoLinesBoxHeight(m_uy, textWidth);
+            if (lines <= f * innerH)
+                need = std::max(need, lines);
+        }
+        g = std::min(g, std::max(0.0, (innerH - need / f) / (n - 1)));
+    }
+    return g;
+}
+
 void CCmnForm::LayOutBox(CCmnFormBox& box)
 {
     box.m_fChanged = false;
@@ -208,24 +248,13 @@ void CCmnForm::LayOutBox(CCmnFormBox& box)
     {
         const CCmnFormBoxPropSplit& split = box.EffectiveSplit();
         const bool fHorizontal = split.fSideBySide;
-        double g = split.gap.ToUnits(fHorizontal ? m_ux : m_uy);
         const QVector<double> fractions = LayoutFractions(split, n);
+        const double g = SplitGap(box, fractions);
+        box.m_splitGap = g;
         const double left = box.m_x + box.LeftInset(m_ux);
         const double top = box.m_y + box.TopInset(m_uy);
         const double innerW = box.m_w - box.LeftInset(m_ux) - box.RightInset(m_ux);
         const double innerH = box.m_h - box.TopInset(m_uy) - box.BottomInset(m_uy);
-        if (box.m_fGapYieldsToText && !fHorizontal && n >= 2 && g > 0.0)
-        {
-            // The gap narrows as far as every child needs to hold one line of its
-            // text at the legible size: child i is f(i) × (innerH − (n − 1) × gap) high.
-            for (int i = 0; i < n; ++i)
-            {
-                const double need = box.m_children.at(i).box->LegibleLineBoxHeight(m_uy);
-                const double f = fractions.at(i);
-                if (f > 0.0)
-                    g = std::min(g, std::max(0.0, (innerH - need / f) / (n - 1)));
-            }
-        }
         double c = fHorizontal ? left : top;
         for (int i = 0; i < n; ++i)
         {
@@ -256,6 +285,22 @@ void CCmnForm::LayOutBox(CCmnFormBox& box)
 
 int CCmnForm::UpdateLayout()
 {
+    // A gap that gives way to the text of the children follows their text: a child
+    // whose text changed may need another, which moves the other children too.
+    QVarLengthArray<CCmnFormBox*, 8> followers;
+    for (const QSharedPointer<CCmnFormBox>& box : qAsConst(m_boxes))
+    {
+        if (!box->m_fChanged)
+            continue;
+        const QSharedPointer<CCmnFormBox> parent = box->m_parent.toStrongRef();
+        if (parent && parent->m_fGapFollowsText && !parent->m_fChanged && !followers.contains(parent.data()))
+            followers.append(parent.data());
+    }
+    for (CCmnFormBox* parent : followers)
+        if (SplitGap(*parent, LayoutFractions(parent->EffectiveSplit(), parent->m_children.size()))
+            != parent->m_splitGap)
+            parent->m_fChanged = true;
+
     QList<CCmnFormBox*> laidOut;
     // A box is laid out once its ancestors are, so the passes are at most one more
     // than the depth of the deepest box; the bound only guards that promise.

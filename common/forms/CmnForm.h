@@ -113,6 +113,12 @@ public slots:
 private:
     void InitBox(const QSharedPointer<CCmnFormBox>& box);
     void LayOutBox(CCmnFormBox& box);
+    // The gap between the children of a box stacked one above the other whose gap
+    // gives way to their text: the split's gap, narrowed as far as every child needs
+    // to hold one line of its text at the legible size, or the two lines of a text
+    // too wide for one where the gap makes the room for them. The split's gap for
+    // any other box.
+    double SplitGap(CCmnFormBox& box, const QVector<double>& fractions) const;
     void PlaceDividers(const QList<CCmnFormBox*>& laidOut);
     bool HasChangedAncestor(const CCmnFormBox& box) const;
     CCmnFormBox* BoxOfHoverItem(QGraphicsItem* pItem) const;

@@ -4,12 +4,15 @@
 #include <cmath>
 #include <memory>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
 #include <QPen>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "common/forms/CmnBoxTextFit.h"
 #include "common/forms/CmnForm.h"
@@ -352,11 +355,15 @@ void CCmnFormBox::SetGapYieldsToText(bool fOn)
     m_fChanged = true;
 }
 
-double CCmnFormBox::LegibleLineBoxHeight(double uy) const
+double CCmnFormBox::VerticalFrame(double uy) const
 {
-    const CCmnFormBoxPropBorderstyle& border = EffectiveBorderstyle();
-    const double frame = EffectiveMargins().top.ToUnits(uy) + EffectiveMargins().bottom.ToUnits(uy)
-                         + 2 * BorderWidth(border, uy);
+    return EffectiveMargins().top.ToUnits(uy) + EffectiveMargins().bottom.ToUnits(uy)
+           + 2 * BorderWidth(EffectiveBorderstyle(), uy);
+}
+
+double CCmnFormBox::LegibleLineBoxHeight(double uy, int lines) const
+{
+    const double frame = VerticalFrame(uy);
     const double legiblePixels = CmnMinimumLegiblePoints / 72.0 * uy;
     if (!(legiblePixels > 0.0) || !std::isfinite(legiblePixels))
         return frame;
@@ -364,7 +371,58 @@ double CCmnFormBox::LegibleLineBoxHeight(double uy) const
     // Measured at a size of whole pixels at least as large, and scaled down.
     const int pixels = int(std::min(std::ceil(legiblePixels), 1.0e6));
     font.setPixelSize(pixels);
-    return frame + QFontMetricsF(font).height() * legiblePixels / pixels;
+    return frame + lines * QFontMetricsF(font).height() * legiblePixels / pixels;
+}
+
+QFont CCmnFormBox::DrawnTextFont(double uy, int* pPixels, double* pMinScale) const
+{
+    double pointSize = 0.0;
+    QFont font = TextFont(&pointSize);
+    const double wanted = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
+    // The font takes whole pixels: the smallest scale is reckoned from the size drawn.
+    *pPixels = wanted >= 1.0 ? int(std::min(wanted, 1.0e6)) : 1;
+    font.setPixelSize(*pPixels);
+    *pMinScale = MinimumTextScale(*pPixels, uy);
+    return font;
+}
+
+double CCmnFormBox::LegibleTwoLinesBoxHeight(double uy, double textWidth) const
+{
+    if (m_text.isEmpty() || !(textWidth > 0.0))
+        return 0.0;
+    int pixels = 1;
+    double minScale = 1.0;
+    const QFont font = DrawnTextFont(uy, &pixels, &minScale);
+    if (m_text != m_twoLinesText || textWidth != m_twoLinesWidth || minScale != m_twoLinesMinScale
+        || font != m_twoLinesFont)
+    {
+        m_twoLinesText = m_text;
+        m_twoLinesWidth = textWidth;
+        m_twoLinesMinScale = minScale;
+        m_twoLinesFont = font;
+        m_twoLinesHeight = 0.0;
+        // As the fitting lays the text out at the smallest scale: so much of it as two
+        // lines of the area can show.
+        QTextDocument document;
+        document.setDefaultFont(font);
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+        const double lineHeight = QFontMetricsF(font).height() * minScale;
+        CmnSetBoxTextHtml(document, CmnHtmlBounded(m_text, CmnHtmlUnitsForArea(textWidth, 2 * lineHeight,
+                                                                               pixels * minScale)));
+        document.setTextWidth(textWidth / minScale);
+        document.documentLayout()->documentSize();
+        // From the top of the first line to the foot of the second, where the first
+        // paragraph takes two lines or more.
+        QTextBlock block = document.begin();
+        while (block.isValid() && (!block.layout() || block.layout()->lineCount() == 0))
+            block = block.next();
+        if (block.isValid() && block.layout()->lineCount() >= 2)
+            m_twoLinesHeight =
+                (block.layout()->lineAt(1).rect().bottom() - block.layout()->lineAt(0).rect().top()) * minScale;
+    }
+    return m_twoLinesHeight > 0.0 ? VerticalFrame(uy) + m_twoLinesHeight : 0.0;
 }
 
 double CCmnFormBox::LettersHeight(const QFont& font)
@@ -385,6 +443,11 @@ double CCmnFormBox::DrawnTextPoints() const
     if (!m_pText->isVisible() || !(uy > 0.0))
         return 0.0;
     return m_pText->font().pixelSize() * m_pText->scale() / uy * 72.0;
+}
+
+bool CCmnFormBox::DrawnTextCut() const
+{
+    return m_pText->isVisible() && m_fShownCut;
 }
 
 ECmnBoxTextShrink CCmnFormBox::DrawnTextShrinkCause(QString* pWord) const
@@ -575,15 +638,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
     int pixels = 1;
     double minScale = 1.0;
     if (fText || (m_fBorderYieldsToText && b > 0.0))
-    {
-        double pointSize = 0.0;
-        font = TextFont(&pointSize);
-        const double wanted = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
-        // The font takes whole pixels: the smallest scale is reckoned from the size drawn.
-        pixels = wanted >= 1.0 ? int(std::min(wanted, 1.0e6)) : 1;
-        font.setPixelSize(pixels);
-        minScale = MinimumTextScale(pixels, uy);
-    }
+        font = DrawnTextFont(uy, &pixels, &minScale);
     const CCmnFormBoxPropTextalign& align = EffectiveTextalign();
     // A text taller than its area is placed by its middle, its top or its end
     // (below), so a single line may grow into the padding on the side or sides it
@@ -623,6 +678,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         {
             // Fitting may have elided the text shown before: it starts from the whole text.
             CmnSetBoxTextHtml(*m_pText->document(), html);
+            const int revision = m_pText->document()->revision();
             // The marks above and below a letter may reach into the padding, which
             // the box's clip still shows, but not over the border.
             const CCmnBoxTextInkRoom inkRoom{spareAbove, spareBelow};
@@ -630,6 +686,7 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
             m_pText->setScale(CmnFitBoxText(*m_pText->document(), QSizeF(textArea.w, textArea.h), minScale,
                                             oneLineHeight, &m_shownInk, inkRoom, &ink));
             m_pText->SetInk(ink);
+            m_fShownCut = shown != text || m_pText->document()->revision() != revision;
             m_shownHtml = html;
             m_shownTextArea = QSizeF(textArea.w, textArea.h);
             m_shownOneLineHeight = oneLineHeight;
@@ -740,8 +797,9 @@ void CCmnFormBox::UpdateItems(const QPointF& position, const QSizeF& size, const
         double top = textArea.y;
         if (!m_shownInk.isEmpty())
         {
-            // A line set solid is placed by its letters, within the room it was
-            // fitted to: the text area and the padding it may take.
+            // A line set solid is placed by its letters, and two lines that take the
+            // room by their lines and marks, within the room they were fitted to: the
+            // text area and the padding it may take.
             double roomTop = textArea.y;
             switch (align.vertical)
             {

@@ -158,9 +158,13 @@ public:
     // border.
     void SetGapYieldsToText(bool fOn);
     bool GapYieldsToText() const { return m_fGapYieldsToText; }
-    // The height of one line of the box's text at the legible size, with the box's
-    // margins and border above and below it.
-    double LegibleLineBoxHeight(double uy) const;
+    // The height of one line (or of that many lines) of the box's text at the
+    // legible size, with the box's margins and border above and below it.
+    double LegibleLineBoxHeight(double uy, int lines = 1) const;
+    // The height of the two lines the box's text takes at the legible size in a text
+    // area of that width (a name too wide for one line), with the box's margins and
+    // border above and below them; 0 where the text takes one line or none.
+    double LegibleTwoLinesBoxHeight(double uy, double textWidth) const;
     int HoverHighlightMode() const { return m_hoverMode; }
     const QColor& HoverOutlineColor() const { return m_hoverOutlineColor; }
 
@@ -213,6 +217,9 @@ public:
     // Why the last layout drew the box's text smaller than its font's size: a word
     // too wide for the box (given in *pWord when asked) or too little height.
     ECmnBoxTextShrink DrawnTextShrinkCause(QString* pWord = nullptr) const;
+    // Whether the last layout cut the box's text short, with an ellipsis, for want
+    // of room.
+    bool DrawnTextCut() const;
 
 private:
     friend class CCmnForm;
@@ -222,6 +229,11 @@ private:
     template <class T>
     const T& Effective(TCmnFormBoxPropSlot<T> CCmnFormBox::*slot) const;
     QFont TextFont(double* pPointSize) const;
+    // The text's font at the whole pixels it is drawn at, and the smallest scale it
+    // may be drawn at, for the vertical units per inch.
+    QFont DrawnTextFont(double uy, int* pPixels, double* pMinScale) const;
+    // The box's margins and border above and below its inner area.
+    double VerticalFrame(double uy) const;
     // The height from the top of the font's tallest letters to the foot of its
     // deepest: the room a line set solid needs.
     double LettersHeight(const QFont& font);
@@ -284,12 +296,26 @@ private:
     double m_shownOneLineHeight = 0.0;
     double m_shownInkAbove = 0.0;
     double m_shownInkBelow = 0.0;
-    // Where the letters of a line set solid lie in the text's document; null when
-    // the text is placed by its lines.
+    // Where the letters of a line set solid, or two lines that take the room around
+    // the text area with their marks, lie in the text's document; null when the text
+    // is placed by its document's lines.
     QRectF m_shownInk;
     bool m_fBorderYieldsToText = false;
     QFont m_lettersFont;
     double m_lettersHeight = 0.0;
     bool m_fGapYieldsToText = false;
+    // Whether the last layout's gap between the children depended on their text, and
+    // that gap.
+    bool m_fGapFollowsText = false;
+    double m_splitGap = 0.0;
+    // Whether the text shown was cut short.
+    bool m_fShownCut = false;
+    // The last measure of the two lines of the text at the legible size, by what it
+    // was measured of.
+    mutable QString m_twoLinesText;
+    mutable QFont m_twoLinesFont;
+    mutable double m_twoLinesWidth = -1.0;
+    mutable double m_twoLinesMinScale = 0.0;
+    mutable double m_twoLinesHeight = 0.0;
     qint64 m_shownPixmapKey = 0;
 };

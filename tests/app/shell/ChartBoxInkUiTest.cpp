@@ -20,19 +20,23 @@
 #include <QSettings>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/document/Document.h"
 #include "app/document/DocumentSettingsBundle.h"
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
 #include "app/shell/MainWindow.h"
+#include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
 #include "breeding/pedigree/BioRegThemedFormInterface.h"
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecord.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/dates/CmnDate.h"
+#include "common/forms/CmnFormBox.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
 #include "common/forms/CmnGraphicsTextItem.h"
 #include "common/forms/boxprops/CmnHighlight.h"
@@ -235,6 +239,27 @@ private:
     int m_dotsPerInch;
 };
 
+// Every shown box text whose ink lies outside its box, on the chart on the screen and
+// on the one printed, with what it says.
+QStringList TextsOutsideOnScreenAndPaper(CCmnSceneWidget& widget, int* pTexts)
+{
+    const double unitsPerInch = widget.PrinterResolutionY();
+    QStringList faults;
+    const QSharedPointer<CCmnGraphicsScene> screen = widget.Scene(CmnSceneContext_Screen);
+    if (!screen)
+        return {QStringLiteral("no chart on the screen")};
+    for (const QString& fault : TextsOutside(*screen, unitsPerInch, pTexts))
+        faults << QStringLiteral("on the screen: %1").arg(fault);
+    const QSharedPointer<CCmnGraphicsScene> printed = widget.AllocateScene(CmnSceneContext_Print);
+    if (!printed)
+        return faults << QStringLiteral("no chart to print");
+    emit widget.SignalPopulateScene(printed.data(), CmnSceneContext_Print);
+    for (const QString& fault : TextsOutside(*printed, unitsPerInch, pTexts))
+        faults << QStringLiteral("printed: %1").arg(fault);
+    widget.SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+    return faults;
+}
+
 I* Chart(CMainWindow& window)
 {
     return window.DocumentWidget()->PedigreeInterface();
@@ -370,35 +395,100 @@ private slots:
 
         QStringList faults;
         int texts = 0;
-        const QSharedPointer<CCmnGraphicsScene> screen = widget->Scene(CmnSceneContext_Screen);
-        QVERIFY(screen);
-        for (const QString& fault : TextsOutside(*screen, unitsPerInch, &texts))
-            faults << QStringLiteral("on the screen: %1").arg(fault);
-        const QSharedPointer<CCmnGraphicsScene> printed = widget->AllocateScene(CmnSceneContext_Print);
-        QVERIFY(printed);
-        emit widget->SignalPopulateScene(printed.data(), CmnSceneContext_Print);
-        for (const QString& fault : TextsOutside(*printed, unitsPerInch, &texts))
-            faults << QStringLiteral("printed: %1").arg(fault);
-        widget->SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+        faults << TextsOutsideOnScreenAndPaper(*widget, &texts);
         // The title, the details, the signature and the cells at least, on each.
         QVERIFY2(texts >= 2 * (3 + (2 << generations) - 2), qPrintable(QString::number(texts)));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-private:
-    // The sample open in the main window with every box ticked, its chart showing an
-    // animal with the sample's longest values whose ancestors all have them too; the
-    // same window for every row of one sample.
-    bool Open(const QString& sample, int dotsPerInch)
+    void namesOnTwoLinesWhole_data()
     {
-        if (m_window && sample == m_sample && dotsPerInch == m_dotsPerInch)
+        QTest::addColumn<int>("dotsPerInch");
+        QTest::addColumn<int>("paper");
+        for (int dotsPerInch : {300, 1200})
+            for (const QPair<int, QString>& paper : {qMakePair(int(QPageSize::A4), QStringLiteral("A4")),
+                                                     qMakePair(int(QPageSize::Letter), QStringLiteral("Letter"))})
+                QTest::newRow(qPrintable(QStringLiteral("%1 portrait %2 dpi").arg(paper.second).arg(dotsPerInch)))
+                    << dotsPerInch << paper.first;
+    }
+
+    // The dog sample's chart of the animal it shows first, six generations on a page
+    // upright: the long names with titles of the fifth generation are too wide for one
+    // line at 5 points and take a second in their cells' padding and gaps. No name is
+    // cut, none is drawn under 5 points, and no ink leaves its box, on the screen and
+    // on paper.
+    void namesOnTwoLinesWhole()
+    {
+        QFETCH(int, dotsPerInch);
+        QFETCH(int, paper);
+        QVERIFY(OpenAsIs(QStringLiteral("dog.vor"), dotsPerInch));
+        I* chart = Chart(*m_window);
+        CCmnSceneWidget* widget = chart->SceneWidget();
+        widget->PaperSizeBox()->setCurrentIndex(widget->PaperSizeBox()->findData(paper));
+        widget->PortraitButton()->click();
+        CCmnComboBox* combo = chart->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QStringLiteral("6")));
+        QCOMPARE(combo->currentText(), QStringLiteral("6"));
+        const CBioReg& reg = *m_window->Document()->Register();
+        for (int recNo : reg.UsedRecNos())
+            if (reg.Animal(recNo)->Name() == QLatin1String("Thornbury Midnight Sonata"))
+                chart->ShowRecord(recNo);
+        QCOMPARE(reg.Animal(chart->Subject())->Name(), QStringLiteral("Thornbury Midnight Sonata"));
+        QVERIFY(widget->PageRect().height() > widget->PageRect().width());
+
+        // The names that need two lines are there.
+        const CBioRegPedigree& form = *chart->PedigreeForm();
+        const CBioRegAncestryPanel& panel = *form.Panels().first()->panel;
+        QStringList names;
+        QStringList faults;
+        int twoLines = 0;
+        for (const QSharedPointer<CBioRegAncestryPanel::CNode>& node : panel.Nodes())
+        {
+            if (!node || node->recNo <= 0)
+                continue;
+            const QSharedPointer<CCmnFormBox> box = form.Box(node->cellBoxId);
+            const QString shown = box->TextItem()->toPlainText();
+            names << shown.simplified();
+            if (shown.contains(QChar(0x2026)) || box->DrawnTextCut())
+                faults << QStringLiteral("cut: %1").arg(shown);
+            if (box->DrawnTextPoints() < CmnMinimumLegiblePoints - 0.01)
+                faults << QStringLiteral("%1 points: %2").arg(box->DrawnTextPoints()).arg(shown);
+            twoLines += box->TextItem()->document()->firstBlock().layout()->lineCount() == 2 ? 1 : 0;
+        }
+        for (const char* name : {"JR. CH. Whitlow Fell Wilfred Wonder", "SH. CH. Brackenhythe Moonlit",
+                                 "SH. CH. Brackenhythe Gulliver's", "INT. CH. Brackenhythe Fergus the Bold"})
+            QVERIFY2(names.join(QLatin1Char('\n')).contains(QLatin1String(name)), name);
+        QVERIFY2(twoLines >= 4, qPrintable(QString::number(twoLines)));
+        // Five full generations of ancestors.
+        QCOMPARE(names.size(), 62);
+
+        int texts = 0;
+        faults << TextsOutsideOnScreenAndPaper(*widget, &texts);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    // The sample open in the main window as it comes.
+    bool OpenAsIs(const QString& sample, int dotsPerInch)
+    {
+        const QString key = sample + QStringLiteral(" as is");
+        if (m_window && key == m_sample && dotsPerInch == m_dotsPerInch)
             return true;
+        if (!OpenWindow(sample, dotsPerInch))
+            return false;
+        m_sample = key;
+        return Chart(*m_window)->PedigreeForm() != nullptr;
+    }
+
+    // The data file of the samples opened in a new main window, for a printer of that
+    // resolution.
+    bool OpenWindow(const QString& file, int dotsPerInch)
+    {
         m_window.reset();
         m_printers.reset();
         m_printers.reset(new CResolutionCatalogue(dotsPerInch));
         m_dotsPerInch = dotsPerInch;
         m_dir.reset(new QTemporaryDir);
-        const QString file = sample == kExtreme || sample == kMarks ? QStringLiteral("dog.vor") : sample;
         const QString path = m_dir->filePath(file);
         if (!QFile::copy(QStringLiteral(":/inbuiltsample/") + file, path)
             || !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -407,7 +497,17 @@ private:
         m_window.reset(new CMainWindow);
         m_window->resize(1280, 900);
         m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_window->LoadDocument(path, 0))
+        return QTest::qWaitForWindowExposed(m_window.get()) && m_window->LoadDocument(path, 0);
+    }
+
+    // The sample open in the main window with every box ticked, its chart showing an
+    // animal with the sample's longest values whose ancestors all have them too; the
+    // same window for every row of one sample.
+    bool Open(const QString& sample, int dotsPerInch)
+    {
+        if (m_window && sample == m_sample && dotsPerInch == m_dotsPerInch)
+            return true;
+        if (!OpenWindow(sample == kExtreme || sample == kMarks ? QStringLiteral("dog.vor") : sample, dotsPerInch))
             return false;
         m_sample = sample;
         I* chart = Chart(*m_window);

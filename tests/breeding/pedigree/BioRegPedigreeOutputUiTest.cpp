@@ -570,6 +570,20 @@ private slots:
         QTest::newRow("the oldest generation's column narrower than a word")
             << QStringLiteral("narrow") << QStringLiteral("The oldest generation's text is smaller than 5 points: ")
             << QStringLiteral("Its cells are too narrow for the word \"Hollyford\" at that size.");
+        // An oldest ancestor's name too long for two lines at 5 points.
+        const QString cut = QStringLiteral("Some names are cut short: \"%1\".").arg(LongName());
+        QTest::newRow("a name too long for its cell, on a page turned to landscape")
+            << QStringLiteral("long name") << cut << QStringLiteral("Show fewer generations to print them whole.");
+        QTest::newRow("a name too long for its cell, on a page upright")
+            << QStringLiteral("long name upright") << cut
+            << QStringLiteral("Turn the page to landscape or show fewer generations to print them whole.");
+    }
+
+    // A name that two lines of an oldest ancestor's cell cannot hold at 5 points.
+    static QString LongName()
+    {
+        return QStringLiteral("Hollyford Bramble Wyndham Featherstonehaugh of the Western Isles and Thornbury "
+                              "Hollyford Kennels");
     }
 
     // Where the user's own cell settings leave no room for a line at 5 points, the
@@ -580,10 +594,12 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(QString, cause);
         SChart chart;
-        const QVector<int> recNos = chart.AddSixGenerations(
-            [](int place) { return QStringLiteral("Hollyford Bramble %1").arg(place); });
+        const bool fLongName = chosen.startsWith(QLatin1String("long name"));
+        const QVector<int> recNos = chart.AddSixGenerations([&](int place) {
+            return fLongName && place == 64 ? LongName() : QStringLiteral("Hollyford Bramble %1").arg(place);
+        });
         QVERIFY(chart.Open(recNos[1], int(QPageSize::A4)));
-        QVERIFY(chart.ShowGenerations(6, true));
+        QVERIFY(chart.ShowGenerations(6, !chosen.endsWith(QLatin1String("upright"))));
         const QString cellLayout = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLLAYOUT");
         CCmnTheme theme = chart.iface->CurrentTheme();
         auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(
@@ -603,7 +619,7 @@ private slots:
             split.fractions = {0.2, 0.2, 0.2, 0.2, 0.19, 0.01};
             chart.iface->Settings()->SetPanelSplit(0, split);
         }
-        else if (!chosen.isEmpty())
+        else if (!chosen.isEmpty() && !fLongName)
         {
             CCmnThemedFormBoxGenericLayout& oldest = cells->content.GenOfGensLayout(6, 5);
             oldest.fUnsetBorderstyle = false;
@@ -637,8 +653,12 @@ private slots:
         QVERIFY2(shown.startsWith(warning), qPrintable(shown));
         if (warning.isEmpty())
             return;
-        // The sentence after the size says what kept the text from 5 points.
-        QCOMPARE(shown.section(QStringLiteral(". "), 1, 1) + QLatin1Char('.'), cause);
+        // The sentence after the size says what kept the text from 5 points; the one
+        // after the cut names, what shows them whole.
+        if (fLongName)
+            QCOMPARE(shown, warning + QLatin1Char(' ') + cause);
+        else
+            QCOMPARE(shown.section(QStringLiteral(". "), 1, 1) + QLatin1Char('.'), cause);
 
         // The chart still prints.
         QTemporaryDir dir;
@@ -649,7 +669,17 @@ private slots:
         // at which the oldest generation's names are all printed (cells narrower than
         // a word show only an ellipsis).
         if (!warning.endsWith(QStringLiteral(": ")) || chosen == QLatin1String("narrow"))
+        {
+            // The cut name, whole in the note, is cut on paper.
+            if (fLongName)
+            {
+                QVERIFY2(!pdfWords.text.contains(LongName()), qPrintable(pdfWords.text));
+                // Its start and the ellipsis, which the words read back spell as three dots.
+                QVERIFY2(pdfWords.text.contains(QStringLiteral("Hollyford Bramble Wyndham")), qPrintable(pdfWords.text));
+                QVERIFY2(pdfWords.text.contains(QStringLiteral("...")), qPrintable(pdfWords.text));
+            }
             return;
+        }
         const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
         QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));
         double smallest = 1000.0;

@@ -112,6 +112,8 @@ class CCmnBoxTextFitTest : public QObject
 private slots:
     void fits_data();
     void fits();
+    void secondLineTakesTheRoom_data();
+    void secondLineTakesTheRoom();
     void lineBreaksOnlyBetweenWords();
     void sameAsLayingOutEveryScale_data();
     void sameAsLayingOutEveryScale();
@@ -119,6 +121,8 @@ private slots:
     void shrinkCause();
     void marksStayInTheRoom_data();
     void marksStayInTheRoom();
+    void marksMeasuredInTheFontDrawn_data();
+    void marksMeasuredInTheFontDrawn();
 };
 
 void CCmnBoxTextFitTest::fits_data()
@@ -259,6 +263,83 @@ void CCmnBoxTextFitTest::fits()
         QCOMPARE(ink, CmnFirstLineInk(document));
 }
 
+void CCmnBoxTextFitTest::secondLineTakesTheRoom_data()
+{
+    // At the smallest scale, which the text may not go below, in lines of the font at
+    // that scale: the area's height, lower than two lines, and the room's around it.
+    // A line holds a little more than half the name.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("lines");
+    QTest::addColumn<double>("roomLines");
+    QTest::addColumn<QString>("shownStart"); // empty: the whole text is shown, on two lines
+    const QString name = QStringLiteral("INT. CH. Brackenhythe Fergus the Bold");
+    QTest::newRow("a name too wide for one line takes a second in the room") << name << 1.5 << 2.1 << QString();
+    QTest::newRow("a name too wide for one line, in a room just two lines high") << name << 1.2 << 2.0 << QString();
+    QTest::newRow("a room too low for two lines: the second cut") << name << 1.2 << 1.9 << QStringLiteral("INT. CH.");
+    QTest::newRow("no room around the area: the second cut") << name << 1.5 << 0.0 << QStringLiteral("INT. CH.");
+    QTest::newRow("a name on three lines: the third cut")
+        << QStringLiteral("INT. CH. Brackenhythe Fergus the Bold of Thornbury") << 1.5 << 2.1
+        << QStringLiteral("INT. CH. Brackenhythe Fergus the Bold");
+    QTest::newRow("a second paragraph does not take the room")
+        << QStringLiteral("<p>Fergus the Bold</p><p>Brackenhythe</p>") << 1.5 << 2.5 << QStringLiteral("Fergus the Bold");
+    // Marks above the first line and below the second that the room cannot hold.
+    QTest::newRow("two lines whose marks the room cannot hold: the second cut")
+        << QStringLiteral("ẪN ỄM ỖC ẨN ẲNG ĢIRTS ĶĻAVIŅŠ") << 1.2 << 2.0 << QStringLiteral("ẪN ỄM");
+}
+
+// A name too wide for one line at the smallest scale takes a second line in the room
+// around the area before it is cut, its two lines (not the document's margins) and
+// their marks within the room; a third line, a second paragraph, or two lines that
+// the room cannot hold are cut.
+void CCmnBoxTextFitTest::secondLineTakesTheRoom()
+{
+    QFETCH(QString, html);
+    QFETCH(double, lines);
+    QFETCH(double, roomLines);
+    QFETCH(QString, shownStart);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(160);
+    QTextDocument reference;
+    LayOutFresh(reference, QStringLiteral("INT. CH. Brackenhythe Fergus the Bold"), font, 1.0e6);
+    const double minScale = 0.5;
+    // A line as the layout stacks them, at the smallest scale.
+    const double line = QFontMetricsF(font).height() * minScale;
+    const QSizeF area(0.6 * reference.idealWidth() * minScale, lines * line);
+    const double room = roomLines * line;
+    QTextDocument whole;
+    LayOutFresh(whole, html, font, 1.0e6);
+
+    QTextDocument document;
+    document.setDefaultFont(font);
+    CmnSetBoxTextHtml(document, html);
+    QRectF placed;
+    QRectF ink;
+    const double scale = CmnFitBoxText(document, area, minScale, room, &placed, CCmnBoxTextInkRoom(), &ink);
+    QCOMPARE(scale, minScale);
+    const QStringList shown = Lines(document);
+    if (shownStart.isEmpty())
+    {
+        QCOMPARE(document.toPlainText(), whole.toPlainText());
+        QCOMPARE(shown.size(), 2);
+        // Placed by its two lines and their marks, within the room.
+        const QRectF exact = CmnTextInk(document);
+        const double margin = document.documentMargin();
+        QVERIFY(!placed.isNull());
+        QVERIFY(placed.contains(QRectF(0.0, margin, 1.0, document.size().height() - 2 * margin)));
+        QVERIFY(exact.isNull() || placed.contains(exact));
+        QVERIFY2(placed.height() * scale <= room + 0.5, qPrintable(QString::number(placed.height() * scale)));
+        // Higher than the area, as its document with its margins.
+        QVERIFY(document.size().height() * scale > area.height());
+    }
+    else
+    {
+        QVERIFY2(shown.join(QLatin1Char(' ')).startsWith(shownStart), qPrintable(shown.join(QLatin1Char('|'))));
+        QVERIFY2(document.toPlainText().endsWith(g_ellipsis), qPrintable(document.toPlainText()));
+        QVERIFY(document.toPlainText().size() < whole.toPlainText().size() + 1);
+    }
+}
+
 // A name that wraps keeps its words whole: every line is made of words of the name.
 void CCmnBoxTextFitTest::lineBreaksOnlyBetweenWords()
 {
@@ -391,6 +472,14 @@ void CCmnBoxTextFitTest::marksStayInTheRoom_data()
     QTest::newRow("two lines with marks, no room, the smallest scale too large: the last elided")
         << QStringLiteral("<p>NGỖ KỸ LÃNG MẠN</p><p>PHƯỢNG HOÀNG ĐỎ</p>") << 1.5 << 2.03 << 1.0 << 0.0 << 0.0 << false
         << QStringLiteral("NGỖ KỸ LÃNG MẠN") + g_ellipsis << false;
+    // A table's one row fits the area, its marks do not: the row cannot be elided,
+    // nor can the cells beside each other in it.
+    QTest::newRow("a table's one row with marks, no room, the smallest scale too large: smaller")
+        << QStringLiteral("<table><tr><td>ĐẤT VIỆT KENNEL</td></tr></table>") << 1.5 << 1.03 << 1.0 << 0.0 << 0.0
+        << true << QString() << true;
+    QTest::newRow("a table's label and value with marks, no room, the smallest scale too large: smaller")
+        << QStringLiteral("<table><tr><td>Kennel</td><td>ĐẤT VIỆT</td></tr></table>") << 1.5 << 1.03 << 1.0
+        << 0.0 << 0.0 << true << QString() << true;
     QTest::newRow("no marks, no room: as without it")
         << QStringLiteral("Thornbury Stormcrest") << 1.5 << 1.0 << 0.5 << 0.0 << 0.0 << false << QString() << false;
     QTest::newRow("no marks, several lines, no room: as without it")
@@ -469,6 +558,73 @@ void CCmnBoxTextFitTest::marksStayInTheRoom()
         QCOMPARE(scale, 1.0);
 }
 
+void CCmnBoxTextFitTest::marksMeasuredInTheFontDrawn_data()
+{
+    // The same letter in the same family at two sizes or weights: in the first its
+    // mark lies within the line, in the second it reaches above the line and the
+    // document's margin. The first goes first, so that what was found of its glyph is
+    // there to be taken for the second.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("firstPixels");
+    QTest::addColumn<bool>("fFirstBold");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("fBold");
+    QTest::newRow("a tilde within the line at 16 pixels, above it at 17")
+        << QStringLiteral("\u00C3") << 16 << true << 17 << true;
+    QTest::newRow("a macron within the line of a plain letter, above that of a bold one")
+        << QStringLiteral("\u0100") << 15 << false << 15 << true;
+}
+
+// Whether a character's glyph lies within its line is its font's answer at the size
+// and weight drawn: the mark that reaches above the line in one font is measured and
+// kept inside the area, whatever the same letter did in another size or weight.
+void CCmnBoxTextFitTest::marksMeasuredInTheFontDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, firstPixels);
+    QFETCH(bool, fFirstBold);
+    QFETCH(int, pixels);
+    QFETCH(bool, fBold);
+
+    // A thin margin, which the mark of the second font reaches beyond.
+    const double margin = 1.0;
+    const auto fit = [&](int size, bool fWeight, QTextDocument& document, QSizeF* pArea, QRectF* pInk) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(size);
+        font.setBold(fWeight);
+        document.setDefaultFont(font);
+        document.setDocumentMargin(margin);
+        CmnSetBoxTextHtml(document, text);
+        QTextDocument whole;
+        whole.setDocumentMargin(margin);
+        LayOutFresh(whole, text, font, 1.0e6);
+        *pArea = QSizeF(2 * whole.idealWidth(), whole.size().height());
+        QRectF solid;
+        return CmnFitBoxText(document, *pArea, 0.5, 0.0, &solid, CCmnBoxTextInkRoom{0.0, 0.0}, pInk);
+    };
+
+    QTextDocument first;
+    QSizeF firstArea;
+    QRectF firstInk;
+    fit(firstPixels, fFirstBold, first, &firstArea, &firstInk);
+    QVERIFY(firstInk.isNull());
+
+    QTextDocument document;
+    QSizeF area;
+    QRectF ink;
+    const double scale = fit(pixels, fBold, document, &area, &ink);
+    const QRectF exact = CmnTextInk(document);
+    QVERIFY(!QRectF(QPointF(0.0, 0.0), document.size()).contains(exact));
+    // The fit saw the mark, and brought it inside the area.
+    QCOMPARE(ink, exact);
+    const double top = CmnPlaceBoxTextInk(0.0, ink, scale, 0.0, area.height(), CCmnBoxTextInkRoom{0.0, 0.0});
+    QVERIFY2(top + exact.top() * scale >= -0.01 && top + exact.bottom() * scale <= area.height() + 0.01,
+             qPrintable(QStringLiteral("%1 to %2 in %3")
+                            .arg(top + exact.top() * scale)
+                            .arg(top + exact.bottom() * scale)
+                            .arg(area.height())));
+}
+
 VORLIN_TEST_MAIN(CCmnBoxTextFitTest)
 #include "CmnBoxTextFitTest.moc"
 
@@ -495,6 +651,11 @@ void CCmnBoxTextFitTest::shrinkCause_data()
                                  << int(CmnBoxTextShrink_Width) << "Brightwater";
     QTest::newRow("a long word among short ones")
         << "Amber Dawn of Brightwaterhollyford" << "Brightwaterhollyford" << 0.7 << 4.0 << 0.5 << 0.0
+        << int(CmnBoxTextShrink_Width) << "Brightwaterhollyford";
+    // Words joined by no-break spaces take one line: the longest of them is named,
+    // wherever it stands.
+    QTest::newRow("a long word joined to short ones by no-break spaces")
+        << "Amber Dawn of&nbsp;Brightwaterhollyford&nbsp;IV" << "Brightwaterhollyford" << 0.9 << 4.0 << 0.5 << 0.0
         << int(CmnBoxTextShrink_Width) << "Brightwaterhollyford";
     QTest::newRow("a long word in a table, cut at the smallest scale")
         << table << "Microchip 999299647504725" << 0.8 << 6.0 << 0.9 << 0.0 << int(CmnBoxTextShrink_Width)

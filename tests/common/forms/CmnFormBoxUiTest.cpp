@@ -1,7 +1,9 @@
 #include "support/VorlinTest.h"
 
 #include <QBuffer>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "SceneFixture.h"
 #include "common/forms/CmnBoxTextFit.h"
@@ -112,6 +114,8 @@ private slots:
     void tallTextFitsTheBox();
     void lowBoxLineTakesPadding_data();
     void lowBoxLineTakesPadding();
+    void lowBoxNameTakesSecondLine_data();
+    void lowBoxNameTakesSecondLine();
     void borderYieldsToText_data();
     void borderYieldsToText();
     void paddingLeavingNoHeightGivesItsRoom();
@@ -425,30 +429,44 @@ void CmnFormBoxUiTest::tooSmallHidesEverything()
 void CmnFormBoxUiTest::verticalAlignment_data()
 {
     QTest::addColumn<int>("vertical");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("where");
-    QTest::newRow("middle") << 0 << "middle";
-    QTest::newRow("top") << 1 << "top";
-    QTest::newRow("bottom") << 2 << "bottom";
-    QTest::newRow("unknown reads as top") << 7 << "top";
+    const QString marks = QStringLiteral("ẪN ỄM ỖC");
+    QTest::newRow("middle") << 0 << "Rex" << "middle";
+    QTest::newRow("top") << 1 << "Rex" << "top";
+    QTest::newRow("bottom") << 2 << "Rex" << "bottom";
+    QTest::newRow("unknown reads as top") << 7 << "Rex" << "top";
+    // Marks reaching above the line, within the padding, move nothing: the lines are
+    // placed as they would be without them.
+    QTest::newRow("marks above the line, middle") << 0 << marks << "middle";
+    QTest::newRow("marks above the line, bottom") << 2 << marks << "bottom";
 }
 
 void CmnFormBoxUiTest::verticalAlignment()
 {
     QFETCH(int, vertical);
+    QFETCH(QString, text);
     QFETCH(QString, where);
     CBoxFixture f(QSizeF(300, 200));
     CCmnFormBoxPropPadding padding;
     padding.top = padding.bottom = CCmnMetricLength(0.2);
     f.box->SetPadding(padding);
-    f.box->SetText("Rex");
+    f.box->SetText(text);
     CCmnFormBoxPropTextalign align;
     align.vertical = vertical;
     f.box->SetTextalign(align);
     f.Layout();
-    CCmnGraphicsTextItem* text = f.box->TextItem();
-    const double th = text->boundingRect().height();
+    CCmnGraphicsTextItem* item = f.box->TextItem();
+    QCOMPARE(item->toPlainText(), text);
+    const double th = item->TextRect().height() * item->scale();
     const double expected = where == "top" ? 20.0 : where == "bottom" ? 180.0 - th : 20.0 + (160.0 - th) / 2;
-    QVERIFY(Near(text->scenePos().y(), expected));
+    QVERIFY2(Near(item->scenePos().y(), expected),
+             qPrintable(QStringLiteral("%1, not %2").arg(item->scenePos().y()).arg(expected)));
+    // The marks do reach beyond the lines, and stay inside the box.
+    const QRectF ink = item->mapRectToScene(CmnTextInk(*item->document()));
+    if (text != QLatin1String("Rex"))
+        QVERIFY(ink.top() < item->mapToScene(item->TextRect().topLeft()).y());
+    QVERIFY2(ink.top() >= 0.0 && ink.bottom() <= 200.0, qPrintable(Describe(ink)));
 }
 
 void CmnFormBoxUiTest::tallTextFitsTheBox()
@@ -544,6 +562,74 @@ void CmnFormBoxUiTest::lowBoxLineTakesPadding()
     }
     QVERIFY2(top >= 0.01 * u - 0.5 && bottom <= (height - 0.01) * u + 0.5,
              qPrintable(QStringLiteral("%1 to %2").arg(top).arg(bottom)));
+}
+
+void CmnFormBoxUiTest::lowBoxNameTakesSecondLine_data()
+{
+    // A cell of a chart on paper (1200 units per inch), an inch wide, 0.25 inch high,
+    // with a 0.01-inch border and 0.05-inch padding: a 10-point name too wide for one
+    // line at 5 points, whose two lines (0.163 inch) are higher than the text area
+    // (0.13 inch) and fit it with the padding the alignment passes over.
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fWhole");
+    const QString name = QStringLiteral("SH. CH. Brackenhythe Gulliver's Travels");
+    QTest::newRow("middle: the padding above and below") << 0 << name << true;
+    QTest::newRow("top: the padding below") << 1 << name << true;
+    QTest::newRow("bottom: the padding above") << 2 << name << true;
+    QTest::newRow("marks above and below") << 0 << QStringLiteral("ẪN ỄM ỖC ĢIRTS ĶĻAVIŅŠ") << true;
+    QTest::newRow("three lines: cut after the second")
+        << 0 << QStringLiteral("SH. CH. Brackenhythe Gulliver's Travels of Thornbury Hollyford") << false;
+}
+
+// The two lines of a name too wide for one line at 5 points take the padding before
+// the name is cut, its letters and marks within the box's border.
+void CmnFormBoxUiTest::lowBoxNameTakesSecondLine()
+{
+    QFETCH(int, vertical);
+    QFETCH(QString, text);
+    QFETCH(bool, fWhole);
+    const double u = 1200;
+    const double height = 0.25 * u;
+    CBoxFixture f(QSizeF(u, height), false, u);
+    f.box->SetTextsize(Size(";10;"));
+    f.box->SetBorderstyle(Border(1, 0.01, 0));
+    CCmnFormBoxPropPadding pad;
+    pad.left = pad.right = pad.top = pad.bottom = CCmnMetricLength(0.05);
+    f.box->SetPadding(pad);
+    CCmnFormBoxPropTextalign align;
+    align.vertical = vertical;
+    f.box->SetTextalign(align);
+    f.box->SetText(text);
+    f.Layout();
+
+    CCmnGraphicsTextItem* item = f.box->TextItem();
+    QVERIFY(item->isVisible());
+    QVERIFY2(f.box->DrawnTextPoints() >= 5.0 - 1e-6, qPrintable(QString::number(f.box->DrawnTextPoints())));
+    const QString shown = item->toPlainText();
+    QCOMPARE(f.box->DrawnTextCut(), !fWhole);
+    if (!fWhole)
+    {
+        QVERIFY2(shown.endsWith(QChar(CmnEllipsis)) && text.startsWith(shown.chopped(1).trimmed()), qPrintable(shown));
+        QCOMPARE(item->document()->firstBlock().layout()->lineCount(), 2);
+    }
+    else
+    {
+        QCOMPARE(shown, text);
+        QCOMPARE(item->document()->firstBlock().layout()->lineCount(), 2);
+    }
+    // The lines and their marks within the border; within the text area on the side
+    // the alignment does not pass over.
+    const QTextDocument& document = *item->document();
+    const double margin = document.documentMargin();
+    const QRectF lines = item->mapRectToScene(
+        QRectF(0.0, margin, 1.0, document.size().height() - 2 * margin).united(CmnTextInk(document)));
+    QVERIFY2(lines.height() > 0.13 * u, qPrintable(Describe(lines)));
+    QVERIFY2(lines.top() >= 0.01 * u - 0.5 && lines.bottom() <= height - 0.01 * u + 0.5, qPrintable(Describe(lines)));
+    if (vertical == 1)
+        QVERIFY2(lines.top() >= 0.06 * u - 0.5, qPrintable(Describe(lines)));
+    if (vertical == 2)
+        QVERIFY2(lines.bottom() <= height - 0.06 * u + 0.5, qPrintable(Describe(lines)));
 }
 
 void CmnFormBoxUiTest::borderYieldsToText_data()

@@ -8,6 +8,7 @@
 #include "SceneFixture.h"
 #include "common/forms/CmnForm.h"
 #include "common/forms/CmnGraphicsRectItemEx.h"
+#include "common/forms/CmnGraphicsTextItem.h"
 
 Q_DECLARE_METATYPE(CCmnFormBoxEvent*)
 
@@ -28,6 +29,25 @@ CCmnFormBoxPropSplit Split(bool horizontal, double gapInches, const QVector<doub
 QRectF Rect(const QSharedPointer<CCmnFormBox>& box)
 {
     return box->Rect();
+}
+
+// A cell of a chart's column: a 10-point text in a 0.01-inch border, with the padding
+// given all round.
+void StyleCell(const QSharedPointer<CCmnFormBox>& box, double paddingInches = 0.0)
+{
+    CCmnFormBoxPropTextsize size;
+    size.fontText = QStringLiteral(";10;");
+    box->SetTextsize(size);
+    CCmnFormBoxPropBorderstyle border;
+    border.style = 1;
+    border.thickness = CCmnMetricLength(0.01);
+    box->SetBorderstyle(border);
+    if (paddingInches > 0.0)
+    {
+        CCmnFormBoxPropPadding padding;
+        padding.left = padding.right = padding.top = padding.bottom = CCmnMetricLength(paddingInches);
+        box->SetPadding(padding);
+    }
 }
 
 // Compares rectangles to a millionth of a unit.
@@ -75,6 +95,8 @@ private slots:
     void fractions();
     void gapYieldsToText_data();
     void gapYieldsToText();
+    void gapYieldsToTwoLines_data();
+    void gapYieldsToTwoLines();
     void ordering();
     void onlyChangedBoxesAreLaidOut();
     void layoutAlwaysTerminates();
@@ -252,13 +274,7 @@ void CmnFormUiTest::gapYieldsToText()
         CCmnForm probe(QPointF(0, 0), QSizeF(u, u), QSizeF(u, u));
         QGraphicsRectItem paper;
         const auto box = probe.NewRootBox(1, &paper, 1, 1, 0);
-        CCmnFormBoxPropTextsize size;
-        size.fontText = QStringLiteral(";10;");
-        box->SetTextsize(size);
-        CCmnFormBoxPropBorderstyle border;
-        border.style = 1;
-        border.thickness = CCmnMetricLength(0.01);
-        box->SetBorderstyle(border);
+        StyleCell(box);
         need = box->LegibleLineBoxHeight(u);
     }
     // A line at 5 points with a border above and below.
@@ -273,13 +289,7 @@ void CmnFormUiTest::gapYieldsToText()
     for (int i = 0; i < n; ++i)
     {
         children.append(f.NewChildBox(2 + i, 0, "cell", 0, -1, root));
-        CCmnFormBoxPropTextsize size;
-        size.fontText = QStringLiteral(";10;");
-        children.last()->SetTextsize(size);
-        CCmnFormBoxPropBorderstyle border;
-        border.style = 1;
-        border.thickness = CCmnMetricLength(0.01);
-        children.last()->SetBorderstyle(border);
+        StyleCell(children.last());
         children.last()->SetText(QStringLiteral("Thornbury Stormcrest"));
     }
     f.SetDesignMode(false);
@@ -297,6 +307,96 @@ void CmnFormUiTest::gapYieldsToText()
     }
     // The children still fill the box.
     QVERIFY(std::abs(Rect(children.last()).bottom() - height) < 1e-6);
+}
+
+void CmnFormUiTest::gapYieldsToTwoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("spare"); // the height beyond the children's two legible lines, per gap, in units
+    QTest::addColumn<QString>("gap");  // "kept" or "narrowed"
+    QTest::addColumn<QString>("other"); // the gap once every child's text is the other kind
+    // Ten stacked children with a 10-point text, a 0.01-inch border and 0.02-inch
+    // padding, an inch wide, at 1200 units per inch, 60 units (0.05 inch) apart. The
+    // long name takes two lines at 5 points, the short one one.
+    QTest::newRow("two lines, room for them with less gap") << "long" << 30.0 << "narrowed" << "kept";
+    QTest::newRow("two lines, room for them and the gap") << "long" << 80.0 << "kept" << "kept";
+    QTest::newRow("two lines that no gap makes room for") << "long" << -20.0 << "kept" << "kept";
+    QTest::newRow("one line, with the room for two") << "short" << 30.0 << "kept" << "narrowed";
+}
+
+// A gap that gives way to the text narrows as far as the children need to hold the
+// two lines of a name too wide for one at the legible size, where that is enough,
+// with their padding given up: the name is shown whole at 5 points. It follows the
+// children's text as it changes.
+void CmnFormUiTest::gapYieldsToTwoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(double, spare);
+    QFETCH(QString, gap);
+    QFETCH(QString, other);
+    const double u = 1200;
+    const int n = 10;
+    const double gapUnits = 0.05 * u;
+    const QString longName = QStringLiteral("SH. CH. Brackenhythe Gulliver's Travels");
+    const QString shortName = QStringLiteral("Rex");
+    // The children's need for two lines, from one laid out alone.
+    double need = 0.0;
+    {
+        CCmnForm probe(QPointF(0, 0), QSizeF(u, u), QSizeF(u, u));
+        QGraphicsRectItem paper;
+        const auto box = probe.NewRootBox(1, &paper, 1, 1, 0);
+        StyleCell(box, 0.02);
+        box->SetText(longName);
+        need = box->LegibleTwoLinesBoxHeight(u, u - box->LeftInset(u) - box->RightInset(u));
+        QCOMPARE(box->LegibleTwoLinesBoxHeight(u, 20 * u), 0.0);
+    }
+    // Two lines at 5 points with a border above and below.
+    QVERIFY2(need > (2 * 5.0 / 72 + 0.02) * u && need < (2 * 1.3 * 5.0 / 72 + 0.02) * u,
+             qPrintable(QString::number(need)));
+    const double height = n * need + (n - 1) * spare;
+    CCmnForm f(QPointF(0, 0), QSizeF(u, height), QSizeF(u, u));
+    QGraphicsRectItem paper;
+    const auto root = f.NewRootBox(1, &paper, 1, 1, 0);
+    root->SetSplit(Split(false, 0.05));
+    root->SetGapYieldsToText(true);
+    QList<QSharedPointer<CCmnFormBox>> children;
+    for (int i = 0; i < n; ++i)
+    {
+        children.append(f.NewChildBox(2 + i, 0, "cell", 0, -1, root));
+        StyleCell(children.last(), 0.02);
+        children.last()->SetText(text == QLatin1String("long") ? longName : shortName);
+    }
+    f.SetDesignMode(false);
+    const auto check = [&](const QString& expected, const QString& shown) {
+        f.UpdateLayout();
+        const double laidOutGap = Rect(children.at(1)).top() - Rect(children.at(0)).bottom();
+        if (expected == QLatin1String("kept"))
+            QVERIFY2(std::abs(laidOutGap - gapUnits) < 1e-6, qPrintable(QString::number(laidOutGap)));
+        else
+        {
+            QVERIFY2(std::abs(laidOutGap - spare) < 1e-6, qPrintable(QString::number(laidOutGap)));
+            QVERIFY2(std::abs(Rect(children.at(0)).height() - need) < 1e-6,
+                     qPrintable(QString::number(Rect(children.at(0)).height())));
+        }
+        // The children still fill the box.
+        QVERIFY(std::abs(Rect(children.last()).bottom() - height) < 1e-6);
+        // Where the name has room for its two lines, it is shown whole at 5 points.
+        if (shown == longName && Rect(children.at(0)).height() >= need - 1e-6)
+            for (const QSharedPointer<CCmnFormBox>& child : children)
+            {
+                QCOMPARE(child->TextItem()->toPlainText(), longName);
+                QVERIFY2(child->DrawnTextPoints() >= 5.0 - 1e-6, qPrintable(QString::number(child->DrawnTextPoints())));
+                QVERIFY(!child->DrawnTextCut());
+            }
+    };
+    check(gap, text == QLatin1String("long") ? longName : shortName);
+    if (QTest::currentTestFailed())
+        return;
+    // Every child's text changed, and nothing else: the gap follows.
+    const QString otherName = text == QLatin1String("long") ? shortName : longName;
+    for (const QSharedPointer<CCmnFormBox>& child : children)
+        child->SetText(otherName);
+    check(other, otherName);
 }
 
 void CmnFormUiTest::ordering()
