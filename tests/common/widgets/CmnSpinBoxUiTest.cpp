@@ -149,6 +149,14 @@ QString Suffix(EKind kind)
     }
 }
 
+// Typed over the box's whole text, as the user selects it and types.
+void TypeOver(QAbstractSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
 // The box's number as the user selected it, with the suffix the selection leaves out.
 QString Selected(QAbstractSpinBox* box)
 {
@@ -257,9 +265,7 @@ void CCmnSpinBoxUiTest::typedTextRefused()
     CTestDialogDriver driver;
     driver.Then([&](QDialog&) {
         QAbstractSpinBox* box = dialog.m_box;
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, typed);
+        TypeOver(box, typed);
         QTest::keyClick(box, Qt::Key_Tab);
         afterTab = box->text();
         box->hide();
@@ -312,9 +318,7 @@ void CCmnSpinBoxUiTest::typedNumberTaken()
     CTestDialogDriver driver;
     driver.Then([&](QDialog&) {
         QAbstractSpinBox* box = dialog.m_box;
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, typed);
+        TypeOver(box, typed);
         QTest::keyClick(box, Qt::Key_Return);
         return dialog.result();
     });
@@ -333,9 +337,7 @@ void CCmnSpinBoxUiTest::arrowsStepWithinTheRange()
     CTestDialogDriver driver;
     driver.Then([&](QDialog&) {
         auto* box = static_cast<QSpinBox*>(dialog.m_box);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("39x"));
+        TypeOver(box, QStringLiteral("39x"));
         shown << box->text();
         QTest::keyClick(box, Qt::Key_Up);
         shown << box->text();
@@ -380,9 +382,7 @@ void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber()
     CTestDialogDriver driver;
     driver.Then([&](QDialog&) {
         QAbstractSpinBox* box = dialog.m_box;
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, typed);
+        TypeOver(box, typed);
         QTest::keyClick(box, Qt::Key_Tab);
         (fParent ? dialog.m_page : static_cast<QWidget*>(box))->setEnabled(false);
         afterDisabling = box->text();
