@@ -40,13 +40,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CmnRegFieldConfEdit", text);
 }
 
-// The label form of a message with a value of its own: the value goes in now, the
-// "%1" for the label stays.
-QString WithValue(const char* text, const QString& value)
-{
-    return Tr(text).arg(value, QStringLiteral("%1"));
-}
-
 // Open sides of a spin box: wide enough for any value a breeder records, narrow
 // enough that the box does not grow to the width of the largest double.
 const int IntegerOpenLimit = 2147483647;
@@ -524,6 +517,13 @@ bool Fail(CCmnDataExchange& context, const QString& message, const QString& labe
     return CCmnDataExchange::Fail(context, message, labelMessage, label, QString(), widget);
 }
 
+bool FailPastLimit(CCmnDataExchange& context, bool fWhole, bool fBelow, const QString& limit, const QString& label,
+                   QWidget* widget)
+{
+    const CCmnDxPastLimit past = CmnDxPastLimit(fWhole, fBelow, limit);
+    return Fail(context, past.message, past.labelMessage, label, widget);
+}
+
 bool FailRequired(CCmnDataExchange& context, const QString& label, QWidget* widget)
 {
     return Fail(context, Tr("A value is required here"), Tr("A value is required in the '%1' box"), label, widget);
@@ -568,19 +568,9 @@ bool CheckNumberRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, d
     {
         const bool fLimits = conf.nIntegerMinimum < conf.nIntegerMaximum;
         if ((conf.HasOption(RegFieldOpt_IntegerHasMinimum) || fLimits) && number < double(conf.nIntegerMinimum))
-        {
-            const QString limit = QString::number(conf.nIntegerMinimum);
-            return Fail(context, Tr("Minimum value %1 expected here").arg(limit),
-                                                  WithValue("Minimum value %1 expected in the '%2' box", limit),
-                                                  label, widget);
-        }
+            return FailPastLimit(context, true, true, QString::number(conf.nIntegerMinimum), label, widget);
         if ((conf.HasOption(RegFieldOpt_IntegerHasMaximum) || fLimits) && number > double(conf.nIntegerMaximum))
-        {
-            const QString limit = QString::number(conf.nIntegerMaximum);
-            return Fail(context, Tr("Maximum value %1 expected here").arg(limit),
-                                                  WithValue("Maximum value %1 expected in the '%2' box", limit),
-                                                  label, widget);
-        }
+            return FailPastLimit(context, true, false, QString::number(conf.nIntegerMaximum), label, widget);
         return true;
     }
 
@@ -609,13 +599,9 @@ bool CheckNumberRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, d
         maximumText = CmnDoubleToString(conf.dNumberMaximum, conf.nNumberPrecision);
     }
     if (fBelow)
-        return Fail(context, Tr("Please enter at least %1 in this box").arg(minimumText),
-                                              WithValue("Please enter at least %1 in the '%2' box", minimumText),
-                                              label, widget);
+        return FailPastLimit(context, false, true, minimumText, label, widget);
     if (fAbove)
-        return Fail(context, Tr("Please enter at most %1 in this box").arg(maximumText),
-                                              WithValue("Please enter at most %1 in the '%2' box", maximumText),
-                                              label, widget);
+        return FailPastLimit(context, false, false, maximumText, label, widget);
     return true;
 }
 

@@ -74,19 +74,23 @@ bool FailValueRequired(CCmnDataExchange& context, const QString& label, QLineEdi
 
 // The checks of a number typed into a line edit; true when it is accepted. The
 // caller has converted the text already.
+// Refuses a number typed into a line edit past one of its limits.
+bool FailLineEditPastLimit(CCmnDataExchange& context, bool fWhole, bool fBelow, const QString& limit,
+                           const QString& label, QLineEdit* edit)
+{
+    const CCmnDxPastLimit past = CmnDxPastLimit(fWhole, fBelow, limit);
+    return CCmnDataExchange::FailLineEdit(context, past.message, past.labelMessage, label, QString(), edit);
+}
+
 bool CheckRange(CCmnDataExchange& context, double number, QLineEdit* edit, int flags, const QString& label,
                 double minimum, double maximum, const QString& minimumText, const QString& maximumText)
 {
     const bool fCheckMinimum = (flags & CmnDx_CheckMinimum) || maximum > minimum;
     const bool fCheckMaximum = (flags & CmnDx_CheckMaximum) || maximum > minimum;
     if (fCheckMinimum && number < minimum)
-        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at least %1 in this box").arg(minimumText),
-                                              WithValue("Please enter at least %1 in the '%2' box", minimumText),
-                                              label, QString(), edit);
+        return FailLineEditPastLimit(context, false, true, minimumText, label, edit);
     if (fCheckMaximum && number > maximum)
-        return CCmnDataExchange::FailLineEdit(context, Tr("Please enter at most %1 in this box").arg(maximumText),
-                                              WithValue("Please enter at most %1 in the '%2' box", maximumText),
-                                              label, QString(), edit);
+        return FailLineEditPastLimit(context, false, false, maximumText, label, edit);
     return true;
 }
 
@@ -172,19 +176,9 @@ bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int
         const bool fCheckMinimum = (flags & CmnDx_CheckMinimum) || maximum > minimum;
         const bool fCheckMaximum = (flags & CmnDx_CheckMaximum) || maximum > minimum;
         if (fCheckMinimum && number < qint64(minimum))
-        {
-            const QString limit = CmnInt64ToString(qint64(minimum));
-            return CCmnDataExchange::FailLineEdit(context, Tr("Minimum value %1 expected here").arg(limit),
-                                                  WithValue("Minimum value %1 expected in the '%2' box", limit),
-                                                  label, QString(), edit);
-        }
+            return FailLineEditPastLimit(context, true, true, CmnInt64ToString(qint64(minimum)), label, edit);
         if (fCheckMaximum && number > qint64(maximum))
-        {
-            const QString limit = CmnInt64ToString(qint64(maximum));
-            return CCmnDataExchange::FailLineEdit(context, Tr("Maximum value %1 expected here").arg(limit),
-                                                  WithValue("Maximum value %1 expected in the '%2' box", limit),
-                                                  label, QString(), edit);
-        }
+            return FailLineEditPastLimit(context, true, false, CmnInt64ToString(qint64(maximum)), label, edit);
     }
     value = T(number);
     return true;
@@ -671,6 +665,19 @@ bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSp
 
 // ---- Numbers ------------------------------------------------------------------------
 
+CCmnDxPastLimit CmnDxPastLimit(bool fWhole, bool fBelow, const QString& limit)
+{
+    if (fWhole)
+        return fBelow ? CCmnDxPastLimit{Tr("Minimum value %1 expected here").arg(limit),
+                                        WithValue("Minimum value %1 expected in the '%2' box", limit)}
+                      : CCmnDxPastLimit{Tr("Maximum value %1 expected here").arg(limit),
+                                        WithValue("Maximum value %1 expected in the '%2' box", limit)};
+    return fBelow ? CCmnDxPastLimit{Tr("Please enter at least %1 in this box").arg(limit),
+                                    WithValue("Please enter at least %1 in the '%2' box", limit)}
+                  : CCmnDxPastLimit{Tr("Please enter at most %1 in this box").arg(limit),
+                                    WithValue("Please enter at most %1 in the '%2' box", limit)};
+}
+
 bool CmnDxFailNotANumber(CCmnDataExchange& context, QLineEdit* edit, const QString& label, bool fWhole)
 {
     if (fWhole)
@@ -836,25 +843,12 @@ bool CmnDxSpinBoxRange(CCmnDataExchange& context, QAbstractSpinBox* box, const Q
         return true;
     const double minimum = spin ? spin->minimum() : doubleSpin->minimum();
     const double maximum = spin ? spin->maximum() : doubleSpin->maximum();
-    if (number < minimum)
-    {
-        const QString limit = CmnSpinBoxNumberText(box, minimum);
-        if (spin)
-            return FailSpinBox(context, Tr("Minimum value %1 expected here").arg(limit),
-                               WithValue("Minimum value %1 expected in the '%2' box", limit), label, box);
-        return FailSpinBox(context, Tr("Please enter at least %1 in this box").arg(limit),
-                           WithValue("Please enter at least %1 in the '%2' box", limit), label, box);
-    }
-    if (number > maximum)
-    {
-        const QString limit = CmnSpinBoxNumberText(box, maximum);
-        if (spin)
-            return FailSpinBox(context, Tr("Maximum value %1 expected here").arg(limit),
-                               WithValue("Maximum value %1 expected in the '%2' box", limit), label, box);
-        return FailSpinBox(context, Tr("Please enter at most %1 in this box").arg(limit),
-                           WithValue("Please enter at most %1 in the '%2' box", limit), label, box);
-    }
-    return true;
+    const bool fBelow = number < minimum;
+    if (!fBelow && !(number > maximum))
+        return true;
+    const CCmnDxPastLimit past = CmnDxPastLimit(spin != nullptr, fBelow,
+                                                CmnSpinBoxNumberText(box, fBelow ? minimum : maximum));
+    return FailSpinBox(context, past.message, past.labelMessage, label, box);
 }
 
 bool CmnDxDoubleSpinBox(CCmnDataExchange& context, double& value, QDoubleSpinBox* spin, const QString& label,

@@ -176,6 +176,17 @@ bool CmnDxLineEditPercentFloat(CCmnDataExchange& context, float& value, QLineEdi
 // naming the box when a label is given. Always false.
 bool CmnDxFailNotANumber(CCmnDataExchange& context, QLineEdit* edit, const QString& label, bool fWhole);
 
+// The two forms of the refusal of a number past one of its limits, in the words of
+// its kind: a whole number expects a "Minimum value" or "Maximum value", any other
+// number asks for "at least" or "at most" the limit (written as its box shows it).
+// The form that names the box keeps "%1" for the box's name.
+struct CCmnDxPastLimit
+{
+    QString message;
+    QString labelMessage;
+};
+CCmnDxPastLimit CmnDxPastLimit(bool fWhole, bool fBelow, const QString& limit);
+
 // Integers, clamped to the width first: 8-bit -127..127, 16-bit -32767..32767,
 // Int the full int range, Int32 -2147483647..2147483647, 64-bit unclamped.
 bool CmnDxLineEditInt8(CCmnDataExchange& context, qint8& value, QLineEdit* edit, int flags, qint8 emptyValue,
