@@ -556,13 +556,17 @@ bool EmptyAfterTable(const QTextDocument& document, const QTextBlock& block)
            && qobject_cast<QTextTable*>(document.frameAt(block.previous().position()));
 }
 
-// Calls visit(block, the line's index in it, its rectangle in the document) for every
-// line of the document in order, but that of the empty block kept after a table, until
-// it returns false.
+// Calls visit(block, the line's index in it, its rectangle in the document, whether
+// it starts a row) for every line of the document in order, but that of the empty
+// block kept after a table, until it returns false. Lines beside each other (a
+// table's cells) make one row; the next line of a paragraph may start a little above
+// the last one's foot, by the font's leading.
 template <class FVisit>
 void ForEachLine(const QTextDocument& document, FVisit visit)
 {
     QAbstractTextDocumentLayout* layout = document.documentLayout();
+    bool fFirst = true;
+    double rowBottom = 0.0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     {
         const QTextLayout* lines = block.layout();
@@ -570,23 +574,26 @@ void ForEachLine(const QTextDocument& document, FVisit visit)
             continue;
         const double top = layout->blockBoundingRect(block).top();
         for (int i = 0; i < lines->lineCount(); ++i)
-            if (!visit(block, i, lines->lineAt(i).rect().translated(0.0, top)))
+        {
+            const QRectF line = lines->lineAt(i).rect().translated(0.0, top);
+            const bool fRowStart = fFirst || line.center().y() >= rowBottom;
+            fFirst = false;
+            rowBottom = std::max(rowBottom, line.bottom());
+            if (!visit(block, i, line, fRowStart))
                 return;
+        }
     }
 }
 
-// Whether the document's lines are two, the second carrying on the first's paragraph
-// (a name too wide for one line). Lines beside each other (a table's cells) make one
-// row; the next line of a paragraph may start a little above the last one's foot, by
-// the font's leading.
+// Whether the document's lines make two rows, the second carrying on the first's
+// paragraph (a name too wide for one line).
 bool TwoLinesOfOneParagraph(const QTextDocument& document)
 {
     QTextBlock first;
     int rows = 0;
-    double rowBottom = 0.0;
     bool fOneParagraph = false;
-    ForEachLine(document, [&](const QTextBlock& block, int, const QRectF& line) {
-        if (rows == 0 || line.center().y() >= rowBottom)
+    ForEachLine(document, [&](const QTextBlock& block, int, const QRectF&, bool fRowStart) {
+        if (fRowStart)
         {
             if (++rows > 2)
                 return false;
@@ -595,7 +602,6 @@ bool TwoLinesOfOneParagraph(const QTextDocument& document)
             else
                 fOneParagraph = block == first;
         }
-        rowBottom = std::max(rowBottom, line.bottom());
         return true;
     });
     return rows == 2 && fOneParagraph;
@@ -618,7 +624,7 @@ QRectF LinesAndInk(const QTextDocument& document, const QRectF& ink)
 bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 0.0)
 {
     double lastBottom = 0.0;
-    ForEachLine(document, [&](const QTextBlock&, int, const QRectF& line) {
+    ForEachLine(document, [&](const QTextBlock&, int, const QRectF& line, bool) {
         lastBottom = std::max(lastBottom, line.bottom());
         return true;
     });
@@ -626,16 +632,14 @@ bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 
     const double below = std::max(0.0, document.size().height() - margin - lastBottom);
     QTextBlock keptBlock;
     int keptLine = -1;
-    double keptBottom = 0.0;
     int rows = 0;
     QTextBlock firstBlock;
     bool fBelow = false;
-    ForEachLine(document, [&](const QTextBlock& block, int index, const QRectF& line) {
+    ForEachLine(document, [&](const QTextBlock& block, int index, const QRectF& line, bool fRowStart) {
         // A line beside one kept (a table's next cell in the row) stays with it:
-        // cutting it would leave the text no lower. The next line of a paragraph may
-        // start a little above the last one's foot, by the font's leading.
+        // cutting it would leave the text no lower.
         const bool fFirst = !keptBlock.isValid();
-        const bool fNextRow = !fFirst && line.center().y() >= keptBottom;
+        const bool fNextRow = !fFirst && fRowStart;
         const double bottom = line.bottom() + below;
         const bool fSecondOfParagraph = rows == 1 && block == firstBlock;
         if (fNextRow && bottom > height + g_slack
@@ -649,7 +653,6 @@ bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 
         rows += fFirst || fNextRow ? 1 : 0;
         keptBlock = block;
         keptLine = index;
-        keptBottom = std::max(keptBottom, line.bottom());
         return true;
     });
     if (!fBelow)
