@@ -386,8 +386,10 @@ QString CBioRegThemedFormInterface::CutNamesWarning(const CBioRegThemedFormWithA
             if (!node || node->recNo <= 0)
                 continue;
             const QSharedPointer<CCmnFormBox> box = form.Box(node->cellBoxId);
-            const QString name = m_reg ? m_reg->RecordDisplayName(node->recNo) : QString();
-            if (box && box->DrawnTextCut() && !name.isEmpty() && !names.contains(name))
+            if (!box || !box->DrawnTextCut() || !m_reg)
+                continue;
+            const QString name = m_reg->RecordDisplayName(node->recNo);
+            if (!name.isEmpty() && !names.contains(name))
                 names.append(name);
         }
     if (names.isEmpty())
