@@ -688,7 +688,10 @@ bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& conte
     auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box);
     if (context.IsLoad())
     {
-        const double shown = value.isValid() ? SpinNumber(conf, value) : 0.0;
+        // Only a stored value widens the limits the arrows keep to: from an empty box
+        // the first arrow lands on the nearest limit.
+        const bool fValue = value.isValid();
+        const double shown = fValue ? SpinNumber(conf, value) : 0.0;
         if (auto* limited = qobject_cast<CCmnSpinBox*>(box))
         {
             int minimum = 0;
@@ -696,14 +699,20 @@ bool ExchangeNumberSpinBox(const CCmnRegFieldConf& conf, CCmnDataExchange& conte
             CmnRegFieldIntegerRange(conf, minimum, maximum);
             const int number = int(shown);
             limited->setRange(qMin(-IntegerOpenLimit, number), IntegerOpenLimit);
-            limited->SetStepLimits(qMin(minimum, number), qMax(maximum, number));
+            if (fValue)
+                limited->SetStepLimits(qMin(minimum, number), qMax(maximum, number));
+            else
+                limited->SetStepLimits(minimum, maximum);
             limited->setValue(number);
         }
         else if (auto* limitedDouble = qobject_cast<CCmnDoubleSpinBox*>(box))
         {
             const SSpinLimits limits = DoubleSpinLimits(conf);
             limitedDouble->setRange(qMin(-limits.open, shown), qMax(limits.open, shown));
-            limitedDouble->SetStepLimits(qMin(limits.minimum, shown), qMax(limits.maximum, shown));
+            if (fValue)
+                limitedDouble->SetStepLimits(qMin(limits.minimum, shown), qMax(limits.maximum, shown));
+            else
+                limitedDouble->SetStepLimits(limits.minimum, limits.maximum);
             limitedDouble->setValue(shown);
         }
         if (!value.isValid())

@@ -18,7 +18,17 @@ QValidator::State CCmnDoubleSpinBox::validate(QString& input, int& pos) const
     QString judged = input;
     int judgedPos = pos;
     const QValidator::State state = QDoubleSpinBox::validate(judged, judgedPos);
-    return CCmnSpinBoxTyping::TypedState(lineEdit(), input, pos, state, judged, judgedPos);
+    return CCmnSpinBoxTyping::TypedState(this, lineEdit(), input, pos, state, judged, judgedPos);
+}
+
+double CCmnDoubleSpinBox::valueFromText(const QString& text) const
+{
+    if (!specialValueText().isEmpty() && text == specialValueText())
+        return minimum();
+    const CCmnTypedNumber read = CCmnSpinBoxTyping::Read(this, text);
+    if (!read.IsNumber() || read.Value() < minimum() || read.Value() > maximum())
+        return value();
+    return read.Value();
 }
 
 void CCmnDoubleSpinBox::fixup(QString&) const
@@ -51,11 +61,13 @@ void CCmnDoubleSpinBox::stepBy(int steps)
     if (!m_fStepLimits)
     {
         QDoubleSpinBox::stepBy(steps);
+        m_typing.Stepped(this);
         return;
     }
     // What was typed counts from where it stands; a step from beyond a limit lands on it.
     interpretText();
     setValue(qBound(m_dStepMinimum, value() + steps * singleStep(), m_dStepMaximum));
+    m_typing.Stepped(this);
     selectAll();
 }
 

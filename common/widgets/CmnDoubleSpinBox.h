@@ -20,12 +20,16 @@ public:
     bool HasStepLimits() const { return m_fStepLimits; }
     double StepMinimum() const { return m_dStepMinimum; }
     double StepMaximum() const { return m_dStepMaximum; }
+    // The last good number (CCmnSpinBoxTyping::Held).
+    double HeldNumber() const { return m_typing.Held(); }
 
     void stepBy(int steps) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     QValidator::State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
+
+    double valueFromText(const QString& text) const override;
 
 protected:
     StepEnabled stepEnabled() const override;

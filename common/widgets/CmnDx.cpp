@@ -28,6 +28,7 @@
 #include "common/text/CmnNumberText.h"
 #include "common/text/CmnString.h"
 #include "common/text/CmnSystemSettings.h"
+#include "common/text/CmnTypedNumber.h"
 
 namespace
 {
@@ -211,33 +212,16 @@ bool FailSpinBox(CCmnDataExchange& context, const QString& message, const QStrin
                                   QString(), box);
 }
 
-// The number a spin box's text holds, read as the box reads numbers: false for text
-// that is no number of the box's kind. A whole number with more digits than 64 bits
-// hold lies past every limit on the side of its sign.
+// The number a spin box's text holds, read whole as the box itself reads it: false
+// for text that is no number of the box's kind. A number with more digits than its
+// type holds lies past every limit on the side of its sign.
 bool TypedNumber(const QAbstractSpinBox* box, double& number)
 {
-    bool fOk = false;
-    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
-    {
-        const QString typed = spin->cleanText();
-        const qlonglong whole = box->locale().toLongLong(typed, &fOk);
-        if (fOk)
-        {
-            number = double(whole);
-            return true;
-        }
-        if (!CmnIsIntegerText(typed))
-            return false;
-        number = typed.startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
-        return true;
-    }
-    if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
-    {
-        number = box->locale().toDouble(doubleSpin->cleanText(), &fOk);
-        // "nan" and "inf" convert, but are no values a breeder means.
-        return fOk && std::isfinite(number);
-    }
-    return false;
+    const CCmnTypedNumber read = CCmnSpinBoxTyping::Read(box, box->text());
+    if (!read.IsNumeric())
+        return false;
+    number = read.Value();
+    return true;
 }
 
 // The number a spin box's text holds, within the box's range.
@@ -819,11 +803,11 @@ bool CmnDxLineEditDate(CCmnDataExchange& context, CCmnDate& value, QLineEdit* ed
 bool CmnDxSpinBoxNumber(CCmnDataExchange& context, QAbstractSpinBox* box, const QString& label, double& number)
 {
     const auto* spin = qobject_cast<const QSpinBox*>(box);
-    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
-    const double held = spin ? spin->value() : doubleSpin ? doubleSpin->value() : 0.0;
+    // Without checks (the user leaves a setting for its automatic value) a text that
+    // is no number is put aside as the box's last good number.
     if (box->hasAcceptableInput() || context.NoChecks())
     {
-        number = held;
+        number = CmnSpinBoxHeldNumber(box);
         return true;
     }
     if (TypedNumber(box, number))

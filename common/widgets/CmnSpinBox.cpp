@@ -1,11 +1,14 @@
 #include "common/widgets/CmnSpinBox.h"
 
+#include "common/widgets/CmnDoubleSpinBox.h"
+
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -32,31 +35,95 @@ int CmnSpinBoxWidthChange(const QAbstractSpinBox* box, const QString& rangeMinim
     return limits - range;
 }
 
-QValidator::State CCmnSpinBoxTyping::TypedState(const QLineEdit* edit, QString& input, int& pos,
-                                                QValidator::State state, const QString& judged, int judgedPos)
+CCmnTypedNumber CCmnSpinBoxTyping::Read(const QAbstractSpinBox* box, const QString& text)
+{
+    const auto* spin = qobject_cast<const QSpinBox*>(box);
+    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
+    const QString prefix = spin ? spin->prefix() : doubleSpin ? doubleSpin->prefix() : QString();
+    const QString suffix = spin ? spin->suffix() : doubleSpin ? doubleSpin->suffix() : QString();
+    QString typed = text;
+    if (!prefix.isEmpty() && typed.startsWith(prefix))
+        typed.remove(0, prefix.size());
+    if (!suffix.isEmpty() && typed.endsWith(suffix))
+        typed.chop(suffix.size());
+    return spin ? CCmnTypedNumber::ReadWhole(typed, box->locale()) : CCmnTypedNumber::ReadDecimal(typed, box->locale());
+}
+
+bool CCmnSpinBoxTyping::IsAcceptable(const QAbstractSpinBox* box, const QString& text)
+{
+    if (!box->specialValueText().isEmpty() && text == box->specialValueText())
+        return true;
+    const CCmnTypedNumber read = Read(box, text);
+    if (!read.IsNumber())
+        return false;
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+        return read.Whole() >= spin->minimum() && read.Whole() <= spin->maximum();
+    if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+    {
+        // A number with more decimals than the box shows would be rounded by it: the
+        // window reads such a number from the text.
+        const double number = read.Value();
+        return number >= doubleSpin->minimum() && number <= doubleSpin->maximum()
+               && QString::number(number, 'f', doubleSpin->decimals()).toDouble() == number;
+    }
+    return false;
+}
+
+QValidator::State CCmnSpinBoxTyping::TypedState(const QAbstractSpinBox* box, const QLineEdit* edit, QString& input,
+                                                int& pos, QValidator::State state, const QString& judged,
+                                                int judgedPos)
 {
     if (!edit || input != edit->text())
     {
         input = judged;
         pos = judgedPos;
+        if (state == QValidator::Acceptable && !IsAcceptable(box, input))
+            return QValidator::Intermediate;
         return state;
     }
-    if (state == QValidator::Acceptable && judged == input)
-    {
-        pos = judgedPos;
-        return QValidator::Acceptable;
-    }
-    return QValidator::Intermediate;
+    return IsAcceptable(box, input) ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void CCmnSpinBoxTyping::Watch(QAbstractSpinBox* box, QLineEdit* edit)
 {
+    const auto held = [box]() {
+        if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+            return double(spin->value());
+        if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+            return doubleSpin->value();
+        return 0.0;
+    };
+    m_dHeld = held();
+    // The user's change of the text comes before the toolkit reads a value from it.
+    QObject::connect(edit, &QLineEdit::textEdited, box, [this]() { m_fEdited = true; });
+    const auto changed = [this, held]() {
+        if (!m_fEdited)
+            m_dHeld = held();
+    };
+    if (auto* spin = qobject_cast<QSpinBox*>(box))
+        QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), box, changed);
+    else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
+        QObject::connect(doubleSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, changed);
+    // A typed number the user leaves in the box is its number from then on.
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [this, box, held]() {
+        if (box->hasAcceptableInput())
+            m_dHeld = held();
+    });
     // After the toolkit's own reading of the change, which leaves the value as it
     // was; a key's change is kept once the key is handled.
     QObject::connect(edit, &QLineEdit::textChanged, box, [this, box, edit]() {
+        m_fEdited = false;
         if (!m_fKeyPress)
             Keep(box, edit);
     });
+}
+
+void CCmnSpinBoxTyping::Stepped(const QAbstractSpinBox* box)
+{
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+        m_dHeld = spin->value();
+    else if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+        m_dHeld = doubleSpin->value();
 }
 
 void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit)
@@ -85,10 +152,25 @@ void CCmnSpinBoxTyping::EnabledChanged(QAbstractSpinBox* box)
     if (box->isEnabled() || box->hasAcceptableInput())
         return;
     // Setting the number it holds ends the toolkit's cleared state and shows it.
+    const double held = CmnSpinBoxHeldNumber(box);
     if (auto* spin = qobject_cast<QSpinBox*>(box))
-        spin->setValue(spin->value());
+        spin->setValue(int(held));
     else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
-        doubleSpin->setValue(doubleSpin->value());
+        doubleSpin->setValue(held);
+}
+
+double CmnSpinBoxHeldNumber(const QAbstractSpinBox* box)
+{
+    const auto* spin = qobject_cast<const QSpinBox*>(box);
+    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
+    const double value = spin ? spin->value() : doubleSpin ? doubleSpin->value() : 0.0;
+    if (box->hasAcceptableInput())
+        return value;
+    if (const auto* kit = qobject_cast<const CCmnSpinBox*>(box))
+        return kit->HeldNumber();
+    if (const auto* kit = qobject_cast<const CCmnDoubleSpinBox*>(box))
+        return kit->HeldNumber();
+    return value;
 }
 
 CCmnSpinBox::CCmnSpinBox(QWidget* parent)
@@ -102,7 +184,17 @@ QValidator::State CCmnSpinBox::validate(QString& input, int& pos) const
     QString judged = input;
     int judgedPos = pos;
     const QValidator::State state = QSpinBox::validate(judged, judgedPos);
-    return CCmnSpinBoxTyping::TypedState(lineEdit(), input, pos, state, judged, judgedPos);
+    return CCmnSpinBoxTyping::TypedState(this, lineEdit(), input, pos, state, judged, judgedPos);
+}
+
+int CCmnSpinBox::valueFromText(const QString& text) const
+{
+    if (!specialValueText().isEmpty() && text == specialValueText())
+        return minimum();
+    const CCmnTypedNumber read = CCmnSpinBoxTyping::Read(this, text);
+    if (!read.IsNumber() || read.Whole() < minimum() || read.Whole() > maximum())
+        return value();
+    return int(read.Whole());
 }
 
 void CCmnSpinBox::fixup(QString&) const
@@ -147,12 +239,14 @@ void CCmnSpinBox::stepBy(int steps)
     if (!m_fStepLimits)
     {
         QSpinBox::stepBy(steps);
+        m_typing.Stepped(this);
         return;
     }
     // What was typed counts from where it stands; a step from beyond a limit lands on it.
     interpretText();
     const qint64 target = qint64(value()) + qint64(steps) * singleStep();
     setValue(int(qBound<qint64>(m_nStepMinimum, target, m_nStepMaximum)));
+    m_typing.Stepped(this);
     selectAll();
 }
 

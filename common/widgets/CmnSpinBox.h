@@ -3,6 +3,7 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include "common/text/CmnTypedNumber.h"
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
 class QLineEdit;
@@ -12,17 +13,28 @@ class QLineEdit;
 class CCmnSpinBoxTyping
 {
 public:
-    // The state of a text as the kit box judges it, from the toolkit's judgement of
-    // it (state, with the text and cursor position as the toolkit would leave them):
-    // a number of the box's range exactly as typed is acceptable; anything else the
-    // user typed is kept unchanged, neither refused nor trimmed. Only where the
-    // user's edit took away part of the prefix or suffix (the toolkit then puts it
-    // back into the input) does the toolkit's judgement stand, as it always has.
-    static QValidator::State TypedState(const QLineEdit* edit, QString& input, int& pos, QValidator::State state,
-                                        const QString& judged, int judgedPos);
+    // The number a box's text holds, read whole as every box of the kit reads a
+    // typed number (CCmnTypedNumber): in the box's locale, whole or decimal by the
+    // box's kind, its prefix and suffix aside. The toolkit's own reading takes out
+    // group separators wherever they stand ("2,5" is 25 in a box wide enough to
+    // show thousands) and knows the digits of the locale's script only.
+    static CCmnTypedNumber Read(const QAbstractSpinBox* box, const QString& text);
+    // Whether the text is a number of the box's range that the box can hold as
+    // typed (no more decimals than it shows), or its special value text.
+    static bool IsAcceptable(const QAbstractSpinBox* box, const QString& text);
+
+    // The state of a text as the kit box judges it: a number of the box's range is
+    // acceptable; anything else the user typed is kept unchanged, neither refused
+    // nor trimmed. Only where the user's edit took away part of the prefix or
+    // suffix (the toolkit then puts it back into the input) does the toolkit's
+    // judgement (state, with the text and cursor position as the toolkit would
+    // leave them) stand, as it always has, but no further than the kit's reading.
+    static QValidator::State TypedState(const QAbstractSpinBox* box, const QLineEdit* edit, QString& input, int& pos,
+                                        QValidator::State state, const QString& judged, int judgedPos);
 
     // Watches the box's text: a text that is no number of its range is left as it is,
-    // whatever happens to the box, until a number is set or stepped to.
+    // whatever happens to the box, until a number is set or stepped to; and keeps
+    // the box's last good number (see Held).
     void Watch(QAbstractSpinBox* box, QLineEdit* edit);
     // Runs the toolkit's handling of a key, after which the toolkit would read the
     // text back again, then leaves a text that is no number as it is once more.
@@ -40,10 +52,21 @@ public:
     // whose OK cannot take the keyboard to it.
     static void EnabledChanged(QAbstractSpinBox* box);
 
+    // The box's last good number: one set or stepped to, or a typed number the box
+    // kept when the user left it or pressed Return. A number the toolkit read on the
+    // way to a text that is no number ("4" of "4 0", "10" of "101") is none.
+    double Held() const { return m_dHeld; }
+    // After a step: the box's number is a good one.
+    void Stepped(const QAbstractSpinBox* box);
+
 private:
     static void Keep(QAbstractSpinBox* box, QLineEdit* edit);
 
     bool m_fKeyPress = false;
+    // Whether the text is being changed by the user: the value the toolkit reads
+    // from it meanwhile is no good number yet.
+    bool m_fEdited = false;
+    double m_dHeld = 0;
 };
 
 // QSpinBox with the kit's slot-blocking counter.
@@ -73,6 +96,8 @@ public:
     bool HasStepLimits() const { return m_fStepLimits; }
     int StepMinimum() const { return m_nStepMinimum; }
     int StepMaximum() const { return m_nStepMaximum; }
+    // The last good number (CCmnSpinBoxTyping::Held).
+    int HeldNumber() const { return int(m_typing.Held()); }
 
     void stepBy(int steps) override;
     QSize sizeHint() const override;
@@ -81,6 +106,7 @@ public:
     void fixup(QString& input) const override;
 
 protected:
+    int valueFromText(const QString& text) const override;
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -97,6 +123,13 @@ private:
 // the prefix and suffix it shows beside them (fixed).
 int CmnSpinBoxWidthChange(const QAbstractSpinBox* box, const QString& rangeMinimum, const QString& rangeMaximum,
                           const QString& limitMinimum, const QString& limitMaximum, const QString& fixed);
+
+// The number the window holds for a box: the number its text holds where that is
+// one of its range, else the kit box's last good number, never a number the
+// toolkit read from part of a typed text. What a box shows and the window stores
+// where the text can no longer be refused: the box greyed out, or its setting
+// switched to automatic.
+double CmnSpinBoxHeldNumber(const QAbstractSpinBox* box);
 
 // A number as the box shows its numbers (its locale and decimals, no thousands
 // separator unless the box shows them), with its suffix: the limits and lengths a

@@ -28,7 +28,8 @@ enum EKind
     Kind_WholePercent, // a whole percentage, 0 to 100 % (a fill's opacity)
     Kind_Number,      // a number with one decimal, 0.5 to 20
     Kind_Percentage,  // a fraction shown as a percentage, 1 % to 2000 % (a text scale)
-    Kind_Length       // a length in the user's unit, centimetres: 0 to 100 cm
+    Kind_Length,      // a length in the user's unit, centimetres: 0 to 100 cm
+    Kind_Count        // a whole number of a range that reaches thousands, 0 to 5000
 };
 
 // A window with one labelled box of the kind and a text box after it.
@@ -71,6 +72,10 @@ public:
             m_box = new CCmnMetricWidget;
             caption = QStringLiteral("Left:");
             break;
+        case Kind_Count:
+            m_box = CmnMakeSpinBox(0, 5000);
+            caption = QStringLiteral("Entries:");
+            break;
         }
         auto* label = new CCmnLabel(caption);
         label->setBuddy(m_box);
@@ -91,6 +96,7 @@ public:
         {
         case Kind_Whole:
         case Kind_WholePercent:
+        case Kind_Count:
             fOk = CmnDxSpinBox(context, m_nWhole, static_cast<QSpinBox*>(m_box));
             break;
         case Kind_Number:
@@ -115,6 +121,7 @@ public:
         {
         case Kind_Whole:
         case Kind_WholePercent:
+        case Kind_Count:
             return m_nWhole;
         case Kind_Number:
             return m_dNumber;
@@ -149,12 +156,20 @@ QString Suffix(EKind kind)
     }
 }
 
-// Typed over the box's whole text, as the user selects it and types.
+// Typed over the box's whole text, as the user selects it and types; nothing typed
+// empties the box.
 void TypeOver(QAbstractSpinBox* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
-    QTest::keyClicks(box, text);
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    // A key of another script, as its keyboard gives it.
+    for (const QChar c : text)
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // The box's number as the user selected it, with the suffix the selection leaves out.
@@ -177,6 +192,8 @@ private slots:
     void typedTextRefused();
     void typedNumberTaken_data();
     void typedNumberTaken();
+    void sameTextSameAnswer_data();
+    void sameTextSameAnswer();
     void arrowsStepWithinTheRange();
     void disabledBoxShowsItsNumber_data();
     void disabledBoxShowsItsNumber();
@@ -327,6 +344,140 @@ void CCmnSpinBoxUiTest::typedNumberTaken()
     QCOMPARE(dialog.Stored(), stored);
 }
 
+void CCmnSpinBoxUiTest::sameTextSameAnswer_data()
+{
+    QTest::addColumn<EKind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: taken
+    QTest::addColumn<double>("stored");   // what is taken, in the box's units
+
+    enum EAnswer
+    {
+        NoNumber,
+        PastMaximum,
+        PastMinimum,
+        Taken
+    };
+    struct SKind
+    {
+        EKind kind;
+        const char* name;
+        bool fWhole;
+        bool fThousands; // its range reaches 1,000
+        QString notANumber;
+        QString pastMaximum;
+        QString pastMinimum;
+    };
+    const SKind kinds[] = {
+        {Kind_Whole, "whole number", true, false, "Please enter a whole number in the 'Wins' box",
+         "Maximum value 40 expected in the 'Wins' box", "Minimum value 1 expected in the 'Wins' box"},
+        {Kind_Count, "whole number to thousands", true, true, "Please enter a whole number in the 'Entries' box",
+         "Maximum value 5000 expected in the 'Entries' box", "Minimum value 0 expected in the 'Entries' box"},
+        {Kind_WholePercent, "whole percentage", true, false, "Please enter a whole number in the 'Opacity' box",
+         "Maximum value 100% expected in the 'Opacity' box", "Minimum value 0% expected in the 'Opacity' box"},
+        {Kind_Number, "number", false, false, "Please enter a number in the 'Weight' box",
+         "Please enter at most 20.0 in the 'Weight' box", "Please enter at least 0.5 in the 'Weight' box"},
+        {Kind_Percentage, "percentage", false, true, "Please enter a number in the 'Scale' box",
+         "Please enter at most 2000.0% in the 'Scale' box", "Please enter at least 1.0% in the 'Scale' box"},
+        {Kind_Length, "length", false, false, "Please enter a number in the 'Left' box",
+         "Please enter at most 100.00cm in the 'Left' box", "Please enter at least 0.00cm in the 'Left' box"},
+    };
+    // A comma counts only where it groups thousands; digits of every script are read;
+    // a number past what its type holds lies past the limit; nothing else is a number.
+    for (const SKind& kind : kinds)
+    {
+        const struct
+        {
+            QString typed;
+            EAnswer answer;
+            double number;
+        } texts[] = {
+            {"2,5", NoNumber, 0},
+            {"5,", NoNumber, 0},
+            {",5", NoNumber, 0},
+            {"2,50", NoNumber, 0},
+            {"1,0,0", NoNumber, 0},
+            {"1,000", kind.fThousands ? Taken : PastMaximum, 1000},
+            {"10.0", kind.fWhole ? NoNumber : Taken, 10},
+            {"1e3", NoNumber, 0},
+            {"0x10", NoNumber, 0},
+            {QString::fromUtf8("\u0667"), Taken, 7}, // an Arabic-Indic seven
+            {"12345678901234567890", PastMaximum, 0},
+            {"-12345678901234567890", PastMinimum, 0},
+            {"nan", NoNumber, 0},
+            {"inf", NoNumber, 0},
+            {"", NoNumber, 0},
+        };
+        for (const auto& text : texts)
+        {
+            const QString message = text.answer == NoNumber      ? kind.notANumber
+                                    : text.answer == PastMaximum ? kind.pastMaximum
+                                    : text.answer == PastMinimum ? kind.pastMinimum
+                                                                 : QString();
+            QTest::addRow("%s, \"%s\"", kind.name, qPrintable(text.typed))
+                << kind.kind << text.typed << message << text.number;
+        }
+    }
+}
+
+// The same text typed into every kind of box, then the keyboard moved on, the box
+// hidden and shown again, and OK pressed from the next box: a number is taken as
+// the box reads it; any other text stays as typed and OK refuses it with the true
+// reason, the window staying open with the box holding the keyboard and its text
+// selected, and nothing stored.
+void CCmnSpinBoxUiTest::sameTextSameAnswer()
+{
+    QFETCH(EKind, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(double, stored);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CBoxDialog dialog(kind);
+    const double before = dialog.Stored();
+    const QString shown = typed + Suffix(kind);
+    QString afterTab;
+    QString afterHiding;
+    QString afterRefusal;
+    QString selected;
+    bool fFocused = false;
+    CTestDialogDriver driver;
+    driver.Then([&](QDialog&) {
+        QAbstractSpinBox* box = dialog.m_box;
+        TypeOver(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        afterTab = box->text();
+        box->hide();
+        box->show();
+        afterHiding = box->text();
+        QTest::keyClick(dialog.m_note, Qt::Key_Return);
+        if (dialog.result() == QDialog::Accepted)
+            return dialog.result();
+        afterRefusal = box->text();
+        fFocused = box->hasFocus();
+        selected = Selected(box) + Suffix(kind);
+        return CTestDialogDriver::Reject(dialog);
+    });
+    const int result = dialog.exec();
+    if (message.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY2(qFuzzyCompare(dialog.Stored(), stored), qPrintable(QString::number(dialog.Stored())));
+        return;
+    }
+    QCOMPARE(afterTab, shown);
+    QCOMPARE(afterHiding, shown);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, message);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(afterRefusal, shown);
+    QVERIFY(fFocused);
+    QCOMPARE(selected, shown);
+    QCOMPARE(dialog.Stored(), before);
+}
+
 // The arrows from a text that is no number: the first brings back the box's number,
 // the next step from it and stop at the range's end.
 void CCmnSpinBoxUiTest::arrowsStepWithinTheRange()
@@ -356,23 +507,32 @@ void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber_data()
 {
     QTest::addColumn<EKind>("kind");
     QTest::addColumn<bool>("fParent");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("typed"); // one after another, each left with Tab
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("whole number") << Kind_Whole << false << "3x" << "3";
-    QTest::newRow("whole number, its page disabled") << Kind_Whole << true << "4 0" << "4";
-    QTest::newRow("length") << Kind_Length << false << "1.2.3" << "1.20cm";
-    QTest::newRow("length, its page disabled") << Kind_Length << true << "9b" << "9.00cm";
+    // The window holds 3, 1.5 (150 %) and 2 cm; the box shows its last good number,
+    // never part of the text typed after it ("4" of "4 0", "100" of "100.01").
+    QTest::newRow("whole number") << Kind_Whole << false << QStringList{"3x"} << "3";
+    QTest::newRow("whole number, its page disabled") << Kind_Whole << true << QStringList{"4 0"} << "3";
+    QTest::newRow("whole number after one taken") << Kind_Whole << false << QStringList{"12", "4 0"} << "12";
+    QTest::newRow("whole percentage past its maximum") << Kind_WholePercent << false << QStringList{"101"} << "3%";
+    QTest::newRow("percentage with a comma") << Kind_Percentage << false << QStringList{"2,50"} << "150.0%";
+    QTest::newRow("length") << Kind_Length << false << QStringList{"1.2.3"} << "2.00cm";
+    QTest::newRow("length, its page disabled") << Kind_Length << true << QStringList{"9b"} << "2.00cm";
+    QTest::newRow("length past its maximum") << Kind_Length << false << QStringList{"100.01"} << "2.00cm";
+    QTest::newRow("length with a space") << Kind_Length << false << QStringList{"4 0"} << "2.00cm";
+    QTest::newRow("length after one taken") << Kind_Length << true << QStringList{"7.5", "7.5x"} << "7.50cm";
 }
 
 // A box that can no longer be typed into (a tick box turned its setting off, or its
-// page was disabled) shows the number it holds again, and the window takes it: a
-// text left in it would be refused by an OK that cannot take the keyboard there.
+// page was disabled) shows the number the window holds for it again, and the window
+// takes it: a text left in it would be refused by an OK that cannot take the
+// keyboard there.
 void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber()
 {
     QFETCH(EKind, kind);
     QFETCH(bool, fParent);
-    QFETCH(QString, typed);
+    QFETCH(QStringList, typed);
     QFETCH(QString, shown);
 
     CTestMessageBoxAnswerer answerer;
@@ -382,8 +542,11 @@ void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber()
     CTestDialogDriver driver;
     driver.Then([&](QDialog&) {
         QAbstractSpinBox* box = dialog.m_box;
-        TypeOver(box, typed);
-        QTest::keyClick(box, Qt::Key_Tab);
+        for (const QString& text : typed)
+        {
+            TypeOver(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
         (fParent ? dialog.m_page : static_cast<QWidget*>(box))->setEnabled(false);
         afterDisabling = box->text();
         QTest::keyClick(dialog.m_note, Qt::Key_Return);
