@@ -75,6 +75,10 @@ QAbstractSpinBox::StepEnabled CCmnDoubleSpinBox::stepEnabled() const
 {
     if (!m_fStepLimits || isReadOnly() || wrapping())
         return QDoubleSpinBox::stepEnabled();
+    // From a text that is no number (an empty box among them) either arrow lands
+    // inside the limits.
+    if (!hasAcceptableInput())
+        return StepUpEnabled | StepDownEnabled;
     // Compared at the decimals the box keeps its value in, so that a limit with more
     // decimals still ends the steps.
     const double scale = std::pow(10.0, decimals());

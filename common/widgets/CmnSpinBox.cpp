@@ -1,7 +1,5 @@
 #include "common/widgets/CmnSpinBox.h"
 
-#include "common/widgets/CmnDoubleSpinBox.h"
-
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,8 +10,20 @@
 
 #include <algorithm>
 
+#include "common/widgets/CmnDoubleSpinBox.h"
+
 namespace
 {
+// The number a spin box holds (its value).
+double BoxValue(const QAbstractSpinBox* box)
+{
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+        return spin->value();
+    if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+        return doubleSpin->value();
+    return 0.0;
+}
+
 // The toolkit's size reckoning takes at most this many characters of a value's text.
 const int ReckonedCharacters = 18;
 
@@ -86,28 +96,21 @@ QValidator::State CCmnSpinBoxTyping::TypedState(const QAbstractSpinBox* box, con
 
 void CCmnSpinBoxTyping::Watch(QAbstractSpinBox* box, QLineEdit* edit)
 {
-    const auto held = [box]() {
-        if (const auto* spin = qobject_cast<const QSpinBox*>(box))
-            return double(spin->value());
-        if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
-            return doubleSpin->value();
-        return 0.0;
-    };
-    m_dHeld = held();
+    m_dHeld = BoxValue(box);
     // The user's change of the text comes before the toolkit reads a value from it.
     QObject::connect(edit, &QLineEdit::textEdited, box, [this]() { m_fEdited = true; });
-    const auto changed = [this, held]() {
+    const auto changed = [this, box]() {
         if (!m_fEdited)
-            m_dHeld = held();
+            m_dHeld = BoxValue(box);
     };
     if (auto* spin = qobject_cast<QSpinBox*>(box))
         QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), box, changed);
     else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
         QObject::connect(doubleSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, changed);
     // A typed number the user leaves in the box is its number from then on.
-    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [this, box, held]() {
+    QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [this, box]() {
         if (box->hasAcceptableInput())
-            m_dHeld = held();
+            m_dHeld = BoxValue(box);
     });
     // After the toolkit's own reading of the change, which leaves the value as it
     // was; a key's change is kept once the key is handled.
@@ -120,10 +123,7 @@ void CCmnSpinBoxTyping::Watch(QAbstractSpinBox* box, QLineEdit* edit)
 
 void CCmnSpinBoxTyping::Stepped(const QAbstractSpinBox* box)
 {
-    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
-        m_dHeld = spin->value();
-    else if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
-        m_dHeld = doubleSpin->value();
+    m_dHeld = BoxValue(box);
 }
 
 void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit)
@@ -161,16 +161,13 @@ void CCmnSpinBoxTyping::EnabledChanged(QAbstractSpinBox* box)
 
 double CmnSpinBoxHeldNumber(const QAbstractSpinBox* box)
 {
-    const auto* spin = qobject_cast<const QSpinBox*>(box);
-    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
-    const double value = spin ? spin->value() : doubleSpin ? doubleSpin->value() : 0.0;
     if (box->hasAcceptableInput())
-        return value;
+        return BoxValue(box);
     if (const auto* kit = qobject_cast<const CCmnSpinBox*>(box))
         return kit->HeldNumber();
     if (const auto* kit = qobject_cast<const CCmnDoubleSpinBox*>(box))
         return kit->HeldNumber();
-    return value;
+    return BoxValue(box);
 }
 
 CCmnSpinBox::CCmnSpinBox(QWidget* parent)
@@ -254,6 +251,10 @@ QAbstractSpinBox::StepEnabled CCmnSpinBox::stepEnabled() const
 {
     if (!m_fStepLimits || isReadOnly() || wrapping())
         return QSpinBox::stepEnabled();
+    // From a text that is no number (an empty box among them) either arrow lands
+    // inside the limits.
+    if (!hasAcceptableInput())
+        return StepUpEnabled | StepDownEnabled;
     StepEnabled enabled = StepNone;
     if (value() < m_nStepMaximum)
         enabled |= StepUpEnabled;

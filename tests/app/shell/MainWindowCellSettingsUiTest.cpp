@@ -33,6 +33,7 @@
 #include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
 #include "common/forms/boxprops/CmnFormBoxPropBordercolorCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropFillcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropFillstyleCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropRectmetricsCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropSinglemetricCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
@@ -51,6 +52,7 @@
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnMetricWidget.h"
 #include "common/widgets/CmnPushButton.h"
+#include "common/widgets/CmnSpinBox.h"
 #include "common/widgets/CmnTextEdit.h"
 
 using EProp = CCmnFormBoxPropertiesPanel::EProp;
@@ -271,6 +273,74 @@ private slots:
                      .arg(QLocale().toString(width, 'f', 2)));
         QVERIFY(fFocused);
         QVERIFY(!main.DocumentWidget()->IsSettingsModified());
+    }
+
+    void opacityLeftBehind_data()
+    {
+        QTest::addColumn<bool>("automatic"); // left for the automatic fill, else for Fill None
+        QTest::newRow("fill style none") << false;
+        QTest::newRow("automatic fill style") << true;
+    }
+
+    // Pedigree Defaults: a solid fill, "101" typed into its Opacity, then the fill
+    // set to None (the box greys out) or to its automatic style and back: no message,
+    // the box shows the opacity the defaults had, never part of "101", and OK stores
+    // that opacity, as the window shows it when opened again.
+    void opacityLeftBehind()
+    {
+        QFETCH(bool, automatic);
+        CMainWindow main;
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(main.LoadDocument(DogSample, CMainWindow::Load_Example));
+        CBioRegThemedFormInterface* chart = Chart(main);
+        chart->DesignModeCheckBox()->setChecked(true);
+
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        CTestDialogDriver driver;
+        QString before;
+        QString left;
+        int result = -1;
+        driver.Then([&](QDialog& dialog) {
+            CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Fillstyle);
+            if (!panel)
+                return CTestDialogDriver::Reject(dialog);
+            CCmnFormBoxPropFillstyleCtrl* fill = panel->FillstyleCtrl();
+            Custom(fill);
+            fill->StyleCombo()->setCurrentIndex(1);
+            CCmnSpinBox* opacity = fill->OpacitySpinBox();
+            before = opacity->text();
+            opacity->setFocus();
+            opacity->selectAll();
+            QTest::keyClicks(opacity, QStringLiteral("101"));
+            if (automatic)
+            {
+                fill->AutomaticButton()->click();
+                fill->AutomaticButton()->click();
+            }
+            else
+                fill->StyleCombo()->setCurrentIndex(0);
+            left = opacity->text();
+            result = CTestDialogDriver::Accept(dialog);
+            return result == QDialog::Accepted ? result : CTestDialogDriver::Reject(dialog);
+        });
+        chart->EditFormDefaults(QPoint(-1, -1));
+        QString reopened;
+        driver.Then([&](QDialog& dialog) {
+            if (CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Fillstyle))
+                reopened = panel->FillstyleCtrl()->OpacitySpinBox()->text();
+            return CTestDialogDriver::Reject(dialog);
+        });
+        chart->EditFormDefaults(QPoint(-1, -1));
+        QCOMPARE(driver.dialogClasses.size(), 2);
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(before, QStringLiteral("100%"));
+        QCOMPARE(left, before);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(reopened, before);
     }
 
     // A five-generation certificate on A4 landscape: each generation's cells show

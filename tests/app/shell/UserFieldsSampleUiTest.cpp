@@ -89,12 +89,21 @@ private slots:
         QTest::newRow("1.5") << "1.5" << whole;
         QTest::newRow("4 0") << "4 0" << whole;
         QTest::newRow("1234") << "1234" << "Maximum value 40 expected in the 'Trial Wins' box";
+        // A comma only where it groups thousands: the box reaches far past them.
+        QTest::newRow("2,5") << "2,5" << whole;
+        QTest::newRow("5,") << "5," << whole;
+        QTest::newRow(",5") << ",5" << whole;
+        QTest::newRow("1e3") << "1e3" << whole;
+        QTest::newRow("20 digits") << "12345678901234567890" << "Maximum value 40 expected in the 'Trial Wins' box";
+        QTest::newRow("-20 digits") << "-12345678901234567890"
+                                    << "Minimum value 0 expected in the 'Trial Wins' box";
     }
 
     // What is typed into Trial Wins (a whole number, 0 to 40) stays in the box, also
-    // once the keyboard has moved on; OK refuses it with the message that the whole
-    // number box Litters beside it gives, or the limit, and the window stays open
-    // with the box holding the keyboard; nothing is stored.
+    // once the keyboard has moved on and another tab is in front; OK refuses it with
+    // the message that the whole number box Litters beside it gives, or the limit,
+    // and the window stays open with the box's tab in front and the box holding the
+    // keyboard, its text selected; nothing is stored.
     void typedIntoTrialWins()
     {
         QFETCH(QString, typed);
@@ -113,19 +122,33 @@ private slots:
         QString shown;
         bool fOpen = false;
         bool fFocused = false;
+        bool fOtherTab = false;
+        bool fBoxTab = false;
+        QString selected;
         driver.Then([&](QDialog& dialog) {
             auto* box = FieldEditor<QAbstractSpinBox>(dialog, QStringLiteral("Trial Wins"));
-            if (!box)
+            auto* tabs = qobject_cast<CCmnTabDialog*>(&dialog);
+            if (!box || !tabs)
                 return CTestDialogDriver::Reject(dialog);
             box->setFocus();
             box->selectAll();
             QTest::keyClicks(box, typed);
             QTest::keyClick(box, Qt::Key_Tab);
             afterTab = box->text();
+            // The user looks at another tab before OK.
+            QTabWidget* pages = tabs->TabWidget();
+            for (int i = 0; i < pages->count() && !fOtherTab; ++i)
+                if (!pages->widget(i)->isAncestorOf(box))
+                {
+                    pages->setCurrentIndex(i);
+                    fOtherTab = !box->isVisible();
+                }
             CTestDialogDriver::Accept(dialog);
             fOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
             shown = box->text();
+            fBoxTab = pages->currentWidget()->isAncestorOf(box) && box->isVisible();
             fFocused = box->hasFocus();
+            selected = box->findChild<QLineEdit*>()->selectedText();
             return CTestDialogDriver::Reject(dialog);
         });
         window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
@@ -135,7 +158,10 @@ private slots:
         QCOMPARE(answerer.shown.first().shownText, message);
         QVERIFY(fOpen);
         QCOMPARE(shown, typed);
+        QVERIFY(fOtherTab);
+        QVERIFY(fBoxTab);
         QVERIFY(fFocused);
+        QCOMPARE(selected, typed);
         QCOMPARE(reg->GetRecord(1)->Value(field, CmnDataType_Integer), before);
         QVERIFY(!window.Document()->IsModified());
     }

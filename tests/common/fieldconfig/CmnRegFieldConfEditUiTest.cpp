@@ -195,6 +195,8 @@ private slots:
     void lookupLists();
     void spinBoxRanges_data();
     void spinBoxRanges();
+    void firstArrowLandsInsideTheLimits_data();
+    void firstArrowLandsInsideTheLimits();
     void choiceRadioGrid();
     void userWordsOnButtonsShowAsTyped_data();
     void userWordsOnButtonsShowAsTyped();
@@ -393,6 +395,50 @@ void CCmnRegFieldConfEditUiTest::spinBoxRanges()
     QVariant saved;
     QVERIFY(field.Save(saved));
     QCOMPARE(saved, value);
+}
+
+void CCmnRegFieldConfEditUiTest::firstArrowLandsInsideTheLimits_data()
+{
+    QTest::addColumn<CCmnRegFieldConf>("conf");
+    QTest::addColumn<QString>("typed"); // over the empty box; nothing typed leaves it empty
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QVariant>("stored");
+
+    // A Weight of 14 to 22 kg, a whole number of 14 to 22, each with no value stored.
+    const CCmnRegFieldConf number = Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1);
+    const CCmnRegFieldConf whole = Integer(RegFieldOpt_IntegerUseSpinBox, 14, 22);
+    QTest::newRow("number, empty, up") << number << "" << int(Qt::Key_Up) << "14.0" << QVariant(14.0);
+    QTest::newRow("number, empty, down") << number << "" << int(Qt::Key_Down) << "14.0" << QVariant(14.0);
+    QTest::newRow("number, abc, up") << number << "abc" << int(Qt::Key_Up) << "14.0" << QVariant(14.0);
+    QTest::newRow("number, abc, page down") << number << "abc" << int(Qt::Key_PageDown) << "14.0" << QVariant(14.0);
+    QTest::newRow("whole number, empty, down") << whole << "" << int(Qt::Key_Down) << "14" << QVariant(14);
+    QTest::newRow("whole number, abc, up") << whole << "abc" << int(Qt::Key_Up) << "14" << QVariant(14);
+}
+
+// The first arrow from an empty box, or from a text that is no number, lands on the
+// nearest of the field's limits, a number the window takes: never on a number
+// outside them that OK would refuse.
+void CCmnRegFieldConfEditUiTest::firstArrowLandsInsideTheLimits()
+{
+    QFETCH(CCmnRegFieldConf, conf);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    QFETCH(QVariant, stored);
+
+    CField field(conf);
+    QVERIFY(field.Load(None));
+    QAbstractSpinBox* box = field.ctrls.spinBox ? static_cast<QAbstractSpinBox*>(field.ctrls.spinBox)
+                                                : static_cast<QAbstractSpinBox*>(field.ctrls.doubleSpinBox);
+    QCOMPARE(box->text(), QString());
+    if (!typed.isEmpty())
+        field.Act("type:" + typed);
+    QTest::keyClick(box, Qt::Key(key));
+    QCOMPARE(box->text(), shown);
+    QVariant saved;
+    QVERIFY(field.Save(saved));
+    QCOMPARE(saved, stored);
 }
 
 void CCmnRegFieldConfEditUiTest::choiceRadioGrid()

@@ -267,6 +267,8 @@ private slots:
     void margins();
     void marginsLeavingNoRoomRefused_data();
     void marginsLeavingNoRoomRefused();
+    void greyedMarginKeepsItsNumber_data();
+    void greyedMarginKeepsItsNumber();
     void marginsCancelled();
     void zoomSteps();
     void typedZoom_data();
@@ -811,6 +813,59 @@ void CCmnSceneWidgetUiTest::marginsLeavingNoRoomRefused()
     QCOMPARE(answerer.shown.first().shownText, warning);
     QCOMPARE(focused, focus);
     QVERIFY(widget.m_printParams.margins == before);
+}
+
+void CCmnSceneWidgetUiTest::greyedMarginKeepsItsNumber_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("past the box's limit") << "100.01";
+    QTest::newRow("a space") << "4 0";
+    QTest::newRow("a letter") << "9b";
+}
+
+// A text typed into Left, then "Use printer default margins" ticked: the greyed box
+// shows the margin the page has (half an inch), never part of the text, and OK
+// keeps that margin for when the tick is taken off again.
+void CCmnSceneWidgetUiTest::greyedMarginKeepsItsNumber()
+{
+    QFETCH(QString, typed);
+
+    CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
+    CTwoPrinters printers;
+    CCmnSceneWidget widget(CCmnSceneWidgetOptions(), OnPrinter(QStringLiteral("Office Laser"), A4), nullptr, nullptr);
+    CTestSceneHost host(&widget);
+    widget.Relayout();
+    const CCmnPrintMargins before = widget.m_printParams.margins;
+    QVERIFY(!before.usePrinterDefaults);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CTestDialogDriver driver;
+    QString greyed;
+    driver.Then([&](QDialog& d) {
+        QAbstractSpinBox* left = nullptr;
+        for (QLabel* label : d.findChildren<QLabel*>())
+            if (label->text().remove(QLatin1Char('&')) == QLatin1String("Left:"))
+                left = qobject_cast<QAbstractSpinBox*>(label->buddy());
+        QCheckBox* useDefault = nullptr;
+        for (QCheckBox* box : d.findChildren<QCheckBox*>())
+            if (box->text().remove(QLatin1Char('&')) == QLatin1String("Use printer default margins"))
+                useDefault = box;
+        if (!left || !useDefault)
+            return CTestDialogDriver::Reject(d);
+        left->setFocus();
+        left->selectAll();
+        QTest::keyClicks(left, typed);
+        useDefault->click();
+        greyed = left->isEnabled() ? QString() : left->text();
+        return CTestDialogDriver::Accept(d);
+    });
+    widget.MarginsButton()->click();
+    QCOMPARE(driver.unexpected, 0);
+    QCOMPARE(answerer.shown.size(), 0);
+    QCOMPARE(greyed, QStringLiteral("1.27cm"));
+    QVERIFY(widget.m_printParams.margins.usePrinterDefaults);
+    QCOMPARE(widget.m_printParams.margins.left.ToUnits(1.0), before.left.ToUnits(1.0));
 }
 
 void CCmnSceneWidgetUiTest::marginsCancelled()
