@@ -14,6 +14,8 @@
 #include "app/shell/PreferencesDialog.h"
 #include "breeding/legacy/reader/BioLegacyFileSuffixes.h"
 #include "breeding/register/BioRegFieldContexts.h"
+#include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
 #include "common/shell/CmnInbuiltSampleSelectDialog.h"
 #include "common/text/CmnAccessiblePath.h"
 #include "common/text/CmnApplicationDescriptor.h"
@@ -36,6 +38,37 @@ namespace
 {
 const QString InbuiltSampleFolder = QStringLiteral(":/inbuiltsample");
 const QString InbuiltSamplePrefix = InbuiltSampleFolder + QLatin1Char('/');
+
+// The sample of the kind of animal the terminology in use names, as the first run's
+// question set it; none for people, "Other" and words of the user's own.
+QString SampleOfTerminology(int set)
+{
+    switch (set)
+    {
+    case BioTerminology_Birds:
+        return QStringLiteral("bird.vor");
+    case BioTerminology_Cats:
+        return QStringLiteral("cat.vor");
+    case BioTerminology_Cattle:
+        return QStringLiteral("cattle.vor");
+    case BioTerminology_Dogs:
+        return QStringLiteral("dog.vor");
+    case BioTerminology_Goats:
+        return QStringLiteral("goat.vor");
+    case BioTerminology_Horses:
+        return QStringLiteral("horse.vor");
+    case BioTerminology_Pigs:
+        return QStringLiteral("pig.vor");
+    case BioTerminology_Rabbits:
+        return QStringLiteral("rabbit.vor");
+    case BioTerminology_Rats:
+        return QStringLiteral("rat.vor");
+    case BioTerminology_Sheep:
+        return QStringLiteral("sheep.vor");
+    default:
+        return QString();
+    }
+}
 
 QString ApplicationName()
 {
@@ -206,6 +239,8 @@ void CMainWindow::BuildMenus()
 void CMainWindow::Action_App_FileOpenSample_Triggered()
 {
     CCmnInbuiltSampleSelectDialog dialog(InbuiltSampleFolder, this);
+    // The user who said which animals they keep finds the sample of that kind chosen.
+    dialog.SelectDataFile(SampleOfTerminology(BioTerminologySettings()->Set()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     // An empty choice fails in the load with its open error.

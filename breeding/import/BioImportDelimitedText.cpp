@@ -571,7 +571,16 @@ QString UnconvertedMessage(int lineNumber, int column, QStringView v, int type, 
 {
     QString what;
     if (type == BioImportColType_Date)
+    {
+        // Written as the format asks, the day is what is wrong: said as the windows
+        // say it of a typed date, rather than sending the user to a format they kept.
+        CCmnDate::CMissingDay missing;
+        CCmnDate::Parse(v.toString(), dateFormat, ECmnCalendar::Gregorian, &missing);
+        if (missing.day != 0)
+            return Message(QStringLiteral("Line %1, column %2: %3: \"%4\" is not a date, not imported"), lineNumber,
+                           {QString::number(column + 1), missing.Reason(), v.toString()});
         what = QStringLiteral("a date (%1)").arg(CCmnDate::FormatDisplayText(dateFormat));
+    }
     else if (type == BioImportColType_Integer)
         what = QStringLiteral("a whole number from -2147483648 to 2147483647");
     else

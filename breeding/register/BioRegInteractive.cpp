@@ -68,7 +68,7 @@ void BioRunLayoutTest(CBioReg& reg, const CCmnRegFieldsSettings& candidate, QWid
         QWidget* window = (page->parentWidget() ? page->parentWidget() : page)->window();
         // The centre of the settings window's frame, as every dialog is centred on the
         // window it belongs to.
-        centre = CmnMiddleOf(window->frameGeometry());
+        centre = CmnMiddleOf(CmnWindowFrame(window));
     }
     const QString animal = Term(BioTerm_Animal);
     if (fSelect)

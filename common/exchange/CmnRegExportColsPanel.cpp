@@ -88,6 +88,11 @@ bool CCmnRegExportColsPanel::DataExchange(CCmnDataExchange& context)
             if (m_list->item(i)->checkState() == Qt::Checked)
                 ids.append(m_offeredIds.at(i));
         }
+        // Without a column every animal would be an empty line (or an empty table
+        // row), which nobody asks for: the user is told, and nothing is written.
+        if (ids.isEmpty() && !m_offeredIds.isEmpty() && !context.NoChecks())
+            return CCmnDataExchange::Fail(context, Tr("Select at least one column to be included."), QString(),
+                                          QString(), QString(), m_list);
         m_choice->fieldIds = ids;
         m_choice->dateFormat = m_dateFormat->currentIndex() >= 0 ? m_dateFormat->currentData().toString() : QString();
     }

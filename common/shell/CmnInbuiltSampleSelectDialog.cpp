@@ -218,6 +218,19 @@ bool CCmnInbuiltSampleSelectDialog::DataExchange(CCmnDataExchange& context)
     return CCmnDialogEx::DataExchange(context);
 }
 
+void CCmnInbuiltSampleSelectDialog::SelectDataFile(const QString& dataFileName)
+{
+    for (int row = 0; row < m_entries.size(); ++row)
+    {
+        if (m_entries.at(row).dataFileName == dataFileName)
+        {
+            m_listWidget->setCurrentRow(row);
+            m_descriptionView->setText(m_entries.at(row).description);
+            return;
+        }
+    }
+}
+
 void CCmnInbuiltSampleSelectDialog::Slot_currentRowChanged_ListWidget(int nCurrentRow)
 {
     if (SlotsBlocked())

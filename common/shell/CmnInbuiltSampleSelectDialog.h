@@ -41,6 +41,10 @@ public:
 
     bool DataExchange(CCmnDataExchange& context) override;
 
+    // Makes the entry of that data file the chosen one, as it opens; where no entry
+    // has it, the first stays chosen.
+    void SelectDataFile(const QString& dataFileName);
+
     // After acceptance: folder + "/" + the chosen entry's data file; empty when no
     // entry was chosen.
     const QString& SelectedPath() const { return m_selectedPath; }

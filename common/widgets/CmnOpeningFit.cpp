@@ -186,7 +186,7 @@ void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before, const CS
     // About the middle it had, so that a window centred on its owner stays centred
     // there: the toolkit itself grows a window to a larger least size rightwards and
     // down.
-    const QRect frame = before.isValid() ? before : window->frameGeometry();
+    const QRect frame = before.isValid() ? before : CmnWindowFrame(window);
     const QPoint middle = CmnMiddleOf(frame);
     const QRect area = CmnAvailableScreenRectAt(middle);
     const QSize room = CmnRoomInside(area, CmnWindowFrameMargins(window));
@@ -197,7 +197,7 @@ void CCmnOpeningFit::GrowToLayout(QWidget* window, const QRect& before, const CS
     const QSize grown = window->size().expandedTo(wanted);
     // A window the toolkit grew rightwards and down past its screen's edge is brought
     // back inside it, even where its size is already the one it wants.
-    if (grown == window->size() && window->frameGeometry() == frame && area.contains(frame))
+    if (grown == window->size() && CmnWindowFrame(window) == frame && area.contains(frame))
         return;
     CCmnWindowPlacement::PlaceInside(window, grown, ECmnWindowAnchorCentre, middle, area);
 }

@@ -46,7 +46,7 @@ QMargins FrameMarginsOf(const QWidget* window)
         const QRect client = window->geometry();
         return CmnFrameMargins(client.marginsAdded(handle->frameMargins()), client);
     }
-    return CmnFrameMargins(window->frameGeometry(), window->geometry());
+    return CmnFrameMargins(CCmnScreen::Instance().KeptFrame(window), window->geometry());
 }
 
 // The scale of the program's pixels that a frame is seen at.
@@ -98,7 +98,7 @@ bool FrameFromKept(const QByteArray& bytes, QMargins& frame)
 }
 }
 
-QMargins CmnFrameMargins(const QRect& frame, const QRect& client)
+bool CmnIsFrameAround(const QRect& frame, const QRect& client)
 {
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
@@ -106,10 +106,16 @@ QMargins CmnFrameMargins(const QRect& frame, const QRect& client)
     // the frame from a window being replaced: a frame of 0x0 or 1x1, or one off the
     // client area. Such margins would put the next window's corner where its centre
     // belongs.
-    const bool fPlausible = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0
-                            && margins.bottom() >= 0 && margins.left() + margins.right() < client.width()
-                            && margins.top() + margins.bottom() < client.height();
-    return fPlausible ? margins : QMargins();
+    return margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0
+           && margins.left() + margins.right() < client.width() && margins.top() + margins.bottom() < client.height();
+}
+
+QMargins CmnFrameMargins(const QRect& frame, const QRect& client)
+{
+    if (!CmnIsFrameAround(frame, client))
+        return QMargins();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
 }
 
 CCmnScreen::~CCmnScreen() = default;
@@ -160,6 +166,11 @@ const CCmnScreenArea* CCmnScreen::AreaFor(const QRect& rect, const QVector<CCmnS
         }
     }
     return best;
+}
+
+QRect CCmnScreen::KeptFrame(const QWidget* window) const
+{
+    return window->frameGeometry();
 }
 
 const CCmnScreen& CCmnScreen::Instance()
@@ -214,14 +225,30 @@ QRect CmnWindowScreenRect(const QWidget* window)
         return CmnAvailableScreenRect();
     if (window->isVisible() || window->testAttribute(Qt::WA_Moved))
     {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = CmnWindowFrame(window);
         if (CmnIsOnScreen(frame))
             return CmnAvailableScreenRectFor(frame);
     }
     const QWidget* owner = OwnerOf(window);
     if (owner && owner->isVisible())
-        return CmnAvailableScreenRectAt(CmnMiddleOf(owner->frameGeometry()));
+        return CmnAvailableScreenRectAt(CmnMiddleOf(CmnWindowFrame(owner)));
     return CmnAvailableScreenRect();
+}
+
+QRect CmnWindowFrame(const QWidget* window)
+{
+    if (!window)
+        return QRect();
+    const QRect client = window->geometry();
+    if (!window->isWindow())
+        return client;
+    const QRect kept = CCmnScreen::Instance().KeptFrame(window);
+    if (CmnIsFrameAround(kept, client))
+        return kept;
+    // The toolkit keeps the frame it read until the window next moves or is resized:
+    // one read while the window manager was still framing the window would put every
+    // window placed by it on this one's corner.
+    return client.marginsAdded(CmnWindowFrameMargins(window));
 }
 
 QPoint CmnMiddleOf(const QRect& frame)
@@ -290,7 +317,8 @@ QMargins CmnWindowFrameMargins(const QWidget* window)
         const QWidget* owner = OwnerOf(window);
         const ECmnFrameKind kind = CmnFrameKindOf(window);
         margins = owner && owner->isWindow() && owner->isVisible()
-                      ? CmnGuessFrameMargins(kind, g_seenFrames, CmnFrameKindOf(owner), owner->frameGeometry(),
+                      ? CmnGuessFrameMargins(kind, g_seenFrames, CmnFrameKindOf(owner),
+                                             CCmnScreen::Instance().KeptFrame(owner),
                                              owner->geometry(), owner->windowState())
                       : CmnGuessFrameMargins(kind, g_seenFrames, kind, QRect(), QRect(), Qt::WindowNoState);
     }

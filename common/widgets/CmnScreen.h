@@ -36,6 +36,12 @@ public:
     // when none holds any of it.
     static const CCmnScreenArea* AreaFor(const QRect& rect, const QVector<CCmnScreenArea>& areas);
 
+    // The frame the toolkit keeps of a top-level window, as it read it at the window's
+    // last move or resize: of a window the window manager had not finished framing
+    // then (a frame of 1x1 at the client area's corner), not the frame it stands in.
+    // Read only through CmnWindowFrame and the frame margins below, which check it.
+    virtual QRect KeptFrame(const QWidget* window) const;
+
     static const CCmnScreen& Instance();
     // Installs a source (not owned); nullptr restores the real screens.
     static void Install(const CCmnScreen* screen);
@@ -59,6 +65,13 @@ QRect CmnAvailableScreenRectFor(const QRect& rect);
 // the largest part of its frame) once it was shown or placed; before, of the screen of
 // the window it belongs to (the one that holds its centre).
 QRect CmnWindowScreenRect(const QWidget* window);
+// The frame a window stands in: the one the toolkit keeps, where it holds the client
+// area with a frame's room round it (CmnIsFrameAround); else, for a frame the window
+// manager had not finished when the toolkit read it, the client area with the margins
+// CmnWindowFrameMargins gives round it. Every reading of a window's frame for placing
+// windows goes through here, so that an unfinished frame never places one. Of a widget
+// that is not a window, its geometry.
+QRect CmnWindowFrame(const QWidget* window);
 // The point a window's frame is placed about: its left plus half its width, its top
 // plus half its height, as a frame anchored by its centre takes it, so that a window
 // placed again about its own middle at the same size stays where it is. (The toolkit's
@@ -68,8 +81,12 @@ QPoint CmnMiddleOf(const QRect& frame);
 // rectangle larger than bounds keeps its left (top) edge on them, so that a window's
 // title bar stays where the user can reach it.
 QRect CmnMoveRectInside(const QRect& rect, const QRect& bounds);
+// Whether a frame holds a client area with room to spare: margins of none or more
+// pixels on each side, together narrower than the client area. A frame of 0x0 or 1x1,
+// or one off the client area, is not a frame a window manager gives.
+bool CmnIsFrameAround(const QRect& frame, const QRect& client);
 // The margins of a frame around a client area, or none (null margins) when the frame
-// does not hold the client area with room to spare: not a frame a window manager gives.
+// does not hold the client area with room to spare (CmnIsFrameAround).
 QMargins CmnFrameMargins(const QRect& frame, const QRect& client);
 // The kinds of window a window manager frames differently: one the user can resize
 // may have grips to resize it by (a handle along its lower edge), one whose size is

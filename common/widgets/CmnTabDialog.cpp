@@ -216,7 +216,7 @@ void CCmnTabDialog::Slot_currentChanged_TabWidget(int nTabIndex)
         // which can take more room than it asked for while hidden.
         if (isVisible())
         {
-            const QRect before = frameGeometry();
+            const QRect before = CmnWindowFrame(this);
             QMetaObject::invokeMethod(
                 this, [this, before] { CCmnOpeningFit::GrowToLayout(this, before); }, Qt::QueuedConnection);
         }

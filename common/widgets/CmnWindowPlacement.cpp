@@ -30,7 +30,7 @@ const QWidget* ShownOwner(const QWidget* window)
 // available area.
 QPoint CentreOfShown(const QWidget* window)
 {
-    return CmnMiddleOf(window && window->isVisible() ? window->frameGeometry() : CmnAvailableScreenRect());
+    return CmnMiddleOf(window && window->isVisible() ? CmnWindowFrame(window) : CmnAvailableScreenRect());
 }
 
 // The available area of the monitor a frame the user left a window at stands on, when
@@ -334,7 +334,7 @@ CCmnWindowPlacement::CTarget CCmnWindowPlacement::Target(const QWidget* window, 
     {
         // A window with no frame where the user sees it yet goes on the window it
         // belongs to.
-        p = fFramed ? CmnMiddleOf(window->frameGeometry()) : OwnerCentre(window);
+        p = fFramed ? CmnMiddleOf(CmnWindowFrame(window)) : OwnerCentre(window);
         a = ECmnWindowAnchorCentre;
     }
     else if (fRemembered)
@@ -395,13 +395,15 @@ void CCmnWindowPlacement::Apply(QWidget* window, QSize s, const QSizeF& fraction
         window->setAttribute(Qt::WA_Resized, fWasResized);
 }
 
-void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& frame, const QRect& client)
+void CCmnWindowPlacement::ApplySavedGeometry(QWidget* window, const QRect& savedFrame, const QRect& client)
 {
     // The frame the window had, as it had it: the toolkit's own restore moves it by
     // its guess at the frame, which put it lower each time with scaled screens, and
-    // keeps it on screens the program does not place on.
-    const QMargins m(qMax(0, client.left() - frame.left()), qMax(0, client.top() - frame.top()),
-                     qMax(0, frame.right() - client.right()), qMax(0, frame.bottom() - client.bottom()));
+    // keeps it on screens the program does not place on. A frame saved as the window
+    // manager had not finished it is the client area in the frame a window has now.
+    const bool fFramed = CmnIsFrameAround(savedFrame, client);
+    const QMargins m = fFramed ? CmnFrameMargins(savedFrame, client) : CmnWindowFrameMargins(window);
+    const QRect frame = fFramed ? savedFrame : client.marginsAdded(m);
     const QRect area = RememberedArea(window, frame);
     if (area.isValid())
     {
@@ -479,7 +481,7 @@ void CCmnWindowPlacement::Save(QWidget* window) const
     }
     else
     {
-        const QPoint pos = window->pos();
+        const QPoint pos = CmnWindowFrame(window).topLeft();
         settings.setValue(m_settingsKey + QStringLiteral("/position"), PairToBytes(pos.x(), pos.y()));
     }
 }

@@ -97,7 +97,7 @@ QSize CCmnWizardEx::SizeForPage(const QSize& room)
 bool CCmnWizardEx::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide && watched == currentPage())
-        m_leftFrame = frameGeometry();
+        m_leftFrame = CmnWindowFrame(this);
     return QWizard::eventFilter(watched, event);
 }
 

@@ -23,6 +23,7 @@
 #include "breeding/register/BioReg.h"
 #include "breeding/register/BioRegRecordSelectDialog.h"
 #include "breeding/register/BioTerminology.h"
+#include "breeding/register/BioTerminologySettings.h"
 #include "common/dates/CmnDate.h"
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/register/CmnRegUserField.h"
@@ -106,6 +107,8 @@ private slots:
     void sampleDialogShownWhole();
     void fileMenu();
     void welcomeOpensASample();
+    void firstRunOpensTheSampleOfItsAnimals_data();
+    void firstRunOpensTheSampleOfItsAnimals();
     void selectWindowShowsTextsWhole_data();
     void selectWindowShowsTextsWhole();
 };
@@ -327,6 +330,62 @@ void CInbuiltSamplesUiTest::welcomeOpensASample()
     QCOMPARE(driver.unexpected, 0);
 }
 
+void CInbuiltSamplesUiTest::firstRunOpensTheSampleOfItsAnimals_data()
+{
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("subject");
+    QTest::newRow("dogs") << "Dogs" << "Dog Pedigree" << "Thornbury Midnight Sonata";
+    QTest::newRow("horses") << "Horses" << "Horse Pedigree" << "Hollowmere Firebrand";
+    // No sample is of people: the list opens on its first.
+    QTest::newRow("people") << "People" << "Bird Pedigree" << "Larkhollow Sapphire";
+}
+
+// The first run as the program starts it: the animals the user says they keep at the
+// first question choose the sample that the welcome's sample list opens on, and
+// taking it as chosen opens that sample.
+void CInbuiltSamplesUiTest::firstRunOpensTheSampleOfItsAnimals()
+{
+    QFETCH(QString, animals);
+    QFETCH(QString, sample);
+    QFETCH(QString, subject);
+    const CBioTerminologySettings before = *BioTerminologySettings();
+    CTestDialogDriver driver;
+    driver.Then([&animals](QDialog& dialog) {
+        auto* question = qobject_cast<CCmnEnumRadioSelectDialog*>(&dialog);
+        if (!question)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < question->m_items.size(); ++i)
+        {
+            if (question->m_items.at(i).text == animals)
+                question->Buttons().at(i)->click();
+        }
+        return CTestDialogDriver::Accept(dialog);
+    });
+    QVERIFY(AppAskTerminology());
+
+    CMainWindow window;
+    driver.Then(CTestDialogDriver::Accept); // the welcome, on "Open a sample pedigree data file"
+    QString chosen;
+    QString described;
+    driver.Then([&chosen, &described](QDialog& dialog) {
+        auto* select = qobject_cast<CCmnInbuiltSampleSelectDialog*>(&dialog);
+        if (!select || !select->ListWidget()->currentItem())
+            return int(QDialog::Rejected);
+        chosen = select->ListWidget()->currentItem()->text();
+        described = select->DescriptionView()->toPlainText();
+        return CTestDialogDriver::Accept(dialog);
+    });
+    CmnAppStart(window, {QStringLiteral("vorlin")});
+    before.MakeCurrent();
+    QCOMPARE(chosen, sample);
+    QVERIFY2(described.startsWith(sample), qPrintable(described));
+    QCOMPARE(driver.dialogClasses,
+             (QStringList{"CCmnEnumRadioSelectDialog", "CCmnEnumRadioSelectDialog", "CCmnInbuiltSampleSelectDialog"}));
+    QVERIFY(window.HasDocument());
+    QCOMPARE(window.Document()->Register()->Animal(1)->Name(), subject);
+    QCOMPARE(driver.unexpected, 0);
+}
 
 void CInbuiltSamplesUiTest::selectWindowShowsTextsWhole_data()
 {

@@ -486,7 +486,7 @@ void CBioImportDelimitedTextTest::linesAndMessages()
 
 // A date of birth, of death or of a user field whose day its month does not have is
 // not taken as a day of the next month: it is left out and its line and column named,
-// as any cell that is not a date. Last days, leap days and months alone come in.
+// with its month's length as the windows give it where such a day is typed. Last days, leap days and months alone come in.
 void CBioImportDelimitedTextTest::daysPastTheirMonthAreNamed_data()
 {
     QTest::addColumn<QString>("dateFormat");
@@ -498,19 +498,19 @@ void CBioImportDelimitedTextTest::daysPastTheirMonthAreNamed_data()
                                              "1,Ash,,,31/02/2020,,31/02/2021\n"
                                              "2,Birch,,,29/02/2021,31/04/2021,29/02/2020\n"
                                              "3,Cedar,,,28/02/2021,30/04/2021,02/2021\n")
-                               << QStringList{"Line 2, column 5: \"31/02/2020\" is not a date (dd/mm/yyyy), not imported",
-                                              "Line 2, column 7: \"31/02/2021\" is not a date (dd/mm/yyyy), not imported",
-                                              "Line 3, column 5: \"29/02/2021\" is not a date (dd/mm/yyyy), not imported",
-                                              "Line 3, column 6: \"31/04/2021\" is not a date (dd/mm/yyyy), not imported"};
+                               << QStringList{"Line 2, column 5: February 2020 has 29 days: \"31/02/2020\" is not a date, not imported",
+                                              "Line 2, column 7: February 2021 has 28 days: \"31/02/2021\" is not a date, not imported",
+                                              "Line 3, column 5: February 2021 has 28 days: \"29/02/2021\" is not a date, not imported",
+                                              "Line 3, column 6: April 2021 has 30 days: \"31/04/2021\" is not a date, not imported"};
     QTest::newRow("month first") << "[mm/[dd/]]yyyy"
                                  << QByteArray("ID,NAME,SIRE,DAM,DOB,DOD,LAST TRIAL\n"
                                                "1,Ash,,,02/31/2020,,02/31/2021\n"
                                                "2,Birch,,,02/29/2021,04/31/2021,02/29/2020\n"
                                                "3,Cedar,,,02/28/2021,04/30/2021,02/2021\n")
-                                 << QStringList{"Line 2, column 5: \"02/31/2020\" is not a date (mm/dd/yyyy), not imported",
-                                                "Line 2, column 7: \"02/31/2021\" is not a date (mm/dd/yyyy), not imported",
-                                                "Line 3, column 5: \"02/29/2021\" is not a date (mm/dd/yyyy), not imported",
-                                                "Line 3, column 6: \"04/31/2021\" is not a date (mm/dd/yyyy), not imported"};
+                                 << QStringList{"Line 2, column 5: February 2020 has 29 days: \"02/31/2020\" is not a date, not imported",
+                                                "Line 2, column 7: February 2021 has 28 days: \"02/31/2021\" is not a date, not imported",
+                                                "Line 3, column 5: February 2021 has 28 days: \"02/29/2021\" is not a date, not imported",
+                                                "Line 3, column 6: April 2021 has 30 days: \"04/31/2021\" is not a date, not imported"};
 }
 
 void CBioImportDelimitedTextTest::daysPastTheirMonthAreNamed()

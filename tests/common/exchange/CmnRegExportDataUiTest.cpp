@@ -426,6 +426,64 @@ private slots:
         }
     }
 
+    void everyColumnCleared_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("formats");
+        QTest::newRow("text, on the wizard's Columns page") << "herd.txt" << 0;
+        QTest::newRow("HTML, in the columns window") << "herd.html" << int(CmnRegExportFormat_HTML);
+    }
+    // With every column cleared there is nothing to write for an animal: Finish (OK)
+    // is refused with a message, the choice stays ticked as it was, and no file is
+    // written, not even one of empty lines.
+    void everyColumnCleared()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, formats);
+        QTemporaryDir dir;
+        CExportReg reg;
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        bool fRefused = false;
+        driver.Then(ChooseFile(dir.filePath(typed)));
+        driver.Then([&](QDialog& dialog) {
+            auto* wizard = qobject_cast<CCmnExportCSVWizard*>(&dialog);
+            if (wizard)
+            {
+                wizard->show();
+                while (wizard->currentPage() != wizard->page(wizard->pageIds().last()))
+                    wizard->next();
+            }
+            QAbstractButton* clearAll = nullptr;
+            for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            {
+                if (TestShownCaption(button->text()) == QLatin1String("Clear All") && button->isVisibleTo(&dialog))
+                    clearAll = button;
+            }
+            if (!clearAll)
+                return CTestDialogDriver::Reject(dialog);
+            clearAll->click();
+            if (wizard)
+            {
+                wizard->button(QWizard::FinishButton)->click();
+                fRefused = wizard->isVisible() && wizard->result() != QDialog::Accepted;
+            }
+            else
+            {
+                fRefused = CTestDialogDriver::Accept(dialog) != QDialog::Accepted;
+            }
+            return CTestDialogDriver::Reject(dialog);
+        });
+        boxes.Answer(QMessageBox::Ok);
+        QVERIFY(!CmnRegExportData(reg, "herd", formats, nullptr));
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(fRefused);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().shownText, QString("Select at least one column to be included."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(Stored("exportdatacolumns_fields"), QString("<none>"));
+    }
+
     // Every page of the export wizard, as File > Export Data opens it, on a screen of
     // the usual size at the usual text size and at 1.5 times: inside the screen and
     // every label, note, box and button whole, as the page first appears and once

@@ -87,6 +87,27 @@ QRect ShownFrame(CCmnDialogEx& dialog, QSize* client = nullptr)
     return frame;
 }
 
+// A screen on which the toolkit keeps, of one window, the frame X11 gives a window the
+// window manager has not finished framing: 1x1 at its client area's corner, as the
+// toolkit keeps it until the window next moves or is resized.
+class CUnfinishedFrameScreen : public CTestFixedScreen
+{
+public:
+    CUnfinishedFrameScreen(const QRect& screen, const QWidget* unframed)
+        : CTestFixedScreen(screen), m_unframed(unframed)
+    {
+    }
+    QRect KeptFrame(const QWidget* window) const override
+    {
+        if (window != m_unframed)
+            return CTestFixedScreen::KeptFrame(window);
+        return QRect(window->geometry().topLeft(), QSize(1, 1));
+    }
+
+private:
+    const QWidget* m_unframed;
+};
+
 // A geometry in the toolkit's saved form: frame, normal geometry, screen, maximised,
 // full screen, the width of the screen it was saved on, then the client area.
 QByteArray SavedGeometry(const QRect& frame, const QRect& normal, bool fMaximised, int screenWidth,
@@ -149,6 +170,8 @@ private slots:
     void largerThanItsScreen();
     void geometryFromAMuchWiderScreen();
     void maximisedOnAMuchWiderScreen();
+    void onAnOwnerNotFramedYet_data();
+    void onAnOwnerNotFramedYet();
     void framesKeptPerKind_data();
     void framesKeptPerKind();
 };
@@ -966,6 +989,47 @@ void CCmnWindowPlacementUiTest::framesKeptPerKind()
     CmnSaveWindowFrames();
     QCOMPARE(QSettings().value(CSeenFramesKept::ResizableKey()).toByteArray(), resizable);
     QCOMPARE(QSettings().value(CSeenFramesKept::FixedSizeKey()).toByteArray(), fixedSize);
+}
+
+void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet_data()
+{
+    QTest::addColumn<bool>("fBox");
+    QTest::newRow("message box") << true;
+    QTest::newRow("dialog") << false;
+}
+
+// A box or a dialog over a window whose frame the toolkit read before the window
+// manager had finished framing it is centred on that window, as the user sees it,
+// not on its client area's top-left corner.
+void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet()
+{
+    QFETCH(bool, fBox);
+    QWidget owner;
+    owner.setGeometry(300, 150, 800, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QPoint centre = owner.frameGeometry().center();
+    CUnfinishedFrameScreen screen(QRect(0, 0, 1600, 1000), &owner);
+    QRect frame;
+    if (fBox)
+    {
+        CTestMessageBoxAnswerer answerer;
+        answerer.inspect = [&frame](QMessageBox& box) {
+            if (QTest::qWaitForWindowExposed(&box))
+                frame = box.frameGeometry();
+        };
+        answerer.Answer(QMessageBox::Ok);
+        CmnMessageBoxOk(QMessageBox::Warning, &owner, QString(),
+                        QStringLiteral("\"31/02/2020\" is not a date: February 2020 has 29 days."));
+        QCOMPARE(answerer.unexpected, 0);
+    }
+    else
+    {
+        CContentsDialog dialog(&owner, CCmnWindowPlacement());
+        frame = ShownFrame(dialog);
+    }
+    QVERIFY(frame.isValid());
+    VORLIN_VERIFY_CENTRED(frame, centre, 1);
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
