@@ -36,9 +36,9 @@ bool CmnDxTypedNumber(CCmnDataExchange& context, const QString& text, QLineEdit*
     const CCmnTypedNumber typed = fWhole ? CCmnTypedNumber::ReadWhole(text, edit->locale())
                                          : CCmnTypedNumber::ReadDecimal(text, edit->locale());
     if (text.trimmed().isEmpty())
-        return CCmnDataExchange::FailLineEdit(context, QCoreApplication::translate("CmnDx", "A value is required here"),
-                                              QCoreApplication::translate("CmnDx", "A value is required in the '%1' box"),
-                                              label, QString(), edit);
+        return CCmnDataExchange::FailLineEdit(
+            context, QCoreApplication::translate("CmnDx", "A value is required here"),
+            QCoreApplication::translate("CmnDx", "A value is required in the '%1' box"), label, QString(), edit);
     if (!typed.IsNumeric())
         return CmnDxFailNotANumber(context, edit, label, fWhole);
     const bool fBelow = typed.Value() < minimum;
@@ -49,7 +49,8 @@ bool CmnDxTypedNumber(CCmnDataExchange& context, const QString& text, QLineEdit*
         // their limits.
         QLocale format = edit->locale();
         format.setNumberOptions(format.numberOptions() | QLocale::OmitGroupSeparator);
-        const QString limitText = fWhole ? format.toString(WholeLimit(limit)) : format.toString(limit, 'f', limitDecimals);
+        const QString limitText =
+            fWhole ? format.toString(WholeLimit(limit)) : format.toString(limit, 'f', limitDecimals);
         const CCmnDxPastLimit past = CmnDxPastLimit(fWhole, fBelow, limitText);
         return CCmnDataExchange::FailLineEdit(context, past.message, past.labelMessage, label, QString(), edit);
     }

@@ -390,7 +390,8 @@ void CCmnSaveImageParamsDialogUiTest::typedNumbers()
         TestTypeText(edit, typed);
         result = CTestDialogDriver::Accept(d);
         kept = edit->text();
-        focused = dialog.focusWidget() == edit && edit->selectedText() == edit->text() ? QStringLiteral("focused") : QString();
+        const bool fFocused = dialog.focusWidget() == edit && edit->selectedText() == edit->text();
+        focused = fFocused ? QStringLiteral("focused") : QString();
         return result == 1 ? result : CTestDialogDriver::Reject(d);
     });
     CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
