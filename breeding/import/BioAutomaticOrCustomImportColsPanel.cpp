@@ -7,6 +7,8 @@
 #include <QItemSelection>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+
+#include <limits>
 #include "common/widgets/CmnWizard.h"
 
 #include "breeding/import/BioImportColRoleControls.h"
@@ -16,6 +18,7 @@
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnDxTypedNumber.h"
 #include "common/widgets/CmnGridLayoutEx.h"
 #include "common/widgets/CmnKeyEventEater.h"
 #include "common/widgets/CmnLabel.h"
@@ -276,6 +279,12 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeSpec(CCmnDataExchange& contex
     for (int i = 0; i < m_table->columnCount(); ++i)
         columns.append(GetColumn(i));
     spec.Columns = columns;
+    // A null ID that whole-number IDs cannot have is refused in its own box, the
+    // text kept as typed.
+    if (spec.IntegerIds() && !context.NoChecks() && !m_nullIdEdit->text().trimmed().isEmpty()
+        && !CmnDxTypedNumber(context, m_nullIdEdit, Tr("Null ID"), true, double(std::numeric_limits<qint64>::min()),
+                             double(std::numeric_limits<qint64>::max()), 0, nullptr))
+        return false;
     const QString problem = spec.Validate();
     if (!problem.isEmpty())
         return CCmnDataExchange::Fail(context, problem, QString(), QString(), QString(), m_table);

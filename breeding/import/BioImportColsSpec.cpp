@@ -1,8 +1,11 @@
 #include "breeding/import/BioImportColsSpec.h"
 
+#include <QCoreApplication>
+
 #include "breeding/import/BioImportColsValidation.h"
 #include "breeding/register/BioTerminology.h"
 #include "common/text/CmnAppStartup.h"
+#include "common/text/CmnTypedNumber.h"
 
 namespace
 {
@@ -178,7 +181,39 @@ bool CBioImportColsSpec::FromText(const QString& text)
 
 QString CBioImportColsSpec::Validate() const
 {
-    return BioImportValidateColumns(Columns);
+    const QString problem = BioImportValidateColumns(Columns);
+    if (!problem.isEmpty())
+        return problem;
+    // Taken as 0, such a null ID would make a parent 0 missing and keep a parent of
+    // the ID meant.
+    if (IntegerIds() && !IntegerNullId(nullptr))
+        return QCoreApplication::translate("BioImportColsSpec",
+                                           "The Null ID \"%1\" is not a whole number, as the IDs are")
+            .arg(NullID.trimmed());
+    return QString();
+}
+
+bool CBioImportColsSpec::IntegerIds() const
+{
+    for (const CColumn& column : Columns)
+        if (column.Role == BioImportColRole_SelfID)
+            return column.Type == BioImportColType_Integer;
+    return false;
+}
+
+bool CBioImportColsSpec::IntegerNullId(qint64* id, const QLocale& locale) const
+{
+    qint64 read = 0;
+    if (!NullID.trimmed().isEmpty())
+    {
+        const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(NullID, locale);
+        if (!typed.IsNumber())
+            return false;
+        read = typed.Whole();
+    }
+    if (id)
+        *id = read;
+    return true;
 }
 
 QStringList CBioImportColsSpec::SexWordList(const QString& words)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -54,8 +55,15 @@ public:
     void Deduce(const QStringList& headers, const QList<QStringList>& rows, const QString& dateFormat);
 
     // Empty when the columns can be imported, else the first problem
-    // (BioImportValidateColumns).
+    // (BioImportValidateColumns), or a null ID that whole-number IDs cannot have.
     QString Validate() const;
+
+    // Whether the IDs are whole numbers: the first own-ID column has the Integer type.
+    bool IntegerIds() const;
+    // The null ID as a whole-number ID, read as typed in the locale's number format
+    // ("1,000" is 1000); empty is 0. False for a text that is no whole number of 64
+    // bits ("1000.0", "abc").
+    bool IntegerNullId(qint64* id, const QLocale& locale = QLocale()) const;
 
     // The sex words as the import compares them: upper case, split at ",", empty
     // words dropped (so that a cleared box does not make blank sex cells match).

@@ -150,12 +150,8 @@ struct CIntegerIds
 {
     using Id = qint64;
 
-    explicit CIntegerIds(const CBioImportColsSpec& layout)
-    {
-        bool ok = false;
-        const qint64 value = layout.NullID.trimmed().toLongLong(&ok, 10);
-        nullId = ok ? value : 0;
-    }
+    // The layout has been validated: its null ID is a whole number, or empty for 0.
+    explicit CIntegerIds(const CBioImportColsSpec& layout) { layout.IntegerNullId(&nullId); }
     // False (key missing) for a cell that is not a number; *pfBad then says so for a
     // non-empty cell.
     Id Key(QStringView cell, bool* pfBad) const

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -31,6 +32,8 @@
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnContentsScrollArea.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDxTypedNumber.h"
 #include "common/widgets/CmnFontComboBox.h"
 #include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnFontDescription.h"
@@ -175,6 +178,8 @@ CCmnThemedFormInterface::CCmnThemedFormInterface(const QString& name, QWidget* p
     }
     connect(m_baseFontCtrl, &CCmnFontCtrl::SignalFontChanged, this,
             &CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont);
+    connect(m_baseFontCtrl, &CCmnFontCtrl::SignalSizeEntered, this,
+            &CCmnThemedFormInterface::Slot_SignalSizeEntered_Props_Default_TextFont);
     CCmnSidePanelControl fontControl;
     fontControl.kind = CCmnSidePanelControl::Kind_Font;
     fontControl.fDesign = true;
@@ -828,6 +833,24 @@ void CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont()
     elt->content.textsize.fontText = CmnFontTextSizeOnly(fontText);
     elt->content.fUnsetTextsize = false;
     SetThemeAndApplyElement(theme, defaultElt, QVariant());
+}
+
+void CCmnThemedFormInterface::Slot_SignalSizeEntered_Props_Default_TextFont()
+{
+    if (SlotsBlocked() || !m_baseFontCtrl || !m_baseFontCtrl->SizeCombo())
+        return;
+    // Return applies the typed size as the box windows read it; a text that is no
+    // size is refused and stays.
+    QComboBox* sizeCombo = m_baseFontCtrl->SizeCombo();
+    if (QLineEdit* edit = sizeCombo->lineEdit())
+    {
+        CCmnDataExchange context(true);
+        context.failureWidget = sizeCombo;
+        if (!CmnDxTypedNumber(context, edit, tr("Font size"), true, CCmnFontCtrl::SmallestSize,
+                              CCmnFontCtrl::LargestSize, 0, nullptr))
+            return;
+    }
+    Slot_SignalFontChanged_Props_Default_TextFont();
 }
 
 void CCmnThemedFormInterface::ToggleOrnament(int index, int nState)

@@ -216,6 +216,7 @@ public slots:
     void Slot_clicked_MouseMode_Point(bool fChecked);
     void Slot_clicked_MouseMode_Pan(bool fChecked);
     void Slot_SignalFontChanged_Props_Default_TextFont();
+    void Slot_SignalSizeEntered_Props_Default_TextFont();
     void Slot_stateChanged_CheckBox_Settings_HasLeftHeaderOrnament(int nState);
     void Slot_stateChanged_CheckBox_Settings_HasLeftFooterOrnament(int nState);
     void Slot_stateChanged_CheckBox_Settings_HasRightHeaderOrnament(int nState);

@@ -7,12 +7,12 @@
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +26,8 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnFileName.h"
 #include "common/text/CmnSaveFailure.h"
+#include "common/widgets/CmnDataExchange.h"
+#include "common/widgets/CmnDxTypedNumber.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnToolkitDialogFit.h"
@@ -130,6 +132,9 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
         m_pageNumber->setContextMenuPolicy(Qt::NoContextMenu);
         m_pageNumber->setAlignment(Qt::AlignRight);
         m_pageNumber->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Shown and read as the page count is written.
+        m_pageNumber->setLocale(QLocale::c());
+        m_pageNumber->setToolTip(Tr("Page"));
         m_pageCount = new CCmnLabel(this);
         connect(m_pageNumber, &QLineEdit::editingFinished, this,
                 &CCmnPrintPreviewDialogEx::Slot_editingFinished_PageNum);
@@ -143,6 +148,11 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
     }
 
     m_zoomBox = CmnMakeZoomFactorComboBox(this);
+    m_zoomBox->setToolTip(Tr("Zoom"));
+    // Every keystroke stays: the typed zoom is read whole when it is applied, in the
+    // format the box shows it in.
+    m_zoomBox->lineEdit()->setValidator(nullptr);
+    m_zoomBox->lineEdit()->setLocale(QLocale::c());
     connect(m_zoomBox->lineEdit(), &QLineEdit::editingFinished, this,
             &CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor);
     connect(m_zoomBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -237,7 +247,14 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
                            .SetDefaultSizeFraction(0.75));
 }
 
-CCmnPrintPreviewDialogEx::~CCmnPrintPreviewDialogEx() = default;
+CCmnPrintPreviewDialogEx::~CCmnPrintPreviewDialogEx()
+{
+    // A box that keeps a typed text loses the keyboard as its window goes: that is no
+    // text to read.
+    m_zoomBox->lineEdit()->disconnect(this);
+    if (m_pageNumber)
+        m_pageNumber->disconnect(this);
+}
 
 void CCmnPrintPreviewDialogEx::SetWarning(const QString& text)
 {
@@ -332,12 +349,6 @@ void CCmnPrintPreviewDialogEx::UpdatePageCount()
     const int digits = QString::number(count).size();
     const int extra = m_pageNumber->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('8')));
     m_pageNumber->setFixedWidth(m_pageNumber->minimumSizeHint().width() + extra);
-    // Every zoom step and resize comes here: the one validator is given the new
-    // range rather than replaced by another that would stay until the dialog goes.
-    if (auto* validator = qobject_cast<QIntValidator*>(const_cast<QValidator*>(m_pageNumber->validator())))
-        validator->setRange(1, qMax(1, count));
-    else
-        m_pageNumber->setValidator(new QIntValidator(1, qMax(1, count), m_pageNumber));
 }
 
 void CCmnPrintPreviewDialogEx::UpdateNavigation()
@@ -383,15 +394,40 @@ void CCmnPrintPreviewDialogEx::Slot_clicked_ZoomOut()
     UpdateZoomText();
 }
 
+bool CCmnPrintPreviewDialogEx::ReadsTypedNumber() const
+{
+    return !m_fRefusing && !m_fRefused && isVisible() && isActiveWindow();
+}
+
+bool CCmnPrintPreviewDialogEx::ReadTypedNumber(const QString& text, QLineEdit* edit, const QString& label,
+                                               bool fWhole, double minimum, double maximum, double* number)
+{
+    m_fRefusing = true;
+    CCmnDataExchange context(true);
+    context.failureWidget = this;
+    const bool fRead = CmnDxTypedNumber(context, text, edit, label, fWhole, minimum, maximum, 0, number);
+    m_fRefusing = false;
+    if (!fRead)
+    {
+        // The zoom box hands one Return to its line edit twice: one message for it.
+        m_fRefused = true;
+        QTimer::singleShot(0, this, [this] { m_fRefused = false; });
+    }
+    return fRead;
+}
+
 void CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor()
 {
-    QString text = m_zoomBox->lineEdit()->text();
-    text.remove(QLatin1Char('%'));
-    bool fOk = false;
-    double value = text.toDouble(&fOk);
-    if (!fOk || !std::isfinite(value))
+    if (!ReadsTypedNumber())
         return;
-    value = qBound(1.0, value, 1000.0);
+    QLineEdit* edit = m_zoomBox->lineEdit();
+    // The percent sign the box shows after the number may be typed or left out.
+    QString text = edit->text().trimmed();
+    if (text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    double value = 0;
+    if (!ReadTypedNumber(text, edit, Tr("Zoom"), false, 1.0, 1000.0, &value))
+        return;
     m_preview->SetZoomFactor(value / 100.0);
     // The shortest text that reads back as the same number: 250 gives "250".
     char digits[32];
@@ -402,12 +438,12 @@ void CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor()
 
 void CCmnPrintPreviewDialogEx::Slot_editingFinished_PageNum()
 {
-    if (!m_pageNumber)
+    if (!m_pageNumber || !ReadsTypedNumber())
         return;
-    bool fOk = false;
-    const int page = m_pageNumber->text().toInt(&fOk);
-    if (fOk)
-        m_preview->SetCurrentPage(page);
+    double page = 0;
+    if (ReadTypedNumber(m_pageNumber->text(), m_pageNumber, Tr("Page"), true, 1, qMax(1, m_preview->PageCount()),
+                        &page))
+        m_preview->SetCurrentPage(int(page));
 }
 
 void CCmnPrintPreviewDialogEx::Slot_triggered_NavGroup(QAction* action)

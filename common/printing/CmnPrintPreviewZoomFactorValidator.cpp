@@ -39,6 +39,8 @@ CCmnComboBox* CmnMakeZoomFactorComboBox(QWidget* parent)
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setValidator(new CCmnPrintPreviewZoomFactorValidator(1.0, 1000.0, 1, edit));
     combo->setLineEdit(edit);
+    // A typed zoom is the user's: completing "40" to "400%" would replace it.
+    combo->setCompleter(nullptr);
 
     // Kept as twice their value so that 12.5 needs no fraction.
     for (int twice : {25, 50, 100, 200, 250, 300, 400, 800, 1600})

@@ -21,5 +21,6 @@ public:
 };
 
 // An editable zoom box with the preset percentages 12.5% to 800%; typed texts are
-// validated (1 to 1000 with one decimal) and not added to the list.
+// validated (1 to 1000 with one decimal), never completed to a preset, and not added
+// to the list.
 CCmnComboBox* CmnMakeZoomFactorComboBox(QWidget* parent);

@@ -1,20 +1,21 @@
 #include "common/printing/CmnSaveImageParamsDialog.h"
 
 #include <QCoreApplication>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLocale>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 #include "common/text/CmnString.h"
+#include "common/text/CmnTypedNumber.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDx.h"
+#include "common/widgets/CmnDxTypedNumber.h"
 #include "common/widgets/CmnLabel.h"
 #include "common/widgets/CmnLineEdit.h"
 #include "common/widgets/CmnSlider.h"
@@ -27,6 +28,30 @@ QString Tr(const char* text)
 }
 
 const double g_unset = 0.001;
+
+// The limits of the size and the resolution.
+const double g_smallestSize = 1.0;
+const double g_largestSize = 10000.0;
+const int g_lowestResolution = 72;
+const int g_highestResolution = 1200;
+
+// The number a size box holds as typed; false for a text that is no number, or a
+// number past what a double holds.
+bool TypedSize(const QLineEdit* edit, double* value)
+{
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(edit->text(), edit->locale());
+    if (!typed.IsNumber())
+        return false;
+    *value = typed.Value();
+    return true;
+}
+
+// A size box's number for the summary: 0 where the text is no number.
+double TypedSizeOrZero(const QLineEdit* edit)
+{
+    double value = 0.0;
+    return TypedSize(edit, &value) ? value : 0.0;
+}
 
 // A number of the given unit in inches; a resolution below 1 counts as 1.
 double ToInches(double value, int unit, int resolution)
@@ -99,22 +124,15 @@ CCmnSaveImageParamsDialog::CCmnSaveImageParamsDialog(int mode, QWidget* parent)
 {
     CCmnSlotBlocker blocker(this);
 
-    auto* sizeValidator = new QDoubleValidator(10.0, 10000.0, 2, this);
-    // The numbers are shown and read with a decimal point whatever the user's
-    // locale: typing must take the same point, and no grouping separator.
-    QLocale numbers = QLocale::c();
-    numbers.setNumberOptions(QLocale::RejectGroupSeparator);
-    sizeValidator->setLocale(numbers);
+    // The numbers are shown with a decimal point whatever the user's locale, and
+    // read in the same format. Every keystroke stays: the text is read whole when it
+    // is used, and OK refuses what is no number or lies past a limit.
     for (CCmnLineEdit* edit : {m_widthEdit, m_heightEdit, m_resolutionEdit})
     {
         edit->SetMinimumWidthInChars(8);
         edit->SetMaximumWidthInChars(8);
+        edit->setLocale(QLocale::c());
     }
-    m_widthEdit->setValidator(sizeValidator);
-    m_heightEdit->setValidator(sizeValidator);
-    auto* resolutionValidator = new QIntValidator(72, 1200, this);
-    resolutionValidator->setLocale(numbers);
-    m_resolutionEdit->setValidator(resolutionValidator);
     AddUnits(m_widthUnits);
     AddUnits(m_heightUnits);
 
@@ -130,11 +148,16 @@ CCmnSaveImageParamsDialog::CCmnSaveImageParamsDialog(int mode, QWidget* parent)
             &CCmnSaveImageParamsDialog::Slot_stateChanged_CheckBox_LockAspectRatio);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new CCmnLabel(Tr("Width:"), this), 0, 0);
+    const auto label = [this](const QString& caption, QWidget* buddy) {
+        auto* made = new CCmnLabel(caption, this);
+        made->setBuddy(buddy);
+        return made;
+    };
+    grid->addWidget(label(Tr("Width:"), m_widthEdit), 0, 0);
     grid->addLayout(Row({m_widthEdit, m_widthUnits, m_lockCheckBox}), 0, 1);
-    grid->addWidget(new CCmnLabel(Tr("Height:"), this), 1, 0);
+    grid->addWidget(label(Tr("Height:"), m_heightEdit), 1, 0);
     grid->addLayout(Row({m_heightEdit, m_heightUnits}), 1, 1);
-    grid->addWidget(new CCmnLabel(Tr("Resolution:"), this), 2, 0);
+    grid->addWidget(label(Tr("Resolution:"), m_resolutionEdit), 2, 0);
     grid->addLayout(Row({m_resolutionEdit, m_summary}), 2, 1);
     if (m_nMode & Quality)
     {
@@ -245,11 +268,14 @@ bool CCmnSaveImageParamsDialog::DataExchange(CCmnDataExchange& context)
     {
         CCmnSlotBlocker blocker(this);
         CmnDxButton(context, m_fLockAspectRatio, m_lockCheckBox);
-        CmnDxLineEditDouble(context, m_width, m_widthEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0);
+        CmnDxLineEditDouble(context, m_width, m_widthEdit, CmnDx_Required, QString(), 3, 0.0, g_smallestSize,
+                            g_largestSize);
         CmnDxComboBox(context, m_nUnit, m_widthUnits, CmnDx_ItemData);
         m_heightUnits->setCurrentIndex(m_widthUnits->currentIndex());
-        CmnDxLineEditDouble(context, m_height, m_heightEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0);
-        CmnDxLineEditInt(context, m_nResolution, m_resolutionEdit, CmnDx_Required, 0, 72, 1200);
+        CmnDxLineEditDouble(context, m_height, m_heightEdit, CmnDx_Required, QString(), 3, 0.0, g_smallestSize,
+                            g_largestSize);
+        CmnDxLineEditInt(context, m_nResolution, m_resolutionEdit, CmnDx_Required, 0, g_lowestResolution,
+                         g_highestResolution);
         if (m_qualitySlider)
             CmnDxSlider(context, m_nQuality, m_qualitySlider);
         // Pixels as whole numbers, other units with three decimals.
@@ -259,12 +285,16 @@ bool CCmnSaveImageParamsDialog::DataExchange(CCmnDataExchange& context)
         return CCmnDialogEx::DataExchange(context);
     }
 
+    // Each text is read whole, as typed; a refusal names the box and keeps its text.
+    double resolution = 0.0;
     if (!CmnDxButton(context, m_fLockAspectRatio, m_lockCheckBox)
-        || !CmnDxLineEditDouble(context, m_width, m_widthEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0)
+        || !CmnDxTypedNumber(context, m_widthEdit, Tr("Width"), false, g_smallestSize, g_largestSize, 0, &m_width)
         || !CmnDxComboBox(context, m_nUnit, m_widthUnits, CmnDx_ItemData)
-        || !CmnDxLineEditDouble(context, m_height, m_heightEdit, CmnDx_Required, QString(), 3, 0.0, 1.0, 10000.0)
-        || !CmnDxLineEditInt(context, m_nResolution, m_resolutionEdit, CmnDx_Required, 0, 72, 1200))
+        || !CmnDxTypedNumber(context, m_heightEdit, Tr("Height"), false, g_smallestSize, g_largestSize, 0, &m_height)
+        || !CmnDxTypedNumber(context, m_resolutionEdit, Tr("Resolution"), true, g_lowestResolution,
+                             g_highestResolution, 0, &resolution))
         return false;
+    m_nResolution = int(resolution);
     if (m_qualitySlider && !CmnDxSlider(context, m_nQuality, m_qualitySlider))
         return false;
     return CCmnDialogEx::DataExchange(context);
@@ -280,7 +310,12 @@ int CCmnSaveImageParamsDialog::CurrentUnit() const
 
 int CCmnSaveImageParamsDialog::ResolutionText() const
 {
-    return m_resolutionEdit->text().toInt();
+    // Converting while the user types: a text that is no whole number counts as an
+    // empty one.
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(m_resolutionEdit->text(), m_resolutionEdit->locale());
+    if (!typed.IsNumber() || typed.Whole() < 0 || typed.Whole() > std::numeric_limits<int>::max())
+        return 0;
+    return int(typed.Whole());
 }
 
 QString CCmnSaveImageParamsDialog::FormatNumber(double value, int unit) const
@@ -292,18 +327,16 @@ QString CCmnSaveImageParamsDialog::FormatNumber(double value, int unit) const
 
 void CCmnSaveImageParamsDialog::HeightFromWidth()
 {
-    bool fOk = false;
-    const double width = m_widthEdit->text().toDouble(&fOk);
-    if (!fOk)
+    double width = 0.0;
+    if (!TypedSize(m_widthEdit, &width))
         return;
     m_heightEdit->setText(FormatNumber(width / m_aspectRatio, CurrentUnit()));
 }
 
 void CCmnSaveImageParamsDialog::WidthFromHeight()
 {
-    bool fOk = false;
-    const double height = m_heightEdit->text().toDouble(&fOk);
-    if (!fOk)
+    double height = 0.0;
+    if (!TypedSize(m_heightEdit, &height))
         return;
     m_widthEdit->setText(FormatNumber(height * m_aspectRatio, CurrentUnit()));
 }
@@ -316,8 +349,8 @@ void CCmnSaveImageParamsDialog::UpdateSummary()
         return;
     }
     const int resolution = ResolutionText();
-    const double widthInches = ToInches(m_widthEdit->text().toDouble(), m_nShownUnit, resolution);
-    const double heightInches = ToInches(m_heightEdit->text().toDouble(), m_nShownUnit, resolution);
+    const double widthInches = ToInches(TypedSizeOrZero(m_widthEdit), m_nShownUnit, resolution);
+    const double heightInches = ToInches(TypedSizeOrZero(m_heightEdit), m_nShownUnit, resolution);
     m_summary->setText(Tr("dpi (%1 x %2 pixels)")
                            .arg(CmnIntToStringGrouped(RoundHalfUp(widthInches * resolution)),
                                 CmnIntToStringGrouped(RoundHalfUp(resolution * heightInches))));
@@ -350,14 +383,28 @@ void CCmnSaveImageParamsDialog::UnitChanged(QObject* changedBox, bool fForced)
     if (unit == m_nShownUnit && !fForced)
         return;
     const int resolution = ResolutionText();
-    const double width = ConvertUnits(m_widthEdit->text().toDouble(), m_nShownUnit, unit, resolution);
-    double height;
-    if (m_lockCheckBox->isChecked() && !fForced)
+    // A text that is no number stays as typed, for OK to refuse; a number is shown in
+    // the new unit.
+    double width = 0.0;
+    const bool fWidth = TypedSize(m_widthEdit, &width);
+    double height = 0.0;
+    bool fHeight = false;
+    if (fWidth)
+        width = ConvertUnits(width, m_nShownUnit, unit, resolution);
+    if (fWidth && m_lockCheckBox->isChecked() && !fForced)
+    {
         height = width / m_aspectRatio;
-    else
-        height = ConvertUnits(m_heightEdit->text().toDouble(), m_nShownUnit, unit, resolution);
-    m_widthEdit->setText(FormatNumber(width, unit));
-    m_heightEdit->setText(FormatNumber(height, unit));
+        fHeight = true;
+    }
+    else if (TypedSize(m_heightEdit, &height))
+    {
+        height = ConvertUnits(height, m_nShownUnit, unit, resolution);
+        fHeight = true;
+    }
+    if (fWidth)
+        m_widthEdit->setText(FormatNumber(width, unit));
+    if (fHeight)
+        m_heightEdit->setText(FormatNumber(height, unit));
     m_nShownUnit = unit;
     UpdateSummary();
 }

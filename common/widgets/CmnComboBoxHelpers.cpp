@@ -124,9 +124,24 @@ void CmnSetComboSizeItems(QComboBox* combo, const QList<int>& sizes, bool fEdita
         combo->addItem(QString::number(size));
     combo->setEditable(fEditable);
     combo->blockSignals(fWasBlocked);
+    if (fEditable)
+    {
+        // A typed size is the user's: neither completed to a listed one on the way
+        // nor added to the list by Return.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+    }
     int index = -1;
     if (preferredSize > 0)
         index = combo->findText(QString::number(preferredSize), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 && preferredSize > 0 && fEditable)
+    {
+        // A size that is not listed (23) is shown as it is, with no item chosen, so
+        // that choosing any listed size changes it.
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString::number(preferredSize));
+        return;
+    }
     if (index < 0)
         index = combo->findText(before, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)

@@ -73,8 +73,10 @@ void CmnFillFontStyleCombo(QComboBox* combo, const QFont& font, const QString& p
 // the family's smooth sizes, not editable; selected as CmnSetComboSizeItems does.
 void CmnFillFontSizeCombo(QComboBox* combo, const QFont& font, int preferredSize);
 // The sizes as decimal texts, with the box's signals blocked; selects the
-// preferred size when above 0 and listed, else the text the box showed before,
-// else the item a third of the way down.
+// preferred size when above 0 and listed (an editable box shows an unlisted one as
+// its text, with no item chosen), else the text the box showed before, else the
+// item a third of the way down. An editable box neither completes nor adds what is
+// typed into it.
 void CmnSetComboSizeItems(QComboBox* combo, const QList<int>& sizes, bool fEditable, int preferredSize);
 // The same operations under the names the font control uses.
 inline void CmnFillFontStyles(QComboBox* combo, const QFont& font, const QString& style)

@@ -4,7 +4,10 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QTimer>
 
+#include "common/text/CmnTypedNumber.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnComboBoxHelpers.h"
 #include "common/widgets/CmnDataExchange.h"
@@ -98,9 +101,8 @@ void CCmnFontCtrl::GetFontText(QString* fontText) const
         return;
     CCmnFontDescription description;
     description.face = m_faceCombo ? m_faceCombo->currentFont().family() : QString();
-    bool fOk = false;
-    const int size = m_sizeCombo ? m_sizeCombo->currentText().trimmed().toInt(&fOk) : 0;
-    description.size = fOk ? size : 0;
+    int size = 0;
+    description.size = TypedSize(&size) ? size : 0;
     description.style = m_styleCombo ? StyleOf(m_styleCombo) : QString();
     *fontText = description.ToText();
 }
@@ -133,14 +135,30 @@ void CCmnFontCtrl::SetFontText(const QString& fontText)
         m_faceCombo->setCurrentFont(font);
     const QFont shown = m_faceCombo ? m_faceCombo->currentFont() : font;
     if (m_sizeCombo)
-    {
-        if (m_faceCombo)
-            CmnFillFontSizes(m_sizeCombo, shown, effective.size);
-        else
-            CmnFillSizeCombo(m_sizeCombo, QFontDatabase::standardSizes(), true, effective.size);
-    }
+        FillSizes(shown, effective.size);
     if (m_styleCombo)
         FillStyles(shown, effective.style, fUnsetStyle);
+}
+
+bool CCmnFontCtrl::TypedSize(int* size) const
+{
+    if (!m_sizeCombo)
+        return false;
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(m_sizeCombo->currentText(), m_sizeCombo->locale());
+    if (!typed.Within(SmallestSize, LargestSize))
+        return false;
+    *size = int(typed.Whole());
+    return true;
+}
+
+void CCmnFontCtrl::FillSizes(const QFont& font, int size)
+{
+    if (m_faceCombo)
+        CmnFillFontSizes(m_sizeCombo, font, size);
+    else
+        CmnFillSizeCombo(m_sizeCombo, QFontDatabase::standardSizes(), true, size);
+    if (QLineEdit* edit = m_sizeCombo->lineEdit())
+        connect(edit, &QLineEdit::returnPressed, this, &CCmnFontCtrl::Slot_returnPressed_Size, Qt::UniqueConnection);
 }
 
 void CCmnFontCtrl::Slot_currentFontChanged(const QFont& font)
@@ -154,8 +172,9 @@ void CCmnFontCtrl::Slot_currentFontChanged(const QFont& font)
             const QString style = StyleOf(m_styleCombo);
             FillStyles(font, style, style.isEmpty());
         }
+        int size = 0;
         if (m_sizeCombo)
-            CmnFillFontSizes(m_sizeCombo, font, m_sizeCombo->currentText().trimmed().toInt());
+            FillSizes(font, TypedSize(&size) ? size : 0);
     }
     emit SignalFontChanged();
 }
@@ -164,6 +183,16 @@ void CCmnFontCtrl::Slot_currentIndexChanged_Size(int)
 {
     if (!SlotsBlocked())
         emit SignalFontChanged();
+}
+
+void CCmnFontCtrl::Slot_returnPressed_Size()
+{
+    // The box hands one Return to its line edit twice: it is reported once.
+    if (SlotsBlocked() || m_fReturnReported)
+        return;
+    m_fReturnReported = true;
+    QTimer::singleShot(0, this, [this] { m_fReturnReported = false; });
+    emit SignalSizeEntered();
 }
 
 void CCmnFontCtrl::Slot_currentIndexChanged_Style(int)

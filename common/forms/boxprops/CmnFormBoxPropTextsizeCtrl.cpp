@@ -8,11 +8,6 @@
 #include "common/widgets/CmnFontCtrl.h"
 #include "common/widgets/CmnFontDescription.h"
 
-namespace
-{
-constexpr int kLargestSize = 999;
-}
-
 CCmnFormBoxPropTextsizeCtrl::CCmnFormBoxPropTextsizeCtrl(QObject* host)
     : CCmnAutoOrManualCtrl(host)
 {
@@ -43,12 +38,11 @@ bool CCmnFormBoxPropTextsizeCtrl::DataExchange(CCmnDataExchange& context)
     // shown greyed is not theirs, and a switch to automatic only keeps the text.
     if (context.IsSave() && !(IsChoiceLive() && IsAutomatic()) && !IsSwitching() && !context.NoChecks())
     {
-        bool fOk = false;
-        const int size = sizeCombo->currentText().trimmed().toInt(&fOk);
-        if (!fOk || size < 1 || size > kLargestSize)
+        int size = 0;
+        if (!m_fontCtrl->TypedSize(&size))
         {
             const QString message =
-                tr("The font size must be a whole number of points from 1 to %1.").arg(kLargestSize);
+                tr("The font size must be a whole number of points from 1 to %1.").arg(CCmnFontCtrl::LargestSize);
             if (QLineEdit* edit = sizeCombo->lineEdit())
                 return CCmnDataExchange::FailLineEdit(context, message, QString(), QString(), QString(), edit);
             return CCmnDataExchange::Fail(context, message, QString(), QString(), QString(), sizeCombo);

@@ -4,6 +4,7 @@
 // Return in a label editor, and what the caller's settings hold afterwards; and the
 // wizard's every page whole on the screen, with usual and with larger text.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestTyping.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -191,6 +192,8 @@ private slots:
     void unofferedDatePattern();
     void finishRefusesInvalidColumns_data();
     void finishRefusesInvalidColumns();
+    void typedNullId_data();
+    void typedNullId();
     void backToAutomaticWarnsButSwitches();
     void returnEndsLabelEdit();
     void escapeClosesTheWizard_data();
@@ -766,6 +769,89 @@ void CBioAutomaticOrCustomImportColsPageUiTest::finishRefusesInvalidColumns()
     QCOMPARE(answerer.shown.first().shownText, message);
     QVERIFY(!settings.Automatic);
     QCOMPARE(ColumnsText(settings.Custom.Columns), QStringLiteral("1,3,N/A;6,1,N/A;2,3,N/A;3,3,N/A;4,1,N/A;5,2,N/A"));
+}
+
+void CBioAutomaticOrCustomImportColsPageUiTest::typedNullId_data()
+{
+    QTest::addColumn<QString>("typed");
+    // Empty when the page takes the text.
+    QTest::addColumn<QString>("refusal");
+    const QString notWhole = QStringLiteral("Please enter a whole number in the 'Null ID' box");
+    const struct
+    {
+        const char* typed;
+        QString refusal;
+    } rows[] = {
+        {"2,5", notWhole},
+        {"5,", notWhole},
+        {",5", notWhole},
+        {"1,000", QString()},
+        {"1,0,0", notWhole},
+        {"10.0", notWhole},
+        {"1000.0", notWhole},
+        {"1e3", notWhole},
+        {"0x10", notWhole},
+        {"\u0663", QString()},
+        {"12345678901234567890", QStringLiteral("Maximum value 9223372036854775807 expected in the 'Null ID' box")},
+        {"nan", notWhole},
+        {"abc", notWhole},
+        // No null ID: the IDs' 0.
+        {"", QString()},
+        {"-1", QString()},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.typed) << QString::fromUtf8(row.typed) << row.refusal;
+}
+
+void CBioAutomaticOrCustomImportColsPageUiTest::typedNullId()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, kHerd);
+    CBioImportColsSettings settings;
+    CImport import(path, kHerd, &settings);
+    CTestMessageBoxAnswerer answerer;
+    CTestDialogDriver driver;
+    int finished = -1;
+    bool stayed = false;
+    QString kept;
+    QString selected;
+    bool focused = false;
+    driver.Then([&](QDialog&) {
+        import.ToColumns();
+        CBioAutomaticOrCustomImportColsPanel* panel = import.panel();
+        panel->CheckBox()->setChecked(true);
+        QLineEdit* edit = panel->NullIdEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TestTypeText(edit, typed);
+        finished = Finish(import.wizard);
+        stayed = import.wizard.isVisible() && import.wizard.currentPage() == import.page;
+        kept = edit->text();
+        selected = edit->selectedText();
+        focused = import.wizard.focusWidget() == edit;
+        if (finished == int(QDialog::Accepted))
+            return finished;
+        import.wizard.reject();
+        return int(QDialog::Rejected);
+    });
+    import.wizard.exec();
+    QCOMPARE(kept, typed);
+    if (refusal.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(finished, int(QDialog::Accepted));
+        QCOMPARE(settings.Custom.NullID, typed);
+        return;
+    }
+    QCOMPARE(finished, int(QDialog::Rejected));
+    QVERIFY(stayed);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, refusal);
+    QVERIFY(focused);
+    QCOMPARE(selected, typed);
 }
 
 void CBioAutomaticOrCustomImportColsPageUiTest::backToAutomaticWarnsButSwitches()

@@ -442,6 +442,11 @@ void CBioImportDelimitedTextTest::linesAndMessages_data()
         << kTextColumns + QStringLiteral(";nullid:none") << QByteArray("ID,NAME,SIRE,DAM\nA,Ash,NONE,none\n,Empty,,\nnone,X,,\n")
         << "Ash<-,->0"
         << QStringList{"Line 3, dog with no ID, ignored", "Line 4, dog with no ID, ignored"};
+    // The null ID of whole-number IDs is read as a number is typed: "1,000" is the
+    // parent ID 1000, which then means no parent rather than a new animal.
+    QTest::newRow("integer IDs with a grouped null ID")
+        << kIntegerColumns + QStringLiteral(";nullid:1,000") << QByteArray("ID,NAME,SIRE,DAM\n1,A,1000,\n2,B,0,1000\n")
+        << "A<-,->0 B<Unknown-1,->0 Unknown-1<-,->1" << QStringList{Added(3, "sire", "0", "Unknown-1")};
     // A line that ends in LF alone in a file of CR LF lines is a line of its own,
     // not the start of the next one.
     QTest::newRow("a lone LF in a CR LF file")
@@ -790,6 +795,15 @@ void CBioImportDelimitedTextTest::refusedBeforeTouching()
     const CImport import = Import(*m_reg, "ID,NAME\n1,A\n", Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME")));
     QCOMPARE(import.result, QStringLiteral("There is no 'Sire ID' ID column. This column is required."));
     QCOMPARE(Animals(*m_reg), QStringLiteral("Kept<-,->0"));
+    // A null ID that is no whole number would be taken as 0 by whole-number IDs.
+    for (const char* nullId : {"abc", "1000.0"})
+    {
+        const CImport refused = Import(*m_reg, "ID,NAME,SIRE,DAM\n1,A,1000,\n",
+                                       Spec(kIntegerColumns + QStringLiteral(";nullid:") + QLatin1String(nullId)));
+        QCOMPARE(refused.result,
+                 QStringLiteral("The Null ID \"%1\" is not a whole number, as the IDs are").arg(QLatin1String(nullId)));
+        QCOMPARE(Animals(*m_reg), QStringLiteral("Kept<-,->0"));
+    }
 }
 
 // Files that are not delimited text end in a clear error, quickly and without taking

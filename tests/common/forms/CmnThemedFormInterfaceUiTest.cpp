@@ -3,6 +3,7 @@
 // and without a form, ornament switches, design mode, the scene widget's reports and
 // the menus of the form's own boxes.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestTyping.h"
 
 #include <QAction>
 #include <QGraphicsRectItem>
@@ -10,6 +11,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QScrollArea>
@@ -332,6 +334,88 @@ private slots:
         QCOMPARE(elt->content.textface.fontText.section(QLatin1Char(';'), 2), QString());
         QCOMPARE(font->SizeCombo()->currentText(), QStringLiteral("14"));
         QCOMPARE(font->StyleCombo()->currentText(), QStringLiteral("Default"));
+    }
+
+    // A size typed into the base font's size box, then Return: applied as the box
+    // windows read a size (one not listed too), or refused naming the box, the text
+    // kept and nothing applied.
+    void baseFontTypedSize_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("size");
+        const QString notWhole = QStringLiteral("Please enter a whole number in the 'Font size' box");
+        const QString tooLarge = QStringLiteral("Maximum value 999 expected in the 'Font size' box");
+        const struct
+        {
+            const char* typed;
+            QString refusal;
+            int size;
+        } rows[] = {
+            {"2,5", notWhole, 0},
+            {"5,", notWhole, 0},
+            {",5", notWhole, 0},
+            {"1,000", tooLarge, 0},
+            {"1,0,0", notWhole, 0},
+            {"10.0", notWhole, 0},
+            {"1e3", notWhole, 0},
+            {"0x10", notWhole, 0},
+            {"\u0663", QString(), 3},
+            {"12345678901234567890", tooLarge, 0},
+            {"nan", notWhole, 0},
+            {"", QStringLiteral("A value is required in the 'Font size' box"), 0},
+            {"0", QStringLiteral("Minimum value 1 expected in the 'Font size' box"), 0},
+            {"23", QString(), 23},
+            {"14", QString(), 14},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.typed) << QString::fromUtf8(row.typed) << row.refusal << row.size;
+    }
+
+    void baseFontTypedSize()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(int, size);
+        SHost host;
+        host.Show();
+        CTestInterface& iface = *host.iface;
+        iface.DesignModeCheckBox()->setChecked(true);
+        QVERIFY(QTest::qWaitForWindowActive(&host.window));
+        QComboBox* box = iface.BaseFontCtrl()->SizeCombo();
+        QLineEdit* edit = box->lineEdit();
+        QVERIFY(edit);
+        const auto textSize = [&iface]() {
+            const auto* elt = dynamic_cast<const CCmnThemedFormBoxGenericLayoutElt*>(
+                iface.CurrentTheme().Elt(QStringLiteral("CMN-DEFAULT"), nullptr));
+            return elt && !elt->content.fUnsetTextsize ? elt->content.textsize.fontText : QString();
+        };
+        const QString before = textSize();
+
+        CTestMessageBoxAnswerer answerer;
+        QSignalSpy modified(&iface, &CCmnThemedFormInterface::SettingsModified);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TestTypeText(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (refusal.isEmpty())
+        {
+            QCOMPARE(answerer.shown.size(), 0);
+            QCOMPARE(textSize(), QStringLiteral(";%1;").arg(size));
+            QVERIFY(modified.count() >= 1);
+            // The box shows the size applied, listed or not.
+            QCOMPARE(iface.BaseFontCtrl()->SizeCombo()->currentText(), QString::number(size));
+            return;
+        }
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().shownText, refusal);
+        QCOMPARE(textSize(), before);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(box->currentText(), typed);
+        // The keyboard is the box's: its line edit's, or the drop-down's that holds it.
+    QVERIFY(QApplication::focusWidget() == edit || QApplication::focusWidget() == edit->focusProxy());
+        QCOMPARE(edit->selectedText(), typed);
     }
 
     void sceneWidgetReports()

@@ -2,12 +2,12 @@
 // painter's state carried over a new page), their layout singly, facing and as an
 // overview, and the dialog's tool bar, zoom box, navigation and view modes.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestTyping.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QActionGroup>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -88,6 +88,8 @@ private slots:
     void toolBarWithoutOptionalGroups();
     void zoomTexts_data();
     void zoomTexts();
+    void typedNumbers_data();
+    void typedNumbers();
     void onePageNavigation();
     void overviewAndBack();
     void textDocumentPainted();
@@ -249,9 +251,8 @@ void CCmnPrintPreviewUiTest::zoomTexts_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("factor");
     QTest::newRow("250") << QStringLiteral("250%") << QStringLiteral("250%") << 2.5;
-    QTest::newRow("too large") << QStringLiteral("5000") << QStringLiteral("1000%") << 10.0;
-    QTest::newRow("too small") << QStringLiteral("0.5") << QStringLiteral("1%") << 0.01;
     QTest::newRow("decimal") << QStringLiteral("99.5%") << QStringLiteral("99.5%") << 0.995;
+    QTest::newRow("without the percent sign") << QStringLiteral("40") << QStringLiteral("40%") << 0.4;
 }
 
 void CCmnPrintPreviewUiTest::zoomTexts()
@@ -265,6 +266,7 @@ void CCmnPrintPreviewUiTest::zoomTexts()
     CCmnPrintPreviewDialogEx dialog(0, &printer);
     connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
     dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QLineEdit* edit = dialog.ZoomBox()->lineEdit();
     edit->setText(typed);
     dialog.Slot_editingFinished_ZoomFactor();
@@ -272,11 +274,115 @@ void CCmnPrintPreviewUiTest::zoomTexts()
     QCOMPARE(dialog.PreviewWidget()->ZoomFactor(), factor);
     QVERIFY(!dialog.PreviewWidget()->IsFitting());
     QVERIFY(!dialog.findChild<QAction*>(QStringLiteral("m_pAction_FitPage"))->isChecked());
-    // Text that is no number changes nothing.
+    // Text that is no number changes nothing, and says so.
+    CTestMessageBoxAnswerer answerer;
     edit->setText(QStringLiteral("abc"));
     dialog.Slot_editingFinished_ZoomFactor();
     QCOMPARE(dialog.PreviewWidget()->ZoomFactor(), factor);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
     dialog.close();
+}
+
+void CCmnPrintPreviewUiTest::typedNumbers_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    // Empty when Return takes the text: the zoom factor or the page it then shows.
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<double>("number");
+
+    const QString notNumber = QStringLiteral("Please enter a number in the 'Zoom' box");
+    const QString notWhole = QStringLiteral("Please enter a whole number in the 'Page' box");
+    const QString pastLastPage = QStringLiteral("Maximum value 4 expected in the 'Page' box");
+    const struct
+    {
+        const char* typed;
+        QString zoom; // the refusal, or "=factor"
+        QString page; // the refusal, or "=page"
+    } rows[] = {
+        {"2,5", notNumber, notWhole},
+        {"5,", notNumber, notWhole},
+        {",5", notNumber, notWhole},
+        {"1,000", "=10", pastLastPage},
+        {"1,0,0", notNumber, notWhole},
+        {"10.0", "=0.1", notWhole},
+        {"1e3", notNumber, notWhole},
+        {"0x10", notNumber, notWhole},
+        {"\u0663", "=0.03", "=3"},
+        {"12345678901234567890", "Please enter at most 1000 in the 'Zoom' box", pastLastPage},
+        {"nan", notNumber, notWhole},
+        {"", "A value is required in the 'Zoom' box", "A value is required in the 'Page' box"},
+        // Not completed to a listed zoom.
+        {"40", "=0.4", pastLastPage},
+        {"12", "=0.12", pastLastPage},
+        // Past a limit: refused with it, never clamped.
+        {"5000", "Please enter at most 1000 in the 'Zoom' box", pastLastPage},
+        {"0.5", "Please enter at least 1 in the 'Zoom' box", notWhole},
+        {"2.5", "=0.025", notWhole},
+        {"999", "=9.99", pastLastPage},
+        {"0", "Please enter at least 1 in the 'Zoom' box", "Minimum value 1 expected in the 'Page' box"},
+        {"3", "=0.03", "=3"},
+    };
+    for (const auto& row : rows)
+    {
+        for (const auto& [box, outcome] :
+             {std::make_pair(QStringLiteral("Zoom"), row.zoom), std::make_pair(QStringLiteral("Page"), row.page)})
+        {
+            const bool fTaken = outcome.startsWith(QLatin1Char('='));
+            QTest::addRow("%s %s", qPrintable(box), row.typed)
+                << box << QString::fromUtf8(row.typed) << (fTaken ? QString() : outcome)
+                << (fTaken ? outcome.mid(1).toDouble() : 0.0);
+        }
+    }
+}
+
+void CCmnPrintPreviewUiTest::typedNumbers()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(double, number);
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    CPageOwner owner;
+    owner.pages = 4;
+    CCmnPrintPreviewDialogEx dialog(CCmnPrintPreviewDialogEx::Navigation, &printer);
+    connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, &owner, &CPageOwner::Paint);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.Action(QStringLiteral("First page"))->trigger();
+    const double zoomBefore = dialog.PreviewWidget()->ZoomFactor();
+    const int pageBefore = dialog.PreviewWidget()->CurrentPage();
+
+    CTestMessageBoxAnswerer answerer;
+    QLineEdit* edit = box == QLatin1String("Zoom") ? dialog.ZoomBox()->lineEdit() : dialog.PageNumberEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    TestTypeText(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    const double zoom = dialog.PreviewWidget()->ZoomFactor();
+    const int page = dialog.PreviewWidget()->CurrentPage();
+    if (refusal.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 0);
+        if (box == QLatin1String("Zoom"))
+            QCOMPARE(zoom, number);
+        else
+            QCOMPARE(page, int(number));
+        return;
+    }
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, refusal);
+    // Nothing changes; the text stays, selected, in the box that has the keyboard.
+    QCOMPARE(zoom, zoomBefore);
+    QCOMPARE(page, pageBefore);
+    QCOMPARE(edit->text(), typed);
+    // The keyboard is the box's: its line edit's, or the drop-down's that holds it.
+    QVERIFY(QApplication::focusWidget() == edit || QApplication::focusWidget() == edit->focusProxy());
+    QCOMPARE(edit->selectedText(), typed);
 }
 
 void CCmnPrintPreviewUiTest::onePageNavigation()
@@ -291,10 +397,15 @@ void CCmnPrintPreviewUiTest::onePageNavigation()
     QCOMPARE(dialog.PageCountLabel()->text(), QStringLiteral("/ 1"));
     for (const char* text : {"First page", "Previous page", "Next page", "Last page"})
         QVERIFY2(!dialog.Action(QLatin1String(text))->isEnabled(), text);
-    // A page number beyond the count changes nothing.
-    dialog.PageNumberEdit()->setText(QStringLiteral("3"));
-    dialog.Slot_editingFinished_PageNum();
-    QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 1);
+    // A page number beyond the count changes nothing, and says so.
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    {
+        CTestMessageBoxAnswerer answerer;
+        dialog.PageNumberEdit()->setText(QStringLiteral("3"));
+        dialog.Slot_editingFinished_PageNum();
+        QCOMPARE(dialog.PreviewWidget()->CurrentPage(), 1);
+        QCOMPARE(answerer.shown.size(), 1);
+    }
     // A second show does not paint again.
     dialog.hide();
     dialog.show();
@@ -328,14 +439,11 @@ void CCmnPrintPreviewUiTest::overviewAndBack()
     QVERIFY(dialog.PreviewWidget()->IsFitting());
     QVERIFY(dialog.findChild<QAction*>(QStringLiteral("m_pAction_FitPage"))->isChecked());
 
-    // Zoom steps keep one page-number validator, ranging over the pages.
+    // Zoom steps keep the page count.
     for (int step = 0; step < 3; ++step)
         dialog.Slot_clicked_ZoomIn();
     dialog.Action(QStringLiteral("Fit width"))->trigger();
-    const QList<QIntValidator*> validators = dialog.PageNumberEdit()->findChildren<QIntValidator*>();
-    QCOMPARE(validators.size(), 1);
-    QCOMPARE(validators.first()->bottom(), 1);
-    QCOMPARE(validators.first()->top(), 4);
+    QCOMPARE(dialog.PageCountLabel()->text(), QStringLiteral("/ 4"));
 
     // Shown in the dialog, the fitted view may have scrolled on to the page most in
     // sight; Next goes on from whichever page that is.

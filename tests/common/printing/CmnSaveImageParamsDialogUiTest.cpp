@@ -2,6 +2,7 @@
 // with the pixel summary, the aspect-ratio lock, the quality texts, the titles
 // of the modes and the pixel size handed back.
 #include "support/VorlinTestUi.h"
+#include "support/VorlinTestTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +35,8 @@ private slots:
     void pixelSizeOfPhysicalUnits();
     void decimalPointInAnyLocale();
     void outOfRangeKeepsTheDialogOpen();
+    void typedNumbers_data();
+    void typedNumbers();
 };
 
 namespace
@@ -266,9 +269,9 @@ void CCmnSaveImageParamsDialogUiTest::decimalPointInAnyLocale()
         dialog.WidthEdit()->clear();
         QTest::keyClicks(dialog.WidthEdit(), QStringLiteral("2.5"));
         dialog.HeightEdit()->clear();
-        QTest::keyClicks(dialog.HeightEdit(), QStringLiteral("1,5"));
+        QTest::keyClicks(dialog.HeightEdit(), QStringLiteral("1.5"));
         dialog.ResolutionEdit()->clear();
-        QTest::keyClicks(dialog.ResolutionEdit(), QStringLiteral("1 200"));
+        QTest::keyClicks(dialog.ResolutionEdit(), QStringLiteral("1200"));
         typed = dialog.WidthEdit()->text() + QLatin1Char(' ') + dialog.HeightEdit()->text() + QLatin1Char(' ')
                 + dialog.ResolutionEdit()->text();
         return CTestDialogDriver::Accept(d);
@@ -276,11 +279,11 @@ void CCmnSaveImageParamsDialogUiTest::decimalPointInAnyLocale()
     CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
     const int result = dialog.exec();
     QLocale::setDefault(saved);
-    QCOMPARE(typed, QStringLiteral("2.5 15 1200"));
+    QCOMPARE(typed, QStringLiteral("2.5 1.5 1200"));
     QVERIFY(answerer.shown.isEmpty());
     QCOMPARE(result, 1);
     QCOMPARE(dialog.PixelWidth(), 3000);
-    QCOMPARE(dialog.PixelHeight(), 18000);
+    QCOMPARE(dialog.PixelHeight(), 1800);
 }
 
 void CCmnSaveImageParamsDialogUiTest::outOfRangeKeepsTheDialogOpen()
@@ -308,6 +311,104 @@ void CCmnSaveImageParamsDialogUiTest::outOfRangeKeepsTheDialogOpen()
     QCOMPARE(dialog.m_nResolution, 96);
     QCOMPARE(dialog.PixelWidth(), 800);
     QCOMPARE(dialog.PixelHeight(), 600);
+}
+
+void CCmnSaveImageParamsDialogUiTest::typedNumbers_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("typed");
+    // Empty when OK takes the text: the number the dialog then holds.
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<double>("number");
+
+    const QString twenty = QStringLiteral("12345678901234567890");
+    const QString notWhole = QStringLiteral("Please enter a whole number in the 'Resolution' box");
+    const QString notNumber = QStringLiteral("Please enter a number in the 'Width' box");
+    const int px = CCmnSaveImageParamsDialog::Pixels;
+    const int in = CCmnSaveImageParamsDialog::Inches;
+    const struct
+    {
+        const char* typed;
+        QString resolution; // the refusal, or "=N"
+        QString width;
+    } rows[] = {
+        {"2,5", notWhole, notNumber},
+        {"5,", notWhole, notNumber},
+        {",5", notWhole, notNumber},
+        {"1,000", "=1000", "=1000"},
+        {"1,0,0", notWhole, notNumber},
+        {"10.0", notWhole, "=10"},
+        {"1e3", notWhole, notNumber},
+        {"0x10", notWhole, notNumber},
+        {"\u0663", "Minimum value 72 expected in the 'Resolution' box", "=3"},
+        {"twenty", "Maximum value 1200 expected in the 'Resolution' box",
+         "Please enter at most 10000 in the 'Width' box"},
+        {"nan", notWhole, notNumber},
+        {"", "A value is required in the 'Resolution' box", "A value is required in the 'Width' box"},
+        {"1a", notWhole, notNumber},
+    };
+    for (const auto& row : rows)
+    {
+        QString typed = QString::fromUtf8(row.typed);
+        if (typed == QLatin1String("twenty"))
+            typed = twenty;
+        for (const auto& [box, outcome] : {std::make_pair(QStringLiteral("Resolution"), row.resolution),
+                                           std::make_pair(QStringLiteral("Width"), row.width)})
+        {
+            const bool fTaken = outcome.startsWith(QLatin1Char('='));
+            QTest::addRow("%s %s", qPrintable(box), row.typed)
+                << box << px << typed << (fTaken ? QString() : outcome) << (fTaken ? outcome.mid(1).toDouble() : 0.0);
+        }
+    }
+    // In inches a comma is no decimal point, and the three decimals the box shows
+    // are taken as they are typed.
+    QTest::newRow("Width in inches 2,5") << QStringLiteral("Width") << in << QStringLiteral("2,5") << notNumber << 0.0;
+    QTest::newRow("Width in inches 3.413") << QStringLiteral("Width") << in << QStringLiteral("3.413") << QString()
+                                           << 3.413;
+}
+
+void CCmnSaveImageParamsDialogUiTest::typedNumbers()
+{
+    QFETCH(QString, box);
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(double, number);
+    CTestMessageBoxAnswerer answerer;
+    CTestDialogDriver driver;
+    QString kept;
+    QString focused;
+    int result = -1;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), unit));
+        QLineEdit* edit = box == QLatin1String("Width") ? dialog.WidthEdit() : dialog.ResolutionEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TestTypeText(edit, typed);
+        result = CTestDialogDriver::Accept(d);
+        kept = edit->text();
+        const bool fFocused = dialog.focusWidget() == edit && edit->selectedText() == edit->text();
+        focused = fFocused ? QStringLiteral("focused") : QString();
+        return result == 1 ? result : CTestDialogDriver::Reject(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    dialog.exec();
+    // Every keystroke stays, whether the text is taken or refused.
+    QCOMPARE(kept, typed);
+    if (refusal.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(result, 1);
+        QCOMPARE(box == QLatin1String("Width") ? dialog.m_width : double(dialog.m_nResolution), number);
+        return;
+    }
+    QCOMPARE(result, 0);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, refusal);
+    QCOMPARE(focused, QStringLiteral("focused"));
 }
 
 VORLIN_TEST_MAIN(CCmnSaveImageParamsDialogUiTest)

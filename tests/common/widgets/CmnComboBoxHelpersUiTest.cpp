@@ -190,7 +190,9 @@ void CCmnComboBoxHelpersUiTest::sizeItems_data()
     QTest::addColumn<int>("preferred");
     QTest::addColumn<QString>("current");
     QTest::newRow("preferred") << "9" << 20 << "20";
-    QTest::newRow("preferred not listed, before listed") << "9" << 13 << "9";
+    // Editable, the box shows a size that is not listed as it is.
+    QTest::newRow("preferred not listed, before listed") << "9" << 13 << "13";
+    QTest::newRow("before listed") << "9" << 0 << "9";
     QTest::newRow("neither: a third of the way down") << "13" << 0 << "12";
 }
 

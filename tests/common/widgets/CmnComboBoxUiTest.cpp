@@ -1,5 +1,5 @@
 // The kit's drop-downs with an edit field: typing offers the rest of the first
-// matching item after the typed letters, selected. Escape then takes that back and
+// matching item after the typed letters, selected (never after a typed number). Escape then takes that back and
 // leaves the window open with what the user typed; the next Escape closes the window.
 #include "support/VorlinTestUi.h"
 
@@ -30,7 +30,7 @@ QComboBox* ValueList(QWidget* parent)
     return combo;
 }
 
-// An edit line of its own, with a validator, as the print preview's zoom box has.
+// An edit line of its own, with a validator.
 QComboBox* OwnEditLine(QWidget* parent)
 {
     auto* combo = new CCmnComboBox(parent);
@@ -89,7 +89,6 @@ private slots:
         QTest::addColumn<QString>("offered");
         QTest::newRow("values of a field") << CMake(&ValueList) << "Red" << "Red and White";
         QTest::newRow("own edit line") << CMake(&OwnEditLine) << "1" << "12.5%";
-        QTest::newRow("font sizes") << CMake(&FontSizes) << "2" << "20";
         // The faces the machine has; typed, the first letters of one of them.
         QTest::newRow("font faces") << CMake(&FontFaces) << "" << "";
     }
@@ -135,6 +134,26 @@ private slots:
         QTest::keyClick(combo, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // A typed font size is a number of the user's: nothing is offered after it, so
+    // that Return takes "2" rather than a listed "20".
+    void fontSizesOfferNothing()
+    {
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        QComboBox* combo = FontSizes(&dialog);
+        layout->addWidget(combo);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClicks(combo, "2");
+        QCOMPARE(combo->lineEdit()->text(), QStringLiteral("2"));
+        QVERIFY(!combo->lineEdit()->hasSelectedText());
+        QTest::keyClick(combo, Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QStringLiteral("2"));
+        QCOMPARE(combo->count(), 10);
     }
 
     // Text the user selected, rather than the toolkit's suggestion, is no suggestion:
