@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,8 +25,6 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnFileName.h"
 #include "common/text/CmnSaveFailure.h"
-#include "common/widgets/CmnDataExchange.h"
-#include "common/widgets/CmnDxTypedNumber.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDialogRunner.h"
 #include "common/widgets/CmnToolkitDialogFit.h"
@@ -149,10 +146,6 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(int featureFlags, QPrinter* p
 
     m_zoomBox = CmnMakeZoomFactorComboBox(this);
     m_zoomBox->setToolTip(Tr("Zoom"));
-    // Every keystroke stays: the typed zoom is read whole when it is applied, in the
-    // format the box shows it in.
-    m_zoomBox->lineEdit()->setValidator(nullptr);
-    m_zoomBox->lineEdit()->setLocale(QLocale::c());
     connect(m_zoomBox->lineEdit(), &QLineEdit::editingFinished, this,
             &CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor);
     connect(m_zoomBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -394,39 +387,10 @@ void CCmnPrintPreviewDialogEx::Slot_clicked_ZoomOut()
     UpdateZoomText();
 }
 
-bool CCmnPrintPreviewDialogEx::ReadsTypedNumber() const
-{
-    return !m_fRefusing && !m_fRefused && isVisible() && isActiveWindow();
-}
-
-bool CCmnPrintPreviewDialogEx::ReadTypedNumber(const QString& text, QLineEdit* edit, const QString& label,
-                                               bool fWhole, double minimum, double maximum, double* number)
-{
-    m_fRefusing = true;
-    CCmnDataExchange context(true);
-    context.failureWidget = this;
-    const bool fRead = CmnDxTypedNumber(context, text, edit, label, fWhole, minimum, maximum, 0, number);
-    m_fRefusing = false;
-    if (!fRead)
-    {
-        // The zoom box hands one Return to its line edit twice: one message for it.
-        m_fRefused = true;
-        QTimer::singleShot(0, this, [this] { m_fRefused = false; });
-    }
-    return fRead;
-}
-
 void CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor()
 {
-    if (!ReadsTypedNumber())
-        return;
-    QLineEdit* edit = m_zoomBox->lineEdit();
-    // The percent sign the box shows after the number may be typed or left out.
-    QString text = edit->text().trimmed();
-    if (text.endsWith(QLatin1Char('%')))
-        text.chop(1);
     double value = 0;
-    if (!ReadTypedNumber(text, edit, Tr("Zoom"), false, 1.0, 1000.0, &value))
+    if (!m_typed.Reads(this) || !m_typed.ReadZoom(this, m_zoomBox->lineEdit(), Tr("Zoom"), &value))
         return;
     m_preview->SetZoomFactor(value / 100.0);
     // The shortest text that reads back as the same number: 250 gives "250".
@@ -438,11 +402,11 @@ void CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor()
 
 void CCmnPrintPreviewDialogEx::Slot_editingFinished_PageNum()
 {
-    if (!m_pageNumber || !ReadsTypedNumber())
+    if (!m_pageNumber || !m_typed.Reads(this))
         return;
     double page = 0;
-    if (ReadTypedNumber(m_pageNumber->text(), m_pageNumber, Tr("Page"), true, 1, qMax(1, m_preview->PageCount()),
-                        &page))
+    if (m_typed.Read(this, m_pageNumber->text(), m_pageNumber, Tr("Page"), true, 1, qMax(1, m_preview->PageCount()),
+                     &page))
         m_preview->SetCurrentPage(int(page));
 }
 

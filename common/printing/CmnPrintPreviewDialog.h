@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "common/printing/CmnPrintPreviewZoomFactorValidator.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnToolBar.h"
 
@@ -99,12 +100,6 @@ private:
     void UpdateNavigation();
     void UpdatePageCount();
     void UpdateZoomText();
-    // Whether a typed number is to be read now: not while the window is hidden or
-    // inactive (the text stays for Return), nor while one is being refused.
-    bool ReadsTypedNumber() const;
-    // Refuses a typed number with a message naming the box; the text stays.
-    bool ReadTypedNumber(const QString& text, QLineEdit* edit, const QString& label, bool fWhole, double minimum,
-                         double maximum, double* number);
     // Prints the pages into the file; why it could not, empty when it was written.
     QString PrintToFile(const QString& fileName);
 
@@ -112,11 +107,7 @@ private:
     CCmnPrintPreviewWidgetEx* m_preview = nullptr;
     QPrinter* m_printer;
     bool m_fInitialised = false;
-    // Set while a typed zoom or page number is being refused, so that the focus the
-    // message takes does not refuse it again.
-    bool m_fRefusing = false;
-    // Set from a refusal until the events of that moment are handled.
-    bool m_fRefused = false;
+    CCmnTypedViewNumber m_typed;
     CCmnLineEdit* m_pageNumber = nullptr;
     CCmnLabel* m_pageCount = nullptr;
     CCmnComboBox* m_zoomBox = nullptr;

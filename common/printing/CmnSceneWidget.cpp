@@ -336,6 +336,8 @@ CCmnSceneWidget::~CCmnSceneWidget()
                                             m_marginsButton})
         if (control)
             disconnect(control, nullptr, this, nullptr);
+    if (m_zoomFactorBox)
+        disconnect(m_zoomFactorBox->lineEdit(), nullptr, this, nullptr);
     // The view first, so that no view refers to a scene while the scenes go.
     delete m_view;
     m_view = nullptr;
@@ -756,12 +758,11 @@ void CCmnSceneWidget::Slot_editingFinished_ZoomFactor()
 {
     if (SlotsBlocked() || !m_zoomFactorBox)
         return;
-    CCmnSlotBlocker blocker(this);
-    bool fOk = false;
-    float value = m_zoomFactorBox->currentText().remove(QLatin1Char('%')).toFloat(&fOk);
-    if (!fOk || !std::isfinite(value))
+    double value = 0;
+    if (!m_typedZoom.Reads(window())
+        || !m_typedZoom.ReadZoom(window(), m_zoomFactorBox->lineEdit(), Tr("Zoom"), &value))
         return;
-    value = qBound(1.0f, value, 1000.0f);
+    CCmnSlotBlocker blocker(this);
     m_fFitting = false;
     m_nZoomMode = 0;
     m_zoomFactor = value / 100.0;

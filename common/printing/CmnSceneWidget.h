@@ -12,6 +12,7 @@
 #include "common/printing/CmnPrintCommands.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/printing/CmnPrinterCatalogue.h"
+#include "common/printing/CmnPrintPreviewZoomFactorValidator.h"
 #include "common/printing/CmnSceneContextFlags.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnFileTypes.h"
@@ -325,6 +326,7 @@ private:
     QPointer<CCmnToolButton> m_fitWidthButton;
     QPointer<CCmnToolButton> m_fitPageButton;
     QPointer<CCmnComboBox> m_zoomFactorBox;
+    CCmnTypedViewNumber m_typedZoom;
     QPointer<CCmnToolButton> m_zoomInButton;
     QPointer<CCmnToolButton> m_zoomOutButton;
     QPointer<CCmnComboBox> m_printerBox;

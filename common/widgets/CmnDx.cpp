@@ -187,18 +187,36 @@ bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int
 
 // ---- Spin boxes -----------------------------------------------------------------
 
-// The caption of the label whose buddy the widget is, as a message names a box:
-// without its letter's mark and its closing colon. Empty when no label names it.
+// A label's or a group's caption as a message names a box: without its letter's mark
+// and its closing colon.
+QString CaptionOf(const QString& text)
+{
+    QString caption = CmnRemoveMnemonic(text).trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+// The caption of the label whose buddy the widget is; where no label names it, the
+// title of the group that holds it alone (a box settings' "Font Scaling"). Empty when
+// neither names it.
 QString BuddyCaption(const QWidget* widget)
 {
     for (const QLabel* label : widget->window()->findChildren<QLabel*>())
     {
-        if (label->buddy() != widget)
+        if (label->buddy() == widget)
+            return CaptionOf(label->text());
+    }
+    for (const QWidget* parent = widget->parentWidget(); parent && !parent->isWindow();
+         parent = parent->parentWidget())
+    {
+        const auto* group = qobject_cast<const QGroupBox*>(parent);
+        if (!group)
             continue;
-        QString caption = CmnRemoveMnemonic(label->text()).trimmed();
-        if (caption.endsWith(QLatin1Char(':')))
-            caption.chop(1);
-        return caption.trimmed();
+        // A group of several number boxes names none of them.
+        if (group->findChildren<QAbstractSpinBox*>().size() != 1 || group->title().isEmpty())
+            return QString();
+        return CaptionOf(group->title());
     }
     return QString();
 }

@@ -37,6 +37,7 @@
 #include "common/forms/boxprops/CmnFormBoxPropRectmetricsCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropSinglemetricCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropTextscaleCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropertiesTab.h"
 #include "common/forms/boxprops/CmnHighlight.h"
 #include "common/forms/themes/CmnThemedFormBoxGenericLayoutElt.h"
@@ -48,6 +49,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnAutoOrManualCtrl.h"
 #include "common/widgets/CmnCheckBox.h"
+#include "common/widgets/CmnDoubleSpinBox.h"
 #include "common/widgets/CmnColorButton.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnMetricWidget.h"
@@ -272,6 +274,55 @@ private slots:
                                 "inside its margins")
                      .arg(QLocale().toString(width, 'f', 2)));
         QVERIFY(fFocused);
+        QVERIFY(!main.DocumentWidget()->IsSettingsModified());
+    }
+
+    void fontScalingRefusalNamesItsBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a comma that groups nothing") << "2,5" << "Please enter a number in the 'Font Scaling' box";
+        QTest::newRow("hexadecimal") << "0x10" << "Please enter a number in the 'Font Scaling' box";
+    }
+
+    // The cells' Font Scaling box has no label beside it, only its group's title: a
+    // refusal of what is typed there names the box by that title, and the text stays.
+    void fontScalingRefusalNamesItsBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CMainWindow main;
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(main.LoadDocument(DogSample, CMainWindow::Load_Example));
+        CBioRegThemedFormInterface* chart = Chart(main);
+        chart->DesignModeCheckBox()->setChecked(true);
+
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        CTestDialogDriver driver;
+        int result = -1;
+        QString shown;
+        driver.Then([&](QDialog& dialog) {
+            CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Textscale);
+            if (!panel)
+                return CTestDialogDriver::Reject(dialog);
+            Custom(panel->Ctrl(EProp::Prop_Textscale));
+            CCmnDoubleSpinBox* spin = panel->TextscaleCtrl()->SpinBox();
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, typed);
+            result = CTestDialogDriver::Accept(dialog);
+            shown = spin->text();
+            return result == QDialog::Accepted ? result : CTestDialogDriver::Reject(dialog);
+        });
+        chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 1);
+        QCOMPARE(driver.dialogClasses.size(), 1);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().shownText, message);
+        QVERIFY(shown.startsWith(typed));
         QVERIFY(!main.DocumentWidget()->IsSettingsModified());
     }
 

@@ -67,12 +67,14 @@ void CCmnPrintPreviewZoomFactorValidatorUiTest::zoomBox()
     auto* edit = qobject_cast<CCmnLineEdit*>(box->lineEdit());
     QVERIFY(edit);
     QCOMPARE(edit->contextMenuPolicy(), Qt::NoContextMenu);
-    QVERIFY(qobject_cast<const CCmnPrintPreviewZoomFactorValidator*>(edit->validator()));
-
-    // Typing goes through the validator: the sixth digit is refused.
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("123456"));
-    QCOMPARE(edit->text(), QStringLiteral("1234"));
+    // Every keystroke stays, for the box's owner to read whole or refuse.
+    QVERIFY(!edit->validator());
+    for (const QString& typed : {QStringLiteral("123456"), QStringLiteral("2,5"), QStringLiteral("1e3")})
+    {
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+    }
 }
 
 void CCmnPrintPreviewZoomFactorValidatorUiTest::viewReportsResizes()

@@ -1,6 +1,7 @@
 // The scene widget: its controls for every option, the printer and paper boxes
 // against a fixed set of printers, orientation and margins, zoom and fit, the
 // scenes it asks its host for and who owns them, and a page shown offscreen.
+#include "support/VorlinTestTyping.h"
 #include "support/VorlinTestUi.h"
 
 #include <QButtonGroup>
@@ -236,8 +237,11 @@ QList<QWidget*> AllControls(CCmnSceneWidget& w)
     return controls;
 }
 
+// A zoom typed while the view's window is the active one, as the user types it.
 void TypeZoom(CCmnSceneWidget& w, const QString& text)
 {
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     w.ZoomFactorBox()->lineEdit()->setText(text);
     emit w.ZoomFactorBox()->lineEdit()->editingFinished();
 }
@@ -924,17 +928,27 @@ void CCmnSceneWidgetUiTest::zoomSteps()
 
 void CCmnSceneWidgetUiTest::typedZoom_data()
 {
+    // What the chart view's zoom box does with a typed text and Return: the zoom it
+    // takes, or its refusal, which leaves the zoom as it was and the text as typed.
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("zoom"); // -1: not a number, nothing changes
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("zoom"); // -1: refused
+    QTest::addColumn<QString>("shown"); // the box's text after Return, or the refusal
 
+    const QString notNumber = QStringLiteral("Please enter a number in the 'Zoom' box");
     QTest::newRow("whole number") << QStringLiteral("150") << 1.5 << QStringLiteral("150%");
     QTest::newRow("with its sign") << QStringLiteral("75%") << 0.75 << QStringLiteral("75%");
     QTest::newRow("a fraction") << QStringLiteral("12.5") << 0.125 << QStringLiteral("12.5%");
-    QTest::newRow("too large") << QStringLiteral("2000") << 10.0 << QStringLiteral("1000%");
-    QTest::newRow("too small") << QStringLiteral("0.5") << 0.01 << QStringLiteral("1%");
-    QTest::newRow("not a number") << QStringLiteral("big") << -1.0 << QStringLiteral("big");
-    QTest::newRow("infinite") << QStringLiteral("inf") << -1.0 << QStringLiteral("inf");
+    QTest::newRow("not completed to a listed zoom") << QStringLiteral("40") << 0.4 << QStringLiteral("40%");
+    QTest::newRow("12") << QStringLiteral("12") << 0.12 << QStringLiteral("12%");
+    QTest::newRow("1,000") << QStringLiteral("1,000") << 10.0 << QStringLiteral("1000%");
+    QTest::newRow("arabic-indic 3") << QString(QChar(0x0663)) << 0.03 << QStringLiteral("3%");
+    QTest::newRow("too large") << QStringLiteral("2000") << -1.0 << QStringLiteral("Please enter at most 1000 in the 'Zoom' box");
+    QTest::newRow("too small") << QStringLiteral("0.5") << -1.0 << QStringLiteral("Please enter at least 1 in the 'Zoom' box");
+    QTest::newRow("20 digits") << QStringLiteral("12345678901234567890") << -1.0
+                               << QStringLiteral("Please enter at most 1000 in the 'Zoom' box");
+    for (const char* text : {"2,5", "5,", ",5", "1,0,0", "1e3", "0x10", "nan", "inf", "big"})
+        QTest::newRow(text) << QString::fromLatin1(text) << -1.0 << notNumber;
+    QTest::newRow("empty") << QString() << -1.0 << QStringLiteral("A value is required in the 'Zoom' box");
 }
 
 void CCmnSceneWidgetUiTest::typedZoom()
@@ -948,18 +962,29 @@ void CCmnSceneWidgetUiTest::typedZoom()
     CTestSceneHost host(&widget);
     widget.resize(640, 480);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    widget.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
     widget.Relayout();
     const double fitted = widget.ZoomFactor();
 
-    TypeZoom(widget, typed);
-    QCOMPARE(widget.ZoomFactorBox()->currentText(), shown);
+    CTestMessageBoxAnswerer answerer;
+    QLineEdit* edit = widget.ZoomFactorBox()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    TestTypeText(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
     if (zoom < 0)
     {
+        QCOMPARE(answerer.shown.size(), 1);
+        QCOMPARE(answerer.shown.first().shownText, shown);
+        QCOMPARE(edit->text(), typed);
         QCOMPARE(widget.ZoomFactor(), fitted);
         QVERIFY(widget.IsFitting());
         return;
     }
+    QCOMPARE(answerer.shown.size(), 0);
+    QCOMPARE(widget.ZoomFactorBox()->currentText(), shown);
     QVERIFY(qAbs(widget.ZoomFactor() - zoom) < 1e-6);
     QVERIFY(qAbs(widget.View()->transform().m11() * widget.ScaleFactor() - zoom) < 1e-6);
     QVERIFY(!widget.IsFitting());
