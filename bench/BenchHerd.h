@@ -16,15 +16,23 @@ inline QString BenchHerdName(int i)
     return QStringLiteral("Animal %1 of Elm").arg(i);
 }
 
-// Adds `count` animals named by BenchHerdName (update: as the register's AddNewRecord)
-// with parents drawn from `random`; their record numbers in the order added.
-inline QVector<int> BenchMakeHerd(CBioReg& reg, int count, bool update, QRandomGenerator& random)
+// Names as long as a show dog's with its titles: too wide for one line of a cell of the
+// last generations at the smallest legible size, on an upright page at least.
+inline QString BenchHerdLongName(int i)
+{
+    return QStringLiteral("SH. CH. Brackenhythe Fergus of Elm %1").arg(i);
+}
+
+// Adds `count` animals named by `name` (update: as the register's AddNewRecord) with
+// parents drawn from `random`; their record numbers in the order added.
+inline QVector<int> BenchMakeHerd(CBioReg& reg, int count, bool update, QRandomGenerator& random,
+                                  QString (*name)(int) = BenchHerdName)
 {
     const int perGeneration = count / kBenchHerdGenerations;
     QVector<int> recNos;
     for (int i = 0; i < count; ++i)
     {
-        const int recNo = reg.AddNewRecord(BenchHerdName(i), update);
+        const int recNo = reg.AddNewRecord(name(i), update);
         recNos.append(recNo);
         const int generation = i / perGeneration;
         if (generation == 0)

@@ -666,6 +666,132 @@ bool ElideBelow(QTextDocument& document, double height, double twoLinesHeight = 
 }
 }
 
+namespace
+{
+bool IsHtmlSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+}
+
+int SkipHtmlSpaces(const QString& html, int i)
+{
+    while (i < html.size() && IsHtmlSpace(html.at(i)))
+        ++i;
+    return i;
+}
+
+// Whether a paragraph's start tag begins at i: "<p>" or "<p " with attributes.
+bool ParagraphStartsAt(const QString& html, int i)
+{
+    return html.midRef(i, 2) == QLatin1String("<p")
+           && (html.midRef(i + 2, 1) == QLatin1String(">") || html.midRef(i + 2, 1) == QLatin1String(" "));
+}
+
+// The pixel size that a paragraph's attributes give its text: 0 for none, the size
+// of style="font-size:Npx;" (either quotes, the semicolon optional), -1 for anything
+// else.
+int ParagraphPixelSize(QStringRef attributes)
+{
+    attributes = attributes.trimmed();
+    if (attributes.isEmpty())
+        return 0;
+    if (!attributes.startsWith(QLatin1String("style=")) || attributes.size() < 8)
+        return -1;
+    const QChar quote = attributes.at(6);
+    if ((quote != QLatin1Char('\'') && quote != QLatin1Char('"')) || !attributes.endsWith(quote))
+        return -1;
+    QStringRef style = attributes.mid(7, attributes.size() - 8);
+    if (style.endsWith(QLatin1Char(';')))
+        style.chop(1);
+    if (!style.startsWith(QLatin1String("font-size:")) || !style.endsWith(QLatin1String("px")))
+        return -1;
+    bool fOk = false;
+    const int pixels = style.mid(10, style.size() - 12).toInt(&fOk);
+    return fOk && pixels > 0 ? pixels : -1;
+}
+
+// The character an entity of escaped text stands for, a null character for others.
+QChar EntityChar(QStringRef entity)
+{
+    if (entity == QLatin1String("&amp;"))
+        return QLatin1Char('&');
+    if (entity == QLatin1String("&lt;"))
+        return QLatin1Char('<');
+    if (entity == QLatin1String("&gt;"))
+        return QLatin1Char('>');
+    if (entity == QLatin1String("&quot;"))
+        return QLatin1Char('"');
+    if (entity == QLatin1String("&#39;") || entity == QLatin1String("&apos;"))
+        return QLatin1Char('\'');
+    if (entity == QLatin1String("&nbsp;"))
+        return QChar(QChar::Nbsp);
+    return QChar();
+}
+} // namespace
+
+bool CmnBoxTextSurelyOneLine(const QString& html, const QFont& font, double textWidth)
+{
+    // "<p attributes>text</p>", and after it nothing or the next paragraph.
+    const int start = SkipHtmlSpaces(html, 0);
+    if (!ParagraphStartsAt(html, start))
+        return false;
+    const int open = html.indexOf(QLatin1Char('>'), start);
+    const int close = open < 0 ? -1 : html.indexOf(QLatin1Char('<'), open + 1);
+    if (close < 0 || html.midRef(close, 4) != QLatin1String("</p>"))
+        return false;
+    const int rest = SkipHtmlSpaces(html, close + 4);
+    if (rest < html.size() && !ParagraphStartsAt(html, rest))
+        return false;
+    const int pixels = ParagraphPixelSize(html.midRef(start + 2, open - start - 2));
+    if (pixels < 0)
+        return false;
+
+    // The text as the line shows it; spaces are kept as they are, which only widens
+    // it. A character that breaks the line or stands for an object is left to the
+    // layout.
+    QString text;
+    text.reserve(close - open);
+    bool fInk = false;
+    for (int i = open + 1; i < close; ++i)
+    {
+        QChar c = html.at(i);
+        if (c == QLatin1Char('&'))
+        {
+            const int end = html.indexOf(QLatin1Char(';'), i);
+            c = end < 0 ? QChar() : EntityChar(html.midRef(i, end + 1 - i));
+            if (c.isNull())
+                return false;
+            i = end;
+        }
+        else if (IsHtmlSpace(c))
+        {
+            c = QLatin1Char(' ');
+        }
+        else if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+                 || c == QChar::ObjectReplacementCharacter)
+        {
+            return false;
+        }
+        fInk = fInk || c != QLatin1Char(' ');
+        text.append(c);
+    }
+    if (!fInk)
+        return false;
+
+    QFont run = font;
+    if (pixels > 0)
+        run.setPixelSize(pixels);
+    const QFontMetricsF metrics(run);
+    // A paragraph's line is as wide as the text width without the document's margins.
+    static const double documentMargin = QTextDocument().documentMargin();
+    const double line = textWidth - 2 * documentMargin;
+    // A text whose characters at the font's average width fill the line mostly takes
+    // two: it is left to the layout without being shaped here first.
+    if (text.size() * metrics.averageCharWidth() > line)
+        return false;
+    return metrics.horizontalAdvance(text) <= 0.98 * line - 2 * g_slack;
+}
+
 void CmnSetBoxTextHtml(QTextDocument& document, const QString& html)
 {
     // A null page size keeps the document from being laid out at its old text width

@@ -5,12 +5,21 @@
 
 #include <limits>
 
+class QFont;
 class QString;
 class QTextDocument;
 
 // Gives the document a box's HTML without laying it out at its old text width: the
 // fitting lays it out at the width it needs.
 void CmnSetBoxTextHtml(QTextDocument& document, const QString& html);
+
+// Whether the first paragraph of a box's HTML surely takes one line in a document
+// with that default font laid out at that text width, told by the font's metrics
+// without a document: only for a first paragraph of plain text in one size (a cell's
+// name), which is told one line where it is narrower than the line by more than the
+// layout's rounding. Any other HTML, and a text near the line's width, is not told
+// so: the caller lays it out to know.
+bool CmnBoxTextSurelyOneLine(const QString& html, const QFont& font, double textWidth);
 
 // How far the glyphs' ink of a box's text may reach above its area's top and below
 // its bottom: the padding around the area, which the box still shows. The marks

@@ -207,23 +207,27 @@ double CCmnForm::SplitGap(CCmnFormBox& box, const QVector<double>& fractions) co
     const double innerH = box.m_h - box.TopInset(m_uy) - box.BottomInset(m_uy);
     // The gap narrows as far as every child needs to hold one line of its text at the
     // legible size: child i is f(i) × (innerH − (n − 1) × gap) high.
+    // The children mostly share one font: it is read again only where it changes.
+    CCmnFormBox::SLegibleFont font;
     for (int i = 0; i < n; ++i)
     {
         const double f = fractions.at(i);
         if (!(f > 0.0))
             continue;
         const CCmnFormBox& child = *box.m_children.at(i).box;
-        double need = child.LegibleLineBoxHeight(m_uy);
+        child.ReadLegibleFont(m_uy, &font);
+        const double frame = child.VerticalFrame(m_uy);
+        double need = frame + font.lineHeight;
         // A text too wide for one line at the legible size takes a second line where
         // the padding and the gap make room for it: its lines are laid out only
         // where the gap decides whether two lines fit, a little either side of the
         // height two lines of its font take.
-        const double two = child.LegibleLineBoxHeight(m_uy, 2);
+        const double two = frame + 2 * font.lineHeight;
         if (f * (innerH - (n - 1) * configured) < 1.05 * two && f * innerH > 0.95 * two)
         {
             box.m_fGapFollowsText = true;
             const double textWidth = innerW - child.LeftInset(m_ux) - child.RightInset(m_ux);
-            const double lines = child.LegibleTwoLinesBoxHeight(m_uy, textWidth);
+            const double lines = child.LegibleTwoLinesBoxHeight(m_uy, textWidth, font);
             if (lines <= f * innerH)
                 need = std::max(need, lines);
         }

@@ -361,23 +361,49 @@ double CCmnFormBox::VerticalFrame(double uy) const
            + 2 * BorderWidth(EffectiveBorderstyle(), uy);
 }
 
+void CCmnFormBox::ReadLegibleFont(double uy, SLegibleFont* pFont) const
+{
+    const QString& face = EffectiveTextface().fontText;
+    const QString& size = EffectiveTextsize().fontText;
+    const double scale = EffectiveTextscale().scale;
+    if (pFont->fRead && pFont->face == face && pFont->size == size && pFont->scale == scale && pFont->uy == uy)
+        return;
+    pFont->fRead = true;
+    pFont->face = face;
+    pFont->size = size;
+    pFont->scale = scale;
+    pFont->uy = uy;
+    double pointSize = 0.0;
+    const QFont font = TextFont(&pointSize);
+    pFont->lineHeight = 0.0;
+    const double legiblePixels = CmnMinimumLegiblePoints / 72.0 * uy;
+    if (legiblePixels > 0.0 && std::isfinite(legiblePixels))
+    {
+        // Measured at a size of whole pixels at least as large, and scaled down.
+        QFont legible = font;
+        const int pixels = int(std::min(std::ceil(legiblePixels), 1.0e6));
+        legible.setPixelSize(pixels);
+        pFont->lineHeight = QFontMetricsF(legible).height() * legiblePixels / pixels;
+    }
+    pFont->drawn = DrawnTextFont(font, pointSize, uy, &pFont->pixels, &pFont->minScale);
+}
+
 double CCmnFormBox::LegibleLineBoxHeight(double uy, int lines) const
 {
-    const double frame = VerticalFrame(uy);
-    const double legiblePixels = CmnMinimumLegiblePoints / 72.0 * uy;
-    if (!(legiblePixels > 0.0) || !std::isfinite(legiblePixels))
-        return frame;
-    QFont font = TextFont(nullptr);
-    // Measured at a size of whole pixels at least as large, and scaled down.
-    const int pixels = int(std::min(std::ceil(legiblePixels), 1.0e6));
-    font.setPixelSize(pixels);
-    return frame + lines * QFontMetricsF(font).height() * legiblePixels / pixels;
+    SLegibleFont font;
+    ReadLegibleFont(uy, &font);
+    return VerticalFrame(uy) + lines * font.lineHeight;
 }
 
 QFont CCmnFormBox::DrawnTextFont(double uy, int* pPixels, double* pMinScale) const
 {
     double pointSize = 0.0;
     QFont font = TextFont(&pointSize);
+    return DrawnTextFont(font, pointSize, uy, pPixels, pMinScale);
+}
+
+QFont CCmnFormBox::DrawnTextFont(QFont font, double pointSize, double uy, int* pPixels, double* pMinScale) const
+{
     const double wanted = pointSize / 72.0 * (EffectiveTextscale().scale + 1.0) * uy;
     // The font takes whole pixels: the smallest scale is reckoned from the size drawn.
     *pPixels = wanted >= 1.0 ? int(std::min(wanted, 1.0e6)) : 1;
@@ -388,11 +414,18 @@ QFont CCmnFormBox::DrawnTextFont(double uy, int* pPixels, double* pMinScale) con
 
 double CCmnFormBox::LegibleTwoLinesBoxHeight(double uy, double textWidth) const
 {
+    SLegibleFont font;
+    ReadLegibleFont(uy, &font);
+    return LegibleTwoLinesBoxHeight(uy, textWidth, font);
+}
+
+double CCmnFormBox::LegibleTwoLinesBoxHeight(double uy, double textWidth, const SLegibleFont& legible) const
+{
     if (m_text.isEmpty() || !(textWidth > 0.0))
         return 0.0;
-    int pixels = 1;
-    double minScale = 1.0;
-    const QFont font = DrawnTextFont(uy, &pixels, &minScale);
+    const int pixels = legible.pixels;
+    const double minScale = legible.minScale;
+    const QFont& font = legible.drawn;
     if (m_text != m_twoLinesText || textWidth != m_twoLinesWidth || minScale != m_twoLinesMinScale
         || font != m_twoLinesFont)
     {
@@ -401,6 +434,10 @@ double CCmnFormBox::LegibleTwoLinesBoxHeight(double uy, double textWidth) const
         m_twoLinesMinScale = minScale;
         m_twoLinesFont = font;
         m_twoLinesHeight = 0.0;
+        // A name that surely takes one line is told so by its font's metrics: the
+        // document below costs as much as fitting the name in its cell.
+        if (CmnBoxTextSurelyOneLine(m_text, font, textWidth / minScale))
+            return 0.0;
         // As the fitting lays the text out at the smallest scale: so much of it as two
         // lines of the area can show.
         QTextDocument document;

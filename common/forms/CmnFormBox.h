@@ -232,6 +232,29 @@ private:
     // The text's font at the whole pixels it is drawn at, and the smallest scale it
     // may be drawn at, for the vertical units per inch.
     QFont DrawnTextFont(double uy, int* pPixels, double* pMinScale) const;
+    QFont DrawnTextFont(QFont font, double pointSize, double uy, int* pPixels, double* pMinScale) const;
+    // The box's text font read once for the measures of its lines at the legible
+    // size: the children of a box mostly share one, and a chart measures them again
+    // on every change of the animal shown.
+    struct SLegibleFont
+    {
+        // What it was read from.
+        bool fRead = false;
+        QString face;
+        QString size;
+        double scale = 0.0;
+        double uy = 0.0;
+        // The height of one line at the legible size, without the box's frame.
+        double lineHeight = 0.0;
+        // As DrawnTextFont gives them.
+        QFont drawn;
+        int pixels = 1;
+        double minScale = 1.0;
+    };
+    // Reads the box's text font into *pFont, unless it holds that font already.
+    void ReadLegibleFont(double uy, SLegibleFont* pFont) const;
+    // LegibleTwoLinesBoxHeight with the box's font read.
+    double LegibleTwoLinesBoxHeight(double uy, double textWidth, const SLegibleFont& font) const;
     // The box's margins and border above and below its inner area.
     double VerticalFrame(double uy) const;
     // The height from the top of the font's tallest letters to the foot of its

@@ -114,6 +114,8 @@ private slots:
     void fits();
     void secondLineTakesTheRoom_data();
     void secondLineTakesTheRoom();
+    void surelyOneLine_data();
+    void surelyOneLine();
     void lineBreaksOnlyBetweenWords();
     void sameAsLayingOutEveryScale_data();
     void sameAsLayingOutEveryScale();
@@ -261,6 +263,54 @@ void CCmnBoxTextFitTest::fits()
         QCOMPARE(Lines(document).size(), 1);
     if (fSetSolid)
         QCOMPARE(ink, CmnFirstLineInk(document));
+}
+
+void CCmnBoxTextFitTest::surelyOneLine_data()
+{
+    // The text width is a share of the width of the name at 10 pixels, with the
+    // document's margins; the font is at 10 pixels too.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<bool>("fOneLine"); // told one line without a document
+    const QString name = QStringLiteral("Thornbury Midnight Sonata");
+    const QString cell = QStringLiteral("<p style='font-size:10px;'>%1</p> ");
+    QTest::newRow("a cell's name with room to spare") << cell.arg(name) << 1.3 << true;
+    QTest::newRow("its size in double quotes") << QStringLiteral("<p style=\"font-size:10px\">%1</p>").arg(name)
+                                               << 1.3 << true;
+    QTest::newRow("a style besides the size")
+        << QStringLiteral("<p style='font-size:10px; font-weight:bold'>%1</p>").arg(name) << 1.3 << false;
+    QTest::newRow("a plain paragraph, and a second one") << QStringLiteral("<p>%1</p><p>%1 %1 %1</p>").arg(name)
+                                                        << 1.3 << true;
+    QTest::newRow("escaped characters") << cell.arg(QStringLiteral("Thornbury &amp; Sonata &quot;Midnight&quot;"))
+                                        << 1.3 << true;
+    QTest::newRow("a name two lines take") << cell.arg(name) << 0.7 << false;
+    QTest::newRow("a name as wide as the line, left to the layout") << cell.arg(name) << 1.0 << false;
+    QTest::newRow("a paragraph larger than the font") << QStringLiteral("<p style='font-size:20px;'>%1</p>").arg(name)
+                                                      << 1.3 << false;
+    QTest::newRow("markup within the name") << cell.arg(QStringLiteral("<b>%1</b>").arg(name)) << 1.3 << false;
+    QTest::newRow("a break within the name") << cell.arg(QStringLiteral("Thornbury<br/>Midnight")) << 1.3 << false;
+    QTest::newRow("text outside a paragraph") << name << 1.3 << false;
+    QTest::newRow("a preformatted paragraph") << QStringLiteral("<pre>%1</pre>").arg(name) << 1.3 << false;
+}
+
+// A name told to take one line without a document takes one in the document; only a
+// paragraph of plain text in one size that is well within the line is told so.
+void CCmnBoxTextFitTest::surelyOneLine()
+{
+    QFETCH(QString, html);
+    QFETCH(double, share);
+    QFETCH(bool, fOneLine);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    QTextDocument document;
+    const double textWidth =
+        share * QFontMetricsF(font).horizontalAdvance(QStringLiteral("Thornbury Midnight Sonata"))
+        + 2 * document.documentMargin();
+    LayOutFresh(document, html, font, textWidth);
+    const bool fTold = CmnBoxTextSurelyOneLine(html, font, textWidth);
+    if (fTold)
+        QCOMPARE(document.firstBlock().layout()->lineCount(), 1);
+    QCOMPARE(fTold, fOneLine);
 }
 
 void CCmnBoxTextFitTest::secondLineTakesTheRoom_data()
