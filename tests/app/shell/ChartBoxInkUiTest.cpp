@@ -5,7 +5,10 @@
 // box's text is drawn alone, without the box's clip, and no ink of it may lie outside
 // the box: what does not fit is drawn smaller or cut with an ellipsis, never clipped
 // away. Nor may the text item itself leave out any of its ink: it is drawn as the
-// scene draws it and compared with its whole text.
+// scene draws it and compared with its whole text. And no ink of the chart, not a
+// line's width of a frame along the page's edge, lies off the printable page, which the
+// printer and the PDF cut away: on those charts and on the dog sample's on every paper
+// the paper box offers, either way round.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
@@ -51,6 +54,7 @@
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
+#include "common/widgets/CmnKitTexts.h"
 
 namespace
 {
@@ -211,18 +215,80 @@ QStringList TextsOutside(QGraphicsScene& scene, double unitsPerInch, int* pTexts
     return faults;
 }
 
+// The ink of the scene outside the printable page, which paper does not take and which
+// the printer and the PDF clip away: the scene drawn on white over the page and a
+// margin around it, with nothing to clip it, and its pixels wholly outside the page that
+// are not white. An empty text when none.
+QString InkOffThePage(QGraphicsScene& scene, const QRectF& page, double unitsPerInch)
+{
+    const double k = kDotsPerInch / unitsPerInch;
+    // A whole number of pixels, so that the page's top left edges lie between pixels.
+    const int margin = int(kDotsPerInch / 4);
+    const QRectF region = page.adjusted(-margin / k, -margin / k, margin / k, margin / k);
+    const QSize size(int(std::ceil(region.width() * k)), int(std::ceil(region.height() * k)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        scene.render(&painter, QRectF(QPointF(), region.size() * k), region, Qt::IgnoreAspectRatio);
+    }
+    // The pixels that the page touches, each partly covered one included: the smoothing
+    // of a line that ends on the page's edge is no ink off it.
+    const QRect onPage(QPoint(margin, margin),
+                       QPoint(int(std::ceil(margin + page.width() * k)) - 1,
+                              int(std::ceil(margin + page.height() * k)) - 1));
+    int off = 0;
+    QRect where;
+    for (int y = 0; y < size.height(); ++y)
+    {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+        {
+            if (onPage.contains(x, y))
+                continue;
+            const QRgb pixel = line[x];
+            if (255 - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < kInkAlpha)
+                continue;
+            ++off;
+            where |= QRect(x, y, 1, 1);
+        }
+    }
+    if (off == 0)
+        return QString();
+    // Where, in points from the page's top left.
+    const QRectF points = QRectF(where).translated(-margin, -margin);
+    return QStringLiteral("%1 pixels at %2 dots per inch off the page (%3 x %4 points), within %5,%6 %7x%8 points")
+        .arg(off)
+        .arg(kDotsPerInch)
+        .arg(page.width() / unitsPerInch * 72.0, 0, 'f', 1)
+        .arg(page.height() / unitsPerInch * 72.0, 0, 'f', 1)
+        .arg(points.x() / kDotsPerInch * 72.0, 0, 'f', 1)
+        .arg(points.y() / kDotsPerInch * 72.0, 0, 'f', 1)
+        .arg(points.width() / kDotsPerInch * 72.0, 0, 'f', 1)
+        .arg(points.height() / kDotsPerInch * 72.0, 0, 'f', 1);
+}
+
 // The system without a printer, whose chart is laid out at the resolution of the PDF
 // printer it makes: the fitting meets other sizes in units at 300 dots per inch
 // than at 1200.
 class CResolutionCatalogue : public CCmnPrinterCatalogue
 {
 public:
-    explicit CResolutionCatalogue(int dotsPerInch)
+    // Not installed, it only tells what it offers.
+    explicit CResolutionCatalogue(int dotsPerInch, bool fInstall = true)
         : m_dotsPerInch(dotsPerInch)
+        , m_fInstalled(fInstall)
     {
-        Install(this);
+        if (m_fInstalled)
+            Install(this);
     }
-    ~CResolutionCatalogue() override { Install(nullptr); }
+    ~CResolutionCatalogue() override
+    {
+        if (m_fInstalled)
+            Install(nullptr);
+    }
 
     QStringList PrinterNames() override { return {}; }
     QString DefaultPrinterName() override { return QString(); }
@@ -237,11 +303,12 @@ public:
 
 private:
     int m_dotsPerInch;
+    bool m_fInstalled;
 };
 
-// Every shown box text whose ink lies outside its box, on the chart on the screen and
-// on the one printed, with what it says.
-QStringList TextsOutsideOnScreenAndPaper(CCmnSceneWidget& widget, int* pTexts)
+// Every shown box text whose ink lies outside its box, and any ink off the printable
+// page, on the chart on the screen and on the one printed, with what it says.
+QStringList InkOutsideOnScreenAndPaper(CCmnSceneWidget& widget, int* pTexts)
 {
     const double unitsPerInch = widget.PrinterResolutionY();
     QStringList faults;
@@ -250,12 +317,18 @@ QStringList TextsOutsideOnScreenAndPaper(CCmnSceneWidget& widget, int* pTexts)
         return {QStringLiteral("no chart on the screen")};
     for (const QString& fault : TextsOutside(*screen, unitsPerInch, pTexts))
         faults << QStringLiteral("on the screen: %1").arg(fault);
+    const QString offScreenPage = InkOffThePage(*screen, widget.PageRect(), unitsPerInch);
+    if (!offScreenPage.isEmpty())
+        faults << QStringLiteral("on the screen: %1").arg(offScreenPage);
     const QSharedPointer<CCmnGraphicsScene> printed = widget.AllocateScene(CmnSceneContext_Print);
     if (!printed)
         return faults << QStringLiteral("no chart to print");
     emit widget.SignalPopulateScene(printed.data(), CmnSceneContext_Print);
     for (const QString& fault : TextsOutside(*printed, unitsPerInch, pTexts))
         faults << QStringLiteral("printed: %1").arg(fault);
+    const QString offPrintedPage = InkOffThePage(*printed, widget.PageRect(), unitsPerInch);
+    if (!offPrintedPage.isEmpty())
+        faults << QStringLiteral("printed: %1").arg(offPrintedPage);
     widget.SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
     return faults;
 }
@@ -395,7 +468,7 @@ private slots:
 
         QStringList faults;
         int texts = 0;
-        faults << TextsOutsideOnScreenAndPaper(*widget, &texts);
+        faults << InkOutsideOnScreenAndPaper(*widget, &texts);
         // The title, the details, the signature and the cells at least, on each.
         QVERIFY2(texts >= 2 * (3 + (2 << generations) - 2), qPrintable(QString::number(texts)));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -429,11 +502,7 @@ private slots:
         CCmnComboBox* combo = chart->GenerationsComboBox();
         combo->setCurrentIndex(combo->findText(QStringLiteral("6")));
         QCOMPARE(combo->currentText(), QStringLiteral("6"));
-        const CBioReg& reg = *m_window->Document()->Register();
-        for (int recNo : reg.UsedRecNos())
-            if (reg.Animal(recNo)->Name() == QLatin1String("Thornbury Midnight Sonata"))
-                chart->ShowRecord(recNo);
-        QCOMPARE(reg.Animal(chart->Subject())->Name(), QStringLiteral("Thornbury Midnight Sonata"));
+        QVERIFY(ShowAnimal(QStringLiteral("Thornbury Midnight Sonata")));
         QVERIFY(widget->PageRect().height() > widget->PageRect().width());
 
         // The names that need two lines are there.
@@ -463,11 +532,76 @@ private slots:
         QCOMPARE(names.size(), 62);
 
         int texts = 0;
-        faults << TextsOutsideOnScreenAndPaper(*widget, &texts);
+        faults << InkOutsideOnScreenAndPaper(*widget, &texts);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void chartInsidePage_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("fLandscape");
+        QTest::addColumn<int>("generations");
+        // Every paper the chart's paper box offers where no printer is installed.
+        const QList<int> papers = CResolutionCatalogue(300, false).Papers(QString()).sizes;
+        int row = 0;
+        for (int paper : papers)
+            for (bool fLandscape : {false, true})
+            {
+                // Every number of generations on several papers.
+                const int generations = row++ % 6 + 1;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 generations")
+                                             .arg(CmnPaperSizeText(paper, false),
+                                                  fLandscape ? QStringLiteral("landscape")
+                                                             : QStringLiteral("portrait"))
+                                             .arg(generations)))
+                    << paper << fLandscape << generations;
+            }
+    }
+
+    // Every line and every text of the dog sample's chart lies on the printable page,
+    // on every paper the paper box offers, either way round: what lies off it, were it
+    // only the outer half of a frame line along the page's edge, the printer and the
+    // PDF cut away.
+    void chartInsidePage()
+    {
+        QFETCH(int, paper);
+        QFETCH(bool, fLandscape);
+        QFETCH(int, generations);
+        QVERIFY(OpenAsIs(QStringLiteral("dog.vor"), 300));
+        I* chart = Chart(*m_window);
+        CCmnSceneWidget* widget = chart->SceneWidget();
+        // The box offers the papers of the table, no more.
+        QList<int> offered;
+        for (int i = 1; i < widget->PaperSizeBox()->count(); ++i)
+            offered << widget->PaperSizeBox()->itemData(i).toInt();
+        QCOMPARE(offered, CResolutionCatalogue(300, false).Papers(QString()).sizes);
+        widget->PaperSizeBox()->setCurrentIndex(widget->PaperSizeBox()->findData(paper));
+        (fLandscape ? widget->LandscapeButton() : widget->PortraitButton())->click();
+        QCOMPARE(widget->PageRect().width() > widget->PageRect().height(), fLandscape);
+        CCmnComboBox* combo = chart->GenerationsComboBox();
+        combo->setCurrentIndex(combo->findText(QString::number(generations)));
+        QCOMPARE(combo->currentText(), QString::number(generations));
+        QVERIFY(ShowAnimal(QStringLiteral("Thornbury Midnight Sonata")));
+
+        int texts = 0;
+        const QStringList faults = InkOutsideOnScreenAndPaper(*widget, &texts);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
 private:
+    // The chart of the open sample shows the animal of that name; false without one.
+    bool ShowAnimal(const QString& name)
+    {
+        I* chart = Chart(*m_window);
+        const CBioReg& reg = *m_window->Document()->Register();
+        if (chart->Subject() > 0 && reg.Animal(chart->Subject())->Name() == name)
+            return true;
+        for (int recNo : reg.UsedRecNos())
+            if (reg.Animal(recNo)->Name() == name)
+                chart->ShowRecord(recNo);
+        return chart->Subject() > 0 && reg.Animal(chart->Subject())->Name() == name;
+    }
+
     // The sample open in the main window as it comes.
     bool OpenAsIs(const QString& sample, int dotsPerInch)
     {

@@ -555,35 +555,47 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("warning"); // its start; empty: none
         QTest::addColumn<QString>("cause");   // the sentence that names what shrank the text
+        QTest::addColumn<int>("longNames");   // oldest ancestors whose names two lines cannot hold
+        QTest::addColumn<QString>("ending");  // the note's end, which names the names cut short
+        const QString small = QStringLiteral("The oldest generation's text is smaller than 5 points: ");
         const QString low = QStringLiteral("Its cells are too low for a line at that size.");
-        QTest::newRow("the chart's own settings") << QString() << QString() << QString();
-        QTest::newRow("a gap chosen for six generations")
-            << QStringLiteral("gap") << QStringLiteral("The oldest generation's text is smaller than 5 points: ") << low;
+        const QString fewer = QStringLiteral("Show fewer generations to print them whole.");
+        const QString turn = QStringLiteral("Turn the page to landscape or show fewer generations to print them whole.");
+        QTest::newRow("the chart's own settings") << QString() << QString() << QString() << 0 << QString();
+        QTest::newRow("a gap chosen for six generations") << QStringLiteral("gap") << small << low << 0 << QString();
         QTest::newRow("a border chosen for the oldest generation")
-            << QStringLiteral("border") << QStringLiteral("The oldest generation's text is smaller than 5 points: ")
-            << low;
+            << QStringLiteral("border") << small << low << 0 << QString();
         QTest::newRow("a border thicker than the cells")
             << QStringLiteral("thick border")
             << QStringLiteral("The oldest generation's text is smaller than 5 points: some of its cells have no room "
                               "to show it at all.")
-            << low;
+            << low << 0 << QString();
         QTest::newRow("the oldest generation's column narrower than a word")
-            << QStringLiteral("narrow") << QStringLiteral("The oldest generation's text is smaller than 5 points: ")
-            << QStringLiteral("Its cells are too narrow for the word \"Hollyford\" at that size.");
-        // An oldest ancestor's name too long for two lines at 5 points.
-        const QString cut = QStringLiteral("Some names are cut short: \"%1\".").arg(LongName());
+            << QStringLiteral("narrow") << small
+            << QStringLiteral("Its cells are too narrow for the word \"Hollyford\" at that size.") << 0 << QString();
+        const QString cut = QStringLiteral("Some names are cut short: \"%1\".").arg(LongName(0));
         QTest::newRow("a name too long for its cell, on a page turned to landscape")
-            << QStringLiteral("long name") << cut << QStringLiteral("Show fewer generations to print them whole.");
+            << QStringLiteral("long name") << cut << fewer << 1 << QString();
         QTest::newRow("a name too long for its cell, on a page upright")
-            << QStringLiteral("long name upright") << cut
-            << QStringLiteral("Turn the page to landscape or show fewer generations to print them whole.");
+            << QStringLiteral("long name upright") << cut << turn << 1 << QString();
+        // Three of them by name and how many more.
+        QTest::newRow("five names too long for their cells")
+            << QStringLiteral("long name")
+            << QStringLiteral("Some names are cut short: \"%1\", \"%2\", \"%3\" and 2 more.")
+                   .arg(LongName(0), LongName(1), LongName(2))
+            << fewer << 5 << QString();
+        // The cut names after what made the text small.
+        QTest::newRow("a gap chosen for six generations and a name too long for its cell")
+            << QStringLiteral("gap") << small << low << 1 << cut + QLatin1Char(' ') + fewer;
     }
 
-    // A name that two lines of an oldest ancestor's cell cannot hold at 5 points.
-    static QString LongName()
+    // A name that two lines of an oldest ancestor's cell cannot hold at 5 points; each
+    // number its own.
+    static QString LongName(int i)
     {
-        return QStringLiteral("Hollyford Bramble Wyndham Featherstonehaugh of the Western Isles and Thornbury "
-                              "Hollyford Kennels");
+        const QString name = QStringLiteral("Hollyford Bramble Wyndham Featherstonehaugh of the Western Isles and "
+                                            "Thornbury Hollyford Kennels");
+        return i == 0 ? name : name + QStringLiteral(" %1").arg(i + 1);
     }
 
     // Where the user's own cell settings leave no room for a line at 5 points, the
@@ -593,10 +605,14 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, warning);
         QFETCH(QString, cause);
+        QFETCH(int, longNames);
+        QFETCH(QString, ending);
         SChart chart;
         const bool fLongName = chosen.startsWith(QLatin1String("long name"));
+        // The first of the oldest generation have the long names.
         const QVector<int> recNos = chart.AddSixGenerations([&](int place) {
-            return fLongName && place == 64 ? LongName() : QStringLiteral("Hollyford Bramble %1").arg(place);
+            return place >= 64 && place < 64 + longNames ? LongName(place - 64)
+                                                          : QStringLiteral("Hollyford Bramble %1").arg(place);
         });
         QVERIFY(chart.Open(recNos[1], int(QPageSize::A4)));
         QVERIFY(chart.ShowGenerations(6, !chosen.endsWith(QLatin1String("upright"))));
@@ -659,6 +675,8 @@ private slots:
             QCOMPARE(shown, warning + QLatin1Char(' ') + cause);
         else
             QCOMPARE(shown.section(QStringLiteral(". "), 1, 1) + QLatin1Char('.'), cause);
+        if (!ending.isEmpty())
+            QVERIFY2(shown.endsWith(QLatin1Char(' ') + ending), qPrintable(shown));
 
         // The chart still prints.
         QTemporaryDir dir;
@@ -673,7 +691,7 @@ private slots:
             // The cut name, whole in the note, is cut on paper.
             if (fLongName)
             {
-                QVERIFY2(!pdfWords.text.contains(LongName()), qPrintable(pdfWords.text));
+                QVERIFY2(!pdfWords.text.contains(LongName(0)), qPrintable(pdfWords.text));
                 // Its start and the ellipsis, which the words read back spell as three dots.
                 QVERIFY2(pdfWords.text.contains(QStringLiteral("Hollyford Bramble Wyndham")), qPrintable(pdfWords.text));
                 QVERIFY2(pdfWords.text.contains(QStringLiteral("...")), qPrintable(pdfWords.text));
@@ -683,7 +701,7 @@ private slots:
         const double said = shown.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
         QVERIFY2(said > 0.5 && said < 5.0, qPrintable(shown));
         double smallest = 1000.0;
-        for (int place = 64; place < 128; ++place)
+        for (int place = 64 + longNames; place < 128; ++place)
         {
             const QString name = QStringLiteral("Hollyford Bramble %1").arg(place);
             const int at = pdfWords.text.indexOf(name);
