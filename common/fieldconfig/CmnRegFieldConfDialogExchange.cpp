@@ -280,10 +280,19 @@ bool ExchangeLimits(CCmnDataExchange& context, ECmnRegFieldType type, int precis
     const auto empty = [](QLineEdit* edit) { return !edit || edit->text().trimmed().isEmpty(); };
     if (minimum < maximum && (empty(ctrls.minimum) || empty(ctrls.maximum)))
     {
+        // The limit kept, which may have applied without its bit, now needs it.
         if (empty(ctrls.minimum))
+        {
             minimum = maximum;
+            if (fMaximum)
+                options |= maximumBit;
+        }
         else
+        {
             maximum = minimum;
+            if (fMinimum)
+                options |= minimumBit;
+        }
     }
     if (!fCurrent)
         return true;

@@ -383,7 +383,7 @@ private slots:
             general->NameEdit()->setText(QStringLiteral("Rex"));
             general->SexCombo()->setCurrentIndex(1);
             edit->setFocus();
-            QTest::keyClicks(edit, typed);
+            TestTypeText(edit, typed);
             QTest::mouseClick(ok, Qt::LeftButton);
             fOpenAfterOk = dialog.isVisible() && dialog.result() != QDialog::Accepted;
             textAfterOk = edit->text();

@@ -812,7 +812,7 @@ void CCmnRegFieldConfDialogUiTest::typedNumbersReadWhole()
             QVERIFY(edit);
             edit->setFocus();
             edit->selectAll();
-            QTest::keyClicks(edit, typed);
+            TestTypeText(edit, typed);
             QCOMPARE(edit->text(), typed);
         },
         true, {key});

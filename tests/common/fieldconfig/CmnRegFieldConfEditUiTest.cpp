@@ -826,7 +826,7 @@ void CCmnRegFieldConfEditUiTest::typedTextReadWhole()
     if (typed.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
-        QTest::keyClicks(edit, typed);
+        TestTypeText(edit, typed);
     QCOMPARE(edit->text(), typed);
 
     QVariant value = 7;
