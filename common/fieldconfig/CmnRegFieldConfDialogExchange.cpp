@@ -218,7 +218,7 @@ bool ExchangeOptionalNumber(CCmnDataExchange& context, ECmnRegFieldType type, in
         return true;
     }
     double number = 0;
-    const bool fNumber = ParseNumberBox(type, text, edit->locale(), number);
+    const bool fNumber = ParseNumberBox(type, text, CmnDxLineEditLocale(edit), number);
     double lowest = 0;
     double highest = 0;
     CmnRegFieldTypeRange(type, lowest, highest);

@@ -681,7 +681,7 @@ bool ExchangeNumberLineEdit(const CCmnRegFieldConf& conf, CCmnDataExchange& cont
     double number = 0;
     if (fUntouched)
         number = conf.nType == CmnRegFieldType_Percentage ? double(loadedValue.toFloat()) : loadedValue.toDouble();
-    else if (!ParseNumber(conf, text, edit->locale(), number))
+    else if (!ParseNumber(conf, text, CmnDxLineEditLocale(edit), number))
     {
         // Text that is no number is never stored as some default: the user is asked
         // to put it right.

@@ -147,7 +147,7 @@ bool DxLineEditNumber(CCmnDataExchange& context, T& value, QLineEdit* edit, int 
         value = T(emptyValue);
         return true;
     }
-    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(text, edit->locale());
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(text, CmnDxLineEditLocale(edit));
     if (!typed.IsNumeric())
     {
         if (!NoNumberTyped(context, edit, flags, label, false))
@@ -206,7 +206,7 @@ bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int
         value = emptyValue;
         return true;
     }
-    const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(edit->text(), edit->locale());
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(edit->text(), CmnDxLineEditLocale(edit));
     if (!typed.IsNumeric())
     {
         if (!NoNumberTyped(context, edit, flags, label, true))
@@ -745,6 +745,11 @@ bool CmnDxFailNotANumber(CCmnDataExchange& context, QLineEdit* edit, const QStri
                                               edit);
     return CCmnDataExchange::FailLineEdit(context, Tr("Please enter a number in this box"),
                                           Tr("Please enter a number in the '%1' box"), label, QString(), edit);
+}
+
+QLocale CmnDxLineEditLocale(const QLineEdit* edit)
+{
+    return edit && edit->testAttribute(Qt::WA_SetLocale) ? edit->locale() : QLocale::c();
 }
 
 bool CmnDxLineEditDouble(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags, const QString& label,

@@ -20,6 +20,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLineEdit;
+class QLocale;
 class QSpinBox;
 class QTextEdit;
 
@@ -161,6 +162,10 @@ bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSp
 // The minimum is checked with CmnDx_CheckMinimum or when maximum > minimum, the
 // maximum with CmnDx_CheckMaximum or when maximum > minimum. A refusal without a
 // label names the box by the caption of the label whose buddy it is.
+
+// The number format of a line edit's text: the locale set on the box, else the C
+// locale in which the program writes the numbers it shows in line edits.
+QLocale CmnDxLineEditLocale(const QLineEdit* edit);
 
 bool CmnDxLineEditDouble(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags, const QString& label,
                          int decimals, double emptyValue, double minimum, double maximum);

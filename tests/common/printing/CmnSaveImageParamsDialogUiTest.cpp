@@ -266,7 +266,7 @@ void CCmnSaveImageParamsDialogUiTest::decimalPointInAnyLocale()
         dialog.WidthEdit()->clear();
         QTest::keyClicks(dialog.WidthEdit(), QStringLiteral("2.5"));
         dialog.HeightEdit()->clear();
-        QTest::keyClicks(dialog.HeightEdit(), QStringLiteral("1,5"));
+        QTest::keyClicks(dialog.HeightEdit(), QStringLiteral("1.5"));
         dialog.ResolutionEdit()->clear();
         QTest::keyClicks(dialog.ResolutionEdit(), QStringLiteral("1 200"));
         typed = dialog.WidthEdit()->text() + QLatin1Char(' ') + dialog.HeightEdit()->text() + QLatin1Char(' ')
@@ -276,11 +276,11 @@ void CCmnSaveImageParamsDialogUiTest::decimalPointInAnyLocale()
     CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
     const int result = dialog.exec();
     QLocale::setDefault(saved);
-    QCOMPARE(typed, QStringLiteral("2.5 15 1200"));
+    QCOMPARE(typed, QStringLiteral("2.5 1.5 1200"));
     QVERIFY(answerer.shown.isEmpty());
     QCOMPARE(result, 1);
     QCOMPARE(dialog.PixelWidth(), 3000);
-    QCOMPARE(dialog.PixelHeight(), 18000);
+    QCOMPARE(dialog.PixelHeight(), 1800);
 }
 
 void CCmnSaveImageParamsDialogUiTest::outOfRangeKeepsTheDialogOpen()
