@@ -34,10 +34,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("CmnRegFieldConfDialog", text);
 }
 
-// The boxes that hold a typed minimum take five characters; a stored minimum that
-// needs more widens its box when it is loaded.
-constexpr int MinimumBoxLength = 5;
-
 CCmnLabel* MakeLabel(const QString& text, QWidget* buddy)
 {
     auto* label = new CCmnLabel(text);
@@ -362,7 +358,6 @@ CCmnGroupBox* CCmnRegFieldConfDialog::MakeNumberEditGroup(ECmnRegFieldType type,
     ctrls.useSpinBox = new CCmnCheckBox(Tr("Use spin box"));
     SetWhatsThis(ctrls.useSpinBox, QStringLiteral("UseSpinBox"));
     ctrls.minimum = MakeNumberBox();
-    ctrls.minimum->setMaxLength(MinimumBoxLength);
     SetWhatsThis(ctrls.minimum, QStringLiteral("Minimum"));
     ctrls.maximum = MakeNumberBox();
     SetWhatsThis(ctrls.maximum, QStringLiteral("Maximum"));

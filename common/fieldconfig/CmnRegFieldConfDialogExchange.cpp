@@ -9,12 +9,14 @@
 
 #include <cmath>
 
+#include "common/fieldconfig/CmnRegFieldConfEdit.h"
 #include "common/fieldconfig/CmnRegFieldContextsCtrl.h"
 #include "common/register/CmnRegFieldConf.h"
 #include "common/register/CmnRegFieldContexts.h"
 #include "common/register/CmnRegFieldTypeControls.h"
 #include "common/text/CmnNumberText.h"
 #include "common/text/CmnString.h"
+#include "common/text/CmnTypedNumber.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnDx.h"
@@ -36,6 +38,7 @@ QString Tr(const char* text)
 // than the box shows.
 const char* const LoadedTextProperty = "cmnFieldConfLoadedText";
 const char* const LoadedValueProperty = "cmnFieldConfLoadedValue";
+const char* const LoadedBitProperty = "cmnFieldConfLoadedBit";
 
 bool Flag(CCmnDataExchange& context, int& options, QAbstractButton* button, int bit)
 {
@@ -149,58 +152,51 @@ QString NumberBoxText(ECmnRegFieldType type, double value, int precision)
     }
 }
 
-// The number typed into a box: Integer a whole number held to the 32-bit range,
-// Number a decimal number, Percentage a decimal number with an optional "%" that
-// is divided by 100. False for text that is no such number.
-bool ParseNumberBox(ECmnRegFieldType type, const QString& trimmed, double& number)
+// The number typed into a box, read whole in the box's number format: Integer a
+// whole number, Number a decimal number, Percentage a decimal number with an
+// optional "%" that is divided by 100. False for text that is no such number; a
+// number past what the type holds is -inf or +inf, past every limit.
+bool ParseNumberBox(ECmnRegFieldType type, const QString& trimmed, const QLocale& locale, double& number)
 {
     if (type == CmnRegFieldType_Integer)
     {
-        if (!CmnIsIntegerText(trimmed))
-            return false;
-        bool fOk = false;
-        const qint64 parsed = trimmed.toLongLong(&fOk, 10);
-        if (!fOk) // too many digits for 64 bits: the sign says which end
-            number = trimmed.startsWith(QLatin1Char('-')) ? -2147483647.0 : 2147483647.0;
-        else
-            number = double(qBound<qint64>(-2147483647LL, parsed, 2147483647LL));
-        return true;
+        const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(trimmed, locale);
+        number = typed.Value();
+        return typed.IsNumeric();
     }
     QString text = trimmed;
     if (type == CmnRegFieldType_Percentage && text.endsWith(QLatin1Char('%')))
-    {
         text.chop(1);
-        text = text.trimmed();
-    }
-    bool fOk = false;
-    number = text.toDouble(&fOk);
-    // "nan" and "inf" convert, but are no values a breeder means.
-    if (!fOk || !std::isfinite(number))
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(text, locale);
+    if (!typed.IsNumeric())
         return false;
+    number = typed.Value();
     if (type == CmnRegFieldType_Percentage)
         number /= 100.0;
     return true;
 }
 
-// One of the optional boxes "Minimum:", "Maximum:" and "Default:" with its bit: an
-// empty box clears the bit and leaves the value; a number sets both. Text that is
-// no number is refused when the type is the current one; under another type, whose
-// boxes the user cannot see, it leaves bit and value as they were. A stored value is
-// never cut to fit a box: a box too short for it is widened when it is loaded.
+// One of the optional boxes "Minimum:", "Maximum:" and "Default:" with its bit, named
+// by its caption in a refusal. An empty box clears the bit; a number sets both. Text
+// that is no number, or a number past what a field of the type holds, is refused
+// when the type is the current one; under another type, whose boxes the user cannot
+// see, it leaves bit and value as they were. A text left as the load showed it keeps
+// the stored value and bit exactly. fHolds tells whether the box holds a number.
 template <typename T>
 bool ExchangeOptionalNumber(CCmnDataExchange& context, ECmnRegFieldType type, int precision, T& value,
-                            int& options, int bit, QLineEdit* edit, bool fCurrent)
+                            int& options, int bit, QLineEdit* edit, const QString& caption, bool fShown,
+                            bool fCurrent, bool& fHolds)
 {
+    fHolds = false;
     if (!edit)
         return true;
     if (context.IsLoad())
     {
-        const QString text = (options & bit) ? NumberBoxText(type, double(value), precision) : QString();
-        if (edit->maxLength() < text.length())
-            edit->setMaxLength(text.length());
+        const QString text = fShown ? NumberBoxText(type, double(value), precision) : QString();
         edit->setText(text);
         edit->setProperty(LoadedTextProperty, text);
         edit->setProperty(LoadedValueProperty, double(value));
+        edit->setProperty(LoadedBitProperty, (options & bit) != 0);
         return true;
     }
 
@@ -210,22 +206,43 @@ bool ExchangeOptionalNumber(CCmnDataExchange& context, ECmnRegFieldType type, in
         options &= ~bit;
         return true;
     }
+    fHolds = true;
     const QVariant loadedText = edit->property(LoadedTextProperty);
     if (loadedText.isValid() && loadedText.toString() == text)
     {
         value = T(edit->property(LoadedValueProperty).toDouble());
-        options |= bit;
+        if (edit->property(LoadedBitProperty).toBool())
+            options |= bit;
+        else
+            options &= ~bit;
         return true;
     }
     double number = 0;
-    if (!ParseNumberBox(type, text, number))
+    const bool fNumber = ParseNumberBox(type, text, CmnDxLineEditLocale(edit), number);
+    double lowest = 0;
+    double highest = 0;
+    CmnRegFieldTypeRange(type, lowest, highest);
+    const bool fBelow = fNumber && number < lowest;
+    const bool fAbove = fNumber && number > highest;
+    if (!fNumber || fBelow || fAbove)
     {
+        fHolds = false;
         if (!fCurrent)
             return true;
-        const QString message = type == CmnRegFieldType_Integer
-                                    ? Tr("Please enter a whole number in this box, or leave it empty")
-                                    : Tr("Please enter a number in this box, or leave it empty");
-        return CCmnDataExchange::FailLineEdit(context, message, QString(), QString(), QString(), edit);
+        if (fBelow || fAbove)
+        {
+            const double limit = fBelow ? lowest : highest;
+            const CCmnDxPastLimit past =
+                CmnDxPastLimit(type == CmnRegFieldType_Integer, fBelow, NumberBoxText(type, limit, precision));
+            return CCmnDataExchange::FailLineEdit(context, past.message, past.labelMessage, caption, QString(), edit);
+        }
+        return type == CmnRegFieldType_Integer
+                   ? CCmnDataExchange::FailLineEdit(
+                       context, Tr("Please enter a whole number in this box, or leave it empty"),
+                       Tr("Please enter a whole number in the '%1' box, or leave it empty"), caption, QString(), edit)
+                   : CCmnDataExchange::FailLineEdit(context, Tr("Please enter a number in this box, or leave it empty"),
+                                                    Tr("Please enter a number in the '%1' box, or leave it empty"),
+                                                    caption, QString(), edit);
     }
     value = T(number);
     options |= bit;
@@ -234,22 +251,52 @@ bool ExchangeOptionalNumber(CCmnDataExchange& context, ECmnRegFieldType type, in
 
 // The three boxes of a number type, then, for the current type, the checks of its
 // limits and default.
+//
+// A stored limit applies where its bit is set, and also, as the files have always
+// held it, where the minimum lies below the maximum without their bits. The boxes
+// show the limits that apply; a limit box the user empties is no limit any more, so
+// the values of limits left empty are set so that the minimum no longer lies below
+// the maximum, and no limit comes back from them.
 template <typename T>
 bool ExchangeLimits(CCmnDataExchange& context, ECmnRegFieldType type, int precision, T& minimum, T& maximum,
                     T& defaultValue, int& options, int minimumBit, int maximumBit, int defaultBit, int spinBit,
                     const CCmnRegFieldConfDialog::CNumberCtrls& ctrls, bool fCurrent)
 {
-    if (!ExchangeOptionalNumber(context, type, precision, minimum, options, minimumBit, ctrls.minimum, fCurrent)
-        || !ExchangeOptionalNumber(context, type, precision, maximum, options, maximumBit, ctrls.maximum, fCurrent)
+    const bool fLimits = minimum < maximum;
+    bool fMinimum = false;
+    bool fMaximum = false;
+    bool fDefault = false;
+    if (!ExchangeOptionalNumber(context, type, precision, minimum, options, minimumBit, ctrls.minimum,
+                                Tr("Minimum"), fLimits || (options & minimumBit), fCurrent, fMinimum)
+        || !ExchangeOptionalNumber(context, type, precision, maximum, options, maximumBit, ctrls.maximum,
+                                   Tr("Maximum"), fLimits || (options & maximumBit), fCurrent, fMaximum)
         || !ExchangeOptionalNumber(context, type, precision, defaultValue, options, defaultBit, ctrls.defaultValue,
-                                   fCurrent))
+                                   Tr("Default"), (options & defaultBit) != 0, fCurrent, fDefault))
         return false;
-    if (context.IsLoad() || !fCurrent)
+    if (context.IsLoad())
+        return true;
+    // A limit box left empty is no limit: its value no longer lies on the far side of
+    // the other's. Under another type a box holding no number leaves it as it was.
+    const auto empty = [](QLineEdit* edit) { return !edit || edit->text().trimmed().isEmpty(); };
+    if (minimum < maximum && (empty(ctrls.minimum) || empty(ctrls.maximum)))
+    {
+        // The limit kept, which may have applied without its bit, now needs it.
+        if (empty(ctrls.minimum))
+        {
+            minimum = maximum;
+            if (fMaximum)
+                options |= maximumBit;
+        }
+        else
+        {
+            maximum = minimum;
+            if (fMinimum)
+                options |= minimumBit;
+        }
+    }
+    if (!fCurrent)
         return true;
 
-    const bool fMinimum = options & minimumBit;
-    const bool fMaximum = options & maximumBit;
-    const bool fDefault = options & defaultBit;
     auto fail = [&context](const char* message, QLineEdit* edit) {
         return CCmnDataExchange::FailLineEdit(context, Tr(message), QString(), QString(), QString(), edit);
     };

@@ -16,6 +16,7 @@
 #include "common/register/CmnRegFieldRendition.h"
 #include "common/register/CmnRegMetadata.h"
 #include "common/text/CmnString.h"
+#include "common/text/CmnTypedNumber.h"
 #include "common/text/CmnNumberText.h"
 #include "common/text/CmnWidgetFunctions.h"
 #include "common/widgets/CmnCheckBox.h"
@@ -529,35 +530,67 @@ bool FailRequired(CCmnDataExchange& context, const QString& label, QWidget* widg
     return Fail(context, Tr("A value is required here"), Tr("A value is required in the '%1' box"), label, widget);
 }
 
-// Reads the number of the line edit: false (and nothing parsed) for text that is
-// no number. Integers beyond the 32-bit range are held at its ends.
-bool ParseNumber(const CCmnRegFieldConf& conf, const QString& trimmed, double& number)
+// Reads the number of the line edit whole, in the box's number format: false (and
+// nothing read) for text that is no number of the field's kind. A number past what
+// the type holds is -inf or +inf, past every limit. A Percentage may end in "%"; its
+// number is read as a fraction.
+bool ParseNumber(const CCmnRegFieldConf& conf, const QString& trimmed, const QLocale& locale, double& number)
 {
-    QString text = trimmed;
     if (conf.nType == CmnRegFieldType_Integer)
     {
-        if (!CmnIsIntegerText(text))
-            return false;
-        bool fOk = false;
-        const qint64 parsed = text.toLongLong(&fOk, 10);
-        if (!fOk) // too many digits for 64 bits: the sign says which end
-            number = text.startsWith(QLatin1Char('-')) ? -2147483647.0 : 2147483647.0;
-        else
-            number = double(qBound<qint64>(-2147483647LL, parsed, 2147483647LL));
-        return true;
+        const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(trimmed, locale);
+        number = typed.Value();
+        return typed.IsNumeric();
     }
+    QString text = trimmed;
     if (conf.nType == CmnRegFieldType_Percentage && text.endsWith(QLatin1Char('%')))
-    {
         text.chop(1);
-        text = text.trimmed();
-    }
-    bool fOk = false;
-    number = text.toDouble(&fOk);
-    // "nan" and "inf" convert, but are no values a breeder means.
-    if (!fOk || !std::isfinite(number))
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(text, locale);
+    if (!typed.IsNumeric())
         return false;
+    number = typed.Value();
     if (conf.nType == CmnRegFieldType_Percentage)
         number /= 100.0;
+    return true;
+}
+
+// The limit text of a field's number, as its box shows it.
+QString LimitText(const CCmnRegFieldConf& conf, double limit)
+{
+    switch (conf.nType)
+    {
+    case CmnRegFieldType_Integer:
+        return QString::number(qint64(limit));
+    case CmnRegFieldType_Percentage:
+        return CmnDoubleToString(limit * 100.0, conf.nPercentagePrecision) + QLatin1Char('%');
+    default:
+        return CmnDoubleToString(limit, conf.nNumberPrecision);
+    }
+}
+
+bool WithinTypeRange(const CCmnRegFieldConf& conf, double number)
+{
+    double minimum = 0;
+    double maximum = 0;
+    CmnRegFieldTypeRange(conf.nType, minimum, maximum);
+    return !(number < minimum) && !(number > maximum);
+}
+
+// A number typed into a line edit past what a field of its type holds: refused with
+// that limit, never stored cut to it (an Integer past 32 bits, a Percentage past
+// what its float holds).
+bool CheckTypeRange(const CCmnRegFieldConf& conf, CCmnDataExchange& context, double number, const QString& label,
+                    QWidget* widget)
+{
+    double minimum = 0;
+    double maximum = 0;
+    CmnRegFieldTypeRange(conf.nType, minimum, maximum);
+    if (number < minimum)
+        return FailPastLimit(context, conf.nType == CmnRegFieldType_Integer, true, LimitText(conf, minimum), label,
+                             widget);
+    if (number > maximum)
+        return FailPastLimit(context, conf.nType == CmnRegFieldType_Integer, false, LimitText(conf, maximum), label,
+                             widget);
     return true;
 }
 
@@ -648,7 +681,7 @@ bool ExchangeNumberLineEdit(const CCmnRegFieldConf& conf, CCmnDataExchange& cont
     double number = 0;
     if (fUntouched)
         number = conf.nType == CmnRegFieldType_Percentage ? double(loadedValue.toFloat()) : loadedValue.toDouble();
-    else if (!ParseNumber(conf, text, number))
+    else if (!ParseNumber(conf, text, CmnDxLineEditLocale(edit), number))
     {
         // Text that is no number is never stored as some default: the user is asked
         // to put it right.
@@ -658,8 +691,13 @@ bool ExchangeNumberLineEdit(const CCmnRegFieldConf& conf, CCmnDataExchange& cont
     }
     // The limits apply to what the user enters: a stored value beyond them (the
     // limits changed since) is kept as it is until the user changes it.
-    if (!fUntouched && !context.NoChecks() && !CheckNumberRange(conf, context, number, label, edit))
+    if (!fUntouched && !context.NoChecks()
+        && (!CheckNumberRange(conf, context, number, label, edit)
+            || !CheckTypeRange(conf, context, number, label, edit)))
         return false;
+    // Without the checks, a number the type cannot hold is not stored.
+    if (!fUntouched && context.NoChecks() && !WithinTypeRange(conf, number))
+        return true;
     value = fUntouched ? loadedValue : NumberValue(conf, number);
     return true;
 }
@@ -803,6 +841,23 @@ bool ExchangeText(const CCmnRegFieldConf& conf, CCmnDataExchange& context, QVari
 } // namespace
 
 // ---- Ranges ------------------------------------------------------------------------------
+
+void CmnRegFieldTypeRange(int type, double& minimum, double& maximum)
+{
+    switch (type)
+    {
+    case CmnRegFieldType_Integer:
+        maximum = IntegerOpenLimit;
+        break;
+    case CmnRegFieldType_Percentage:
+        maximum = PercentageOpenLimit;
+        break;
+    default:
+        maximum = NumberOpenLimit;
+        break;
+    }
+    minimum = -maximum;
+}
 
 void CmnRegFieldIntegerRange(const CCmnRegFieldConf& conf, int& minimum, int& maximum)
 {

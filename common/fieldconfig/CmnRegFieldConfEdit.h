@@ -34,3 +34,7 @@ void CmnRegFieldIntegerRange(const CCmnRegFieldConf& conf, int& minimum, int& ma
 void CmnRegFieldNumberRange(const CCmnRegFieldConf& conf, double& minimum, double& maximum);
 // Fractions (1.0 = 100 %).
 void CmnRegFieldPercentageRange(const CCmnRegFieldConf& conf, double& minimum, double& maximum);
+// The widest range a field of the type holds, as its spin box without limits reaches
+// (a Percentage's as fractions): a number typed past it is refused with its end,
+// also where the field has no limits of its own.
+void CmnRegFieldTypeRange(int type, double& minimum, double& maximum);

@@ -27,6 +27,7 @@
 #include "common/text/CmnHtmlEscape.h"
 #include "common/text/CmnNumberText.h"
 #include "common/text/CmnString.h"
+#include "common/text/CmnTypedNumber.h"
 #include "common/text/CmnSystemSettings.h"
 #include "common/text/CmnTypedNumber.h"
 
@@ -95,9 +96,30 @@ bool CheckRange(CCmnDataExchange& context, double number, QLineEdit* edit, int f
     return true;
 }
 
+QString BuddyCaption(const QWidget* widget);
+
+// The name a refusal gives a number line edit: the caller's label, else the caption
+// of the label whose buddy the box is.
+QString LineEditCaption(const QString& label, const QLineEdit* edit)
+{
+    return label.isEmpty() ? BuddyCaption(edit) : label;
+}
+
+// Text typed into a number line edit that holds no number of its kind: refused, as
+// every box refuses it, unless the checks are off, when the variable gets the empty
+// value as an empty box gives it.
+bool NoNumberTyped(CCmnDataExchange& context, QLineEdit* edit, int flags, const QString& label, bool fWhole)
+{
+    if (NoChecks(context, flags))
+        return true;
+    return CmnDxFailNotANumber(context, edit, LineEditCaption(label, edit), fWhole);
+}
+
 // Shared by the double and float members: load shows the number, save reads and
 // checks it. With fPercent the number is a fraction shown x100 with "%".
 // fWriteEarly: the variable gets the number before the checks (double members).
+// The text is read whole in the box's number format; a number past what the
+// variable holds (highest) is refused with that limit, never stored as infinity.
 template <typename T>
 bool DxLineEditNumber(CCmnDataExchange& context, T& value, QLineEdit* edit, int flags, const QString& label,
                       int decimals, double emptyValue, double minimum, double maximum, bool fPercent,
@@ -119,35 +141,52 @@ bool DxLineEditNumber(CCmnDataExchange& context, T& value, QLineEdit* edit, int 
     QString text = edit->text().trimmed();
     if (fPercent && text.endsWith(QLatin1Char('%')))
         text.chop(1);
-    bool fOk = false;
-    double number = text.toDouble(&fOk);
-    // "nan" and "inf" convert, but are no values a breeder means.
-    fOk = fOk && std::isfinite(number);
-    if (fOk && fPercent)
-        number /= 100.0;
-    if (fOk && fWriteEarly)
-        value = T(number);
-    if (!fOk)
+    if (text.trimmed().isEmpty())
     {
         if ((flags & CmnDx_Required) && !NoChecks(context, flags))
-            return FailValueRequired(context, label, edit);
+            return FailValueRequired(context, LineEditCaption(label, edit), edit);
         value = T(emptyValue);
         return true;
     }
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(text, CmnDxLineEditLocale(edit));
+    if (!typed.IsNumeric())
+    {
+        if (!NoNumberTyped(context, edit, flags, label, false))
+            return false;
+        value = T(emptyValue);
+        return true;
+    }
+    double number = typed.Value();
+    if (fPercent)
+        number /= 100.0;
+    const double highest = double(std::numeric_limits<T>::max());
+    const bool fHeld = !(number < -highest) && !(number > highest);
+    if (fHeld && fWriteEarly)
+        value = T(number);
     if (!NoChecks(context, flags))
     {
-        const QString minimumText =
-            fPercent ? CmnFractionToPercentString(minimum, decimals) : CmnDoubleToString(minimum, decimals);
-        const QString maximumText =
-            fPercent ? CmnFractionToPercentString(maximum, decimals) : CmnDoubleToString(maximum, decimals);
-        if (!CheckRange(context, number, edit, flags, label, minimum, maximum, minimumText, maximumText))
+        const auto limitText = [&](double limit) {
+            return fPercent ? CmnFractionToPercentString(limit, decimals) : CmnDoubleToString(limit, decimals);
+        };
+        if (!CheckRange(context, number, edit, flags, LineEditCaption(label, edit), minimum, maximum,
+                        limitText(minimum), limitText(maximum)))
             return false;
+        if (!fHeld)
+            return CheckRange(context, number, edit, CmnDx_CheckMinimum | CmnDx_CheckMaximum,
+                              LineEditCaption(label, edit), -highest, highest, limitText(-highest),
+                              limitText(highest));
+    }
+    else if (!fHeld)
+    {
+        return true;
     }
     value = T(number);
     return true;
 }
 
-// Shared by the integer members; the number is clamped to lowest..highest first.
+// Shared by the integer members. The text is read whole in the box's number format;
+// a number past the width (lowest..highest) is refused with the width's limit, never
+// clamped to it.
 template <typename T>
 bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int flags, T emptyValue, T minimum,
                        T maximum, const QString& label, qint64 lowest, qint64 highest, bool fWriteEarly)
@@ -160,26 +199,46 @@ bool DxLineEditInteger(CCmnDataExchange& context, T& value, QLineEdit* edit, int
         SelectAllAfterLoad(edit, flags);
         return true;
     }
-    bool fOk = false;
-    qint64 number = edit->text().toLongLong(&fOk, 10);
-    if (!fOk)
+    const QString caption = LineEditCaption(label, edit);
+    if (edit->text().trimmed().isEmpty())
     {
         if ((flags & CmnDx_Required) && !NoChecks(context, flags))
-            return FailValueRequired(context, label, edit);
+            return FailValueRequired(context, caption, edit);
         value = emptyValue;
         return true;
     }
-    number = qBound(lowest, number, highest);
-    if (fWriteEarly)
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(edit->text(), CmnDxLineEditLocale(edit));
+    if (!typed.IsNumeric())
+    {
+        if (!NoNumberTyped(context, edit, flags, label, true))
+            return false;
+        value = emptyValue;
+        return true;
+    }
+    // Past 64 bits the number lies past every limit; Whole() then holds the end of
+    // the 64-bit range on its side, which is past every width's limit too.
+    const qint64 number = typed.Whole();
+    const bool fHeld = typed.IsNumber() && number >= lowest && number <= highest;
+    if (fHeld && fWriteEarly)
         value = T(number);
     if (!NoChecks(context, flags))
     {
         const bool fCheckMinimum = (flags & CmnDx_CheckMinimum) || maximum > minimum;
         const bool fCheckMaximum = (flags & CmnDx_CheckMaximum) || maximum > minimum;
-        if (fCheckMinimum && number < qint64(minimum))
-            return FailLineEditPastLimit(context, true, true, CmnInt64ToString(qint64(minimum)), label, edit);
-        if (fCheckMaximum && number > qint64(maximum))
-            return FailLineEditPastLimit(context, true, false, CmnInt64ToString(qint64(maximum)), label, edit);
+        const bool fBelow = typed.Kind() == CCmnTypedNumber::BelowRange || number < lowest;
+        const bool fAbove = typed.Kind() == CCmnTypedNumber::AboveRange || number > highest;
+        if (fCheckMinimum && (fBelow || number < qint64(minimum)))
+            return FailLineEditPastLimit(context, true, true, CmnInt64ToString(qint64(minimum)), caption, edit);
+        if (fCheckMaximum && (fAbove || number > qint64(maximum)))
+            return FailLineEditPastLimit(context, true, false, CmnInt64ToString(qint64(maximum)), caption, edit);
+        if (fBelow)
+            return FailLineEditPastLimit(context, true, true, CmnInt64ToString(lowest), caption, edit);
+        if (fAbove)
+            return FailLineEditPastLimit(context, true, false, CmnInt64ToString(highest), caption, edit);
+    }
+    else if (!fHeld)
+    {
+        return true;
     }
     value = T(number);
     return true;
@@ -688,6 +747,11 @@ bool CmnDxFailNotANumber(CCmnDataExchange& context, QLineEdit* edit, const QStri
                                               edit);
     return CCmnDataExchange::FailLineEdit(context, Tr("Please enter a number in this box"),
                                           Tr("Please enter a number in the '%1' box"), label, QString(), edit);
+}
+
+QLocale CmnDxLineEditLocale(const QLineEdit* edit)
+{
+    return edit && edit->testAttribute(Qt::WA_SetLocale) ? edit->locale() : QLocale::c();
 }
 
 bool CmnDxLineEditDouble(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags, const QString& label,

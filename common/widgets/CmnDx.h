@@ -20,6 +20,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLineEdit;
+class QLocale;
 class QSpinBox;
 class QTextEdit;
 
@@ -156,9 +157,15 @@ bool CmnDxDoubleSpinBoxText(CCmnDataExchange& context, QString& value, QDoubleSp
                             const QString& label = QString());
 
 // ---- Numbers typed into a line edit ----------------------------------------------
-// Not a number (an empty box included) gives the empty value unless required.
+// The text is read whole, in the box's number format (CCmnTypedNumber). An empty box
+// gives the empty value unless required; other text that is no number is refused.
 // The minimum is checked with CmnDx_CheckMinimum or when maximum > minimum, the
-// maximum with CmnDx_CheckMaximum or when maximum > minimum.
+// maximum with CmnDx_CheckMaximum or when maximum > minimum. A refusal without a
+// label names the box by the caption of the label whose buddy it is.
+
+// The number format of a line edit's text: the locale set on the box, else the C
+// locale in which the program writes the numbers it shows in line edits.
+QLocale CmnDxLineEditLocale(const QLineEdit* edit);
 
 bool CmnDxLineEditDouble(CCmnDataExchange& context, double& value, QLineEdit* edit, int flags, const QString& label,
                          int decimals, double emptyValue, double minimum, double maximum);
@@ -187,8 +194,9 @@ struct CCmnDxPastLimit
 };
 CCmnDxPastLimit CmnDxPastLimit(bool fWhole, bool fBelow, const QString& limit);
 
-// Integers, clamped to the width first: 8-bit -127..127, 16-bit -32767..32767,
-// Int the full int range, Int32 -2147483647..2147483647, 64-bit unclamped.
+// Integers of a width: 8-bit -127..127, 16-bit -32767..32767, Int the full int
+// range, Int32 -2147483647..2147483647, 64-bit its full range. A number past the
+// width is refused with the width's limit, never clamped to it.
 bool CmnDxLineEditInt8(CCmnDataExchange& context, qint8& value, QLineEdit* edit, int flags, qint8 emptyValue,
                        qint8 minimum, qint8 maximum, const QString& label = QString());
 bool CmnDxLineEditInt16(CCmnDataExchange& context, qint16& value, QLineEdit* edit, int flags, qint16 emptyValue,

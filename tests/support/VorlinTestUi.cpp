@@ -295,6 +295,17 @@ void TestTellPointerOver(QWindow* window, const QPoint& global, ETestPointerNews
     }
 }
 
+void TestTypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+    {
+        if (c.unicode() < 0x7f)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown)
 {
     QWidget* target = window->childAt(point);

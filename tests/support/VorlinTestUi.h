@@ -236,6 +236,9 @@ bool TestClickLink(QLabel* label);
 // over, and goes on to the parents when a widget leaves it (QApplication::sendEvent
 // would do neither).
 void TestTurnWheel(QWidget* window, const QPoint& point, bool fDown = true);
+// Keys typed into a widget one character at a time, as QTest::keyClicks types them,
+// also characters no key of the test's keyboard map names (digits of other scripts).
+void TestTypeText(QWidget* widget, const QString& text);
 // A press and release of a mouse button (the left one unless told) at a screen point of
 // a window, delivered as the window system delivers them, at its time (milliseconds):
 // two such clicks of the left button close enough in time and place make a

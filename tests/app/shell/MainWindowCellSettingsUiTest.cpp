@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include "app/document/CmnIOCompressor.h"
 #include "app/document/Document.h"
@@ -217,9 +218,15 @@ private slots:
     void paddingLeavingNoRoomRefused_data()
     {
         QTest::addColumn<int>("window"); // 0 the form's defaults, 1 the title box, 2 one generation's cells
-        QTest::newRow("the form's defaults") << 0;
-        QTest::newRow("the title box") << 1;
-        QTest::newRow("the cells of one generation") << 2;
+        // "left": 99 in Left alone; "top and bottom": in each of them a padding that
+        // leaves room alone, but not together.
+        QTest::addColumn<QString>("sides");
+        QTest::newRow("the form's defaults") << 0 << "left";
+        QTest::newRow("the title box") << 1 << "left";
+        QTest::newRow("the cells of one generation") << 2 << "left";
+        QTest::newRow("the form's defaults, top and bottom") << 0 << "top and bottom";
+        QTest::newRow("the title box, top and bottom") << 1 << "top and bottom";
+        QTest::newRow("the cells of one generation, top and bottom") << 2 << "top and bottom";
     }
 
     // A padding typed into a box's settings window that leaves the box nothing of
@@ -228,6 +235,8 @@ private slots:
     void paddingLeavingNoRoomRefused()
     {
         QFETCH(int, window);
+        QFETCH(QString, sides);
+        const bool fLeft = sides == QLatin1String("left");
         const int unit = CCmnSystemSettings::Get()->MeasurementUnit();
         CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
         CMainWindow main;
@@ -239,6 +248,10 @@ private slots:
         chart->DesignModeCheckBox()->setChecked(true);
         const double width = chart->SceneWidget()->PageInches().width() * 2.54;
         QVERIFY(width > 1.0 && width < 99.0);
+        const double height = chart->SceneWidget()->PageInches().height() * 2.54;
+        QVERIFY(height > 1.0 && height < 99.0);
+        // Each of top and bottom three fifths of the page's height.
+        const QString part = QString::number(qCeil(height * 0.6));
 
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);
@@ -250,12 +263,18 @@ private slots:
             if (!panel)
                 return CTestDialogDriver::Reject(dialog);
             Custom(panel->Ctrl(EProp::Prop_Padding));
-            CCmnMetricWidget* left = panel->PaddingCtrl()->MetricWidget(0);
-            left->setFocus();
-            left->selectAll();
-            QTest::keyClicks(left, QStringLiteral("99"));
+            const QList<QPair<int, QString>> typed =
+                fLeft ? QList<QPair<int, QString>>{{0, QStringLiteral("99")}}
+                      : QList<QPair<int, QString>>{{1, part}, {3, part}};
+            for (const auto& side : typed)
+            {
+                CCmnMetricWidget* box = panel->PaddingCtrl()->MetricWidget(side.first);
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, side.second);
+            }
             result = CTestDialogDriver::Accept(dialog);
-            fFocused = left->hasFocus();
+            fFocused = panel->PaddingCtrl()->MetricWidget(fLeft ? 0 : 1)->hasFocus();
             return result == QDialog::Accepted ? result : CTestDialogDriver::Reject(dialog);
         });
         if (window == 0)
@@ -270,9 +289,12 @@ private slots:
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.first().shownText,
-                 QStringLiteral("The left and right padding leave the box no room on the page, which is %1cm wide "
-                                "inside its margins")
-                     .arg(QLocale().toString(width, 'f', 2)));
+                 fLeft ? QStringLiteral("The left and right padding leave the box no room on the page, which is %1cm "
+                                        "wide inside its margins")
+                             .arg(QLocale().toString(width, 'f', 2))
+                       : QStringLiteral("The top and bottom padding leave the box no room on the page, which is %1cm "
+                                        "high inside its margins")
+                             .arg(QLocale().toString(height, 'f', 2)));
         QVERIFY(fFocused);
         QVERIFY(!main.DocumentWidget()->IsSettingsModified());
     }

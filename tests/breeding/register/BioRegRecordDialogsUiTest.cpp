@@ -330,6 +330,90 @@ private slots:
         QCOMPARE(dialog.WorkingRecord().Value(fieldId, CmnDataType_Date).value<CCmnDate>(), stored);
     }
 
+    // A number typed into a record's whole-number field without limits of its own:
+    // every key stays in the box and the text is read whole, as every box that takes
+    // a number reads it. What is no number, or a number past what the field holds, is
+    // refused at OK naming the box and the true reason; the window stays open with
+    // the text as typed and the keyboard in the box, and the corrected number is
+    // stored.
+    void typedWholeNumberReadWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: stored as the number it reads
+        QTest::addColumn<int>("stored");
+        const QString past = QStringLiteral("<p>Maximum value 2147483647 expected in the 'Wins' box</p>");
+        const QString noNumber = QStringLiteral("<p>Please enter a whole number in the 'Wins' box</p>");
+        QTest::newRow("arabic-indic 3") << QString(QChar(0x0663)) << "" << 3;
+        QTest::newRow("1,000") << "1,000" << "" << 1000;
+        QTest::newRow("20 digits") << "99999999999999999999" << past << 4;
+        QTest::newRow("one past 32 bits") << "2147483648" << past << 4;
+        QTest::newRow("2,5") << "2,5" << noNumber << 4;
+        QTest::newRow("10.0") << "10.0" << noNumber << 4;
+        QTest::newRow("nan") << "nan" << noNumber << 4;
+    }
+    void typedWholeNumberReadWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(int, stored);
+        const int fieldId = AddUserField(QStringLiteral("Wins"), CmnRegFieldType_Integer);
+        CTestDialogDriver driver;
+        CTestMessageBoxAnswerer boxes;
+        boxes.Answer(QMessageBox::Ok);
+        bool fOpenAfterOk = false;
+        QString textAfterOk;
+        bool fFocusedAfterOk = false;
+        driver.Then([&](QDialog& dialog) {
+            auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
+            QLineEdit* edit = nullptr;
+            for (int i = 0; i < tabs.PageCount() && !edit; ++i)
+            {
+                auto* page = qobject_cast<CCmnRegRecordEditableFieldsTab*>(tabs.Page(i));
+                const int at = page ? page->FieldIds().indexOf(fieldId) : -1;
+                if (at < 0)
+                    continue;
+                tabs.TabWidget()->setCurrentIndex(i);
+                edit = page->EditCtrls().at(at)->lineEdit;
+            }
+            CBioRegRecordGeneralTab* general = GeneralTab(dialog);
+            auto* box = dialog.findChild<QDialogButtonBox*>();
+            QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+            if (!edit || !general || !ok)
+                return CTestDialogDriver::Reject(dialog);
+            general->NameEdit()->setText(QStringLiteral("Rex"));
+            general->SexCombo()->setCurrentIndex(1);
+            edit->setFocus();
+            TestTypeText(edit, typed);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            fOpenAfterOk = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+            textAfterOk = edit->text();
+            fFocusedAfterOk = dialog.focusWidget() == edit && edit->selectedText() == typed;
+            if (fOpenAfterOk)
+            {
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("4"));
+                QTest::mouseClick(ok, Qt::LeftButton);
+            }
+            return dialog.result();
+        });
+        CBioRegRecordTabDialog dialog(QPoint(-1, -1), true, reg.data());
+        const int result = dialog.exec();
+        QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(dialog.WorkingRecord().Value(fieldId, CmnDataType_Integer), QVariant(stored));
+        if (message.isEmpty())
+        {
+            QCOMPARE(boxes.shown.size(), 0);
+            QVERIFY(!fOpenAfterOk);
+            return;
+        }
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.at(0).text, message);
+        QVERIFY(fOpenAfterOk);
+        QCOMPARE(textAfterOk, typed);
+        QVERIFY(fFocusedAfterOk);
+    }
+
     // The letter of a yes/no or choice field's label, shown as options, takes the
     // keyboard to the option chosen (the first where none is) and chooses nothing:
     // OK stores the value the animal had.

@@ -15,11 +15,13 @@
 
 #include "common/dates/CmnDate.h"
 #include "common/fieldconfig/CmnRegFieldConfDialog.h"
+#include "common/fieldconfig/CmnRegFieldConfEdit.h"
 #include "common/fieldconfig/CmnRegFieldContextsCtrl.h"
 #include "common/register/CmnRegFieldConf.h"
 #include "common/register/CmnRegFieldContexts.h"
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnSystemSettings.h"
+#include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnCheckBox.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnGroupBox.h"
@@ -170,6 +172,8 @@ struct CRun
     // The runner of this run's dialogs, while it runs: a dialog the test opens from
     // inside the field dialog is queued here.
     CTestDialogDriver* driver = nullptr;
+    // Looks at the dialog once OK has been pressed, while it is still there.
+    std::function<void(CDialog&)> afterOk;
 
     int Run(const std::function<void(CDialog&)>& act, bool fOk = true, const QStringList& keys = {})
     {
@@ -183,6 +187,8 @@ struct CRun
             for (const QString& key : keys)
                 if (Box(dialog, key) == focused)
                     focusedKey = key;
+            if (afterOk)
+                afterOk(dialog);
             return result;
         });
         CDialog dialog(mode, &conf, &contexts, catalogue, "Dog", "Dogs");
@@ -245,6 +251,10 @@ private slots:
     void storedValues();
     void typeChangedAndBackKeepsSettings();
     void storedNumbersNeverCut();
+    void typedNumbersReadWhole_data();
+    void typedNumbersReadWhole();
+    void emptiedLimitsNoLongerApply_data();
+    void emptiedLimitsNoLongerApply();
     void choiceValues();
     void bothDropDownListsLoadAsPrivate();
     void booleanDefaultFiledWhenChosen();
@@ -479,16 +489,18 @@ void CCmnRegFieldConfDialogUiTest::store_data()
         << "Integer" << QStringList{"Integer.default=-7"} << "" << ""
         << (RegFieldOpt_IntegerHasDefault | RegFieldOpt_HasDefault) << int(RegFieldOpt_IntegerHasMinimum);
     QTest::newRow("integer minimum that is no number")
-        << "Integer" << QStringList{"Integer.min=ab"} << "Please enter a whole number in this box, or leave it empty"
+        << "Integer" << QStringList{"Integer.min=ab"}
+        << "Please enter a whole number in the 'Minimum' box, or leave it empty"
         << "Integer.min" << 0 << 0;
     QTest::newRow("integer default with decimals")
         << "Integer" << QStringList{"Integer.default=2.5"}
-        << "Please enter a whole number in this box, or leave it empty" << "Integer.default" << 0 << 0;
+        << "Please enter a whole number in the 'Default' box, or leave it empty" << "Integer.default" << 0 << 0;
     QTest::newRow("number minimum that is no number")
-        << "Number" << QStringList{"Number.min=abc"} << "Please enter a number in this box, or leave it empty"
+        << "Number" << QStringList{"Number.min=abc"} << "Please enter a number in the 'Minimum' box, or leave it empty"
         << "Number.min" << 0 << 0;
     QTest::newRow("percentage maximum that is no number")
-        << "Percentage" << QStringList{"Percentage.max=lots"} << "Please enter a number in this box, or leave it empty"
+        << "Percentage" << QStringList{"Percentage.max=lots"}
+        << "Please enter a number in the 'Maximum' box, or leave it empty"
         << "Percentage.max" << 0 << 0;
     QTest::newRow("no number under a hidden type changes nothing")
         << "Text" << QStringList{"Number.min=abc", "Percentage.max=x"} << "" << ""
@@ -600,9 +612,6 @@ void CCmnRegFieldConfDialogUiTest::storedValues_data()
     QTest::newRow("percentage 25%") << "Percentage" << QStringList{"Percentage.default= 25 % "}
                                     << std::function<void(CCmnRegFieldConf&)>(
                                            [](CCmnRegFieldConf& c) { QCOMPARE(c.rPercentageDefault, 0.25f); });
-    QTest::newRow("integer held to 32 bits")
-        << "Integer" << QStringList{"Integer.max=99999999999999999999999"}
-        << std::function<void(CCmnRegFieldConf&)>([](CCmnRegFieldConf& c) { QCOMPARE(c.nIntegerMaximum, 2147483647); });
     QTest::newRow("texts trimmed") << "Text"
                                    << QStringList{"Text.default=  Black ", "Text.sharedName= Colours ",
                                                   "Integer.suffix= kg ", "Multiline.default=\n a \n"}
@@ -689,8 +698,7 @@ void CCmnRegFieldConfDialogUiTest::storedNumbersNeverCut()
     QCOMPARE(run.conf.rPercentageMinimum, before.rPercentageMinimum);
     QCOMPARE(run.conf, before);
 
-    // Typed into an empty box, the minimum takes five characters; the maximum and
-    // the default take more.
+    // Typed into an empty box, every box keeps every key typed.
     CRun typed;
     typed.Run(
         [](CDialog& dialog) {
@@ -702,13 +710,255 @@ void CCmnRegFieldConfDialogUiTest::storedNumbersNeverCut()
                     edit->clear();
                     QTest::keyClicks(edit, QStringLiteral("1234567"));
                 }
-                QCOMPARE(n->minimum->text(), QStringLiteral("12345"));
+                QCOMPARE(n->minimum->text(), QStringLiteral("1234567"));
                 QCOMPARE(n->maximum->text(), QStringLiteral("1234567"));
                 QCOMPARE(n->defaultValue->text(), QStringLiteral("1234567"));
             }
         },
         false);
     QVERIFY(!QTest::currentTestFailed());
+}
+
+void CCmnRegFieldConfDialogUiTest::typedNumbersReadWhole_data()
+{
+    // Keys typed into one of the limit and default boxes of a new field of the box's
+    // type, then OK. Every key stays in the box; the text is read whole, as every box
+    // that takes a number reads it. Accepted, the number is stored with its bit;
+    // refused, the message names the box and the true reason, the window stays open
+    // with the text as typed and the keyboard in the box, and nothing is stored.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<double>("stored");
+
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const auto whole = [](const char* box) {
+        return QStringLiteral("Please enter a whole number in the '%1' box, or leave it empty").arg(box);
+    };
+    const auto number = [](const char* box) {
+        return QStringLiteral("Please enter a number in the '%1' box, or leave it empty").arg(box);
+    };
+    const QString intMax = QStringLiteral("Maximum value 2147483647 expected in the 'Maximum' box");
+    struct SText
+    {
+        const char* name;
+        QString text;
+    };
+    // The texts every kind of box is given, with what a whole-number box makes of
+    // them (NaN: refused as no number).
+    const double no = qQNaN();
+    const QList<QPair<SText, double>> texts{
+        {{"2,5", "2,5"}, no},           {{"5,", "5,"}, no},          {{",5", ",5"}, no},
+        {{"1,000", "1,000"}, 1000},     {{"1,0,0", "1,0,0"}, no},    {{"10.0", "10.0"}, no},
+        {{"1e3", "1e3"}, no},           {{"0x10", "0x10"}, no},      {{"arabic-indic 3", QString(QChar(0x0663))}, 3},
+        {{"nan", "nan"}, no},           {{"inf", "inf"}, no},        {{"-12", "-12"}, -12}};
+    for (const auto& row : texts)
+    {
+        const bool fNumber = !qIsNaN(row.second);
+        QTest::addRow("integer maximum %s", row.first.name)
+            << "Integer.max" << row.first.text << (fNumber ? QString() : whole("Maximum")) << row.second;
+    }
+    QTest::newRow("integer maximum 20 digits") << "Integer.max" << twenty << intMax << no;
+    QTest::newRow("integer maximum one past 32 bits") << "Integer.max" << "2147483648" << intMax << no;
+    QTest::newRow("integer maximum at 32 bits") << "Integer.max" << "2147483647" << "" << 2147483647.0;
+    QTest::newRow("integer default 20 digits")
+        << "Integer.default" << twenty << "Maximum value 2147483647 expected in the 'Default' box" << no;
+    QTest::newRow("integer default arabic-indic 3") << "Integer.default" << QString(QChar(0x0663)) << "" << 3.0;
+    QTest::newRow("integer minimum 20 digits below")
+        << "Integer.min" << "-" + twenty << "Minimum value -2147483647 expected in the 'Minimum' box" << no;
+    QTest::newRow("integer minimum longer than five characters") << "Integer.min" << "-1000000" << "" << -1000000.0;
+    QTest::newRow("integer minimum 10.0") << "Integer.min" << "10.0" << whole("Minimum") << no;
+
+    QTest::newRow("number maximum 2,5") << "Number.max" << "2,5" << number("Maximum") << no;
+    QTest::newRow("number maximum 2.5") << "Number.max" << "2.5" << "" << 2.5;
+    QTest::newRow("number maximum 1,000.5") << "Number.max" << "1,000.5" << "" << 1000.5;
+    QTest::newRow("number maximum 1e3") << "Number.max" << "1e3" << number("Maximum") << no;
+    QTest::newRow("number maximum nan") << "Number.max" << "nan" << number("Maximum") << no;
+    QTest::newRow("number maximum 20 digits")
+        << "Number.max" << twenty << "Please enter at most 1000000000000.000 in the 'Maximum' box" << no;
+    QTest::newRow("number minimum 20 digits below")
+        << "Number.min" << "-" + twenty << "Please enter at least -1000000000000.000 in the 'Minimum' box" << no;
+
+    QTest::newRow("percentage maximum 20 digits")
+        << "Percentage.max" << twenty << "Please enter at most 100000000.00% in the 'Maximum' box" << no;
+    QTest::newRow("percentage maximum 20 digits with %")
+        << "Percentage.max" << twenty + "%" << "Please enter at most 100000000.00% in the 'Maximum' box" << no;
+    QTest::newRow("percentage maximum arabic-indic 50")
+        << "Percentage.max" << QString(QChar(0x0665)) + QChar(0x0660) + "%" << "" << 0.5;
+    QTest::newRow("percentage maximum 2,5") << "Percentage.max" << "2,5" << number("Maximum") << no;
+    QTest::newRow("percentage default 0x10") << "Percentage.default" << "0x10" << number("Default") << no;
+}
+
+void CCmnRegFieldConfDialogUiTest::typedNumbersReadWhole()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+    QFETCH(double, stored);
+
+    CRun run;
+    run.conf.nType = TypeNamed(key.section('.', 0, 0));
+    const CCmnRegFieldConf before = run.conf;
+    QString shown;
+    QString selected;
+    run.afterOk = [&](CDialog& dialog) {
+        auto* edit = qobject_cast<QLineEdit*>(Box(dialog, key));
+        shown = edit->text();
+        selected = edit->selectedText();
+    };
+    const int result = run.Run(
+        [&](CDialog& dialog) {
+            auto* edit = qobject_cast<QLineEdit*>(Box(dialog, key));
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            TestTypeText(edit, typed);
+            QCOMPARE(edit->text(), typed);
+        },
+        true, {key});
+    if (warning.isEmpty())
+    {
+        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(result, int(QDialog::Accepted));
+        const QString box = key.section('.', 1);
+        const QString type = key.section('.', 0, 0);
+        double value = 0;
+        int bit = 0;
+        if (type == "Integer")
+        {
+            value = box == "min" ? run.conf.nIntegerMinimum
+                    : box == "max" ? run.conf.nIntegerMaximum : run.conf.nIntegerDefault;
+            bit = box == "min" ? RegFieldOpt_IntegerHasMinimum
+                  : box == "max" ? RegFieldOpt_IntegerHasMaximum : RegFieldOpt_IntegerHasDefault;
+        }
+        else if (type == "Number")
+        {
+            value = box == "min" ? run.conf.dNumberMinimum
+                    : box == "max" ? run.conf.dNumberMaximum : run.conf.dNumberDefault;
+            bit = box == "min" ? RegFieldOpt_NumberHasMinimum
+                  : box == "max" ? RegFieldOpt_NumberHasMaximum : RegFieldOpt_NumberHasDefault;
+        }
+        else
+        {
+            value = box == "min" ? run.conf.rPercentageMinimum
+                    : box == "max" ? run.conf.rPercentageMaximum : run.conf.rPercentageDefault;
+            bit = box == "min" ? RegFieldOpt_PercentageHasMinimum
+                  : box == "max" ? RegFieldOpt_PercentageHasMaximum : RegFieldOpt_PercentageHasDefault;
+        }
+        QVERIFY2(qAbs(value - stored) < 1e-6, qPrintable(QString::number(value, 'g', 17)));
+        QVERIFY(run.conf.HasOption(bit));
+        return;
+    }
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(run.warnings, QStringList{warning});
+    QCOMPARE(run.focusedKey, key);
+    QCOMPARE(shown, typed);
+    QCOMPARE(selected, typed);
+    QCOMPARE(run.conf, before);
+}
+
+void CCmnRegFieldConfDialogUiTest::emptiedLimitsNoLongerApply_data()
+{
+    // A field's limits as filed, the boxes the user empties (or leaves) in the
+    // dialog, then a number typed into the field in a record: a limit emptied no
+    // longer applies, one left still does. A file's limits without their bits apply
+    // where the minimum lies below the maximum; the dialog shows them, and keeps them
+    // when left alone.
+    QTest::addColumn<CCmnRegFieldConf>("conf");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("shown"); // the minimum and maximum boxes as loaded
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // the record's refusal, empty for none
+
+    const auto integer = [](int options, int minimum, int maximum) {
+        CCmnRegFieldConf conf(CmnRegFieldType_Integer, options);
+        conf.nIntegerMinimum = minimum;
+        conf.nIntegerMaximum = maximum;
+        return conf;
+    };
+    const int both = RegFieldOpt_IntegerHasMinimum | RegFieldOpt_IntegerHasMaximum;
+    QTest::newRow("both emptied") << integer(both, 0, 8) << QStringList{"Integer.min=", "Integer.max="}
+                                  << QStringList{"0", "8"} << "15" << "";
+    QTest::newRow("both emptied, below the old minimum")
+        << integer(both, 0, 8) << QStringList{"Integer.min=", "Integer.max="} << QStringList{"0", "8"} << "-3" << "";
+    QTest::newRow("maximum emptied") << integer(both, 0, 8) << QStringList{"Integer.max="} << QStringList{"0", "8"}
+                                     << "15" << "";
+    QTest::newRow("maximum emptied, minimum still applies")
+        << integer(both, 0, 8) << QStringList{"Integer.max="} << QStringList{"0", "8"} << "-1"
+        << "<p>Minimum value 0 expected in the 'Litters' box</p>";
+    QTest::newRow("minimum emptied") << integer(both, 2, 8) << QStringList{"Integer.min="} << QStringList{"2", "8"}
+                                     << "1" << "";
+    QTest::newRow("minimum emptied, maximum still applies")
+        << integer(both, 2, 8) << QStringList{"Integer.min="} << QStringList{"2", "8"} << "15"
+        << "<p>Maximum value 8 expected in the 'Litters' box</p>";
+    QTest::newRow("left alone") << integer(both, 0, 8) << QStringList{} << QStringList{"0", "8"} << "15"
+                                << "<p>Maximum value 8 expected in the 'Litters' box</p>";
+    QTest::newRow("filed without bits, left alone")
+        << integer(0, 1, 10) << QStringList{} << QStringList{"1", "10"} << "11"
+        << "<p>Maximum value 10 expected in the 'Litters' box</p>";
+    QTest::newRow("filed without bits, maximum emptied")
+        << integer(0, 1, 10) << QStringList{"Integer.max="} << QStringList{"1", "10"} << "11" << "";
+    QTest::newRow("filed without bits, minimum kept") << integer(0, 1, 10) << QStringList{"Integer.max="}
+                                                      << QStringList{"1", "10"} << "0"
+                                                      << "<p>Minimum value 1 expected in the 'Litters' box</p>";
+    QTest::newRow("filed without limits") << integer(0, 0, 0) << QStringList{} << QStringList{"", ""} << "15" << "";
+
+    CCmnRegFieldConf number(CmnRegFieldType_Number, RegFieldOpt_NumberHasMinimum | RegFieldOpt_NumberHasMaximum);
+    number.dNumberMinimum = 14;
+    number.dNumberMaximum = 22;
+    number.nNumberPrecision = 1;
+    QTest::newRow("number both emptied") << number << QStringList{"Number.min=", "Number.max="}
+                                         << QStringList{"14.0", "22.0"} << "30" << "";
+    QTest::newRow("number maximum emptied") << number << QStringList{"Number.max="} << QStringList{"14.0", "22.0"}
+                                            << "3" << "<p>Please enter at least 14.0 in the 'Litters' box</p>";
+    // A new percentage field has 0 % to 100 %.
+    CCmnRegFieldConf percentage(CmnRegFieldType_Percentage, 0);
+    QTest::newRow("percentage both emptied") << percentage << QStringList{"Percentage.min=", "Percentage.max="}
+                                             << QStringList{"0.00%", "100.00%"} << "150%" << "";
+    QTest::newRow("percentage maximum emptied")
+        << percentage << QStringList{"Percentage.max="} << QStringList{"0.00%", "100.00%"} << "-5%"
+        << "<p>Please enter at least 0.00% in the 'Litters' box</p>";
+}
+
+void CCmnRegFieldConfDialogUiTest::emptiedLimitsNoLongerApply()
+{
+    QFETCH(CCmnRegFieldConf, conf);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    CRun run;
+    run.conf = conf;
+    run.name = QStringLiteral("Litters");
+    const QString type = TypeNames.at(conf.nType);
+    QStringList loaded;
+    QCOMPARE(run.Run([&](CDialog& dialog) {
+        loaded = QStringList{qobject_cast<QLineEdit*>(Box(dialog, type + ".min"))->text(),
+                             qobject_cast<QLineEdit*>(Box(dialog, type + ".max"))->text()};
+        Apply(dialog, edits);
+    }),
+             int(QDialog::Accepted));
+    QCOMPARE(run.warnings, QStringList());
+    QCOMPARE(loaded, shown);
+
+    // The field in a record, its number typed into its box.
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    QWidget host;
+    CCmnRegFieldEditCtrls ctrls = run.conf.CreateEditCtrls(true, run.name, QString(), nullptr, nullptr, &host);
+    QVERIFY(ctrls.lineEdit);
+    QVariant value;
+    CCmnDataExchange load(false);
+    QVERIFY(run.conf.DataExchange(load, value, ctrls));
+    ctrls.lineEdit->setText(typed);
+    CCmnDataExchange save(true);
+    const bool fStored = run.conf.DataExchange(save, value, ctrls);
+    QCOMPARE(answerer.shown.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(answerer.shown.first().text, message);
+    QCOMPARE(fStored, message.isEmpty());
+    QCOMPARE(value.isValid(), message.isEmpty());
 }
 
 void CCmnRegFieldConfDialogUiTest::choiceValues()

@@ -204,6 +204,8 @@ private slots:
     void exchange_data();
     void exchange();
     void refusalKeepsValueAndFocus();
+    void typedTextReadWhole_data();
+    void typedTextReadWhole();
     void typedPastTheLimits_data();
     void typedPastTheLimits();
     void dateRefusal_data();
@@ -609,8 +611,9 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                          << "<p>Minimum value 1 expected in the 'Weight' box</p>";
     QTest::newRow("integer 1..10 above") << Integer(0, 1, 10) << None << "text:+11" << None << ""
                                          << "<p>Maximum value 10 expected in the 'Weight' box</p>";
-    QTest::newRow("integer clamped") << Integer(0, 0, 0) << None << "text:-99999999999999999999999"
-                                     << QVariant(-2147483647) << "" << "";
+    QTest::newRow("integer past 32 bits refused") << Integer(0, 0, 0) << None << "text:-99999999999999999999999"
+                                                  << None << ""
+                                                  << "<p>Minimum value -2147483647 expected in the 'Weight' box</p>";
     // A stored value beyond the limits (they were changed since) stays until the
     // user changes it.
     QTest::newRow("integer beyond maximum untouched") << Integer(0, 0, 10) << QVariant(25) << "" << QVariant(25)
@@ -647,6 +650,14 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                                    << "<p>Minimum value 0 expected in the 'Weight' box</p>";
     QTest::newRow("integer spin typed within") << Integer(ispin, 0, 40) << None << "type:40" << QVariant(40) << "-"
                                                << "";
+    // Without limits of its own the field holds what its type holds: a number past
+    // 32 bits is refused with that limit, never stored cut short.
+    QTest::newRow("integer spin without limits typed past 32 bits")
+        << Integer(ispin, 0, 0) << QVariant(3) << "type:99999999999" << QVariant(3) << "3"
+        << "<p>Maximum value 2147483647 expected in the 'Weight' box</p>";
+    QTest::newRow("integer spin without limits typed below 32 bits")
+        << Integer(ispin, 0, 0) << None << "type:-99999999999" << None << "-"
+        << "<p>Minimum value -2147483647 expected in the 'Weight' box</p>";
 
     // ---- Number
     QTest::newRow("number shown with precision") << Number(0, 0, 0, 2) << QVariant(2.5) << "" << QVariant(2.5)
@@ -789,6 +800,96 @@ void CCmnRegFieldConfEditUiTest::refusalKeepsValueAndFocus()
     QCOMPARE(value, QVariant(5));
     QCOMPARE(field.ctrls.lineEdit->selectedText(), QString("99"));
     QTRY_VERIFY(field.ctrls.lineEdit->hasFocus());
+}
+
+void CCmnRegFieldConfEditUiTest::typedTextReadWhole_data()
+{
+    // Keys typed into the box of a record's number field without limits of its own,
+    // then OK: the text is read whole, as every box that takes a number reads it. A
+    // number is stored; text that is no number is refused as such; a number past
+    // what the field's type holds is refused with that limit, never stored cut short.
+    QTest::addColumn<CCmnRegFieldConf>("conf");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("message");
+
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const QString three = QString(QChar(0x0663));
+    const QString whole = QStringLiteral("<p>Please enter a whole number in the 'Weight' box</p>");
+    const QString number = QStringLiteral("<p>Please enter a number in the 'Weight' box</p>");
+    const CCmnRegFieldConf integer = Integer(0, 0, 0);
+    const CCmnRegFieldConf decimal = Number(0, 0, 0, 2);
+    const CCmnRegFieldConf percentage = Percentage(0, 0, 0);
+    const QStringList refusedEverywhere{"2,5", "5,", ",5", "1,0,0", "1e3", "0x10", "nan", "inf", "4 0"};
+    for (const QString& text : refusedEverywhere)
+    {
+        QTest::addRow("integer %s", qPrintable(text)) << integer << text << None << whole;
+        QTest::addRow("number %s", qPrintable(text)) << decimal << text << None << number;
+        QTest::addRow("percentage %s", qPrintable(text)) << percentage << text << None << number;
+    }
+    QTest::newRow("integer 1,000") << integer << "1,000" << QVariant(1000) << "";
+    QTest::newRow("number 1,000") << decimal << "1,000" << QVariant(1000.0) << "";
+    QTest::newRow("percentage 1,000%") << percentage << "1,000%" << QVariant(10.0f) << "";
+    QTest::newRow("integer 10.0") << integer << "10.0" << None << whole;
+    QTest::newRow("number 10.0") << decimal << "10.0" << QVariant(10.0) << "";
+    QTest::newRow("integer arabic-indic 3") << integer << three << QVariant(3) << "";
+    QTest::newRow("number arabic-indic 3") << decimal << three << QVariant(3.0) << "";
+    QTest::newRow("percentage arabic-indic 3") << percentage << three + "%" << QVariant(0.03f) << "";
+    QTest::newRow("integer 20 digits") << integer << twenty << None
+                                       << "<p>Maximum value 2147483647 expected in the 'Weight' box</p>";
+    QTest::newRow("integer one past 32 bits") << integer << "2147483648" << None
+                                              << "<p>Maximum value 2147483647 expected in the 'Weight' box</p>";
+    QTest::newRow("integer at 32 bits") << integer << "-2147483647" << QVariant(-2147483647) << "";
+    QTest::newRow("number 20 digits") << decimal << twenty << None
+                                      << "<p>Please enter at most 1000000000000.00 in the 'Weight' box</p>";
+    QTest::newRow("percentage 20 digits") << percentage << twenty << None
+                                          << "<p>Please enter at most 100000000.00% in the 'Weight' box</p>";
+    QTest::newRow("percentage 20 digits below") << percentage << "-" + twenty + "%" << None
+                                                << "<p>Please enter at least -100000000.00% in the 'Weight' box</p>";
+    // Limits of its own come first.
+    QTest::newRow("integer 20 digits past its maximum")
+        << Integer(RegFieldOpt_IntegerHasMaximum, 0, 8) << twenty << None
+        << "<p>Maximum value 8 expected in the 'Weight' box</p>";
+    QTest::newRow("integer empty") << integer << "" << None << "";
+}
+
+void CCmnRegFieldConfEditUiTest::typedTextReadWhole()
+{
+    QFETCH(CCmnRegFieldConf, conf);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, message);
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CField field(conf);
+    field.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field.host));
+    QVERIFY(field.Load(QVariant(7)));
+    QLineEdit* edit = field.ctrls.lineEdit;
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        TestTypeText(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    QVariant value = 7;
+    const bool fOk = field.Save(value);
+    QCOMPARE(fOk, message.isEmpty());
+    if (fOk)
+    {
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(value, stored);
+        return;
+    }
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().text, message);
+    QCOMPARE(value, QVariant(7));
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(edit->selectedText(), typed);
+    QTRY_VERIFY(edit->hasFocus());
 }
 
 void CCmnRegFieldConfEditUiTest::typedPastTheLimits_data()

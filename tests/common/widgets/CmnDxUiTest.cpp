@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -72,6 +73,8 @@ private slots:
     void lineEditIntegerSave_data();
     void lineEditIntegerSave();
     void lineEditIntegerLoad();
+    void lineEditTypedTexts_data();
+    void lineEditTypedTexts();
     void spinBoxesAndSliders();
     void doubleSpinBoxes();
     void comboBoxes_data();
@@ -598,15 +601,18 @@ void CCmnDxUiTest::lineEditNumberSave_data()
     QTest::newRow("number") << QStringLiteral(" 2.5 ") << 0 << QString() << false << 0.0 << 10.0 << true << 2.5
                             << QString();
     QTest::newRow("empty") << QString() << 0 << QString() << false << 0.0 << 10.0 << true << empty << QString();
-    QTest::newRow("letters") << QStringLiteral("abc") << 0 << QString() << false << 0.0 << 10.0 << true << empty
-                             << QString();
-    QTest::newRow("not a number word") << QStringLiteral("nan") << 0 << QString() << false << 0.0 << 0.0 << true
-                                       << empty << QString();
+    // Text that is no number is refused as such, never taken for an empty box.
+    QTest::newRow("letters") << QStringLiteral("abc") << 0 << QString() << false << 0.0 << 10.0 << false << before
+                             << QStringLiteral("<p>Please enter a number in this box</p>");
+    QTest::newRow("not a number word") << QStringLiteral("nan") << 0 << QString() << false << 0.0 << 0.0 << false
+                                       << before << QStringLiteral("<p>Please enter a number in this box</p>");
+    QTest::newRow("letters, no checks") << QStringLiteral("abc") << 0x40 << QString() << false << 0.0 << 10.0 << true
+                                        << empty << QString();
     QTest::newRow("empty, required") << QString() << 1 << QString() << false << 0.0 << 10.0 << false << before
                                      << QStringLiteral("<p>A value is required here</p>");
     QTest::newRow("letters, required, labelled")
         << QStringLiteral("abc") << 1 << QStringLiteral("Weight") << false << 0.0 << 10.0 << false << before
-        << QStringLiteral("<p>A value is required in the 'Weight' box</p>");
+        << QStringLiteral("<p>Please enter a number in the 'Weight' box</p>");
     QTest::newRow("empty, required, no checks") << QString() << 0x41 << QString() << false << 0.0 << 10.0 << true
                                                 << empty << QString();
     QTest::newRow("no range") << QStringLiteral("-5") << 0 << QString() << false << 0.0 << 0.0 << true << -5.0
@@ -694,18 +700,26 @@ void CCmnDxUiTest::lineEditIntegerSave_data()
     QTest::newRow("16-bit over the maximum") << 16 << QStringLiteral("40000") << 0 << 0LL << 30000LL << QString()
                                              << false << 7LL
                                              << QStringLiteral("<p>Maximum value 30000 expected here</p>");
-    QTest::newRow("16-bit clamped") << 16 << QStringLiteral("40000") << 0 << 0LL << 0LL << QString() << true
-                                    << 32767LL << QString();
-    QTest::newRow("16-bit clamped low") << 16 << QStringLiteral("-40000") << 0 << 0LL << 0LL << QString() << true
-                                        << -32767LL << QString();
-    QTest::newRow("8-bit clamped") << 8 << QStringLiteral("-200") << 0 << 0LL << 0LL << QString() << true << -127LL
-                                   << QString();
+    // Past its width a number is refused with the width's limit, never clamped.
+    QTest::newRow("16-bit past its width") << 16 << QStringLiteral("40000") << 0 << 0LL << 0LL << QString() << false
+                                           << 7LL << QStringLiteral("<p>Maximum value 32767 expected here</p>");
+    QTest::newRow("16-bit past its width low") << 16 << QStringLiteral("-40000") << 0 << 0LL << 0LL << QString()
+                                               << false << 7LL
+                                               << QStringLiteral("<p>Minimum value -32767 expected here</p>");
+    QTest::newRow("8-bit past its width") << 8 << QStringLiteral("-200") << 0 << 0LL << 0LL << QString() << false
+                                          << 7LL << QStringLiteral("<p>Minimum value -127 expected here</p>");
     QTest::newRow("int keeps its lowest") << 0 << QStringLiteral("-2147483648") << 0 << 0LL << 0LL << QString()
                                           << true << -2147483648LL << QString();
-    QTest::newRow("32-bit clamped") << 32 << QStringLiteral("-2147483648") << 0 << 0LL << 0LL << QString() << true
-                                    << -2147483647LL << QString();
+    QTest::newRow("32-bit past its width") << 32 << QStringLiteral("-2147483648") << 0 << 0LL << 0LL << QString()
+                                           << false << 7LL
+                                           << QStringLiteral("<p>Minimum value -2147483647 expected here</p>");
     QTest::newRow("int beyond its range") << 0 << QStringLiteral("99999999999") << 0 << 0LL << 0LL << QString()
-                                          << true << 2147483647LL << QString();
+                                          << false << 7LL
+                                          << QStringLiteral("<p>Maximum value 2147483647 expected here</p>");
+    QTest::newRow("64-bit past its width") << 64 << QStringLiteral("99999999999999999999") << 0 << 0LL << 0LL
+                                           << QStringLiteral("Count") << false << 7LL
+                                           << QStringLiteral("<p>Maximum value 9223372036854775807 expected in "
+                                                             "the 'Count' box</p>");
     QTest::newRow("64-bit") << 64 << QStringLiteral("99999999999") << 0 << 0LL << 0LL << QString() << true
                             << 99999999999LL << QString();
     QTest::newRow("64-bit stored before the checks")
@@ -720,7 +734,9 @@ void CCmnDxUiTest::lineEditIntegerSave_data()
                                       << 50LL << QString();
     QTest::newRow("empty") << 0 << QString() << 0 << 10LL << 20LL << QString() << true << -3LL << QString();
     QTest::newRow("letters, required") << 8 << QStringLiteral("x") << 1 << 0LL << 0LL << QString() << false << 7LL
-                                       << QStringLiteral("<p>A value is required here</p>");
+                                       << QStringLiteral("<p>Please enter a whole number in this box</p>");
+    QTest::newRow("empty, required") << 8 << QStringLiteral(" ") << 1 << 0LL << 0LL << QString() << false << 7LL
+                                     << QStringLiteral("<p>A value is required here</p>");
     QTest::newRow("in range") << 16 << QStringLiteral("12") << 1 << 10LL << 20LL << QString() << true << 12LL
                               << QString();
 }
@@ -799,6 +815,91 @@ void CCmnDxUiTest::lineEditIntegerLoad()
     qint8 small = -5;
     QVERIFY(CmnDxLineEditInt8(load, small, &edit, 0, 0, 0, 0));
     QCOMPARE(edit.text(), QStringLiteral("-5"));
+}
+
+void CCmnDxUiTest::lineEditTypedTexts_data()
+{
+    // Keys typed into a whole-number and a decimal line edit whose limits are 0 to
+    // 5000, named by the label whose buddy it is, then OK: every key stays; the text
+    // is read whole, in the box's number format; a number past a limit or past what
+    // the variable holds is refused with the limit.
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored"); // NaN: refused
+    QTest::addColumn<QString>("message");
+
+    const double no = qQNaN();
+    const QString twenty = QStringLiteral("99999999999999999999");
+    const QString wholeNo = QStringLiteral("<p>Please enter a whole number in the 'Count' box</p>");
+    const QString decimalNo = QStringLiteral("<p>Please enter a number in the 'Count' box</p>");
+    for (const char* text : {"2,5", "5,", ",5", "1,0,0", "1e3", "0x10", "nan", "4 0", "2.5.1"})
+    {
+        QTest::addRow("whole %s", text) << true << QString(text) << no << wholeNo;
+        QTest::addRow("decimal %s", text) << false << QString(text) << no << decimalNo;
+    }
+    QTest::newRow("whole 1,000") << true << "1,000" << 1000.0 << "";
+    QTest::newRow("decimal 1,000") << false << "1,000" << 1000.0 << "";
+    QTest::newRow("whole 10.0") << true << "10.0" << no << wholeNo;
+    QTest::newRow("decimal 10.0") << false << "10.0" << 10.0 << "";
+    QTest::newRow("whole arabic-indic 3") << true << QString(QChar(0x0663)) << 3.0 << "";
+    QTest::newRow("decimal arabic-indic 3") << false << QString(QChar(0x0663)) << 3.0 << "";
+    QTest::newRow("whole 20 digits") << true << twenty << no
+                                     << "<p>Maximum value 5000 expected in the 'Count' box</p>";
+    QTest::newRow("decimal 20 digits") << false << twenty << no
+                                       << "<p>Please enter at most 5000.00 in the 'Count' box</p>";
+    QTest::newRow("whole 20 digits below") << true << "-" + twenty << no
+                                           << "<p>Minimum value 0 expected in the 'Count' box</p>";
+    QTest::newRow("whole empty") << true << "" << -3.0 << "";
+    QTest::newRow("decimal empty") << false << "" << -3.0 << "";
+}
+
+void CCmnDxUiTest::lineEditTypedTexts()
+{
+    QFETCH(bool, whole);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, message);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("&Count:"), &window);
+    auto* edit = new QLineEdit(&window);
+    edit->move(0, 40);
+    label->setBuddy(edit);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+    TestTypeText(edit, typed);
+    QCOMPARE(edit->text(), typed);
+
+    auto save = Save();
+    double value = 7;
+    bool fOk = false;
+    if (whole)
+    {
+        int number = 7;
+        fOk = CmnDxLineEditInt(save, number, edit, 0, -3, 0, 5000);
+        value = number;
+    }
+    else
+    {
+        fOk = CmnDxLineEditDouble(save, value, edit, 0, QString(), 2, -3.0, 0.0, 5000.0);
+    }
+    QCOMPARE(fOk, message.isEmpty());
+    QCOMPARE(Shown(answerer), message);
+    QCOMPARE(answerer.unexpected, 0);
+    QCOMPARE(edit->text(), typed);
+    if (fOk)
+    {
+        QCOMPARE(value, stored);
+        return;
+    }
+    // A refused double keeps what it held unless the box read a number it holds
+    // (the double members take the number before the checks).
+    if (whole)
+        QCOMPARE(value, 7.0);
+    QCOMPARE(edit->selectedText(), typed);
 }
 
 void CCmnDxUiTest::spinBoxesAndSliders()

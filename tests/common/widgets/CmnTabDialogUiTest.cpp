@@ -195,7 +195,7 @@ void CCmnTabDialogUiTest::refusedValueOnSecondPage()
     QCOMPARE(two->value, 5);
     QCOMPARE(three->value, 5);
     QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.at(0).text, QStringLiteral("<p>Maximum value 10 expected here</p>"));
+    QCOMPARE(answerer.shown.at(0).text, QStringLiteral("<p>Maximum value 10 expected in the 'Value' box</p>"));
 }
 
 void CCmnTabDialogUiTest::refusedLoadStopsLoading()
