@@ -4,7 +4,6 @@
 // Return in a label editor, and what the caller's settings hold afterwards; and the
 // wizard's every page whole on the screen, with usual and with larger text.
 #include "support/VorlinTestUi.h"
-#include "support/VorlinTestTyping.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -3,7 +3,6 @@
 // and without a form, ornament switches, design mode, the scene widget's reports and
 // the menus of the form's own boxes.
 #include "support/VorlinTestUi.h"
-#include "support/VorlinTestTyping.h"
 
 #include <QAction>
 #include <QGraphicsRectItem>

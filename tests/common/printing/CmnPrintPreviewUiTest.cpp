@@ -2,7 +2,6 @@
 // painter's state carried over a new page), their layout singly, facing and as an
 // overview, and the dialog's tool bar, zoom box, navigation and view modes.
 #include "support/VorlinTestUi.h"
-#include "support/VorlinTestTyping.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,7 +2,6 @@
 // with the pixel summary, the aspect-ratio lock, the quality texts, the titles
 // of the modes and the pixel size handed back.
 #include "support/VorlinTestUi.h"
-#include "support/VorlinTestTyping.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 // The scene widget: its controls for every option, the printer and paper boxes
 // against a fixed set of printers, orientation and margins, zoom and fit, the
 // scenes it asks its host for and who owns them, and a page shown offscreen.
-#include "support/VorlinTestTyping.h"
 #include "support/VorlinTestUi.h"
 
 #include <QButtonGroup>
