@@ -8,10 +8,12 @@
 // first, as the user does, so that its settings buttons show; --dogs names the animals
 // as a dog breeder's copy does (the help pages use all three).
 //
-// Without a data file a small herd of dogs with five generations is written through the
-// document's own save into a temporary file and shown. Meant to run offscreen
-// (QT_QPA_PLATFORM=offscreen) with a private HOME, as scripts/screenshot does: it reads
-// and writes the application settings like the program.
+// DATAFILE may be an inbuilt sample (":/inbuiltsample/dog.vor"), opened as the user opens
+// it from File > Open Sample Pedigree Data File. Without a data file a small herd of dogs
+// with five generations is written through the document's own save into a temporary
+// file and shown. Meant to run offscreen (QT_QPA_PLATFORM=offscreen) with a private
+// HOME, as scripts/screenshot does: it reads and writes the application settings like
+// the program.
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
@@ -21,8 +23,6 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include "common/widgets/CmnSplitter.h"
 
 #include <cstdio>
 
@@ -172,10 +172,13 @@ int TakeScreenshot(QStringList arguments)
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.resize(1360, 860);
     window.show();
-    if (!window.LoadDocument(path, 0) || !window.HasDocument())
+    // An inbuilt sample (":/inbuiltsample/dog.vor") opens as File > Open Sample opens it,
+    // on the animal it opens at.
+    const int flags = window.IsInbuiltSampleFile(path) ? CMainWindow::Load_Example : 0;
+    if (!window.LoadDocument(path, flags) || !window.HasDocument())
         return Fail(QStringLiteral("cannot open %1").arg(path));
+    // The list keeps the width it opens at, as wide as a long name, as a newcomer sees it.
     CBioRegThemedFormInterface* chart = window.DocumentWidget()->PedigreeInterface();
-    chart->Splitter()->setSizes({240, 1120});
     const QString animal = arguments.value(3);
     if (!animal.isEmpty())
         chart->RecordList().FindEdit()->setText(animal); // as a user would find it

@@ -1,5 +1,6 @@
 #include "common/widgets/CmnMenu.h"
 
+#include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnWindowPlacement.h"
 
 namespace
@@ -11,15 +12,19 @@ CCmnMenu* s_currentPopup = nullptr;
 CCmnMenu::CCmnMenu(QWidget* parent)
     : QMenu(parent)
 {
+    // Before the chosen command runs, which may read or show a shared entry's text.
+    connect(this, &QMenu::aboutToHide, this, &CCmnMenu::GiveBackSharedTexts);
 }
 
 CCmnMenu::CCmnMenu(const QString& title, QWidget* parent)
     : QMenu(title, parent)
 {
+    connect(this, &QMenu::aboutToHide, this, &CCmnMenu::GiveBackSharedTexts);
 }
 
 CCmnMenu::~CCmnMenu()
 {
+    GiveBackSharedTexts();
     if (s_currentPopup == this)
         s_currentPopup = nullptr;
 }
@@ -50,8 +55,44 @@ QAction* CCmnMenu::AddMirroredAction(const QString& text, QAction* source)
     return copy;
 }
 
+void CCmnMenu::GiveLetters()
+{
+    // Entries shared with the menu bar or a button may carry letters chosen beside the
+    // other entries there, which could clash here: the letters are chosen afresh among
+    // this menu's own entries.
+    QList<QAction*> entries;
+    QStringList texts;
+    for (QAction* action : actions())
+    {
+        if (action->isSeparator() || !action->isVisible() || action->text().isEmpty())
+            continue;
+        entries.append(action);
+        texts.append(CmnWithoutMnemonicMark(action->text()));
+    }
+    const QStringList lettered = CmnAssignMnemonics(texts);
+    for (int i = 0; i < entries.size(); ++i)
+    {
+        QAction* action = entries.at(i);
+        if (action->parent() != this)
+            m_sharedTexts.append(qMakePair(QPointer<QAction>(action), action->text()));
+        action->setText(lettered.at(i));
+    }
+}
+
+void CCmnMenu::GiveBackSharedTexts()
+{
+    const auto shared = m_sharedTexts;
+    m_sharedTexts.clear();
+    for (const auto& entry : shared)
+    {
+        if (entry.first)
+            entry.first->setText(entry.second);
+    }
+}
+
 QAction* CCmnMenu::ExecMirrored()
 {
+    GiveLetters();
     QAction* chosen = nullptr;
     if (CmnIsPointGiven(m_position))
     {
@@ -62,6 +103,7 @@ QAction* CCmnMenu::ExecMirrored()
     {
         chosen = exec();
     }
+    GiveBackSharedTexts();
     if (chosen)
     {
         if (QAction* source = SourceAction(chosen))

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPair>
 #include <QPoint>
+#include <QPointer>
+#include <QString>
 
 #include "common/widgets/CmnSlotBlockingMixin.h"
 
@@ -20,9 +22,13 @@ public:
     ~CCmnMenu() override;
 
     QAction* AddMirroredAction(const QString& text, QAction* source);
-    // Runs the menu (at the position when one is given, see CmnIsPointGiven),
-    // triggers the source of a chosen copy and returns the chosen action, null
-    // when the menu was dismissed. A menu run at a position becomes the current
+    // Gives every entry shown an access letter of its own for this showing of the menu;
+    // the entries that other menus or buttons share get their own texts back as it
+    // closes.
+    void GiveLetters();
+    // Runs the menu with its letters given (at the position when one is given, see
+    // CmnIsPointGiven), triggers the source of a chosen copy and returns the chosen
+    // action, null when the menu was dismissed. A menu run at a position becomes the current
     // popup until it is destroyed, so that the commands chosen in it open their
     // dialogs where the menu was opened.
     QAction* ExecMirrored();
@@ -39,5 +45,9 @@ public:
     QPoint m_position{-1, -1};
 
 private:
+    void GiveBackSharedTexts();
+
     QList<QPair<QAction*, QAction*>> m_mirrored;
+    // The shared entries given letters for this showing, with their own texts.
+    QList<QPair<QPointer<QAction>, QString>> m_sharedTexts;
 };

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "common/widgets/CmnMnemonics.h"
 #include "common/widgets/CmnSecondClickGuard.h"
 
 void VorlinTest::PrepareApplication()
@@ -158,10 +159,10 @@ int CTestDialogDriver::Reject(QDialog& dialog)
     return dialog.result();
 }
 
-void CTestMenuPick::Choose(const QString& text)
+void CTestMenuPick::Choose(const QString& text, bool fByLetter)
 {
     timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [this, text] {
+    QObject::connect(&timer, &QTimer::timeout, [this, text, fByLetter] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || !menu->isVisible())
             return;
@@ -172,13 +173,20 @@ void CTestMenuPick::Choose(const QString& text)
         {
             if (!action->isVisible())
                 continue;
-            entries << (action->isSeparator() ? QStringLiteral("-")
-                                              : (action->isEnabled() ? QString() : QStringLiteral("~"))
-                                + action->text());
-            if (!action->isSeparator() && action->text() == text)
+            const QString state =
+                action->isSeparator() ? QStringLiteral("-") : action->isEnabled() ? QString() : QStringLiteral("~");
+            const QString plain = CmnWithoutMnemonicMark(action->text());
+            entries << (action->isSeparator() ? state : state + plain);
+            lettered << (action->isSeparator() ? state : state + action->text());
+            if (!action->isSeparator() && plain == text)
                 chosen = action;
         }
-        if (chosen)
+        if (chosen && fByLetter)
+        {
+            const QChar letter = CmnMnemonicLetter(chosen->text());
+            QTest::keyClick(menu, letter.isNull() ? Qt::Key_Escape : Qt::Key(letter.unicode()));
+        }
+        else if (chosen)
         {
             menu->setActiveAction(chosen);
             QTest::keyClick(menu, Qt::Key_Return);

@@ -131,15 +131,19 @@ inline CTestDialogDriver::Handler ChooseFile(const QString& path, QStringList* s
 }
 
 // Reads the next popup menu that opens and chooses the entry of that text (or
-// dismisses it): its entries, separators as "-", disabled ones after a "~".
+// dismisses it): its entries, separators as "-", disabled ones after a "~", each
+// without its access letter's mark ("&&" stays as written).
 class CTestMenuPick
 {
 public:
     // Looks for the menu until one is open, so that it does not matter how many
-    // events run before the menu opens.
-    void Choose(const QString& text);
+    // events run before the menu opens. The entry is chosen with Return, or by typing
+    // its access letter.
+    void Choose(const QString& text, bool fByLetter = false);
 
     QStringList entries;
+    // The same with the marks of their access letters.
+    QStringList lettered;
     int shown = 0;
     QTimer timer;
 };

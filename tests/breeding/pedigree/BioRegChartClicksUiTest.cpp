@@ -44,6 +44,7 @@
 #include "common/text/CmnSystemSettings.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnLineEdit.h"
+#include "common/widgets/CmnMnemonics.h"
 
 namespace
 {
@@ -731,6 +732,89 @@ private slots:
         QCOMPARE(chart.iface->Subject(), family.sire);
         QCOMPARE(chart.iface->RecordList().SelectionChangedRecNo(), family.sire);
         QCOMPARE(chart.CellRecord(0, 0), 0);
+    }
+
+    void menuLetters_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char* box : {"title", "details", "photo", "filled cell", "empty cell", "cell behind an empty one",
+                                "background", "logo"})
+            QTest::newRow(box) << box;
+    }
+    // Every entry of a box's menu has an access letter of its own, the entries the menu
+    // shares with the buttons and the side panel too, and gives it back to them as the
+    // menu closes.
+    void menuLetters()
+    {
+        QFETCH(QString, box);
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject, true, true);
+        CBioRegPedigree& form = chart.Form();
+        const QMap<QString, int> boxIds{{QStringLiteral("title"), form.TitleBoxId()},
+                                        {QStringLiteral("details"), form.DetailsBoxId()},
+                                        {QStringLiteral("photo"), form.PhotoBoxId()},
+                                        {QStringLiteral("filled cell"), chart.CellBoxId(0, 0)},
+                                        {QStringLiteral("empty cell"), chart.CellBoxId(0, 1)},
+                                        {QStringLiteral("cell behind an empty one"), chart.CellBoxId(1, 2)},
+                                        {QStringLiteral("background"), form.RootBoxId()},
+                                        {QStringLiteral("logo"), form.LeftHeaderOrnamentBoxId()}};
+        const int boxId = boxIds.value(box);
+        QVERIFY(boxId > 0);
+        QAction* shared[] = {chart.iface->NewRecordAction(), chart.iface->DeleteRecordAction(),
+                             chart.iface->ChartSettingsAction(CBioRegThemedFormInterface::ChartSettings_CellDefaults)};
+        QStringList sharedTexts;
+        for (QAction* action : shared)
+            sharedTexts << action->text();
+        CTestMenuPick pick;
+        pick.Choose(QString());
+        if (box == QLatin1String("background") || box == QLatin1String("logo"))
+        {
+            // Boxes the form itself answers, as the view passes their requests on.
+            QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+            request.setScreenPos(QPoint(100, 100));
+            CCmnFormBoxEvent event;
+            event.kind = CCmnFormBoxEvent::Kind_ContextMenu;
+            event.boxId = boxId;
+            event.pContextMenuEvent = &request;
+            emit form.SignalBoxEvent(&event);
+        }
+        else
+        {
+            chart.RightClick(boxId, pick);
+        }
+        QCOMPARE(pick.shown, 1);
+        QStringList entries = pick.lettered;
+        entries.removeAll(QStringLiteral("-"));
+        QVERIFY(entries.size() >= 2);
+        for (const QString& entry : entries)
+            QVERIFY2(!CmnMnemonicLetter(entry).isNull(), qPrintable(entry));
+        QVERIFY2(CmnMnemonicsAreValid(entries), qPrintable(entries.join(QStringLiteral(" | "))));
+        for (int i = 0; i < sharedTexts.size(); ++i)
+            QCOMPARE(shared[i]->text(), sharedTexts.at(i));
+    }
+
+    // The letter of an entry chooses it: the filled cell's "Display Pedigree Of" moves
+    // the chart up to the sire, the title's "New" adds an animal through the entry it
+    // shares with the button.
+    void menuLetterChooses()
+    {
+        SFamily family;
+        family.Build();
+        SChartWindow chart(family.reg, family.subject);
+        const QString sire = Term(BioTerm_Sire);
+        CTestMenuPick display;
+        display.Choose(QStringLiteral("Display Pedigree Of %1 - Sire && Son").arg(sire), true);
+        chart.RightClick(chart.CellBoxId(0, 0), display);
+        QCOMPARE(chart.iface->Subject(), family.sire);
+
+        CTestDialogDriver dialogs;
+        dialogs.Then(Type(QStringLiteral("Foal")));
+        CTestMenuPick add;
+        add.Choose(QStringLiteral("New %1...").arg(Term(BioTerm_Animal)), true);
+        chart.RightClick(chart.Form().TitleBoxId(), add);
+        QCOMPARE(dialogs.dialogClasses, QStringList{"CBioRegRecordTabDialog"});
+        QCOMPARE(family.reg->Animal(chart.iface->Subject())->Name(), QStringLiteral("Foal"));
     }
 
     void lastPlaceholdersApartAndTheirOwn_data()
