@@ -355,9 +355,10 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget* sceneWidget, CCm
     if (Component() != PedigreeComponent || !m_reg || !sceneWidget || !scene)
         return;
     m_stickyState->ValidateSubject(*m_reg);
-    // The chart fills the printable page: the part of the paper in the printer's
+    // The chart fills the printable page, but for the clearance a printer's
+    // rasterizer needs along its edges: the part of the paper in the printer's
     // margins is never printed.
-    const QRectF page = sceneWidget->PageRect();
+    const QRectF page = sceneWidget->InkRect();
     const QSizeF unitsPerInch(sceneWidget->PrinterResolutionX(), sceneWidget->PrinterResolutionY());
     const QSharedPointer<CBioRegPedigree> form(new CBioRegPedigree(
         page.topLeft(), page.size(), unitsPerInch, m_reg, m_settings, m_stickyState, m_recordListWidget));

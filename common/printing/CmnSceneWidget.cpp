@@ -529,6 +529,16 @@ CCmnPrinter* CCmnSceneWidget::ConfiguredPrinter()
     return printer;
 }
 
+QRectF CCmnSceneWidget::InkRect() const
+{
+    // A point: a pixel of a rasterizer at 72 dots per inch, and several at a printer's.
+    const double dx = m_printerResolutionX / 72.0;
+    const double dy = m_printerResolutionY / 72.0;
+    if (m_pageRect.width() <= 2 * dx || m_pageRect.height() <= 2 * dy)
+        return m_pageRect;
+    return m_pageRect.adjusted(dx, dy, -dx, -dy);
+}
+
 CCmnPageGeometry CCmnSceneWidget::PageGeometry()
 {
     CGeometryKey key;

@@ -178,6 +178,11 @@ public:
     // Of the last relayout, in printer device pixels.
     const QRectF& PageRect() const { return m_pageRect; }
     const QRectF& PaperRect() const { return m_paperRect; }
+    // Where a chart may put its ink: the printable page less a point on each side. A
+    // printer's rasterizer (Ghostscript's, behind most of them, and a PDF drawn by it)
+    // paints every pixel a line touches, and the page's edge then cuts away the row of
+    // pixels that a frame ending exactly on the edge touches beyond it.
+    QRectF InkRect() const;
     double PrinterResolutionX() const { return m_printerResolutionX; }
     double PrinterResolutionY() const { return m_printerResolutionY; }
     // The same in inches; empty before the first relayout.

@@ -8,7 +8,8 @@
 // scene draws it and compared with its whole text. And no ink of the chart, not a
 // line's width of a frame along the page's edge, lies off the printable page, which the
 // printer and the PDF cut away: on those charts and on the dog sample's on every paper
-// the paper box offers, either way round.
+// the paper box offers, either way round, and in its saved PDF as Ghostscript, behind
+// most printers, draws it.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractButton>
@@ -20,7 +21,10 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -268,6 +272,90 @@ QString InkOffThePage(QGraphicsScene& scene, const QRectF& page, double unitsPer
         .arg(points.y() / kDotsPerInch * 72.0, 0, 'f', 1)
         .arg(points.width() / kDotsPerInch * 72.0, 0, 'f', 1)
         .arg(points.height() / kDotsPerInch * 72.0, 0, 'f', 1);
+}
+
+// The PDF drawn by Ghostscript at 300 dots per inch, as a printer's driver draws it:
+// every pixel that ink touches is painted. Null when it could not be drawn.
+QImage DrawnByGhostscript(const QString& pdf)
+{
+    const QString pgm = pdf + QStringLiteral(".pgm");
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("gs")),
+                  {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                   QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r300"),
+                   QStringLiteral("-o"), pgm, pdf});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QImage();
+    return QImage(pgm).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The scene as a PDF of the whole paper, which nothing cuts at the printable page's
+// edge: the ink that a printer puts there, which the saved PDF's page cuts away.
+bool WriteUncutPdf(const CCmnSceneWidget& widget, QGraphicsScene& scene, const QPageLayout& layout,
+                   const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(int(widget.PrinterResolutionX()));
+    writer.setPageLayout(QPageLayout(layout.pageSize(), layout.orientation(), QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(0.0, 0.0, writer.width(), writer.height()), widget.PaperRect(),
+                 Qt::IgnoreAspectRatio);
+    return painter.end();
+}
+
+// The ink of the chart that its PDF, saved with the chart's PDF button, loses at the
+// printable page's edge as Ghostscript draws it: the PDF compared with the printed
+// scene on a page that cuts nothing.
+QString InkCutFromPdf(CCmnSceneWidget& widget, const QPageLayout& layout)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("chart.pdf"));
+    {
+        CTestDialogDriver driver;
+        driver.Then(ChooseFile(saved));
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::No);
+        widget.SavePdfButton()->click();
+    }
+    const QSharedPointer<CCmnGraphicsScene> printed = widget.AllocateScene(CmnSceneContext_Print);
+    if (!printed)
+        return QStringLiteral("no chart to print");
+    emit widget.SignalPopulateScene(printed.data(), CmnSceneContext_Print);
+    const QString uncut = dir.filePath(QStringLiteral("uncut.pdf"));
+    const bool fWritten = WriteUncutPdf(widget, *printed, layout, uncut);
+    widget.SetScene(CmnSceneContext_Print, QSharedPointer<CCmnGraphicsScene>());
+    if (!fWritten)
+        return QStringLiteral("the uncut page could not be written");
+    const QImage cut = DrawnByGhostscript(saved);
+    const QImage whole = DrawnByGhostscript(uncut);
+    if (cut.isNull() || cut.size() != whole.size())
+        return QStringLiteral("the PDF could not be drawn: %1 and %2 pixels")
+            .arg(QStringLiteral("%1x%2").arg(cut.width()).arg(cut.height()),
+                 QStringLiteral("%1x%2").arg(whole.width()).arg(whole.height()));
+    int lost = 0;
+    QRect where;
+    for (int y = 0; y < cut.height(); ++y)
+    {
+        const uchar* a = cut.constScanLine(y);
+        const uchar* b = whole.constScanLine(y);
+        for (int x = 0; x < cut.width(); ++x)
+            if (a[x] - b[x] >= kInkAlpha)
+            {
+                ++lost;
+                where |= QRect(x, y, 1, 1);
+            }
+    }
+    if (lost == 0)
+        return QString();
+    return QStringLiteral("in the PDF: %1 pixels at 300 dots per inch cut away, within %2,%3 %4x%5 points")
+        .arg(lost)
+        .arg(where.x() * 72.0 / 300.0, 0, 'f', 1)
+        .arg(where.y() * 72.0 / 300.0, 0, 'f', 1)
+        .arg(where.width() * 72.0 / 300.0, 0, 'f', 1)
+        .arg(where.height() * 72.0 / 300.0, 0, 'f', 1);
 }
 
 // The system without a printer, whose chart is laid out at the resolution of the PDF
@@ -584,7 +672,14 @@ private slots:
         QVERIFY(ShowAnimal(QStringLiteral("Thornbury Midnight Sonata")));
 
         int texts = 0;
-        const QStringList faults = InkOutsideOnScreenAndPaper(*widget, &texts);
+        QStringList faults = InkOutsideOnScreenAndPaper(*widget, &texts);
+        // A printer's rasterizer paints the pixel beyond the edge that a frame ending
+        // on the edge touches, which the page then cuts away.
+        const std::unique_ptr<CCmnPrinter> printer(CCmnPrinterCatalogue::Instance().CreatePrinter(QString()));
+        CmnApplyPrintParams(*printer, widget->m_printParams, widget->m_nOrientation);
+        const QString cut = InkCutFromPdf(*widget, printer->pageLayout());
+        if (!cut.isEmpty())
+            faults << cut;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

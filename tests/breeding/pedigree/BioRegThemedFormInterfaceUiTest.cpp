@@ -515,8 +515,10 @@ private slots:
         CCmnSceneWidget* widget = view.iface->SceneWidget();
         const auto screenForm = view.iface->PedigreeForm();
         const auto screenScene = view.iface->ScreenScene();
-        // The chart is laid out on the printable page, not over the printer's margins.
-        QCOMPARE(screenForm->Rect(), widget->PageRect());
+        // The chart is laid out on the printable page, clear of its edges, not over the
+        // printer's margins.
+        QCOMPARE(screenForm->Rect(), widget->InkRect());
+        QVERIFY(widget->PageRect().contains(widget->InkRect()));
         QVERIFY(widget->PaperRect().contains(widget->PageRect()));
 
         for (const ECmnSceneContextFlags flags : {CmnSceneContext_Print, CmnSceneContext_Preview, CmnSceneContext_Save})
