@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "common/printing/CmnPrintPreviewZoomFactorValidator.h"
+#include "common/printing/CmnTypedViewNumber.h"
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnToolBar.h"
 

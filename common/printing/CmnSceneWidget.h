@@ -12,7 +12,7 @@
 #include "common/printing/CmnPrintCommands.h"
 #include "common/printing/CmnPrintParams.h"
 #include "common/printing/CmnPrinterCatalogue.h"
-#include "common/printing/CmnPrintPreviewZoomFactorValidator.h"
+#include "common/printing/CmnTypedViewNumber.h"
 #include "common/printing/CmnSceneContextFlags.h"
 #include "common/widgets/CmnComboBox.h"
 #include "common/widgets/CmnFileTypes.h"

@@ -102,6 +102,17 @@ CBioRegThemedFormInterface* Chart(CMainWindow& window)
     return window.DocumentWidget()->PedigreeInterface();
 }
 
+// The dog sample in a main window of a usual size, shown, its chart in Design Mode.
+bool ShowDogSampleInDesignMode(CMainWindow& main)
+{
+    main.resize(1280, 800);
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main) || !main.LoadDocument(DogSample, CMainWindow::Load_Example))
+        return false;
+    Chart(main)->DesignModeCheckBox()->setChecked(true);
+    return true;
+}
+
 CCmnFormBoxPropertiesPanel* PanelWith(QDialog& dialog, EProp prop)
 {
     if (auto* page = dynamic_cast<CCmnThemedFormBoxPropertiesDialog*>(&dialog))
@@ -240,12 +251,8 @@ private slots:
         const int unit = CCmnSystemSettings::Get()->MeasurementUnit();
         CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
         CMainWindow main;
-        main.resize(1280, 800);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(main.LoadDocument(DogSample, CMainWindow::Load_Example));
+        QVERIFY(ShowDogSampleInDesignMode(main));
         CBioRegThemedFormInterface* chart = Chart(main);
-        chart->DesignModeCheckBox()->setChecked(true);
         const double width = chart->SceneWidget()->PageInches().width() * 2.54;
         QVERIFY(width > 1.0 && width < 99.0);
         const double height = chart->SceneWidget()->PageInches().height() * 2.54;
@@ -314,12 +321,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, message);
         CMainWindow main;
-        main.resize(1280, 800);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(main.LoadDocument(DogSample, CMainWindow::Load_Example));
+        QVERIFY(ShowDogSampleInDesignMode(main));
         CBioRegThemedFormInterface* chart = Chart(main);
-        chart->DesignModeCheckBox()->setChecked(true);
 
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);
@@ -363,12 +366,8 @@ private slots:
     {
         QFETCH(bool, automatic);
         CMainWindow main;
-        main.resize(1280, 800);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QVERIFY(main.LoadDocument(DogSample, CMainWindow::Load_Example));
+        QVERIFY(ShowDogSampleInDesignMode(main));
         CBioRegThemedFormInterface* chart = Chart(main);
-        chart->DesignModeCheckBox()->setChecked(true);
 
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);

@@ -71,6 +71,23 @@ CBioRegRecordGeneralTab* GeneralTab(QDialog& dialog)
     return qobject_cast<CBioRegRecordGeneralTab*>(tabs.Page(0));
 }
 
+// The line edit of a field in the animal window, its tab brought to the front; null
+// where no tab shows the field.
+QLineEdit* FieldEditInFront(QDialog& dialog, int fieldId)
+{
+    auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
+    for (int i = 0; i < tabs.PageCount(); ++i)
+    {
+        auto* page = qobject_cast<CCmnRegRecordEditableFieldsTab*>(tabs.Page(i));
+        const int at = page ? page->FieldIds().indexOf(fieldId) : -1;
+        if (at < 0)
+            continue;
+        tabs.TabWidget()->setCurrentIndex(i);
+        return page->EditCtrls().at(at)->lineEdit;
+    }
+    return nullptr;
+}
+
 // A handler that types a name and a sex into the General tab and presses OK.
 CTestDialogDriver::Handler Type(const QString& name, int sex = 1)
 {
@@ -282,17 +299,7 @@ private slots:
         bool fFocusedAfterOk = false;
         QStringList unseen;
         driver.Then([&](QDialog& dialog) {
-            auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
-            QLineEdit* edit = nullptr;
-            for (int i = 0; i < tabs.PageCount() && !edit; ++i)
-            {
-                auto* page = qobject_cast<CCmnRegRecordEditableFieldsTab*>(tabs.Page(i));
-                const int at = page ? page->FieldIds().indexOf(fieldId) : -1;
-                if (at < 0)
-                    continue;
-                tabs.TabWidget()->setCurrentIndex(i);
-                edit = page->EditCtrls().at(at)->lineEdit;
-            }
+            QLineEdit* edit = FieldEditInFront(dialog, fieldId);
             if (!edit)
                 return CTestDialogDriver::Reject(dialog);
             CBioRegRecordGeneralTab* general = GeneralTab(dialog);
@@ -364,17 +371,7 @@ private slots:
         QString textAfterOk;
         bool fFocusedAfterOk = false;
         driver.Then([&](QDialog& dialog) {
-            auto& tabs = static_cast<CBioRegRecordTabDialog&>(dialog);
-            QLineEdit* edit = nullptr;
-            for (int i = 0; i < tabs.PageCount() && !edit; ++i)
-            {
-                auto* page = qobject_cast<CCmnRegRecordEditableFieldsTab*>(tabs.Page(i));
-                const int at = page ? page->FieldIds().indexOf(fieldId) : -1;
-                if (at < 0)
-                    continue;
-                tabs.TabWidget()->setCurrentIndex(i);
-                edit = page->EditCtrls().at(at)->lineEdit;
-            }
+            QLineEdit* edit = FieldEditInFront(dialog, fieldId);
             CBioRegRecordGeneralTab* general = GeneralTab(dialog);
             auto* box = dialog.findChild<QDialogButtonBox*>();
             QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
