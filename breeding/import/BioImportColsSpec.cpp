@@ -201,12 +201,12 @@ bool CBioImportColsSpec::IntegerIds() const
     return false;
 }
 
-bool CBioImportColsSpec::IntegerNullId(qint64* id, const QLocale& locale) const
+bool CBioImportColsSpec::IntegerNullId(qint64* id) const
 {
     qint64 read = 0;
     if (!NullID.trimmed().isEmpty())
     {
-        const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(NullID, locale);
+        const CCmnTypedNumber typed = CCmnTypedNumber::ReadWhole(NullID, CmnNumberLocale());
         if (!typed.IsNumber())
             return false;
         read = typed.Whole();

@@ -60,10 +60,11 @@ public:
 
     // Whether the IDs are whole numbers: the first own-ID column has the Integer type.
     bool IntegerIds() const;
-    // The null ID as a whole-number ID, read as typed in the locale's number format
-    // ("1,000" is 1000); empty is 0. False for a text that is no whole number of 64
-    // bits ("1000.0", "abc").
-    bool IntegerNullId(qint64* id, const QLocale& locale = QLocale()) const;
+    // The null ID as a whole-number ID, read as typed in the program's one number
+    // form whatever the system's language, so that a layout means the same on every
+    // computer ("1,000" is 1000, "1.000" is none); empty is 0. False for a text that
+    // is no whole number of 64 bits ("1000.0", "abc").
+    bool IntegerNullId(qint64* id) const;
 
     // The sex words as the import compares them: upper case, split at ",", empty
     // words dropped (so that a cleared box does not make blank sex cells match).

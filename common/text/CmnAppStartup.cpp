@@ -34,6 +34,10 @@ void CmnAppStartup(const CCmnApplicationDescriptor& given)
     CmnPublishAppDescriptor(descriptor);
 
     DefaultDateEntryPattern() = CmnDateEntryPatternForFormat(CmnSystemLocale().dateFormat(QLocale::ShortFormat));
+    // Every box, validator and message of the program and of the toolkit writes and
+    // reads numbers in the default locale: left as the system's, a German box showed
+    // "17,5" beside a line edit showing "17.5", and an Arabic one Arabic-Indic digits.
+    QLocale::setDefault(CmnNumberLocale());
 
     QCoreApplication::setOrganizationName(descriptor.organizationName);
     QCoreApplication::setOrganizationDomain(descriptor.webDomain);
@@ -76,6 +80,30 @@ QString CmnDateEntryPatternForFormat(const QString& shortDateFormat)
 const QLocale& CmnSystemLocale()
 {
     static const QLocale locale = QLocale::system();
+    return locale;
+}
+
+const QLocale& CmnNumberLocale()
+{
+    static const QLocale locale = [] {
+        // English of the United States and of the United Kingdom write numbers as the
+        // C locale does; they only carry the imperial measurement systems.
+        QLocale form;
+        switch (CmnSystemLocale().measurementSystem())
+        {
+        case QLocale::ImperialUSSystem:
+            form = QLocale(QLocale::English, QLocale::UnitedStates);
+            break;
+        case QLocale::ImperialUKSystem:
+            form = QLocale(QLocale::English, QLocale::UnitedKingdom);
+            break;
+        default:
+            form = QLocale::c();
+            break;
+        }
+        form.setNumberOptions(QLocale::OmitGroupSeparator);
+        return form;
+    }();
     return locale;
 }
 

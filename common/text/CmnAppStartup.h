@@ -15,8 +15,9 @@ class CCmnApplicationDescriptor;
 // CmnAddVariantTypeRegistration before CmnAppStartup.
 
 // Publishes the descriptor, picks the date-entry pattern from the system locale,
-// publishes the organisation and application names, runs the variant type
-// registrations and loads the bookmark store, in that order.
+// makes the number form the default locale of every box and message, publishes the
+// organisation and application names, runs the variant type registrations and loads
+// the bookmark store, in that order.
 void CmnAppStartup(const CCmnApplicationDescriptor& descriptor);
 // Saves the security-scoped bookmark store.
 void CmnAppShutdown();
@@ -27,8 +28,16 @@ const QString& CmnDefaultDateEntryPattern();
 // an M, else "[[dd/]mm/]yyyy".
 QString CmnDateEntryPatternForFormat(const QString& shortDateFormat);
 
-// The system locale, captured at the first call and never refreshed.
+// The system locale, captured at the first call and never refreshed. Only the
+// date-entry pattern, US or UK spelling, the measurement unit and the older programs'
+// character set follow it.
 const QLocale& CmnSystemLocale();
+
+// The one form of every number the program shows, reads or quotes, whatever the
+// system's language: digits "0" to "9", "." as the decimal point and "," as the
+// thousands separator, which is read but never written. Its measurement system is the
+// system's, so that the toolkit's own page setup keeps a US user's inches.
+const QLocale& CmnNumberLocale();
 
 // ---- Variant types ------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "common/text/CmnAppStartup.h"
+
 // A number as the user typed it into a box, read whole, in the box's number format.
 //
 // Every box that takes a number reads it here, so that the same text gets the same
@@ -36,8 +38,8 @@ public:
         AboveRange
     };
 
-    static CCmnTypedNumber ReadWhole(const QString& text, const QLocale& locale = QLocale());
-    static CCmnTypedNumber ReadDecimal(const QString& text, const QLocale& locale = QLocale());
+    static CCmnTypedNumber ReadWhole(const QString& text, const QLocale& locale = CmnNumberLocale());
+    static CCmnTypedNumber ReadDecimal(const QString& text, const QLocale& locale = CmnNumberLocale());
 
     EKind Kind() const { return m_kind; }
     // A number, or one past what the type holds: a box compares it with its limits.

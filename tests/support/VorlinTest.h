@@ -13,7 +13,9 @@
 namespace VorlinTest
 {
 // Creates the private HOME and XDG folders that CTest names for this test, so that
-// the settings store and the standard paths never touch the real user's files.
+// the settings store and the standard paths never touch the real user's files; with
+// VORLIN_TEST_STARTUP set, runs the program's start-up publication, as a test that
+// stands for a user's system language needs.
 void PrepareEnvironment();
 
 // The folder of checked-in test data files (tests/data).

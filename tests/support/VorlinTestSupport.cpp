@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/text/CmnAppStartup.h"
+#include "common/text/CmnApplicationDescriptor.h"
 #include "common/text/CmnHelp.h"
 
 namespace VorlinTest
@@ -10,13 +12,18 @@ namespace VorlinTest
 void PrepareEnvironment()
 {
     const QByteArray home = qgetenv("VORLIN_TEST_HOME");
-    if (home.isEmpty())
-        return; // run by hand: the caller's environment stands
-    const QString base = QString::fromLocal8Bit(home);
-    for (const char* sub : {"", "/.config", "/.local/share", "/.cache", "/.runtime"})
-        QDir().mkpath(base + QLatin1String(sub));
-    QFile::setPermissions(base + QStringLiteral("/.runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!home.isEmpty())
+    {
+        const QString base = QString::fromLocal8Bit(home);
+        for (const char* sub : {"", "/.config", "/.local/share", "/.cache", "/.runtime"})
+            QDir().mkpath(base + QLatin1String(sub));
+        QFile::setPermissions(base + QStringLiteral("/.runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    // A test run under a user's language goes through the program's own start-up
+    // first, as the program does before its first window.
+    if (!qgetenv("VORLIN_TEST_STARTUP").isEmpty())
+        CmnAppStartup(CCmnApplicationDescriptor());
 }
 
 QString DataDir()
