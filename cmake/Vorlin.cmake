@@ -117,6 +117,14 @@ function(vorlin_folder name dir)
     endif()
 endfunction()
 
+# A test's time limit, which only stops a test that hangs. On a machine whose cores
+# other builds keep busy (3 cores at a load of 30), a test gets about a tenth of a core,
+# so the limit is more than ten times what the longest entry takes on a quiet core
+# (long tests are split into shares for that: vorlin_shards in tests/). The toolkit's
+# watchdog of one test function gets as long, less ten seconds to report what hung.
+set(VORLIN_TEST_TIMEOUT 1500)
+math(EXPR VORLIN_TEST_FUNCTION_TIMEOUT_MS "(${VORLIN_TEST_TIMEOUT} - 10) * 1000")
+
 # What every test and benchmark smoke run is given: offscreen, in the C.UTF-8 locale,
 # and the sanitizers' settings. Leaks are looked for in every test; the stacks of
 # allocations are taken by the fast unwinder, which is what makes the test set fit a
@@ -171,8 +179,8 @@ function(vorlin_tests dir)
         # A test function may take as long as the whole test is given (the toolkit's own
         # watchdog would stop a slow one first, on a busy machine with sanitizers on).
         set_tests_properties(${_name} PROPERTIES
-            TIMEOUT 300
-            ENVIRONMENT "${VORLIN_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=290000;HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache;XDG_RUNTIME_DIR=${_home}/.runtime;VORLIN_TEST_HOME=${_home}"
+            TIMEOUT ${VORLIN_TEST_TIMEOUT}
+            ENVIRONMENT "${VORLIN_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=${VORLIN_TEST_FUNCTION_TIMEOUT_MS};HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_DATA_HOME=${_home}/.local/share;XDG_CACHE_HOME=${_home}/.cache;XDG_RUNTIME_DIR=${_home}/.runtime;VORLIN_TEST_HOME=${_home}"
             FIXTURES_REQUIRED vorlin_testhome)
     endforeach()
 endfunction()
@@ -190,7 +198,7 @@ function(vorlin_bench name src)
         set(_home ${CMAKE_BINARY_DIR}/testhome/bench_${name})
         add_test(NAME bench_${name} COMMAND bench_${name} --smoke)
         set_tests_properties(bench_${name} PROPERTIES
-            TIMEOUT 300
+            TIMEOUT ${VORLIN_TEST_TIMEOUT}
             ENVIRONMENT "${VORLIN_TEST_ENVIRONMENT};HOME=${_home};XDG_CONFIG_HOME=${_home}/.config;XDG_RUNTIME_DIR=${_home}/.runtime"
             FIXTURES_REQUIRED vorlin_testhome)
     endif()

@@ -20,6 +20,13 @@ void PrepareEnvironment();
 
 // The folder of checked-in test data files (tests/data).
 QString DataDir();
+
+// With VORLIN_TEST_SHARD set to "k/n" and nothing named on the command line, points
+// argc and argv at the k-th of n shares of the test's rows (every n-th row of every
+// function, as "-datatags" lists them, counted from the k-th), so that a long test
+// runs as n CTest entries side by side, each far from its time limit. A share
+// with no rows ends the program at once.
+void TakeShard(int& argc, char**& argv);
 }
 
 // Like QTEST_MAIN, after preparing the private test environment.
@@ -27,6 +34,7 @@ QString DataDir();
     int main(int argc, char* argv[])          \
     {                                         \
         VorlinTest::PrepareEnvironment();     \
+        VorlinTest::TakeShard(argc, argv);    \
         QTEST_MAIN_IMPL(TestObject)           \
     }
 

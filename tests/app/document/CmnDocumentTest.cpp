@@ -295,6 +295,7 @@ private slots:
     void articleOfTheTypeName_data();
     void articleOfTheTypeName();
     void truncationAtEveryOffset();
+    void flippedBytes_data();
     void flippedBytes();
     void randomBytes();
     void storedCountsAreNotTrusted_data();
@@ -564,8 +565,25 @@ void CCmnDocumentTest::truncationAtEveryOffset()
     }
 }
 
+// Every byte is flipped, of the file as saved and of its content compressed anew; the
+// bytes are dealt out over rows so that the long work can run as shares side by side.
+constexpr int kFlippedParts = 4;
+
+void CCmnDocumentTest::flippedBytes_data()
+{
+    QTest::addColumn<bool>("fContent");
+    QTest::addColumn<int>("part");
+    for (bool fContent : {false, true})
+        for (int part = 0; part < kFlippedParts; ++part)
+            QTest::addRow("%s, bytes %d of every %d", fContent ? "content" : "compressed file", part + 1,
+                          kFlippedParts)
+                << fContent << part;
+}
+
 void CCmnDocumentTest::flippedBytes()
 {
+    QFETCH(bool, fContent);
+    QFETCH(int, part);
     CTestDocument source;
     FillSample(source);
     const QByteArray file = SaveFile(source, SampleSections());
@@ -577,7 +595,7 @@ void CCmnDocumentTest::flippedBytes()
     // and call the file corrupted once its header came through, whatever the damaged
     // bytes say (a later version, say). (A few bits, such as the padding after the last
     // block, carry nothing; the file then reads as it was.)
-    for (int i = 0; i < file.size(); ++i)
+    for (int i = part; !fContent && i < file.size(); i += kFlippedParts)
     {
         for (char mask : {char(0x01), char(0x80), char(0xff)})
         {
@@ -596,7 +614,7 @@ void CCmnDocumentTest::flippedBytes()
     }
     // A change in content that is compressed properly may still read (a letter of a
     // name); anything else ends in one of the known errors.
-    for (int i = 0; i < plain.size(); ++i)
+    for (int i = part; fContent && i < plain.size(); i += kFlippedParts)
     {
         for (char mask : {char(0x01), char(0x80), char(0xff)})
         {
