@@ -29,11 +29,18 @@ QString Tr(const char* text)
 
 const double g_unset = 0.001;
 
-// The limits of the size and the resolution.
+// The limits of a side of the picture, in pixels, and of the resolution.
 const double g_smallestSize = 1.0;
 const double g_largestSize = 10000.0;
 const int g_lowestResolution = 72;
 const int g_highestResolution = 1200;
+
+// The numbers a size box accepts, in the unit it shows.
+struct SSizeRange
+{
+    double minimum;
+    double maximum;
+};
 
 // The number a size box holds as typed; false for a text that is no number, or a
 // number past what a double holds.
@@ -84,6 +91,28 @@ double FromInches(double inches, int unit, int resolution)
     }
 }
 
+// The decimals a size is shown with: pixels are whole, other units have three.
+int SizeDecimals(int unit)
+{
+    return unit == CCmnSaveImageParamsDialog::Pixels ? 0 : 3;
+}
+
+// A limit written with the decimals of its box, rounded towards the inside of the
+// range so that the number the refusal names is itself taken. The small allowance
+// keeps a limit that is exact in decimals (1 pixel as 0.240 points) from moving a step
+// for the last bit of a division.
+double RoundUpTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::ceil(value * scale - 1e-6) / scale;
+}
+
+double RoundDownTo(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(value * scale + 1e-6) / scale;
+}
+
 // x + 0.5 truncated, kept within the int range.
 int RoundHalfUp(double value)
 {
@@ -91,6 +120,38 @@ int RoundHalfUp(double value)
     if (!std::isfinite(rounded))
         return 0;
     return int(qBound(-2147483647.0, rounded, 2147483647.0));
+}
+
+// The picture's limits for one side, 1 to 10000 pixels, in the unit shown at the
+// resolution, written with the decimals of the box.
+SSizeRange SideRange(int unit, int resolution)
+{
+    if (unit == CCmnSaveImageParamsDialog::Pixels)
+        return {g_smallestSize, g_largestSize};
+    const int decimals = SizeDecimals(unit);
+    const int px = CCmnSaveImageParamsDialog::Pixels;
+    return {RoundUpTo(CCmnSaveImageParamsDialog::ConvertUnits(g_smallestSize, px, unit, resolution), decimals),
+            RoundDownTo(CCmnSaveImageParamsDialog::ConvertUnits(g_largestSize, px, unit, resolution), decimals)};
+}
+
+// The numbers of a side whose other side, worked out as this side / factor, stays
+// within the range as well.
+SSizeRange FollowedRange(const SSizeRange& range, double factor, int decimals)
+{
+    return {qMax(range.minimum, RoundUpTo(range.minimum * factor, decimals)),
+            qMin(range.maximum, RoundDownTo(range.maximum * factor, decimals))};
+}
+
+// Reads a size box whole, as every number box is read: a text that is no number, a
+// fraction of a pixel or a number past the range is refused naming the box, and the
+// text stays as typed.
+bool DxSize(CCmnDataExchange& context, QLineEdit* edit, const QString& label, int unit, const SSizeRange& range,
+            double* value)
+{
+    const CCmnTypedNumber typed = CCmnTypedNumber::ReadDecimal(edit->text(), edit->locale());
+    if (unit == CCmnSaveImageParamsDialog::Pixels && typed.IsNumber() && typed.Value() != std::floor(typed.Value()))
+        return CmnDxFailNotANumber(context, edit, label, true);
+    return CmnDxTypedNumber(context, edit, label, false, range.minimum, range.maximum, SizeDecimals(unit), value);
 }
 
 void AddUnits(CCmnComboBox* box)
@@ -278,6 +339,8 @@ bool CCmnSaveImageParamsDialog::DataExchange(CCmnDataExchange& context)
                          g_highestResolution);
         if (m_qualitySlider)
             CmnDxSlider(context, m_nQuality, m_qualitySlider);
+        // The preset height was worked out from the width.
+        m_sourceEdit = m_widthEdit;
         // Pixels as whole numbers, other units with three decimals.
         UnitChanged(m_widthUnits, true);
         UpdateSummary();
@@ -286,13 +349,47 @@ bool CCmnSaveImageParamsDialog::DataExchange(CCmnDataExchange& context)
     }
 
     // Each text is read whole, as typed; a refusal names the box and keeps its text.
-    double resolution = 0.0;
     if (!CmnDxButton(context, m_fLockAspectRatio, m_lockCheckBox)
-        || !CmnDxTypedNumber(context, m_widthEdit, Tr("Width"), false, g_smallestSize, g_largestSize, 0, &m_width)
-        || !CmnDxComboBox(context, m_nUnit, m_widthUnits, CmnDx_ItemData)
-        || !CmnDxTypedNumber(context, m_heightEdit, Tr("Height"), false, g_smallestSize, g_largestSize, 0, &m_height)
-        || !CmnDxTypedNumber(context, m_resolutionEdit, Tr("Resolution"), true, g_lowestResolution,
-                             g_highestResolution, 0, &resolution))
+        || !CmnDxComboBox(context, m_nUnit, m_widthUnits, CmnDx_ItemData))
+        return false;
+    const int unit = m_nShownUnit;
+    double resolution = 0.0;
+    const auto dxResolution = [&] {
+        return CmnDxTypedNumber(context, m_resolutionEdit, Tr("Resolution"), true, g_lowestResolution,
+                                g_highestResolution, 0, &resolution);
+    };
+    // A size in a unit other than pixels turns into pixels at the resolution, so the
+    // picture's limits in that unit are known only once the resolution is.
+    if (unit != Pixels && !dxResolution())
+        return false;
+    const SSizeRange range = SideRange(unit, int(resolution));
+
+    // With the lock on, the box typed into comes first, and the side worked out from
+    // it is refused as too much or too little in that box, the one the user can
+    // change.
+    const bool fHeightFirst = m_fLockAspectRatio && m_sourceEdit == m_heightEdit;
+    QLineEdit* first = fHeightFirst ? m_heightEdit : m_widthEdit;
+    QLineEdit* second = fHeightFirst ? m_widthEdit : m_heightEdit;
+    const QString firstLabel = fHeightFirst ? Tr("Height") : Tr("Width");
+    const QString secondLabel = fHeightFirst ? Tr("Width") : Tr("Height");
+    double firstSize = 0.0;
+    double secondSize = 0.0;
+    if (!DxSize(context, first, firstLabel, unit, range, &firstSize))
+        return false;
+    double followed = 0.0;
+    if (m_fLockAspectRatio && TypedSize(second, &followed)
+        && (followed < range.minimum || followed > range.maximum))
+    {
+        const double factor = fHeightFirst ? 1.0 / m_aspectRatio : m_aspectRatio;
+        if (!DxSize(context, first, firstLabel, unit, FollowedRange(range, factor, SizeDecimals(unit)),
+                    &firstSize))
+            return false;
+    }
+    if (!DxSize(context, second, secondLabel, unit, range, &secondSize))
+        return false;
+    m_width = fHeightFirst ? secondSize : firstSize;
+    m_height = fHeightFirst ? firstSize : secondSize;
+    if (unit == Pixels && !dxResolution())
         return false;
     m_nResolution = int(resolution);
     if (m_qualitySlider && !CmnDxSlider(context, m_nQuality, m_qualitySlider))
@@ -325,20 +422,28 @@ QString CCmnSaveImageParamsDialog::FormatNumber(double value, int unit) const
     return CmnDoubleToString(value, 3);
 }
 
+QString CCmnSaveImageParamsDialog::FollowingText(double size, bool fFromWidth, int unit) const
+{
+    return FormatNumber(fFromWidth ? size / m_aspectRatio : size * m_aspectRatio, unit);
+}
+
+// The other side follows the number of the box typed into, never a part of a text:
+// while the text is no number, or none a side can have, the other box stays as it
+// is, and OK names the box typed into.
 void CCmnSaveImageParamsDialog::HeightFromWidth()
 {
+    m_sourceEdit = m_widthEdit;
     double width = 0.0;
-    if (!TypedSize(m_widthEdit, &width))
-        return;
-    m_heightEdit->setText(FormatNumber(width / m_aspectRatio, CurrentUnit()));
+    if (TypedSize(m_widthEdit, &width) && width > 0.0)
+        m_heightEdit->setText(FollowingText(width, true, CurrentUnit()));
 }
 
 void CCmnSaveImageParamsDialog::WidthFromHeight()
 {
+    m_sourceEdit = m_heightEdit;
     double height = 0.0;
-    if (!TypedSize(m_heightEdit, &height))
-        return;
-    m_widthEdit->setText(FormatNumber(height * m_aspectRatio, CurrentUnit()));
+    if (TypedSize(m_heightEdit, &height) && height > 0.0)
+        m_widthEdit->setText(FollowingText(height, false, CurrentUnit()));
 }
 
 void CCmnSaveImageParamsDialog::UpdateSummary()
@@ -384,27 +489,24 @@ void CCmnSaveImageParamsDialog::UnitChanged(QObject* changedBox, bool fForced)
         return;
     const int resolution = ResolutionText();
     // A text that is no number stays as typed, for OK to refuse; a number is shown in
-    // the new unit.
-    double width = 0.0;
-    const bool fWidth = TypedSize(m_widthEdit, &width);
-    double height = 0.0;
-    bool fHeight = false;
-    if (fWidth)
-        width = ConvertUnits(width, m_nShownUnit, unit, resolution);
-    if (fWidth && m_lockCheckBox->isChecked() && !fForced)
+    // the new unit. With the lock on, the side worked out follows the box typed into,
+    // from its number in the new unit rather than from the rounded text.
+    const bool fFromWidth = m_sourceEdit != m_heightEdit;
+    QLineEdit* source = fFromWidth ? m_widthEdit : m_heightEdit;
+    QLineEdit* other = fFromWidth ? m_heightEdit : m_widthEdit;
+    double sourceSize = 0.0;
+    const bool fSource = TypedSize(source, &sourceSize);
+    double otherSize = 0.0;
+    const bool fOther = TypedSize(other, &otherSize);
+    if (fSource)
     {
-        height = width / m_aspectRatio;
-        fHeight = true;
+        sourceSize = ConvertUnits(sourceSize, m_nShownUnit, unit, resolution);
+        source->setText(FormatNumber(sourceSize, unit));
     }
-    else if (TypedSize(m_heightEdit, &height))
-    {
-        height = ConvertUnits(height, m_nShownUnit, unit, resolution);
-        fHeight = true;
-    }
-    if (fWidth)
-        m_widthEdit->setText(FormatNumber(width, unit));
-    if (fHeight)
-        m_heightEdit->setText(FormatNumber(height, unit));
+    if (fSource && sourceSize > 0.0 && m_lockCheckBox->isChecked() && !fForced)
+        other->setText(FollowingText(sourceSize, fFromWidth, unit));
+    else if (fOther)
+        other->setText(FormatNumber(ConvertUnits(otherSize, m_nShownUnit, unit, resolution), unit));
     m_nShownUnit = unit;
     UpdateSummary();
 }
@@ -444,6 +546,7 @@ void CCmnSaveImageParamsDialog::Slot_textChanged_Width(const QString&)
     if (SlotsBlocked())
         return;
     CCmnSlotBlocker blocker(this);
+    m_sourceEdit = m_widthEdit;
     if (!m_lockCheckBox->isChecked())
         return;
     HeightFromWidth();
@@ -455,6 +558,7 @@ void CCmnSaveImageParamsDialog::Slot_textChanged_Height(const QString&)
     if (SlotsBlocked())
         return;
     CCmnSlotBlocker blocker(this);
+    m_sourceEdit = m_heightEdit;
     if (!m_lockCheckBox->isChecked())
         return;
     WidthFromHeight();

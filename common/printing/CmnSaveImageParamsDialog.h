@@ -7,12 +7,15 @@ class CCmnComboBox;
 class CCmnLabel;
 class CCmnLineEdit;
 class CCmnSlider;
+class QLineEdit;
 
 // Asks for the size, resolution and quality of an output file before it is
 // written. The size is entered in pixels, points, millimetres or inches; the
 // resolution turns physical sizes into pixels, and a summary beside it shows the
-// pixel size that results. The caller presets the members, runs exec() and reads
-// them when it returned 1; nothing is kept between uses.
+// pixel size that results. Each side of the picture is 1 to 10000 pixels, whole in
+// pixels; OK refuses a size past that in the unit shown, naming the box typed into.
+// The caller presets the members, runs exec() and reads them when it returned 1;
+// nothing is kept between uses.
 class CCmnSaveImageParamsDialog : public CCmnDialogEx
 {
     Q_OBJECT
@@ -82,6 +85,7 @@ private:
     void UnitChanged(QObject* changedBox, bool fForced);
     void HeightFromWidth();
     void WidthFromHeight();
+    QString FollowingText(double size, bool fFromWidth, int unit) const;
     void UpdateSummary();
     void UpdateQualityText();
     QString FormatNumber(double value, int unit) const;
@@ -99,4 +103,7 @@ private:
     CCmnSlider* m_qualitySlider = nullptr;
     CCmnLabel* m_qualityLabel = nullptr;
     int m_nShownUnit = Pixels;
+    // The size box the user typed into last: with the lock on, the other one is
+    // worked out from it.
+    QLineEdit* m_sourceEdit = nullptr;
 };

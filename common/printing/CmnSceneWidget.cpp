@@ -966,8 +966,8 @@ QString CCmnSceneWidget::SaveImage(CCmnSaveFile& file, CCmnGraphicsScene* scene,
 
     const int width = dialog.PixelWidth();
     const int height = dialog.PixelHeight();
-    // Sizes in inches at a high resolution can ask for more memory than there
-    // is; such an image is refused instead of tried.
+    // The dialog keeps each side within its limits before it closes; an image the
+    // memory cannot hold is still refused here instead of tried.
     const QString tooLarge = Tr("the picture would be too large; please choose a smaller size or resolution");
     if (width < 1 || height < 1 || width > MaxImageSide || height > MaxImageSide
         || qint64(width) * qint64(height) * 4 > MaxImageBytes)

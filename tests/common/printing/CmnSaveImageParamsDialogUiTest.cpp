@@ -1,6 +1,7 @@
 // The save-image parameters dialog: presets completed, units converted both ways
 // with the pixel summary, the aspect-ratio lock, the quality texts, the titles
-// of the modes and the pixel size handed back.
+// of the modes, the pixel size handed back, and sizes refused by the picture's limits
+// in the unit shown, naming the box typed into.
 #include "support/VorlinTestUi.h"
 
 #include <QCheckBox>
@@ -36,6 +37,8 @@ private slots:
     void outOfRangeKeepsTheDialogOpen();
     void typedNumbers_data();
     void typedNumbers();
+    void pictureLimits_data();
+    void pictureLimits();
 };
 
 namespace
@@ -365,6 +368,19 @@ void CCmnSaveImageParamsDialogUiTest::typedNumbers_data()
     QTest::newRow("Width in inches 2,5") << QStringLiteral("Width") << in << QStringLiteral("2,5") << notNumber << 0.0;
     QTest::newRow("Width in inches 3.413") << QStringLiteral("Width") << in << QStringLiteral("3.413") << QString()
                                            << 3.413;
+    // A picture has no fraction of a pixel; a whole number written with a point is one.
+    const QString notWholeWidth = QStringLiteral("Please enter a whole number in the 'Width' box");
+    QTest::newRow("Width 2.5 pixels") << QStringLiteral("Width") << px << QStringLiteral("2.5") << notWholeWidth
+                                      << 0.0;
+    QTest::newRow("Width 2.125 pixels") << QStringLiteral("Width") << px << QStringLiteral("2.125") << notWholeWidth
+                                        << 0.0;
+    QTest::newRow("Width 1,000.5 pixels") << QStringLiteral("Width") << px << QStringLiteral("1,000.5")
+                                          << notWholeWidth << 0.0;
+    QTest::newRow("Width 0.5 pixels") << QStringLiteral("Width") << px << QStringLiteral("0.5") << notWholeWidth
+                                      << 0.0;
+    QTest::newRow("Height 2.5 pixels") << QStringLiteral("Height") << px << QStringLiteral("2.5")
+                                       << QStringLiteral("Please enter a whole number in the 'Height' box") << 0.0;
+    QTest::newRow("Height 3 pixels") << QStringLiteral("Height") << px << QStringLiteral("3") << QString() << 3.0;
 }
 
 void CCmnSaveImageParamsDialogUiTest::typedNumbers()
@@ -382,7 +398,9 @@ void CCmnSaveImageParamsDialogUiTest::typedNumbers()
     driver.Then([&](QDialog& d) {
         auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
         dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), unit));
-        QLineEdit* edit = box == QLatin1String("Width") ? dialog.WidthEdit() : dialog.ResolutionEdit();
+        QLineEdit* edit = box == QLatin1String("Width")    ? dialog.WidthEdit()
+                          : box == QLatin1String("Height") ? dialog.HeightEdit()
+                                                           : dialog.ResolutionEdit();
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -401,7 +419,140 @@ void CCmnSaveImageParamsDialogUiTest::typedNumbers()
     {
         QCOMPARE(answerer.shown.size(), 0);
         QCOMPARE(result, 1);
-        QCOMPARE(box == QLatin1String("Width") ? dialog.m_width : double(dialog.m_nResolution), number);
+        QCOMPARE(box == QLatin1String("Width")    ? dialog.m_width
+                 : box == QLatin1String("Height") ? dialog.m_height
+                                                  : double(dialog.m_nResolution),
+                 number);
+        return;
+    }
+    QCOMPARE(result, 0);
+    QCOMPARE(answerer.shown.size(), 1);
+    QCOMPARE(answerer.shown.first().shownText, refusal);
+    QCOMPARE(focused, QStringLiteral("focused"));
+}
+
+void CCmnSaveImageParamsDialogUiTest::pictureLimits_data()
+{
+    // The chart presets the sheet's aspect ratio and 1024 pixels on its longer side.
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("fLocked");
+    QTest::addColumn<int>("unit");       // chosen before typing
+    QTest::addColumn<QString>("resolution"); // typed when not empty
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("unitAfter");  // chosen after typing; -1 for none
+    QTest::addColumn<QString>("shown");  // the width and height boxes when OK was pressed
+    QTest::addColumn<QString>("refusal"); // empty when OK takes the size
+    QTest::addColumn<QSize>("pixels");   // the picture's size when taken
+
+    const double a4 = 297.0 / 210.0;
+    const int px = CCmnSaveImageParamsDialog::Pixels;
+    const int pt = CCmnSaveImageParamsDialog::Points;
+    const int mm = CCmnSaveImageParamsDialog::Millimeters;
+    const int in = CCmnSaveImageParamsDialog::Inches;
+    const QString width = QStringLiteral("Width");
+    const QString height = QStringLiteral("Height");
+    const QString none;
+    const QString taken;
+
+    // The limits are the picture's, 1 to 10000 pixels a side, in the unit shown.
+    QTest::newRow("100 px, then inches") << a4 << true << px << none << width << QStringLiteral("100") << in
+                                         << QStringLiteral("0.333 x 0.236") << taken << QSize(100, 71);
+    QTest::newRow("1 inch wide") << a4 << true << in << none << width << QStringLiteral("1") << -1
+                                 << QStringLiteral("1 x 0.707") << taken << QSize(300, 212);
+    QTest::newRow("10000 inches") << a4 << true << in << none << width << QStringLiteral("10000") << -1
+                                  << QStringLiteral("10000 x 7070.707")
+                                  << QStringLiteral("Please enter at most 33.333 in the 'Width' box") << QSize();
+    QTest::newRow("33.333 inches, the widest") << a4 << true << in << none << width << QStringLiteral("33.333") << -1
+                                               << QStringLiteral("33.333 x 23.569") << taken << QSize(10000, 7071);
+    QTest::newRow("139 inches at 72 dpi") << a4 << false << in << QStringLiteral("72") << width
+                                          << QStringLiteral("139") << -1 << QStringLiteral("139 x 2.413")
+                                          << QStringLiteral("Please enter at most 138.888 in the 'Width' box")
+                                          << QSize();
+    QTest::newRow("0.05 mm") << a4 << false << mm << none << width << QStringLiteral("0.05") << -1
+                             << QStringLiteral("0.05 x 61.299")
+                             << QStringLiteral("Please enter at least 0.085 in the 'Width' box") << QSize();
+    QTest::newRow("2401 points") << a4 << false << pt << none << height << QStringLiteral("2401") << -1
+                                 << QStringLiteral("245.760 x 2401")
+                                 << QStringLiteral("Please enter at most 2400.000 in the 'Height' box") << QSize();
+    QTest::newRow("10001 px high, unlocked") << a4 << false << px << none << height << QStringLiteral("10001") << -1
+                                             << QStringLiteral("1024 x 10001")
+                                             << QStringLiteral("Please enter at most 10000 in the 'Height' box")
+                                             << QSize();
+
+    // The other side follows a number only, and a refusal names the box typed into.
+    QTest::newRow("Height 0x10") << a4 << true << px << none << height << QStringLiteral("0x10") << -1
+                                 << QStringLiteral("1024 x 0x10")
+                                 << QStringLiteral("Please enter a number in the 'Height' box") << QSize();
+    QTest::newRow("Height 10000, width past its limit")
+        << a4 << true << px << none << height << QStringLiteral("10000") << -1 << QStringLiteral("14143 x 10000")
+        << QStringLiteral("Please enter at most 7070 in the 'Height' box") << QSize();
+    QTest::newRow("Height 2.5 px") << a4 << true << px << none << height << QStringLiteral("2.5") << -1
+                                   << QStringLiteral("4 x 2.5")
+                                   << QStringLiteral("Please enter a whole number in the 'Height' box") << QSize();
+    QTest::newRow("Width 1 px, height under a pixel")
+        << 3.0 << true << px << none << width << QStringLiteral("1") << -1 << QStringLiteral("1 x 0")
+        << QStringLiteral("Please enter at least 3 in the 'Width' box") << QSize();
+    QTest::newRow("Height 7070 px, the highest") << a4 << true << px << none << height << QStringLiteral("7070") << -1
+                                                 << QStringLiteral("9999 x 7070") << taken << QSize(9999, 7070);
+    // A unit change keeps the number typed and works the other side out from it.
+    QTest::newRow("Height 500 px, then inches") << a4 << true << px << none << height << QStringLiteral("500") << in
+                                                << QStringLiteral("2.357 x 1.667") << taken << QSize(707, 500);
+}
+
+void CCmnSaveImageParamsDialogUiTest::pictureLimits()
+{
+    QFETCH(double, ratio);
+    QFETCH(bool, fLocked);
+    QFETCH(int, unit);
+    QFETCH(QString, resolution);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, unitAfter);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    QFETCH(QSize, pixels);
+    CTestMessageBoxAnswerer answerer;
+    CTestDialogDriver driver;
+    QString seen;
+    QString focused;
+    int result = -1;
+    driver.Then([&](QDialog& d) {
+        auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
+        if (dialog.LockCheckBox()->isChecked() != fLocked)
+            QTest::mouseClick(dialog.LockCheckBox(), Qt::LeftButton);
+        const auto choose = [&](int chosen) {
+            dialog.WidthUnitBox()->setCurrentIndex(UnitIndex(dialog.WidthUnitBox(), chosen));
+        };
+        const auto type = [](QLineEdit* edit, const QString& text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            TestTypeText(edit, text);
+        };
+        choose(unit);
+        if (!resolution.isEmpty())
+            type(dialog.ResolutionEdit(), resolution);
+        QLineEdit* edit = box == QLatin1String("Width") ? dialog.WidthEdit() : dialog.HeightEdit();
+        type(edit, typed);
+        if (unitAfter >= 0)
+            choose(unitAfter);
+        result = CTestDialogDriver::Accept(d);
+        seen = dialog.WidthEdit()->text() + QStringLiteral(" x ") + dialog.HeightEdit()->text();
+        const bool fFocused = dialog.focusWidget() == edit && edit->selectedText() == edit->text();
+        focused = fFocused ? QStringLiteral("focused") : QString();
+        return result == 1 ? result : CTestDialogDriver::Reject(d);
+    });
+    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::Quality);
+    dialog.m_aspectRatio = ratio;
+    (ratio > 1.0 ? dialog.m_width : dialog.m_height) = 1024.0;
+    dialog.exec();
+    QCOMPARE(seen, shown);
+    if (refusal.isEmpty())
+    {
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(result, 1);
+        QCOMPARE(QSize(dialog.PixelWidth(), dialog.PixelHeight()), pixels);
         return;
     }
     QCOMPARE(result, 0);

@@ -208,7 +208,8 @@ private slots:
     void saveImage();
     void imageSizeInInches();
     void imageQualityReachesTheWriter();
-    void hugeImageRefused();
+    void imageSizeAsTyped_data();
+    void imageSizeAsTyped();
     void unwritableFileReported_data();
     void unwritableFileReported();
     void wrongExtensionWritesNothing();
@@ -525,31 +526,116 @@ void CCmnSceneWidgetOutputUiTest::imageQualityReachesTheWriter()
              qPrintable(QStringLiteral("%1 %2").arg(bytes("low.jpg").size()).arg(bytes("default.jpg").size())));
 }
 
-void CCmnSceneWidgetOutputUiTest::hugeImageRefused()
+void CCmnSceneWidgetOutputUiTest::imageSizeAsTyped_data()
 {
+    QTest::addColumn<int>("unit");           // chosen before typing
+    QTest::addColumn<QString>("resolution"); // typed when not empty
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("unitAfter");      // chosen after typing; -1 for none
+    QTest::addColumn<QString>("refusal");    // what OK says to the text typed; empty when it is taken
+    QTest::addColumn<QString>("retyped");    // typed after the refusal; empty to cancel
+    QTest::addColumn<QSize>("written");      // the picture in the file; none when no file is written
+
+    const int px = CCmnSaveImageParamsDialog::Pixels;
+    const int in = CCmnSaveImageParamsDialog::Inches;
+    const QString width = QStringLiteral("Width");
+    const QString height = QStringLiteral("Height");
+    // The sheet of the chart, A4 across in the printer's pixels, is 1.415 times as
+    // wide as it is high; the side not typed follows at that ratio.
+    QTest::newRow("100 px, then inches") << px << QString() << width << QStringLiteral("100") << in << QString()
+                                         << QString() << QSize(100, 71);
+    QTest::newRow("2.5 px refused, then 3")
+        << px << QString() << width << QStringLiteral("2.5") << -1
+        << QStringLiteral("Please enter a whole number in the 'Width' box") << QStringLiteral("3") << QSize(3, 2);
+    QTest::newRow("Height 0x10 refused, then 500")
+        << px << QString() << height << QStringLiteral("0x10") << -1
+        << QStringLiteral("Please enter a number in the 'Height' box") << QStringLiteral("500") << QSize(708, 500);
+    // A picture larger than the image writer can hold is refused while the window is
+    // open, in the unit shown, and nothing is written.
+    QTest::newRow("9000 in at 1200 dpi") << in << QStringLiteral("1200") << width << QStringLiteral("9000") << -1
+                                         << QStringLiteral("Please enter at most 8.333 in the 'Width' box")
+                                         << QString() << QSize();
+    QTest::newRow("8.333 in at 1200 dpi") << in << QStringLiteral("1200") << width << QStringLiteral("8.333") << -1
+                                          << QString() << QString() << QSize(10000, 7067);
+}
+
+void CCmnSceneWidgetOutputUiTest::imageSizeAsTyped()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, resolution);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, unitAfter);
+    QFETCH(QString, refusal);
+    QFETCH(QString, retyped);
+    QFETCH(QSize, written);
     CCmnSceneWidget* widget = MakeWidget(ChartOptions());
     CTestMessageBoxAnswerer answerer;
-    answerer.Answer(QMessageBox::Ok);
+    if (!refusal.isEmpty())
+        answerer.Answer(QMessageBox::Ok);
+    if (written.isValid())
+        answerer.Answer(QMessageBox::No); // the offer to view the file
     CTestDialogDriver driver;
-    const QString file = m_dir->filePath(QStringLiteral("huge.png"));
+    const QString file = m_dir->filePath(QStringLiteral("chart.png"));
     driver.Then(TypeFileName(file));
-    driver.Then([](QDialog& d) {
+    QString kept;
+    QList<int> results;
+    driver.Then([&](QDialog& d) {
         auto& dialog = static_cast<CCmnSaveImageParamsDialog&>(d);
-        dialog.LockCheckBox()->setChecked(false);
-        dialog.WidthUnitBox()->setCurrentIndex(dialog.WidthUnitBox()->findData(int(CCmnSaveImageParamsDialog::Inches)));
-        dialog.WidthEdit()->setText(QStringLiteral("9000"));
-        dialog.HeightEdit()->setText(QStringLiteral("9000"));
-        dialog.ResolutionEdit()->setText(QStringLiteral("1200"));
-        return CTestDialogDriver::Accept(d);
+        const auto type = [](QLineEdit* edit, const QString& text) {
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            TestTypeText(edit, text);
+        };
+        const auto choose = [&](int chosen) {
+            dialog.WidthUnitBox()->setCurrentIndex(dialog.WidthUnitBox()->findData(chosen));
+        };
+        QLineEdit* edit = box == QLatin1String("Width") ? dialog.WidthEdit() : dialog.HeightEdit();
+        choose(unit);
+        if (!resolution.isEmpty())
+            type(dialog.ResolutionEdit(), resolution);
+        type(edit, typed);
+        if (unitAfter >= 0)
+            choose(unitAfter);
+        results << CTestDialogDriver::Accept(d);
+        if (results.last() == 1)
+            return 1;
+        kept = edit->text();
+        if (retyped.isEmpty())
+            return CTestDialogDriver::Reject(d);
+        type(edit, retyped);
+        results << CTestDialogDriver::Accept(d);
+        return results.last();
     });
     widget->Slot_clicked_SaveImg();
-    QVERIFY(!QFileInfo::exists(file));
-    QCOMPARE(answerer.shown.size(), 1);
-    QCOMPARE(answerer.shown.first().text,
-             QStringLiteral("The file '%1' could not be saved because the picture would be too large; please choose "
-                            "a smaller size or resolution.")
-                 .arg(file));
-    QCOMPARE(answerer.shown.first().icon, QMessageBox::Warning);
+
+    QCOMPARE(driver.dialogClasses.value(1), QStringLiteral("CCmnSaveImageParamsDialog"));
+    QList<int> expected;
+    if (!refusal.isEmpty())
+        expected << 0;
+    if (written.isValid())
+        expected << 1;
+    QCOMPARE(results, expected);
+    QStringList told;
+    for (const auto& shown : answerer.shown)
+        told << shown.shownText;
+    if (!refusal.isEmpty())
+    {
+        // Refused while the window is open, the text as typed.
+        QCOMPARE(told.value(0), refusal);
+        QCOMPARE(kept, typed);
+    }
+    if (!written.isValid())
+    {
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(told.size(), refusal.isEmpty() ? 0 : 1);
+        return;
+    }
+    QImageReader reader(file);
+    QCOMPARE(reader.size(), written);
+    QCOMPARE(told.size(), refusal.isEmpty() ? 1 : 2);
     QVERIFY(widget->Scene(CmnSceneContext_Save).isNull());
 }
 
