@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnDialogEx.h"
@@ -172,6 +173,8 @@ private slots:
     void maximisedOnAMuchWiderScreen();
     void onAnOwnerNotFramedYet_data();
     void onAnOwnerNotFramedYet();
+    void keptOnTheMonitorItStandsOnBeforeFramed_data();
+    void keptOnTheMonitorItStandsOnBeforeFramed();
     void framesKeptPerKind_data();
     void framesKeptPerKind();
 };
@@ -994,29 +997,53 @@ void CCmnWindowPlacementUiTest::framesKeptPerKind()
 void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet_data()
 {
     QTest::addColumn<bool>("fBox");
-    QTest::newRow("message box") << true;
-    QTest::newRow("dialog") << false;
+    // Whether the toolkit reads the owner's frame itself, only the frame it keeps being
+    // unfinished; else it reads none round it, as between the owner's show and the
+    // window manager's frame round it.
+    QTest::addColumn<bool>("fFrameRead");
+    QTest::newRow("message box") << true << true;
+    QTest::newRow("dialog") << false << true;
+    QTest::newRow("message box, no frame read round the owner") << true << false;
+    QTest::newRow("dialog, no frame read round either") << false << false;
 }
 
 // A box or a dialog over a window whose frame the toolkit read before the window
 // manager had finished framing it is centred on that window, as the user sees it,
-// not on its client area's top-left corner.
+// not on its client area's top-left corner, nor on its client area.
 void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet()
 {
     QFETCH(bool, fBox);
+    QFETCH(bool, fFrameRead);
+    const QRect screenRect(0, 0, 1600, 1000);
     QWidget owner;
     owner.setGeometry(300, 150, 800, 600);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    const QPoint centre = owner.frameGeometry().center();
-    CUnfinishedFrameScreen screen(QRect(0, 0, 1600, 1000), &owner);
+    std::unique_ptr<CTestScreens> screen;
+    std::unique_ptr<CTestUnframedScreens> unframed;
+    QPoint centre;
+    if (fFrameRead)
+    {
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        centre = owner.frameGeometry().center();
+        screen.reset(new CUnfinishedFrameScreen(screenRect, &owner));
+    }
+    else
+    {
+        unframed.reset(new CTestUnframedScreens({screenRect}));
+        CTestUnframedScreens::Unframe(&owner);
+        owner.show();
+        centre = unframed->FrameOf(&owner).center();
+    }
     QRect frame;
     if (fBox)
     {
         CTestMessageBoxAnswerer answerer;
-        answerer.inspect = [&frame](QMessageBox& box) {
+        answerer.inspect = [&frame, centre](QMessageBox& box) {
+            // Placed by the frame it gets, once the window system has framed it.
             if (QTest::qWaitForWindowExposed(&box))
-                frame = box.frameGeometry();
+                static_cast<void>(QTest::qWaitFor(
+                    [&box, centre] { return TestOffCentreReason(box.frameGeometry(), centre, 1).isEmpty(); }, 1000));
+            frame = box.frameGeometry();
         };
         answerer.Answer(QMessageBox::Ok);
         CmnMessageBoxOk(QMessageBox::Warning, &owner, QString(),
@@ -1026,10 +1053,59 @@ void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet()
     else
     {
         CContentsDialog dialog(&owner, CCmnWindowPlacement());
+        if (unframed)
+            CTestUnframedScreens::Unframe(&dialog);
         frame = ShownFrame(dialog);
+        if (unframed)
+            frame = unframed->FrameOf(&dialog);
     }
     QVERIFY(frame.isValid());
     VORLIN_VERIFY_CENTRED(frame, centre, 1);
+}
+
+void CCmnWindowPlacementUiTest::keptOnTheMonitorItStandsOnBeforeFramed_data()
+{
+    QTest::addColumn<QRect>("moved"); // where the dialog's own code put its client area
+    QTest::addColumn<QRect>("owner"); // the client area of its owner; invalid for none
+    QTest::addColumn<bool>("fUpper"); // whether it belongs on the upper monitor
+    const QRect offEvery(3000, 300, 600, 400);
+    // More of its client area on the lower monitor, more of its frame, with the title
+    // bar, on the upper one.
+    QTest::newRow("across both, more of its frame on the upper") << QRect(300, 805, 600, 400) << QRect() << true;
+    QTest::newRow("across both, its corner on the upper") << QRect(300, 950, 600, 400) << QRect() << false;
+    // Off every monitor: it comes onto the one its owner stands on.
+    QTest::newRow("off every monitor, its owner's frame's middle on the upper")
+        << offEvery << QRect(300, 700, 800, 600) << true;
+    QTest::newRow("off every monitor, its owner's corner on the upper")
+        << offEvery << QRect(300, 950, 800, 600) << false;
+}
+
+// Two monitors, one above the other. A dialog its own code moved before it was shown
+// opens whole on the monitor it stands on, or, off every monitor, on the one its owner
+// stands on: the one that holds more of its frame, or its frame's middle, the title bar
+// the window manager will put round it counted, though no frame is read round either
+// window yet; not the one that holds the corner of its client area.
+void CCmnWindowPlacementUiTest::keptOnTheMonitorItStandsOnBeforeFramed()
+{
+    QFETCH(QRect, moved);
+    QFETCH(QRect, owner);
+    QFETCH(bool, fUpper);
+    const QRect upper(0, 0, 1600, 1000);
+    const QRect lower(0, 1000, 1600, 1000);
+    CTestUnframedScreens screens({upper, lower});
+    QWidget ownerWindow;
+    if (owner.isValid())
+    {
+        ownerWindow.setGeometry(owner);
+        CTestUnframedScreens::Unframe(&ownerWindow);
+        ownerWindow.show();
+    }
+    CContentsDialog dialog(owner.isValid() ? &ownerWindow : nullptr, CCmnWindowPlacement());
+    CTestUnframedScreens::Unframe(&dialog);
+    dialog.setGeometry(moved);
+    ShownFrame(dialog);
+    const QString outside = OutsideReason(screens.FrameOf(&dialog), fUpper ? upper : lower);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
