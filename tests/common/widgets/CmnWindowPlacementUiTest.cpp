@@ -3,6 +3,9 @@
 #include "support/VorlinTestUi.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
 
@@ -121,6 +124,51 @@ QByteArray SavedGeometry(const QRect& frame, const QRect& normal, bool fMaximise
            << quint8(fMaximised ? 1 : 0) << quint8(0) << qint32(screenWidth) << client;
     return bytes;
 }
+// A line of C++ without its comments (what follows "//", what lies between "/*" and
+// "*/") and without the text between its quotes. fInComment says whether a comment is
+// open as the line starts, and is left saying whether one is open as it ends.
+QString CodeOf(const QString& line, bool& fInComment)
+{
+    QString code;
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i)
+    {
+        const QChar c = line.at(i);
+        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+        if (fInComment)
+        {
+            if (c == QLatin1Char('*') && next == QLatin1Char('/'))
+            {
+                fInComment = false;
+                ++i;
+            }
+            continue;
+        }
+        if (!quote.isNull())
+        {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+            {
+                code += c;
+                quote = QChar();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('/') && next == QLatin1Char('/'))
+            break;
+        if (c == QLatin1Char('/') && next == QLatin1Char('*'))
+        {
+            fInComment = true;
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        code += c;
+    }
+    return code;
+}
 }
 
 class CCmnWindowPlacementUiTest : public QObject
@@ -175,6 +223,9 @@ private slots:
     void onAnOwnerNotFramedYet();
     void keptOnTheMonitorItStandsOnBeforeFramed_data();
     void keptOnTheMonitorItStandsOnBeforeFramed();
+    void positionRememberedBeforeFramed();
+    void geometrySavedBeforeFramed();
+    void frameReadInOnePlace();
     void framesKeptPerKind_data();
     void framesKeptPerKind();
 };
@@ -444,28 +495,42 @@ void CCmnWindowPlacementUiTest::defaultSizeKeepsCentre()
 void CCmnWindowPlacementUiTest::shownWindowGivenItsOwnSizeStays_data()
 {
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("even size") << QRect(500, 400, 300, 200);
-    QTest::newRow("odd size") << QRect(501, 401, 301, 201);
+    QTest::addColumn<bool>("fFramed"); // false: shown, with no frame read round it yet
+    QTest::newRow("even size") << QRect(500, 400, 300, 200) << true;
+    QTest::newRow("odd size") << QRect(501, 401, 301, 201) << true;
+    QTest::newRow("even size, not framed yet") << QRect(500, 400, 300, 200) << false;
+    QTest::newRow("odd size, not framed yet") << QRect(501, 401, 301, 201) << false;
 }
 
 // A shown window placed again about its own middle at the size it has does not creep
-// up and left, however often it is placed.
+// up and left, however often it is placed; nor down by half its title bar where the
+// window manager has not framed it yet.
 void CCmnWindowPlacementUiTest::shownWindowGivenItsOwnSizeStays()
 {
     QFETCH(QRect, geometry);
-    CTestFixedScreen screen(kScreen);
+    QFETCH(bool, fFramed);
+    std::unique_ptr<CTestScreens> screens;
+    CTestUnframedScreens* unframed = nullptr;
+    if (fFramed)
+        screens.reset(new CTestFixedScreen(kScreen));
+    else
+        screens.reset(unframed = new CTestUnframedScreens({kScreen}));
     QWidget owner;
     owner.setGeometry(100, 100, 1200, 800);
     owner.show();
     QWidget window(&owner, Qt::Dialog);
     window.setGeometry(geometry);
+    if (unframed)
+        CTestUnframedScreens::Unframe(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect shown = window.frameGeometry();
+    if (!unframed)
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto frame = [&window, unframed] { return unframed ? unframed->FrameOf(&window) : window.frameGeometry(); };
+    const QRect shown = frame();
     for (int placing = 1; placing <= 3; ++placing)
     {
         CCmnWindowPlacement().SetSize(window.size()).Restore(&window);
-        QCOMPARE(window.frameGeometry(), shown);
+        QCOMPARE(frame(), shown);
     }
 }
 
@@ -1106,6 +1171,101 @@ void CCmnWindowPlacementUiTest::keptOnTheMonitorItStandsOnBeforeFramed()
     ShownFrame(dialog);
     const QString outside = OutsideReason(screens.FrameOf(&dialog), fUpper ? upper : lower);
     QVERIFY2(outside.isEmpty(), qPrintable(outside));
+}
+
+// A dialog closed before the window manager had framed it is remembered by the corner
+// of the frame it stands in, not by the corner of its client area: opened again, it
+// stands where it stood, not a title bar's height lower each time.
+void CCmnWindowPlacementUiTest::positionRememberedBeforeFramed()
+{
+    CTestUnframedScreens screens({kScreen});
+    const CCmnWindowPlacement placement = CCmnWindowPlacement().RememberPosition(QStringLiteral("boxdialog"));
+    QRect first;
+    for (int opening = 1; opening <= 3; ++opening)
+    {
+        CContentsDialog dialog(nullptr, CCmnWindowPlacement());
+        CTestUnframedScreens::Unframe(&dialog);
+        dialog.SetWindowPlacement(placement);
+        ShownFrame(dialog);
+        const QRect frame = screens.FrameOf(&dialog);
+        if (opening == 1)
+            first = frame;
+        else
+            QCOMPARE(frame, first);
+    }
+}
+
+// A geometry saved while the window manager had not finished framing the window, its
+// frame kept as 1x1 at the client area's corner, comes back as the user left it: the
+// client area where it stood and at its size, here as large as the screen allows
+// inside the frame windows get; not squeezed by the room left for a frame of unknown
+// size.
+void CCmnWindowPlacementUiTest::geometrySavedBeforeFramed()
+{
+    const QRect primary(0, 0, 1366, 768);
+    const QMargins frame = CTestUnframedScreens::UsualFrame();
+    const QRect client = primary.marginsRemoved(frame);
+    QSettings().setValue(QStringLiteral("preview/geometry"),
+                         SavedGeometry(QRect(client.topLeft(), QSize(1, 1)), client, false, primary.width(), client));
+    CTestUnframedScreens screens({primary}, frame);
+    CContentsDialog dialog(nullptr, CCmnWindowPlacement());
+    CTestUnframedScreens::Unframe(&dialog);
+    dialog.SetWindowPlacement(CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")));
+    ShownFrame(dialog);
+    QCOMPARE(dialog.geometry(), client);
+}
+
+// The frame the toolkit keeps of a window is read in one place of the program,
+// CCmnScreen::KeptFrame, and the rest reads it through CmnWindowFrame and the frame
+// margins, which take an unfinished frame for what it is (and through which the tests
+// stand in for it). Every other reading of frameGeometry() in the program's code, its
+// comments aside, is named by its file and line.
+void CCmnWindowPlacementUiTest::frameReadInOnePlace()
+{
+    const QDir root(QStringLiteral(VORLIN_SOURCE_DIR));
+    const QRegularExpression read(QStringLiteral("\\bframeGeometry\\b"));
+    // A function's definition starts a line, as the program's code is laid out.
+    const QRegularExpression definition(QStringLiteral("^[A-Za-z_].*\\("));
+    QStringList others;
+    int kept = 0;
+    int files = 0;
+    for (const QString& folder : {QStringLiteral("common"), QStringLiteral("breeding"), QStringLiteral("app")})
+    {
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            const QString path = it.next();
+            const QString name = root.relativeFilePath(path);
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            ++files;
+            const QByteArray bytes = file.readAll();
+            if (!bytes.contains("frameGeometry"))
+                continue;
+            const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+            bool fInComment = false;
+            QString function;
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                const QString code = CodeOf(lines.at(i), fInComment);
+                if (definition.match(code).hasMatch())
+                    function = code;
+                if (!read.match(code).hasMatch())
+                    continue;
+                if (name == QLatin1String("common/widgets/CmnScreen.cpp")
+                    && function.contains(QLatin1String("CCmnScreen::KeptFrame(")))
+                    ++kept;
+                else
+                    others << QStringLiteral("%1:%2: %3").arg(name).arg(i + 1).arg(lines.at(i).trimmed());
+            }
+        }
+    }
+    QVERIFY2(files > 100, qPrintable(QStringLiteral("%1 files of the program read").arg(files)));
+    QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("frameGeometry() read besides CCmnScreen::KeptFrame: ")
+                                          + others.join(QStringLiteral("; "))));
+    QVERIFY2(kept == 1, qPrintable(QStringLiteral("CCmnScreen::KeptFrame reads frameGeometry() %1 times, not once")
+                                       .arg(kept)));
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)
