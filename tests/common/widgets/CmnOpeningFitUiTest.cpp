@@ -240,7 +240,8 @@ void CCmnOpeningFitUiTest::grownBeforeFramed()
         VORLIN_VERIFY_CENTRED(after, before.center(), 1);
     else
     {
-        QVERIFY2(after.right() == screen.right(), qPrintable(where + QStringLiteral(": not moved in only as far as it must")));
+        QVERIFY2(after.right() == screen.right(),
+                 qPrintable(where + QStringLiteral(": not moved in only as far as it must")));
         QVERIFY2(qAbs(after.center().y() - before.center().y()) <= 1,
                  qPrintable(where + QStringLiteral(": its middle moved from %1 to %2 down the screen")
                                         .arg(before.center().y())

@@ -124,6 +124,7 @@ QByteArray SavedGeometry(const QRect& frame, const QRect& normal, bool fMaximise
            << quint8(fMaximised ? 1 : 0) << quint8(0) << qint32(screenWidth) << client;
     return bytes;
 }
+
 // A line of C++ without its comments (what follows "//", what lies between "/*" and
 // "*/") and without the text between its quotes. fInComment says whether a comment is
 // open as the line starts, and is left saying whether one is open as it ends.
