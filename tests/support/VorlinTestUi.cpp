@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -247,6 +248,57 @@ QByteArray TestKeptFrame(const QMargins& frame, double scale)
     stream << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.right()) << qint32(frame.bottom())
            << scale;
     return bytes;
+}
+
+namespace
+{
+const QString kSeenFrameKeys[] = {QStringLiteral("windowframes/resizable"), QStringLiteral("windowframes/fixedsize")};
+}
+
+CTestUnframedScreens::CTestUnframedScreens(const QVector<QRect>& screens, const QMargins& frame)
+    : CTestScreens(screens)
+    , m_frame(frame)
+{
+    // The settings as they were, then the frames seen so far as they are kept, so that
+    // both are put back as they were.
+    QSettings settings;
+    for (const QString& key : kSeenFrameKeys)
+        m_keptFrames.insert(key, settings.value(key));
+    CmnSaveWindowFrames();
+    for (const QString& key : kSeenFrameKeys)
+    {
+        m_seenFrames.insert(key, settings.value(key));
+        settings.setValue(key, TestKeptFrame(frame, qApp->devicePixelRatio()));
+    }
+    CmnRestoreWindowFrames();
+}
+
+CTestUnframedScreens::~CTestUnframedScreens()
+{
+    QSettings settings;
+    for (const QString& key : kSeenFrameKeys)
+        settings.setValue(key, m_seenFrames.value(key));
+    CmnRestoreWindowFrames();
+    for (const QString& key : kSeenFrameKeys)
+    {
+        const QVariant kept = m_keptFrames.value(key);
+        if (kept.isValid())
+            settings.setValue(key, kept);
+        else
+            settings.remove(key);
+    }
+}
+
+QRect CTestUnframedScreens::KeptFrame(const QWidget* window) const
+{
+    if (!window->testAttribute(Qt::WA_DontShowOnScreen))
+        return CTestScreens::KeptFrame(window);
+    return QRect(window->geometry().topLeft(), QSize(1, 1));
+}
+
+void CTestUnframedScreens::Unframe(QWidget* window)
+{
+    window->setAttribute(Qt::WA_DontShowOnScreen);
 }
 
 void TestClickAt(QWindow* window, const QPoint& global, int time, Qt::MouseButton button)

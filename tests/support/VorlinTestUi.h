@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <QSplitter>
 #include <QStringList>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -180,6 +182,39 @@ class CTestFixedScreen : public CTestScreens
 {
 public:
     explicit CTestFixedScreen(const QRect& rect) : CTestScreens({rect}) {}
+};
+
+// Screens of fixed sizes (as CTestScreens) on which, while they live, a window the test
+// keeps off the screen (Unframe, before the window is shown) stands as a window does
+// between its show and the window manager's frame round it: the toolkit reads no frame
+// round it (its frameGeometry() and pos() give its client area, as they do under X11
+// until the window manager reports the frame), and the frame it keeps of it is 1x1 at
+// the client area's corner (KeptFrame). The frame it will stand in is the one the window
+// manager gave the windows shown before: frame, taken as the one seen on windows of
+// both kinds while they live.
+class CTestUnframedScreens : public CTestScreens
+{
+public:
+    CTestUnframedScreens(const QVector<QRect>& screens, const QMargins& frame = UsualFrame());
+    ~CTestUnframedScreens() override;
+    CTestUnframedScreens(const CTestUnframedScreens&) = delete;
+    CTestUnframedScreens& operator=(const CTestUnframedScreens&) = delete;
+    QRect KeptFrame(const QWidget* window) const override;
+
+    // Keeps a window that is not shown yet off the screen, so that no frame comes round it.
+    static void Unframe(QWidget* window);
+    // The frame a window kept off the screen will stand in: its client area with the
+    // frame round it.
+    QRect FrameOf(const QWidget* window) const { return window->geometry().marginsAdded(m_frame); }
+    // The frame X11's window manager of the tests' desktop (openbox) gives a window:
+    // borders of a pixel, a title bar of 20 and a grip of 5 along the lower edge.
+    static QMargins UsualFrame() { return QMargins(1, 20, 1, 5); }
+
+private:
+    QMargins m_frame;
+    // The frames the settings kept before (invalid: none), and the frames seen before.
+    QHash<QString, QVariant> m_keptFrames;
+    QHash<QString, QVariant> m_seenFrames;
 };
 
 // The font the program gets on the desktop it is used on, Sans Serif at 9 points, in

@@ -1209,6 +1209,39 @@ private slots:
         CBioReg::SetLayoutTestRunner(nullptr);
     }
 
+    // The dialog of a layout test opens centred on the settings window the user runs it
+    // from, on the frame that window stands in; also before the window manager has
+    // framed that window, when the toolkit reads no frame round it.
+    void layoutTestOnItsSettingsWindow_data() { layoutTestPutsSettingsBack_data(); }
+    void layoutTestOnItsSettingsWindow()
+    {
+        QFETCH(bool, select);
+        AddAnimals(*reg, {{"Rex", 1}});
+        CTestUnframedScreens screens({QRect(0, 0, 1600, 1000)});
+        QWidget settingsWindow;
+        auto* page = new QWidget(&settingsWindow);
+        settingsWindow.setGeometry(300, 150, 900, 650);
+        CTestUnframedScreens::Unframe(&settingsWindow);
+        settingsWindow.show();
+        const QPoint centre = screens.FrameOf(&settingsWindow).center();
+        BioInstallRecordDialogs();
+        CTestDialogDriver driver;
+        QString off = QStringLiteral("no dialog shown");
+        driver.Then([&](QDialog& dialog) {
+            // Placed by the frame it gets, once the window system has framed it.
+            const auto placed = [&] { return TestOffCentreReason(dialog.frameGeometry(), centre, 1); };
+            static_cast<void>(QTest::qWaitFor([&] { return placed().isEmpty(); }, 1000));
+            off = placed();
+            return CTestDialogDriver::Reject(dialog);
+        });
+        if (select)
+            reg->TestSelectLayout(reg->FieldsSettings(), page);
+        else
+            reg->TestDetailsLayout(reg->FieldsSettings(), page);
+        CBioReg::SetLayoutTestRunner(nullptr);
+        QVERIFY2(off.isEmpty(), qPrintable(off));
+    }
+
 private:
     int AddUserField(const QString& name, ECmnRegFieldType type)
     {

@@ -72,6 +72,8 @@ private slots:
     void placedAtAPointTakesItsLayoutsSize();
     void screenChangeBeforeTheUserHasIt_data();
     void screenChangeBeforeTheUserHasIt();
+    void grownBeforeFramed_data();
+    void grownBeforeFramed();
 };
 
 void CCmnOpeningFitUiTest::screenChangeBeforeTheUserHasIt_data()
@@ -191,6 +193,60 @@ void CCmnOpeningFitUiTest::placedAgainByTheFrameItGets()
              qPrintable(QStringLiteral("%1 px high, as placed by the guess").arg(dialog.height())));
     QCOMPARE(dialog.frameGeometry().height(), available.height());
     VORLIN_VERIFY_CENTRED(dialog.frameGeometry(), available.center(), 1);
+}
+
+void CCmnOpeningFitUiTest::grownBeforeFramed_data()
+{
+    // Room between the dialog's frame and the screen's right edge; -1: the dialog stands
+    // where it opened, in the middle of the screen.
+    QTest::addColumn<int>("fromRight");
+    QTest::newRow("in the middle of the screen") << -1;
+    // The toolkit grows it rightwards, past the screen's edge.
+    QTest::newRow("near the screen's right edge") << 50;
+}
+
+// A dialog whose contents ask for more room before the window manager has framed it
+// grows about the middle of the frame it will stand in, as far as its screen allows,
+// and stays inside the screen: it neither drops by half its title bar (grown about its
+// client area's middle) nor jumps up and left (about the corner of its client area),
+// nor stays where the toolkit grew it past the screen's edge.
+void CCmnOpeningFitUiTest::grownBeforeFramed()
+{
+    QFETCH(int, fromRight);
+    const QRect screen(0, 0, 1600, 1000);
+    CTestUnframedScreens screens({screen});
+    CTestDesktopFont desktopFont;
+    CWrappedTextDialog dialog(nullptr);
+    CTestUnframedScreens::Unframe(&dialog);
+    dialog.show();
+    QCoreApplication::processEvents();
+    if (fromRight >= 0)
+        dialog.move(screen.right() - fromRight - dialog.width(), dialog.y());
+    const QRect before = screens.FrameOf(&dialog);
+
+    // As the program's dialogs grow for new contents, before their layouts have run:
+    // the toolkit grows the window rightwards as it runs them.
+    dialog.label->setMinimumWidth(dialog.label->width() + 300);
+    CCmnOpeningFit::GrowToLayout(&dialog);
+    QCoreApplication::processEvents();
+
+    const QRect after = screens.FrameOf(&dialog);
+    const QString where = QStringLiteral("the frame %1,%2 %3x%4, before %5,%6 %7x%8")
+                              .arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())
+                              .arg(before.x()).arg(before.y()).arg(before.width()).arg(before.height());
+    QVERIFY2(after.width() >= before.width() + 300, qPrintable(where));
+    QVERIFY2(screen.contains(after), qPrintable(where + QStringLiteral(": not inside the screen")));
+    if (fromRight < 0)
+        VORLIN_VERIFY_CENTRED(after, before.center(), 1);
+    else
+    {
+        QVERIFY2(after.right() == screen.right(),
+                 qPrintable(where + QStringLiteral(": not moved in only as far as it must")));
+        QVERIFY2(qAbs(after.center().y() - before.center().y()) <= 1,
+                 qPrintable(where + QStringLiteral(": its middle moved from %1 to %2 down the screen")
+                                        .arg(before.center().y())
+                                        .arg(after.center().y())));
+    }
 }
 
 VORLIN_TEST_MAIN(CCmnOpeningFitUiTest)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/text/CmnApplicationDescriptor.h"
 #include "common/widgets/CmnDialogButtonBox.h"
@@ -134,6 +135,7 @@ private slots:
     void panelDialogHelpAndExchange();
     void secondPanelReleasesFirst();
     void panelTabForwards();
+    void pageNeedingMoreRoomWidensTheWindow_data();
     void pageNeedingMoreRoomWidensTheWindow();
 };
 
@@ -499,18 +501,35 @@ void CCmnTabDialogUiTest::panelTabForwards()
     QCOMPARE(opener.opened.size(), 1);
 }
 
+void CCmnTabDialogUiTest::pageNeedingMoreRoomWidensTheWindow_data()
+{
+    QTest::addColumn<bool>("fFramed"); // false: the window manager has not framed the window yet
+    QTest::newRow("framed") << true;
+    QTest::newRow("not framed yet") << false;
+}
+
 // A page that asks for more room once it is shown (its contents filled as the user
 // comes to it) widens the window about its middle, rather than scroll or push the
-// window's right edge out where the screen has room.
+// window's right edge out where the screen has room; about the middle of the frame it
+// will stand in where the window manager has not framed it yet.
 void CCmnTabDialogUiTest::pageNeedingMoreRoomWidensTheWindow()
 {
-    CTestFixedScreen screen(QRect(0, 0, 1600, 1000));
+    QFETCH(bool, fFramed);
+    const QRect screenRect(0, 0, 1600, 1000);
+    std::unique_ptr<CTestScreens> screen;
+    CTestUnframedScreens* unframed = nullptr;
+    if (fFramed)
+        screen.reset(new CTestFixedScreen(screenRect));
+    else
+        screen.reset(unframed = new CTestUnframedScreens({screenRect}));
     QWidget owner;
     owner.setGeometry(300, 200, 1000, 600);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
     QStringList log;
     CCmnTabDialog dialog(&owner);
+    if (unframed)
+        CTestUnframedScreens::Unframe(&dialog);
     auto* first = new CNumberTab(QStringLiteral("first"), &log);
     auto* second = new CNumberTab(QStringLiteral("second"), &log);
     dialog.AddTab(first, QStringLiteral("First"));
@@ -525,8 +544,10 @@ void CCmnTabDialogUiTest::pageNeedingMoreRoomWidensTheWindow()
         QTest::qWait(20);
         if (d.width() < d.sizeHint().width())
             faults << QStringLiteral("%1 wide, it asks for %2").arg(d.width()).arg(d.sizeHint().width());
-        faults << TestOffCentreReason(d.frameGeometry(), owner.frameGeometry().center(), 1);
-        faults << TestUnseenReasons(&d, {second->edit});
+        faults << TestOffCentreReason(unframed ? unframed->FrameOf(&d) : d.frameGeometry(),
+                                      owner.frameGeometry().center(), 1);
+        if (!unframed)
+            faults << TestUnseenReasons(&d, {second->edit});
         return CTestDialogDriver::Reject(d);
     });
     dialog.exec();

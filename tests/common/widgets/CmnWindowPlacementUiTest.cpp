@@ -3,11 +3,15 @@
 #include "support/VorlinTestUi.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/widgets/CmnDialog.h"
 #include "common/widgets/CmnDialogEx.h"
@@ -120,6 +124,52 @@ QByteArray SavedGeometry(const QRect& frame, const QRect& normal, bool fMaximise
            << quint8(fMaximised ? 1 : 0) << quint8(0) << qint32(screenWidth) << client;
     return bytes;
 }
+
+// A line of C++ without its comments (what follows "//", what lies between "/*" and
+// "*/") and without the text between its quotes. fInComment says whether a comment is
+// open as the line starts, and is left saying whether one is open as it ends.
+QString CodeOf(const QString& line, bool& fInComment)
+{
+    QString code;
+    QChar quote;
+    for (int i = 0; i < line.size(); ++i)
+    {
+        const QChar c = line.at(i);
+        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+        if (fInComment)
+        {
+            if (c == QLatin1Char('*') && next == QLatin1Char('/'))
+            {
+                fInComment = false;
+                ++i;
+            }
+            continue;
+        }
+        if (!quote.isNull())
+        {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == quote)
+            {
+                code += c;
+                quote = QChar();
+            }
+            continue;
+        }
+        if (c == QLatin1Char('/') && next == QLatin1Char('/'))
+            break;
+        if (c == QLatin1Char('/') && next == QLatin1Char('*'))
+        {
+            fInComment = true;
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+            quote = c;
+        code += c;
+    }
+    return code;
+}
 }
 
 class CCmnWindowPlacementUiTest : public QObject
@@ -172,6 +222,11 @@ private slots:
     void maximisedOnAMuchWiderScreen();
     void onAnOwnerNotFramedYet_data();
     void onAnOwnerNotFramedYet();
+    void keptOnTheMonitorItStandsOnBeforeFramed_data();
+    void keptOnTheMonitorItStandsOnBeforeFramed();
+    void positionRememberedBeforeFramed();
+    void geometrySavedBeforeFramed();
+    void frameReadInOnePlace();
     void framesKeptPerKind_data();
     void framesKeptPerKind();
 };
@@ -441,28 +496,42 @@ void CCmnWindowPlacementUiTest::defaultSizeKeepsCentre()
 void CCmnWindowPlacementUiTest::shownWindowGivenItsOwnSizeStays_data()
 {
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("even size") << QRect(500, 400, 300, 200);
-    QTest::newRow("odd size") << QRect(501, 401, 301, 201);
+    QTest::addColumn<bool>("fFramed"); // false: shown, with no frame read round it yet
+    QTest::newRow("even size") << QRect(500, 400, 300, 200) << true;
+    QTest::newRow("odd size") << QRect(501, 401, 301, 201) << true;
+    QTest::newRow("even size, not framed yet") << QRect(500, 400, 300, 200) << false;
+    QTest::newRow("odd size, not framed yet") << QRect(501, 401, 301, 201) << false;
 }
 
 // A shown window placed again about its own middle at the size it has does not creep
-// up and left, however often it is placed.
+// up and left, however often it is placed; nor down by half its title bar where the
+// window manager has not framed it yet.
 void CCmnWindowPlacementUiTest::shownWindowGivenItsOwnSizeStays()
 {
     QFETCH(QRect, geometry);
-    CTestFixedScreen screen(kScreen);
+    QFETCH(bool, fFramed);
+    std::unique_ptr<CTestScreens> screens;
+    CTestUnframedScreens* unframed = nullptr;
+    if (fFramed)
+        screens.reset(new CTestFixedScreen(kScreen));
+    else
+        screens.reset(unframed = new CTestUnframedScreens({kScreen}));
     QWidget owner;
     owner.setGeometry(100, 100, 1200, 800);
     owner.show();
     QWidget window(&owner, Qt::Dialog);
     window.setGeometry(geometry);
+    if (unframed)
+        CTestUnframedScreens::Unframe(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QRect shown = window.frameGeometry();
+    if (!unframed)
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto frame = [&window, unframed] { return unframed ? unframed->FrameOf(&window) : window.frameGeometry(); };
+    const QRect shown = frame();
     for (int placing = 1; placing <= 3; ++placing)
     {
         CCmnWindowPlacement().SetSize(window.size()).Restore(&window);
-        QCOMPARE(window.frameGeometry(), shown);
+        QCOMPARE(frame(), shown);
     }
 }
 
@@ -994,29 +1063,53 @@ void CCmnWindowPlacementUiTest::framesKeptPerKind()
 void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet_data()
 {
     QTest::addColumn<bool>("fBox");
-    QTest::newRow("message box") << true;
-    QTest::newRow("dialog") << false;
+    // Whether the toolkit reads the owner's frame itself, only the frame it keeps being
+    // unfinished; else it reads none round it, as between the owner's show and the
+    // window manager's frame round it.
+    QTest::addColumn<bool>("fFrameRead");
+    QTest::newRow("message box") << true << true;
+    QTest::newRow("dialog") << false << true;
+    QTest::newRow("message box, no frame read round the owner") << true << false;
+    QTest::newRow("dialog, no frame read round either") << false << false;
 }
 
 // A box or a dialog over a window whose frame the toolkit read before the window
 // manager had finished framing it is centred on that window, as the user sees it,
-// not on its client area's top-left corner.
+// not on its client area's top-left corner, nor on its client area.
 void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet()
 {
     QFETCH(bool, fBox);
+    QFETCH(bool, fFrameRead);
+    const QRect screenRect(0, 0, 1600, 1000);
     QWidget owner;
     owner.setGeometry(300, 150, 800, 600);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    const QPoint centre = owner.frameGeometry().center();
-    CUnfinishedFrameScreen screen(QRect(0, 0, 1600, 1000), &owner);
+    std::unique_ptr<CTestScreens> screen;
+    std::unique_ptr<CTestUnframedScreens> unframed;
+    QPoint centre;
+    if (fFrameRead)
+    {
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        centre = owner.frameGeometry().center();
+        screen.reset(new CUnfinishedFrameScreen(screenRect, &owner));
+    }
+    else
+    {
+        unframed.reset(new CTestUnframedScreens({screenRect}));
+        CTestUnframedScreens::Unframe(&owner);
+        owner.show();
+        centre = unframed->FrameOf(&owner).center();
+    }
     QRect frame;
     if (fBox)
     {
         CTestMessageBoxAnswerer answerer;
-        answerer.inspect = [&frame](QMessageBox& box) {
+        answerer.inspect = [&frame, centre](QMessageBox& box) {
+            // Placed by the frame it gets, once the window system has framed it.
             if (QTest::qWaitForWindowExposed(&box))
-                frame = box.frameGeometry();
+                static_cast<void>(QTest::qWaitFor(
+                    [&box, centre] { return TestOffCentreReason(box.frameGeometry(), centre, 1).isEmpty(); }, 1000));
+            frame = box.frameGeometry();
         };
         answerer.Answer(QMessageBox::Ok);
         CmnMessageBoxOk(QMessageBox::Warning, &owner, QString(),
@@ -1026,10 +1119,154 @@ void CCmnWindowPlacementUiTest::onAnOwnerNotFramedYet()
     else
     {
         CContentsDialog dialog(&owner, CCmnWindowPlacement());
+        if (unframed)
+            CTestUnframedScreens::Unframe(&dialog);
         frame = ShownFrame(dialog);
+        if (unframed)
+            frame = unframed->FrameOf(&dialog);
     }
     QVERIFY(frame.isValid());
     VORLIN_VERIFY_CENTRED(frame, centre, 1);
+}
+
+void CCmnWindowPlacementUiTest::keptOnTheMonitorItStandsOnBeforeFramed_data()
+{
+    QTest::addColumn<QRect>("moved"); // where the dialog's own code put its client area
+    QTest::addColumn<QRect>("owner"); // the client area of its owner; invalid for none
+    QTest::addColumn<bool>("fUpper"); // whether it belongs on the upper monitor
+    const QRect offEvery(3000, 300, 600, 400);
+    // More of its client area on the lower monitor, more of its frame, with the title
+    // bar, on the upper one.
+    QTest::newRow("across both, more of its frame on the upper") << QRect(300, 805, 600, 400) << QRect() << true;
+    QTest::newRow("across both, its corner on the upper") << QRect(300, 950, 600, 400) << QRect() << false;
+    // Off every monitor: it comes onto the one its owner stands on.
+    QTest::newRow("off every monitor, its owner's frame's middle on the upper")
+        << offEvery << QRect(300, 700, 800, 600) << true;
+    QTest::newRow("off every monitor, its owner's corner on the upper")
+        << offEvery << QRect(300, 950, 800, 600) << false;
+}
+
+// Two monitors, one above the other. A dialog its own code moved before it was shown
+// opens whole on the monitor it stands on, or, off every monitor, on the one its owner
+// stands on: the one that holds more of its frame, or its frame's middle, the title bar
+// the window manager will put round it counted, though no frame is read round either
+// window yet; not the one that holds the corner of its client area.
+void CCmnWindowPlacementUiTest::keptOnTheMonitorItStandsOnBeforeFramed()
+{
+    QFETCH(QRect, moved);
+    QFETCH(QRect, owner);
+    QFETCH(bool, fUpper);
+    const QRect upper(0, 0, 1600, 1000);
+    const QRect lower(0, 1000, 1600, 1000);
+    CTestUnframedScreens screens({upper, lower});
+    QWidget ownerWindow;
+    if (owner.isValid())
+    {
+        ownerWindow.setGeometry(owner);
+        CTestUnframedScreens::Unframe(&ownerWindow);
+        ownerWindow.show();
+    }
+    CContentsDialog dialog(owner.isValid() ? &ownerWindow : nullptr, CCmnWindowPlacement());
+    CTestUnframedScreens::Unframe(&dialog);
+    dialog.setGeometry(moved);
+    ShownFrame(dialog);
+    const QString outside = OutsideReason(screens.FrameOf(&dialog), fUpper ? upper : lower);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside));
+}
+
+// A dialog closed before the window manager had framed it is remembered by the corner
+// of the frame it stands in, not by the corner of its client area: opened again, it
+// stands where it stood, not a title bar's height lower each time.
+void CCmnWindowPlacementUiTest::positionRememberedBeforeFramed()
+{
+    CTestUnframedScreens screens({kScreen});
+    const CCmnWindowPlacement placement = CCmnWindowPlacement().RememberPosition(QStringLiteral("boxdialog"));
+    QRect first;
+    for (int opening = 1; opening <= 3; ++opening)
+    {
+        CContentsDialog dialog(nullptr, CCmnWindowPlacement());
+        CTestUnframedScreens::Unframe(&dialog);
+        dialog.SetWindowPlacement(placement);
+        ShownFrame(dialog);
+        const QRect frame = screens.FrameOf(&dialog);
+        if (opening == 1)
+            first = frame;
+        else
+            QCOMPARE(frame, first);
+    }
+}
+
+// A geometry saved while the window manager had not finished framing the window, its
+// frame kept as 1x1 at the client area's corner, comes back as the user left it: the
+// client area where it stood and at its size, here as large as the screen allows
+// inside the frame windows get; not squeezed by the room left for a frame of unknown
+// size.
+void CCmnWindowPlacementUiTest::geometrySavedBeforeFramed()
+{
+    const QRect primary(0, 0, 1366, 768);
+    const QMargins frame = CTestUnframedScreens::UsualFrame();
+    const QRect client = primary.marginsRemoved(frame);
+    QSettings().setValue(QStringLiteral("preview/geometry"),
+                         SavedGeometry(QRect(client.topLeft(), QSize(1, 1)), client, false, primary.width(), client));
+    CTestUnframedScreens screens({primary}, frame);
+    CContentsDialog dialog(nullptr, CCmnWindowPlacement());
+    CTestUnframedScreens::Unframe(&dialog);
+    dialog.SetWindowPlacement(CCmnWindowPlacement().RememberGeometry(QStringLiteral("preview")));
+    ShownFrame(dialog);
+    QCOMPARE(dialog.geometry(), client);
+}
+
+// The frame the toolkit keeps of a window is read in one place of the program,
+// CCmnScreen::KeptFrame, and the rest reads it through CmnWindowFrame and the frame
+// margins, which take an unfinished frame for what it is (and through which the tests
+// stand in for it). Every other reading of frameGeometry() in the program's code, its
+// comments aside, is named by its file and line.
+void CCmnWindowPlacementUiTest::frameReadInOnePlace()
+{
+    const QDir root(QStringLiteral(VORLIN_SOURCE_DIR));
+    const QRegularExpression read(QStringLiteral("\\bframeGeometry\\b"));
+    // A function's definition starts a line, as the program's code is laid out.
+    const QRegularExpression definition(QStringLiteral("^[A-Za-z_].*\\("));
+    QStringList others;
+    int kept = 0;
+    int files = 0;
+    for (const QString& folder : {QStringLiteral("common"), QStringLiteral("breeding"), QStringLiteral("app")})
+    {
+        QDirIterator it(root.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            const QString path = it.next();
+            const QString name = root.relativeFilePath(path);
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            ++files;
+            const QByteArray bytes = file.readAll();
+            if (!bytes.contains("frameGeometry"))
+                continue;
+            const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+            bool fInComment = false;
+            QString function;
+            for (int i = 0; i < lines.size(); ++i)
+            {
+                const QString code = CodeOf(lines.at(i), fInComment);
+                if (definition.match(code).hasMatch())
+                    function = code;
+                if (!read.match(code).hasMatch())
+                    continue;
+                if (name == QLatin1String("common/widgets/CmnScreen.cpp")
+                    && function.contains(QLatin1String("CCmnScreen::KeptFrame(")))
+                    ++kept;
+                else
+                    others << QStringLiteral("%1:%2: %3").arg(name).arg(i + 1).arg(lines.at(i).trimmed());
+            }
+        }
+    }
+    QVERIFY2(files > 100, qPrintable(QStringLiteral("%1 files of the program read").arg(files)));
+    QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("frameGeometry() read besides CCmnScreen::KeptFrame: ")
+                                          + others.join(QStringLiteral("; "))));
+    QVERIFY2(kept == 1, qPrintable(QStringLiteral("CCmnScreen::KeptFrame reads frameGeometry() %1 times, not once")
+                                       .arg(kept)));
 }
 
 VORLIN_TEST_MAIN(CCmnWindowPlacementUiTest)

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/widgets/CmnDataExchange.h"
 #include "common/widgets/CmnDx.h"
@@ -90,6 +91,7 @@ private slots:
     void deducedValue_data();
     void deducedValue();
     void panelPage();
+    void largerPageStaysOnScreen_data();
     void largerPageStaysOnScreen();
     void pageLargerThanTheScreenScrolls_data();
     void pageLargerThanTheScreenScrolls();
@@ -252,9 +254,24 @@ void CCmnWizardUiTest::panelPage()
     QCOMPARE(panel->exchanges, 2);
 }
 
+void CCmnWizardUiTest::largerPageStaysOnScreen_data()
+{
+    QTest::addColumn<bool>("fFramed"); // false: the window manager has not framed the wizard yet
+    QTest::newRow("framed") << true;
+    QTest::newRow("not framed yet") << false;
+}
+
 void CCmnWizardUiTest::largerPageStaysOnScreen()
 {
+    QFETCH(bool, fFramed);
+    std::unique_ptr<CTestUnframedScreens> unframed;
+    if (!fFramed)
+        unframed.reset(new CTestUnframedScreens({QRect(0, 0, 1600, 1000)}));
     CWizard w;
+    if (unframed)
+        CTestUnframedScreens::Unframe(&w.wizard);
+    // Where the user sees it: once framed, the frame it will stand in.
+    const auto frame = [&w, &unframed] { return unframed ? unframed->FrameOf(&w.wizard) : w.wizard.frameGeometry(); };
     // The last page needs far more room than the first, near the screen's bottom.
     w.pages[3]->spin->setMinimumHeight(CmnAvailableScreenSize().height() * 3 / 4);
     w.pages[1]->next = w.ids[3];
@@ -262,18 +279,19 @@ void CCmnWizardUiTest::largerPageStaysOnScreen()
     QRect before;
     QRect after;
     driver.Then([&](QDialog&) {
-        before = w.wizard.frameGeometry();
+        before = frame();
         w.wizard.next();
         w.wizard.next();
         QTest::qWait(50);
         QCoreApplication::processEvents();
-        after = w.wizard.frameGeometry();
+        after = frame();
         return CTestDialogDriver::Accept(w.wizard);
     });
     QCOMPARE(w.wizard.exec(), int(QDialog::Accepted));
     QVERIFY2(after.height() > before.height(), "the wizard did not grow");
     // About the middle it stood on, not down and right as the toolkit grows a window
-    // for a page's least size.
+    // for a page's least size; nor about the middle of its client area, nor its
+    // corner, before the window manager has framed it.
     VORLIN_VERIFY_CENTRED(after, CmnMiddleOf(before), 1);
     QVERIFY2(CmnAvailableScreenRect().contains(after),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(after.x()).arg(after.y()).arg(after.width()).arg(after.height())));
