@@ -8,6 +8,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegAncestryPanel.h"
@@ -408,15 +412,17 @@ QString CBioRegThemedFormInterface::CutNamesWarning(const CBioRegThemedFormWithA
                          : tr("Turn the page to landscape or show fewer generations to print them whole."));
 }
 
-QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form,
-                                                        bool fLandscape) const
+QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegPedigree& form, bool fLandscape) const
 {
-    const QString cut = CutNamesWarning(form, fLandscape);
     // A little below the smallest legible size, for the rounding of the fitting.
     const double legible = CmnMinimumLegiblePoints - 0.01;
-    for (const QSharedPointer<CBioRegThemedFormWithAncestryPanels::SPanelEntry>& entry : form.Panels())
+    // The generation whose names are drawn smallest, with what made them small.
+    QString generationNote;
+    int notedPanel = -1;
+    int notedGeneration = -1;
+    for (int p = 0; p < form.Panels().size() && generationNote.isEmpty(); ++p)
     {
-        const CBioRegAncestryPanel& panel = *entry->panel;
+        const CBioRegAncestryPanel& panel = *form.Panels().at(p)->panel;
         const int n = panel.GenerationsShown();
         double smallest = 0.0;
         int smallestGeneration = -1;
@@ -443,22 +449,149 @@ QString CBioRegThemedFormInterface::IllegibleTextWarning(const CBioRegThemedForm
         const bool fWidth = box && box->DrawnTextShrinkCause(&word) == CmnBoxTextShrink_Width && !word.isEmpty();
         const QString cause = fWidth ? tr("Its cells are too narrow for the word \"%1\" at that size.").arg(word)
                                      : tr("Its cells are too low for a line at that size.");
-        QString advice = cause + QLatin1Char(' ')
-                         + tr("Show fewer generations, choose a larger paper, or make the cells' padding, gap "
-                              "or border smaller in the ancestor cell settings.");
-        // The names cut short, after what made the text small.
-        if (!cut.isEmpty())
-            advice += QLatin1Char(' ') + cut;
+        const QString advice = cause + QLatin1Char(' ')
+                               + tr("Show fewer generations, choose a larger paper, or make the cells' padding, gap "
+                                    "or border smaller in the ancestor cell settings.");
         if (smallestGeneration == n - 1)
-            return tr("The oldest generation's text is smaller than 5 points: %1.").arg(size) + QLatin1Char(' ')
-                   + advice;
-        return tr("The text of generation %1 of %2 is smaller than 5 points: %3.")
-                   .arg(smallestGeneration + 1)
-                   .arg(n)
-                   .arg(size)
-               + QLatin1Char(' ') + advice;
+            generationNote = tr("The oldest generation's text is smaller than 5 points: %1.").arg(size)
+                             + QLatin1Char(' ') + advice;
+        else
+            generationNote = tr("The text of generation %1 of %2 is smaller than 5 points: %3.")
+                                 .arg(smallestGeneration + 1)
+                                 .arg(n)
+                                 .arg(size)
+                             + QLatin1Char(' ') + advice;
+        notedPanel = p;
+        notedGeneration = smallestGeneration;
     }
-    return cut;
+    // Then the other text drawn that small, and last the names cut short.
+    QStringList notes;
+    for (const QString& note : {generationNote, SmallTextWarning(form, fLandscape, notedPanel, notedGeneration),
+                                CutNamesWarning(form, fLandscape)})
+        if (!note.isEmpty())
+            notes.append(note);
+    return notes.join(QLatin1Char(' '));
+}
+
+QString CBioRegThemedFormInterface::SmallTextWarning(const CBioRegPedigree& form, bool fLandscape, int notedPanel,
+                                                     int notedGeneration) const
+{
+    const double legible = CmnMinimumLegiblePoints - 0.01;
+    // A text drawn too small, at the smallest size it is drawn at; in a box named by
+    // the box, with the first of its small lines and how many more there are.
+    struct SSmall
+    {
+        QString text;
+        QString box;
+        int lines = 1;
+        double points = 0.0;
+    };
+    QVector<SSmall> found;
+    bool fAncestors = false;
+    // An ancestor's text is named once, however many cells show it.
+    const auto addText = [&found](const QString& text, double points) {
+        for (SSmall& small : found)
+            if (small.box.isEmpty() && small.text == text)
+            {
+                small.points = std::min(small.points, points);
+                return;
+            }
+        found.append({text, QString(), 1, points});
+    };
+
+    // The subject's boxes and the ornaments by their names: what is small in them is
+    // the box's to mend.
+    const CCmnThemedFormBoxNames& names = form.BoxNames();
+    QVector<QPair<int, QString>> boxes = {{form.TitleBoxId(), tr("the Title Box")},
+                                          {form.DetailsBoxId(), tr("the Details Box")},
+                                          {form.PhotoBoxId(), tr("the Photo Box")}};
+    for (const auto& ornament : {qMakePair(form.LeftHeaderOrnamentBoxId(), names.leftHeaderOrnament),
+                                 qMakePair(form.RightHeaderOrnamentBoxId(), names.rightHeaderOrnament),
+                                 qMakePair(form.LeftFooterOrnamentBoxId(), names.leftFooterOrnament),
+                                 qMakePair(form.RightFooterOrnamentBoxId(), names.rightFooterOrnament)})
+        if (!ornament.second.display.isEmpty())
+            boxes.append({ornament.first, tr("the %1 Box").arg(ornament.second.display)});
+    if (!names.root.display.isEmpty())
+        boxes.append({form.RootBoxId(), tr("the %1").arg(names.root.display.toLower())});
+    QSet<int> seen;
+    for (const QPair<int, QString>& box : qAsConst(boxes))
+    {
+        const QSharedPointer<CCmnFormBox> shown = box.first > 0 ? form.Box(box.first) : nullptr;
+        if (!shown || seen.contains(box.first))
+            continue;
+        seen.insert(box.first);
+        const QVector<CCmnSmallText> small = shown->DrawnTextsSmallerThan(legible);
+        if (small.isEmpty())
+            continue;
+        double points = small.first().size;
+        for (const CCmnSmallText& text : small)
+            points = std::min(points, text.size);
+        found.append({small.first().text, box.second, int(small.size()), points});
+    }
+    // The ancestors' cells by their text, but for the generation the note has named
+    // already: all its text is said to be small.
+    for (int p = 0; p < form.Panels().size(); ++p)
+        for (const QSharedPointer<CBioRegAncestryPanel::CNode>& node : form.Panels().at(p)->panel->Nodes())
+        {
+            if (!node)
+                continue;
+            seen.insert(node->cellBoxId);
+            const QSharedPointer<CCmnFormBox> cell = form.Box(node->cellBoxId);
+            if (!cell || node->recNo <= 0 || (p == notedPanel && node->generation == notedGeneration))
+                continue;
+            for (const CCmnSmallText& small : cell->DrawnTextsSmallerThan(legible))
+            {
+                addText(small.text, small.size);
+                fAncestors = true;
+            }
+        }
+    // Any other box that shows a text (the ancestry panel's own), by its text.
+    QList<int> others = form.Boxes().keys();
+    std::sort(others.begin(), others.end());
+    for (int id : qAsConst(others))
+        if (!seen.contains(id))
+            for (const CCmnSmallText& small : form.Box(id)->DrawnTextsSmallerThan(legible))
+            {
+                addText(small.text, small.size);
+                fAncestors = true;
+            }
+    if (found.isEmpty())
+        return QString();
+
+    // The smallest first, a few of them by name: the note stands above the page.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SSmall& a, const SSmall& b) { return a.points < b.points; });
+    constexpr int named = 3;
+    QStringList listed;
+    for (int i = 0; i < found.size() && i < named; ++i)
+    {
+        const SSmall& small = found.at(i);
+        const QString text = QStringLiteral("\"%1\"").arg(small.text);
+        QString what = text;
+        if (!small.box.isEmpty())
+            what = small.lines > 1 ? tr("%1 and %n more lines in %2", nullptr, small.lines - 1).arg(text, small.box)
+                                   : tr("%1 in %2").arg(text, small.box);
+        // One decimal, never rounded up to the 5 points it falls short of.
+        const double points = std::min(std::round(small.points * 10.0) / 10.0, 4.9);
+        listed.append(tr("%1 (%2 points)").arg(what, QString::number(points, 'f', 1)));
+    }
+    QString list = listed.join(QStringLiteral(", "));
+    if (found.size() > named)
+        list = tr("%1 and %n more", nullptr, int(found.size()) - named).arg(list);
+    const QString finding = notedGeneration < 0 ? tr("Some text is smaller than 5 points: %1.").arg(list)
+                                                : tr("Other text is smaller than 5 points too: %1.").arg(list);
+    // Fewer generations give the ancestors' cells room; a page turned gives the
+    // header a wider row.
+    QString advice;
+    if (fAncestors)
+        advice = fLandscape ? tr("Show fewer generations or choose a larger paper to print it at 5 points or more.")
+                            : tr("Turn the page to landscape, show fewer generations or choose a larger paper to "
+                                 "print it at 5 points or more.");
+    else
+        advice = fLandscape ? tr("Choose a larger paper to print it at 5 points or more.")
+                            : tr("Turn the page to landscape or choose a larger paper to print it at 5 points or "
+                                 "more.");
+    return finding + QLatin1Char(' ') + advice;
 }
 
 void CBioRegThemedFormInterface::InstallForm(const QSharedPointer<CBioRegPedigree>& form)

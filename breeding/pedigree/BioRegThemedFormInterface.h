@@ -186,10 +186,16 @@ public slots:
 private:
     void SyncRecordListBody();
     void InstallForm(const QSharedPointer<CBioRegPedigree>& form);
-    // What the print preview says of a chart whose ancestors' text had to be drawn
-    // smaller than legible, or was cut short, on a page turned the given way; empty
-    // when every cell's text is legible and whole.
-    QString IllegibleTextWarning(const CBioRegThemedFormWithAncestryPanels& form, bool fLandscape) const;
+    // What the print preview says of a chart whose text had to be drawn smaller than
+    // legible, or whose ancestors' names were cut short, on a page turned the given
+    // way; empty when every text is legible and whole.
+    QString IllegibleTextWarning(const CBioRegPedigree& form, bool fLandscape) const;
+    // What the print preview says of the texts drawn smaller than legible, each named
+    // once: a box of the subject or an ornament by the box, an ancestor's cell by the
+    // text; but for the text of the panel's generation that the note has named
+    // already (none where notedGeneration is -1). Empty when there is none.
+    QString SmallTextWarning(const CBioRegPedigree& form, bool fLandscape, int notedPanel,
+                             int notedGeneration) const;
     // What the print preview says of the ancestors whose names are cut short; empty
     // when none is.
     QString CutNamesWarning(const CBioRegThemedFormWithAncestryPanels& form, bool fLandscape) const;

@@ -1,6 +1,7 @@
 #include "common/forms/CmnBoxTextFit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
@@ -1093,4 +1094,92 @@ ECmnBoxTextShrink CmnBoxTextShrinkCause(const QTextDocument& document, const QSi
                 }
     }
     return CmnBoxTextShrink_Width;
+}
+
+namespace
+{
+// The size a fragment's letters are laid out at, in the document's units.
+double FragmentPixels(const QTextFragment& fragment, const QFont& defaultFont)
+{
+    const QFont font = fragment.charFormat().font().resolve(defaultFont);
+    // The markup gives its sizes in pixels; a size in points the layout turns into
+    // pixels as the font's information does.
+    return font.pixelSize() > 0 ? double(font.pixelSize()) : double(QFontInfo(font).pixelSize());
+}
+
+// Whether a character only stands between the values of a text, at a stretch's end.
+bool IsSeparator(QChar c)
+{
+    return c.isSpace() || c == QChar::Nbsp || c == QChar::LineSeparator || c == QLatin1Char(',')
+           || c == QLatin1Char(';') || c == QLatin1Char(':');
+}
+} // namespace
+
+QVector<CCmnSmallText> CmnSmallTexts(const QTextDocument& document, double size)
+{
+    QVector<CCmnSmallText> texts;
+    const QFont defaultFont = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    {
+        const QString text = block.text();
+        if (text.isEmpty())
+            continue;
+        // The size of each character of the block that is smaller than asked, 0 for
+        // the others.
+        QVector<double> small(text.size(), 0.0);
+        bool fAny = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+        {
+            const QTextFragment fragment = it.fragment();
+            const double letters = FragmentPixels(fragment, defaultFont);
+            if (!(letters < size) || !(letters > 0.0))
+                continue;
+            const int from = std::max(0, fragment.position() - block.position());
+            const int to = std::min(int(text.size()), from + fragment.length());
+            for (int i = from; i < to; ++i)
+                small[i] = letters;
+            fAny = fAny || to > from;
+        }
+        if (!fAny)
+            continue;
+        // The lines the block takes, or the whole block where it is not laid out.
+        QVector<QPair<int, int>> lines;
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            lines.append({layout->lineAt(i).textStart(), layout->lineAt(i).textStart() + layout->lineAt(i).textLength()});
+        if (lines.isEmpty())
+            lines.append({0, int(text.size())});
+        for (const QPair<int, int>& line : qAsConst(lines))
+        {
+            const int end = std::min(line.second, int(text.size()));
+            for (int i = std::max(0, line.first); i < end;)
+            {
+                if (!(small.at(i) > 0.0))
+                {
+                    ++i;
+                    continue;
+                }
+                int stop = i;
+                while (stop < end && small.at(stop) > 0.0)
+                    ++stop;
+                int first = i;
+                int last = stop;
+                while (first < last && IsSeparator(text.at(first)))
+                    ++first;
+                while (last > first && IsSeparator(text.at(last - 1)))
+                    --last;
+                // A stretch cut down to its ellipsis shows nothing to read.
+                const auto isLetter = [](QChar c) { return c.isLetterOrNumber(); };
+                if (last > first && std::any_of(text.cbegin() + first, text.cbegin() + last, isLetter))
+                {
+                    const double smallest = *std::min_element(small.cbegin() + first, small.cbegin() + last);
+                    QString words = text.mid(first, last - first);
+                    words.replace(QChar::Nbsp, QLatin1Char(' ')).replace(QChar::LineSeparator, QLatin1Char(' '));
+                    texts.append({words.simplified(), smallest});
+                }
+                i = stop;
+            }
+        }
+    }
+    return texts;
 }

@@ -2,11 +2,12 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QString>
+#include <QVector>
 
 #include <limits>
 
 class QFont;
-class QString;
 class QTextDocument;
 
 // Gives the document a box's HTML without laying it out at its old text width: the
@@ -102,3 +103,19 @@ enum ECmnBoxTextShrink
 // word too wide where a word's width is the cause. The document is left as it is.
 ECmnBoxTextShrink CmnBoxTextShrinkCause(const QTextDocument& document, const QSizeF& area, double scale,
                                         QString* pWord = nullptr);
+
+// A stretch of a text drawn in letters smaller than a size: its words as the text
+// shows them (an ellipsis where it was cut), and the size of its smallest letters.
+struct CCmnSmallText
+{
+    QString text;
+    double size = 0.0;
+};
+
+// Every stretch of the document's text whose letters are smaller than the size
+// given, in the order of the text: one line of the laid-out document at most each,
+// every table cell's on its own. Sizes are in the document's units, before any scale
+// it is drawn at. Spaces and the separators that stand between values (commas,
+// semicolons and colons) at a stretch's ends are not part of it, and a stretch
+// without a letter or a digit (an ellipsis where the text was cut away) is none.
+QVector<CCmnSmallText> CmnSmallTexts(const QTextDocument& document, double size);

@@ -487,6 +487,20 @@ bool CCmnFormBox::DrawnTextCut() const
     return m_pText->isVisible() && m_fShownCut;
 }
 
+QVector<CCmnSmallText> CCmnFormBox::DrawnTextsSmallerThan(double points) const
+{
+    const double uy = VerticalUnitsPerInch();
+    const double scale = m_pText->scale();
+    if (!m_pText->isVisible() || !(uy > 0.0) || !(scale > 0.0))
+        return {};
+    // The document's units are the scene's before the text item's scale.
+    const double pointsPerUnit = scale / uy * 72.0;
+    QVector<CCmnSmallText> texts = CmnSmallTexts(*m_pText->document(), points / pointsPerUnit);
+    for (CCmnSmallText& text : texts)
+        text.size *= pointsPerUnit;
+    return texts;
+}
+
 ECmnBoxTextShrink CCmnFormBox::DrawnTextShrinkCause(QString* pWord) const
 {
     if (pWord)

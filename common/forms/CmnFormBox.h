@@ -220,6 +220,10 @@ public:
     // Whether the last layout cut the box's text short, with an ellipsis, for want
     // of room.
     bool DrawnTextCut() const;
+    // Every stretch of the box's text that the last layout drew in letters smaller
+    // than the given size, with the size of its smallest letters, in points (as
+    // CmnSmallTexts finds them: a line at most each); none while the box shows no text.
+    QVector<CCmnSmallText> DrawnTextsSmallerThan(double points) const;
 
 private:
     friend class CCmnForm;

@@ -23,6 +23,7 @@
 #include "breeding/pedigree/BioPedigreeDefaultTheme.h"
 #include "breeding/pedigree/BioRegAncestryPanel.h"
 #include "breeding/pedigree/BioRegPedigree.h"
+#include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellDataElt.h"
 #include "breeding/pedigree/BioThemedFormWithAncestryPanelsCellLayoutElt.h"
 #include "breeding/pedigree/BioRegPedigreeSettings.h"
 #include "breeding/pedigree/BioRegPedigreeStickyState.h"
@@ -587,6 +588,12 @@ private slots:
         // The cut names after what made the text small.
         QTest::newRow("a gap chosen for six generations and a name too long for its cell")
             << QStringLiteral("gap") << small << low << 1 << cut + QLatin1Char(' ') + fewer;
+        // Other text under 5 points after the generation's, named by its text; the
+        // oldest generation's own word is not named again.
+        QTest::newRow("a gap chosen for six generations and words at half a name's size")
+            << QStringLiteral("gap and small words") << small << low << 0
+            << QStringLiteral("Other text is smaller than 5 points too: \"JW\" (2.6 points). Show "
+                              "fewer generations or choose a larger paper to print it at 5 points or more.");
     }
 
     // A name that two lines of an oldest ancestor's cell cannot hold at 5 points; each
@@ -621,7 +628,7 @@ private slots:
         auto* cells = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellLayoutElt>(
             cellLayout, &chart.iface->DefaultsTheme());
         QVERIFY(cells);
-        if (chosen == QLatin1String("gap"))
+        if (chosen.startsWith(QLatin1String("gap")))
         {
             CCmnThemedFormBoxGenericLayout& six = cells->content.GensLayout(6);
             six.fUnsetBoxgap = false;
@@ -643,7 +650,17 @@ private slots:
             if (chosen == QLatin1String("thick border"))
                 oldest.borderstyle.thickness = CCmnMetricLength(0.05);
         }
-        chart.iface->SetThemeAndApply(theme, {cellLayout}, -1);
+        const QString cellData = QStringLiteral("PEDIGREE-ANCESTORSPANEL0-CELLDATA");
+        if (chosen.endsWith(QLatin1String("small words")))
+        {
+            // A word at half the name's size after it in the two oldest generations.
+            auto* data = theme.EltForEditAs<CBioThemedFormWithAncestryPanelsCellDataElt>(
+                cellData, &chart.iface->DefaultsTheme());
+            QVERIFY(data);
+            data->content.Entry(6, 4).text.text = QStringLiteral("[#Name] {S 50}JW{/S}");
+            data->content.Entry(6, 5).text.text = QStringLiteral("[#Name] {S 50}CD{/S}");
+        }
+        chart.iface->SetThemeAndApply(theme, {cellLayout, cellData}, -1);
 
         CTestDialogDriver driver;
         QString shown;
@@ -683,6 +700,18 @@ private slots:
         const QString pdf = chart.SavePdf(dir.filePath(QStringLiteral("pedigree")));
         const SPdfWords pdfWords(pdf);
         QVERIFY2(pdfWords.text.contains(QStringLiteral("Hollyford Bramble 2 ")), qPrintable(pdfWords.text.left(200)));
+        // A line the note names by its text is printed at the size the note gives.
+        const QRegularExpressionMatch named =
+            QRegularExpression(QStringLiteral("\"([^\"]+)\" \\((\\d\\.\\d) points\\)")).match(ending);
+        if (named.hasMatch())
+        {
+            const int at = pdfWords.text.indexOf(named.captured(1));
+            QVERIFY2(at >= 0, qPrintable(named.captured(1)));
+            const double printed =
+                pdfWords.Height(at, named.captured(1).size()) / PdfBoxRatio(*chart.iface->PedigreeForm());
+            QVERIFY2(std::abs(printed - named.captured(2).toDouble()) < 0.1,
+                     qPrintable(QStringLiteral("%1 printed, %2 said").arg(printed).arg(named.captured(2))));
+        }
         // Where the cells have room for some text, the warning names the size drawn,
         // at which the oldest generation's names are all printed (cells narrower than
         // a word show only an ellipsis).

@@ -125,6 +125,8 @@ private slots:
     void marksStayInTheRoom();
     void marksMeasuredInTheFontDrawn_data();
     void marksMeasuredInTheFontDrawn();
+    void smallTexts_data();
+    void smallTexts();
 };
 
 void CCmnBoxTextFitTest::fits_data()
@@ -756,4 +758,60 @@ void CCmnBoxTextFitTest::shrinkCause()
     QCOMPARE(int(CmnBoxTextShrinkCause(whole, area, scale, &named)), cause);
     QCOMPARE(named, causeWord);
     QCOMPARE(whole.toPlainText(), wholeText);
+}
+
+void CCmnBoxTextFitTest::smallTexts_data()
+{
+    // Box HTML as the markup writes it, in a font of 40 pixels; the stretches under
+    // 30 pixels as "text@pixels".
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("textWidth");
+    QTest::addColumn<QStringList>("small");
+    const QString colour = QStringLiteral("<p>Thornbury Stormcrest</p><p><span style='font-size:28px;'>Dark Gold</span></p>");
+    QTest::newRow("all of it at the font's size") << QStringLiteral("<p>Thornbury Stormcrest</p>") << 2000.0
+                                                  << QStringList();
+    QTest::newRow("a line of fields at 70 %") << colour << 2000.0 << QStringList{QStringLiteral("Dark Gold@28")};
+    // A name and its fields on one line: only the fields, without what stands
+    // between them and the name.
+    QTest::newRow("fields after the name, on its line")
+        << QStringLiteral("<p>Thornbury Stormcrest<span style='font-size:28px;'>, Dark Gold, KR-1234567</span></p>")
+        << 2000.0 << QStringList{QStringLiteral("Dark Gold, KR-1234567@28")};
+    QTest::newRow("two sizes in a line, the smallest counts")
+        << QStringLiteral("<p><span style='font-size:28px;'>Dark <span style='font-size:20px;'>Gold</span></span></p>")
+        << 2000.0 << QStringList{QStringLiteral("Dark Gold@20")};
+    // A line broken by the layout is two stretches.
+    QTest::newRow("small text on two lines")
+        << QStringLiteral("<p><span style='font-size:28px;'>Bramble Buck Stormcrest</span></p>") << 300.0
+        << QStringList{QStringLiteral("Bramble Buck@28"), QStringLiteral("Stormcrest@28")};
+    QTest::newRow("every table cell on its own")
+        << QStringLiteral("<table><tr><td><span style='font-size:16px;'><b>Sex</b></span></td>"
+                          "<td><span style='font-size:16px;'>: Female</span></td></tr></table>")
+        << 2000.0 << QStringList{QStringLiteral("Sex@16"), QStringLiteral("Female@16")};
+    QTest::newRow("the whole text smaller than asked")
+        << QStringLiteral("<p style='font-size:24px;'>Gold</p><p style='font-size:24px;'>Cream</p>") << 2000.0
+        << QStringList{QStringLiteral("Gold@24"), QStringLiteral("Cream@24")};
+    // What the fitting cut away shows nothing to read.
+    QTest::newRow("a line cut down to its ellipsis")
+        << QStringLiteral("<p>Thornbury</p><p><span style='font-size:28px;'>%1</span></p>").arg(g_ellipsis) << 2000.0
+        << QStringList();
+    QTest::newRow("a line cut short") << QStringLiteral("<p><span style='font-size:28px;'>Dark Go%1</span></p>")
+                                             .arg(g_ellipsis)
+                                      << 2000.0 << QStringList{QStringLiteral("Dark Go%1@28").arg(g_ellipsis)};
+}
+
+// The stretches of a box's text drawn smaller than a size are found by their own
+// sizes, the box's font's or a span's, line by line.
+void CCmnBoxTextFitTest::smallTexts()
+{
+    QFETCH(QString, html);
+    QFETCH(double, textWidth);
+    QFETCH(QStringList, small);
+    QTextDocument document;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    LayOutFresh(document, html, font, textWidth);
+    QStringList found;
+    for (const CCmnSmallText& text : CmnSmallTexts(document, 30.0))
+        found << QStringLiteral("%1@%2").arg(text.text).arg(text.size);
+    QCOMPARE(found, small);
 }
