@@ -2,9 +2,6 @@
 
 #include <QEvent>
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/widgets/CmnSpinBox.h"
 
 CCmnDoubleSpinBox::CCmnDoubleSpinBox(QWidget* parent)
@@ -50,53 +47,33 @@ void CCmnDoubleSpinBox::changeEvent(QEvent* event)
 
 void CCmnDoubleSpinBox::SetStepLimits(double minimum, double maximum)
 {
-    m_fStepLimits = true;
-    m_dStepMinimum = minimum;
-    m_dStepMaximum = std::max(minimum, maximum);
-    updateGeometry();
+    m_typing.SetStepLimits(this, minimum, maximum);
 }
 
 void CCmnDoubleSpinBox::stepBy(int steps)
 {
-    if (!m_fStepLimits)
+    if (wrapping())
     {
         QDoubleSpinBox::stepBy(steps);
         m_typing.Stepped(this);
         return;
     }
-    // What was typed counts from where it stands; a step from beyond a limit lands on it.
-    interpretText();
-    setValue(qBound(m_dStepMinimum, value() + steps * singleStep(), m_dStepMaximum));
-    m_typing.Stepped(this);
-    selectAll();
+    m_typing.Step(this, steps);
 }
 
 QAbstractSpinBox::StepEnabled CCmnDoubleSpinBox::stepEnabled() const
 {
-    if (!m_fStepLimits || isReadOnly() || wrapping())
+    if (isReadOnly() || wrapping())
         return QDoubleSpinBox::stepEnabled();
-    // From a text that is no number (an empty box among them) either arrow lands
-    // inside the limits.
-    if (!hasAcceptableInput())
-        return StepUpEnabled | StepDownEnabled;
-    // Compared at the decimals the box keeps its value in, so that a limit with more
-    // decimals still ends the steps.
-    const double scale = std::pow(10.0, decimals());
-    const auto kept = [scale](double number) { return std::round(number * scale) / scale; };
-    StepEnabled enabled = StepNone;
-    if (value() < kept(m_dStepMaximum))
-        enabled |= StepUpEnabled;
-    if (value() > kept(m_dStepMinimum))
-        enabled |= StepDownEnabled;
-    return enabled;
+    return m_typing.StepsEnabled(this);
 }
 
 QSize CCmnDoubleSpinBox::sizeHint() const
 {
     QSize hint = QDoubleSpinBox::sizeHint();
-    if (m_fStepLimits)
+    if (HasStepLimits())
         hint.rwidth() += CmnSpinBoxWidthChange(this, textFromValue(minimum()), textFromValue(maximum()),
-                                               textFromValue(m_dStepMinimum), textFromValue(m_dStepMaximum),
+                                               textFromValue(StepMinimum()), textFromValue(StepMaximum()),
                                                prefix() + suffix());
     return hint;
 }
@@ -105,8 +82,8 @@ QSize CCmnDoubleSpinBox::minimumSizeHint() const
 {
     QSize hint = QDoubleSpinBox::minimumSizeHint();
     // The toolkit's smallest size counts the prefix only.
-    if (m_fStepLimits)
+    if (HasStepLimits())
         hint.rwidth() += CmnSpinBoxWidthChange(this, textFromValue(minimum()), textFromValue(maximum()),
-                                               textFromValue(m_dStepMinimum), textFromValue(m_dStepMaximum), prefix());
+                                               textFromValue(StepMinimum()), textFromValue(StepMaximum()), prefix());
     return hint;
 }

@@ -17,9 +17,9 @@ public:
 
     // Limits of stepping, inside the range.
     void SetStepLimits(double minimum, double maximum);
-    bool HasStepLimits() const { return m_fStepLimits; }
-    double StepMinimum() const { return m_dStepMinimum; }
-    double StepMaximum() const { return m_dStepMaximum; }
+    bool HasStepLimits() const { return m_typing.HasStepLimits(); }
+    double StepMinimum() const { return m_typing.StepMinimum(); }
+    double StepMaximum() const { return m_typing.StepMaximum(); }
     // The last good number (CCmnSpinBoxTyping::Held).
     double HeldNumber() const { return m_typing.Held(); }
 
@@ -38,7 +38,4 @@ protected:
 
 private:
     CCmnSpinBoxTyping m_typing;
-    bool m_fStepLimits = false;
-    double m_dStepMinimum = 0;
-    double m_dStepMaximum = 0;
 };

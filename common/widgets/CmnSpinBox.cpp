@@ -9,6 +9,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/widgets/CmnDoubleSpinBox.h"
 
@@ -22,6 +23,34 @@ double BoxValue(const QAbstractSpinBox* box)
     if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
         return doubleSpin->value();
     return 0.0;
+}
+
+void SetBoxValue(QAbstractSpinBox* box, double number)
+{
+    if (auto* spin = qobject_cast<QSpinBox*>(box))
+        spin->setValue(int(number));
+    else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
+        doubleSpin->setValue(number);
+}
+
+double BoxSingleStep(const QAbstractSpinBox* box)
+{
+    if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+        return spin->singleStep();
+    if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+        return doubleSpin->singleStep();
+    return 0.0;
+}
+
+// A limit as the box keeps its numbers: rounded to the decimals it shows, so that a
+// limit with more decimals still ends the steps.
+double Kept(const QAbstractSpinBox* box, double number)
+{
+    const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box);
+    if (!doubleSpin)
+        return number;
+    const double scale = std::pow(10.0, doubleSpin->decimals());
+    return std::round(number * scale) / scale;
 }
 
 // The toolkit's size reckoning takes at most this many characters of a value's text.
@@ -107,9 +136,10 @@ void CCmnSpinBoxTyping::Watch(QAbstractSpinBox* box, QLineEdit* edit)
         QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), box, changed);
     else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
         QObject::connect(doubleSpin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), box, changed);
-    // A typed number the user leaves in the box is its number from then on.
+    // A typed number the user leaves in the box is its number from then on, unless
+    // its owner refuses it for lying past the step limits.
     QObject::connect(box, &QAbstractSpinBox::editingFinished, box, [this, box]() {
-        if (box->hasAcceptableInput())
+        if (box->hasAcceptableInput() && !PastStepLimits(box))
             m_dHeld = BoxValue(box);
     });
     // After the toolkit's own reading of the change, which leaves the value as it
@@ -126,9 +156,13 @@ void CCmnSpinBoxTyping::Stepped(const QAbstractSpinBox* box)
     m_dHeld = BoxValue(box);
 }
 
-void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit)
+void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit) const
 {
-    if (box->hasAcceptableInput())
+    // A number past the step limits is one the toolkit would write again in its own
+    // form ("1,000" as "1000", "+5" as "5.0") as the box loses the keyboard or Return
+    // is pressed, while the window refuses it: it stays as typed, as a text that is
+    // no number does.
+    if (box->hasAcceptableInput() && !PastStepLimits(box))
         return;
     // A cleared box is one the toolkit neither reads back nor fills again when it
     // loses the keyboard, is hidden or shown, or Return is pressed; setting or
@@ -145,6 +179,74 @@ void CCmnSpinBoxTyping::Keep(QAbstractSpinBox* box, QLineEdit* edit)
         edit->setSelection(selectionStart, selectionLength);
     else
         edit->setCursorPosition(cursor);
+}
+
+void CCmnSpinBoxTyping::SetStepLimits(QAbstractSpinBox* box, double minimum, double maximum)
+{
+    m_fStepLimits = true;
+    m_dStepMinimum = minimum;
+    m_dStepMaximum = std::max(minimum, maximum);
+    box->updateGeometry();
+}
+
+void CCmnSpinBoxTyping::StepRange(const QAbstractSpinBox* box, double& minimum, double& maximum) const
+{
+    if (m_fStepLimits)
+    {
+        minimum = Kept(box, m_dStepMinimum);
+        maximum = Kept(box, m_dStepMaximum);
+    }
+    else if (const auto* spin = qobject_cast<const QSpinBox*>(box))
+    {
+        minimum = spin->minimum();
+        maximum = spin->maximum();
+    }
+    else if (const auto* doubleSpin = qobject_cast<const QDoubleSpinBox*>(box))
+    {
+        minimum = doubleSpin->minimum();
+        maximum = doubleSpin->maximum();
+    }
+    else
+        minimum = maximum = 0.0;
+}
+
+bool CCmnSpinBoxTyping::PastStepLimits(const QAbstractSpinBox* box) const
+{
+    if (!m_fStepLimits)
+        return false;
+    const double number = BoxValue(box);
+    return number < Kept(box, m_dStepMinimum) || number > Kept(box, m_dStepMaximum);
+}
+
+void CCmnSpinBoxTyping::Step(QAbstractSpinBox* box, int steps)
+{
+    double minimum = 0;
+    double maximum = 0;
+    StepRange(box, minimum, maximum);
+    // The toolkit's value of a text that is no number of the range may be a number
+    // it read from part of it on the way ("10" of "101", "2" of "2,5"): the step is
+    // taken from the last good number instead. A number beyond a limit (held from
+    // before the limits, or an empty record box's 0) comes back to it.
+    const double from = box->hasAcceptableInput() ? BoxValue(box) : m_dHeld;
+    SetBoxValue(box, qBound(minimum, from + steps * BoxSingleStep(box), maximum));
+    m_dHeld = BoxValue(box);
+    box->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled CCmnSpinBoxTyping::StepsEnabled(const QAbstractSpinBox* box) const
+{
+    if (!box->hasAcceptableInput())
+        return QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    double minimum = 0;
+    double maximum = 0;
+    StepRange(box, minimum, maximum);
+    const double number = BoxValue(box);
+    QAbstractSpinBox::StepEnabled enabled = QAbstractSpinBox::StepNone;
+    if (number < maximum)
+        enabled |= QAbstractSpinBox::StepUpEnabled;
+    if (number > minimum)
+        enabled |= QAbstractSpinBox::StepDownEnabled;
+    return enabled;
 }
 
 void CCmnSpinBoxTyping::EnabledChanged(QAbstractSpinBox* box)
@@ -225,50 +327,33 @@ QString CmnSpinBoxNumberText(const QAbstractSpinBox* box, double number)
 
 void CCmnSpinBox::SetStepLimits(int minimum, int maximum)
 {
-    m_fStepLimits = true;
-    m_nStepMinimum = minimum;
-    m_nStepMaximum = std::max(minimum, maximum);
-    updateGeometry();
+    m_typing.SetStepLimits(this, minimum, maximum);
 }
 
 void CCmnSpinBox::stepBy(int steps)
 {
-    if (!m_fStepLimits)
+    if (wrapping())
     {
         QSpinBox::stepBy(steps);
         m_typing.Stepped(this);
         return;
     }
-    // What was typed counts from where it stands; a step from beyond a limit lands on it.
-    interpretText();
-    const qint64 target = qint64(value()) + qint64(steps) * singleStep();
-    setValue(int(qBound<qint64>(m_nStepMinimum, target, m_nStepMaximum)));
-    m_typing.Stepped(this);
-    selectAll();
+    m_typing.Step(this, steps);
 }
 
 QAbstractSpinBox::StepEnabled CCmnSpinBox::stepEnabled() const
 {
-    if (!m_fStepLimits || isReadOnly() || wrapping())
+    if (isReadOnly() || wrapping())
         return QSpinBox::stepEnabled();
-    // From a text that is no number (an empty box among them) either arrow lands
-    // inside the limits.
-    if (!hasAcceptableInput())
-        return StepUpEnabled | StepDownEnabled;
-    StepEnabled enabled = StepNone;
-    if (value() < m_nStepMaximum)
-        enabled |= StepUpEnabled;
-    if (value() > m_nStepMinimum)
-        enabled |= StepDownEnabled;
-    return enabled;
+    return m_typing.StepsEnabled(this);
 }
 
 QSize CCmnSpinBox::sizeHint() const
 {
     QSize hint = QSpinBox::sizeHint();
-    if (m_fStepLimits)
+    if (HasStepLimits())
         hint.rwidth() += CmnSpinBoxWidthChange(this, textFromValue(minimum()), textFromValue(maximum()),
-                                               textFromValue(m_nStepMinimum), textFromValue(m_nStepMaximum),
+                                               textFromValue(StepMinimum()), textFromValue(StepMaximum()),
                                                prefix() + suffix());
     return hint;
 }
@@ -277,8 +362,8 @@ QSize CCmnSpinBox::minimumSizeHint() const
 {
     QSize hint = QSpinBox::minimumSizeHint();
     // The toolkit's smallest size counts the prefix only.
-    if (m_fStepLimits)
+    if (HasStepLimits())
         hint.rwidth() += CmnSpinBoxWidthChange(this, textFromValue(minimum()), textFromValue(maximum()),
-                                               textFromValue(m_nStepMinimum), textFromValue(m_nStepMaximum), prefix());
+                                               textFromValue(StepMinimum()), textFromValue(StepMaximum()), prefix());
     return hint;
 }

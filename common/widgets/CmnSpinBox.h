@@ -32,9 +32,9 @@ public:
     static QValidator::State TypedState(const QAbstractSpinBox* box, const QLineEdit* edit, QString& input, int& pos,
                                         QValidator::State state, const QString& judged, int judgedPos);
 
-    // Watches the box's text: a text that is no number of its range is left as it is,
-    // whatever happens to the box, until a number is set or stepped to; and keeps
-    // the box's last good number (see Held).
+    // Watches the box's text: a text that is no number of its range, or a number past
+    // its step limits, is left as it is, whatever happens to the box, until a number
+    // is set or stepped to; and keeps the box's last good number (see Held).
     void Watch(QAbstractSpinBox* box, QLineEdit* edit);
     // Runs the toolkit's handling of a key, after which the toolkit would read the
     // text back again, then leaves a text that is no number as it is once more.
@@ -54,19 +54,46 @@ public:
 
     // The box's last good number: one set or stepped to, or a typed number the box
     // kept when the user left it or pressed Return. A number the toolkit read on the
-    // way to a text that is no number ("4" of "4 0", "10" of "101") is none.
+    // way to a text that is no number ("4" of "4 0", "10" of "101") is none, nor is a
+    // number past the step limits.
     double Held() const { return m_dHeld; }
-    // After a step: the box's number is a good one.
+    // After the toolkit's own step (a box that wraps): the box's number is a good one.
     void Stepped(const QAbstractSpinBox* box);
 
+    // Limits of stepping inside the box's range (see CCmnSpinBox).
+    void SetStepLimits(QAbstractSpinBox* box, double minimum, double maximum);
+    bool HasStepLimits() const { return m_fStepLimits; }
+    double StepMinimum() const { return m_dStepMinimum; }
+    double StepMaximum() const { return m_dStepMaximum; }
+
+    // The arrows, Page Up/Down and the wheel of every kit box, wrapping aside. A
+    // number of the box's range is stepped from where it stands, a number typed past
+    // a step limit among them; from anything else (nothing, no number, a number past
+    // the range, a text of which the toolkit read a part) the step is taken from the
+    // box's last good number, so that the first step from an empty box at the end of
+    // its range lands on that end. The step keeps within the step limits, else the
+    // range, and the box then holds and shows the number stepped to.
+    void Step(QAbstractSpinBox* box, int steps);
+    // Which steps lead anywhere: from a text that is no number of the box's range,
+    // both, as either lands on a number of the range.
+    QAbstractSpinBox::StepEnabled StepsEnabled(const QAbstractSpinBox* box) const;
+
 private:
-    static void Keep(QAbstractSpinBox* box, QLineEdit* edit);
+    void Keep(QAbstractSpinBox* box, QLineEdit* edit) const;
+    // The limits the arrows keep to: the step limits, else the box's range.
+    void StepRange(const QAbstractSpinBox* box, double& minimum, double& maximum) const;
+    // Whether the box holds a number of its range that lies past its step limits,
+    // which its owner refuses.
+    bool PastStepLimits(const QAbstractSpinBox* box) const;
 
     bool m_fKeyPress = false;
     // Whether the text is being changed by the user: the value the toolkit reads
     // from it meanwhile is no good number yet.
     bool m_fEdited = false;
     double m_dHeld = 0;
+    bool m_fStepLimits = false;
+    double m_dStepMinimum = 0;
+    double m_dStepMaximum = 0;
 };
 
 // QSpinBox with the kit's slot-blocking counter.
@@ -78,13 +105,13 @@ private:
 // takes every keystroke and leaves a text that is no number of its range alone, so
 // that the window's OK refuses it with a message (CmnDxSpinBox and its kin); value()
 // holds the last number the box held until then. The arrows, the wheel and Page
-// Up/Down still step within the range.
+// Up/Down step within the range, from such a text too (CCmnSpinBoxTyping::Step).
 //
 // With step limits set, the arrows, the wheel and Page Up/Down keep within them,
 // while a number typed in may go as far as the range, which an owner keeps wide
 // (a record field's box): such a number is the box's value, for its owner to
-// refuse with a message that names the limit. The box is as wide as the limits
-// need, not the range.
+// refuse with a message that names the limit, and stays as typed. The box is as
+// wide as the limits need, not the range.
 class CCmnSpinBox : public QSpinBox, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -93,9 +120,9 @@ public:
 
     // Limits of stepping, inside the range.
     void SetStepLimits(int minimum, int maximum);
-    bool HasStepLimits() const { return m_fStepLimits; }
-    int StepMinimum() const { return m_nStepMinimum; }
-    int StepMaximum() const { return m_nStepMaximum; }
+    bool HasStepLimits() const { return m_typing.HasStepLimits(); }
+    int StepMinimum() const { return int(m_typing.StepMinimum()); }
+    int StepMaximum() const { return int(m_typing.StepMaximum()); }
     // The last good number (CCmnSpinBoxTyping::Held).
     int HeldNumber() const { return int(m_typing.Held()); }
 
@@ -113,9 +140,6 @@ protected:
 
 private:
     CCmnSpinBoxTyping m_typing;
-    bool m_fStepLimits = false;
-    int m_nStepMinimum = 0;
-    int m_nStepMaximum = 0;
 };
 
 // How much narrower (negative) or wider a spin box whose size the toolkit reckons

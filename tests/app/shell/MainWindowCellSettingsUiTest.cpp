@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtMath>
@@ -33,8 +35,10 @@
 #include "common/forms/CmnThemedFormBoxPropertiesDialog.h"
 #include "common/forms/CmnThemedFormBoxPropertiesTabDialog.h"
 #include "common/forms/boxprops/CmnFormBoxPropBordercolorCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropBorderstyleCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropFillcolorCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropFillstyleCtrl.h"
+#include "common/forms/boxprops/CmnFormBoxPropPicposCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropRectmetricsCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropSinglemetricCtrl.h"
 #include "common/forms/boxprops/CmnFormBoxPropTextcolorCtrl.h"
@@ -131,6 +135,41 @@ void Custom(CCmnAutoOrManualCtrl* row)
 {
     if (row->IsAutomatic())
         row->AutomaticButton()->click();
+}
+
+// Stand for a turn of the mouse wheel among the keys of a table.
+enum EWheel
+{
+    WheelUp = 1,
+    WheelDown = 2
+};
+
+// A number box of a chart setting's row: the padding's side, a photo's gap (1) or
+// scaling (0), else the row's one box; with custom, the row is switched to a custom
+// value first, a fill made solid so that its opacity applies.
+QAbstractSpinBox* SettingBox(QDialog& dialog, EProp prop, int box, bool custom)
+{
+    CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, prop);
+    if (!panel)
+        return nullptr;
+    if (custom)
+        Custom(panel->Ctrl(prop));
+    switch (prop)
+    {
+    case EProp::Prop_Fillstyle:
+        if (custom && panel->FillstyleCtrl()->StyleCombo()->currentIndex() == 0)
+            panel->FillstyleCtrl()->StyleCombo()->setCurrentIndex(1);
+        return panel->FillstyleCtrl()->OpacitySpinBox();
+    case EProp::Prop_Picpos:
+        return box == 1 ? static_cast<QAbstractSpinBox*>(panel->PicposCtrl()->GapWidget())
+                        : panel->PicposCtrl()->ScalingSpinBox();
+    case EProp::Prop_Borderstyle:
+        return panel->BorderstyleCtrl()->ThicknessWidget();
+    case EProp::Prop_Padding:
+        return panel->PaddingCtrl()->MetricWidget(box);
+    default:
+        return nullptr;
+    }
 }
 
 // A user field's text of an animal of the open file.
@@ -413,6 +452,140 @@ private slots:
         QCOMPARE(left, before);
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(reopened, before);
+    }
+
+    void arrowFromNoNumberOrBadText_data()
+    {
+        QTest::addColumn<int>("window");    // 0 the form's defaults, 1 the title box, 2 one generation's cells,
+                                            // 3 the photo box
+        QTest::addColumn<int>("prop");      // the setting
+        QTest::addColumn<int>("box");       // which of its boxes: a padding's side; a photo's gap 1, its scaling 0
+        QTest::addColumn<QString>("first"); // a number typed and left with Tab first, when there is one
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("step");      // a key, or WheelUp or WheelDown
+        QTest::addColumn<QString>("shown");
+
+        const int fill = int(EProp::Prop_Fillstyle);
+        const int picture = int(EProp::Prop_Picpos);
+        const int border = int(EProp::Prop_Borderstyle);
+        const int padding = int(EProp::Prop_Padding);
+        const int up = Qt::Key_Up;
+        const int down = Qt::Key_Down;
+        // Nothing, or no number, in a box at the end of its range: the arrow or the
+        // wheel towards that end lands on it.
+        QTest::newRow("defaults, opacity at 100%, empty, up") << 0 << fill << 0 << "" << "" << up << "100%";
+        QTest::newRow("title box, opacity at 100%, abc, wheel up") << 1 << fill << 0 << "" << "abc" << int(WheelUp) << "100%";
+        QTest::newRow("photo box, scaling at 100%, empty, up") << 3 << picture << 0 << "" << "" << up << "100%";
+        QTest::newRow("photo box, scaling at 100%, abc, page up")
+            << 3 << picture << 0 << "" << "abc" << int(Qt::Key_PageUp) << "100%";
+        QTest::newRow("photo box, gap at 0.00cm, empty, down") << 3 << picture << 1 << "0" << "" << down << "0.00cm";
+        QTest::newRow("cells of one generation, border at 0.00cm, abc, down")
+            << 2 << border << 0 << "0" << "abc" << down << "0.00cm";
+        QTest::newRow("title box, left padding at 0.00cm, empty, down")
+            << 1 << padding << 0 << "0" << "" << down << "0.00cm";
+        QTest::newRow("cells of one generation, bottom padding at 0.00cm, abc, wheel down")
+            << 2 << padding << 3 << "0" << "abc" << int(WheelDown) << "0.00cm";
+        // A text that is no number of the box's range: a step from the number the box
+        // held, never from the part of the text the box read on the way.
+        QTest::newRow("defaults, opacity 101, up") << 0 << fill << 0 << "" << "101" << up << "100%";
+        QTest::newRow("defaults, opacity 101, down") << 0 << fill << 0 << "" << "101" << down << "95%";
+        QTest::newRow("photo box, gap 2,5, up") << 3 << picture << 1 << "1" << "2,5" << up << "1.25cm";
+        QTest::newRow("photo box, gap 1e3, up") << 3 << picture << 1 << "1" << "1e3" << up << "1.25cm";
+        QTest::newRow("title box, top padding 1e3, wheel down")
+            << 1 << padding << 1 << "1" << "1e3" << int(WheelDown) << "0.75cm";
+    }
+
+    // Up, Down, Page Up or the wheel in a chart setting's box that holds nothing, no
+    // number or a number past its range: the box shows a number of its range at once,
+    // stepped from the number it held, and OK stores that number without a word, as
+    // the window shows it when opened again.
+    void arrowFromNoNumberOrBadText()
+    {
+        QFETCH(int, window);
+        QFETCH(int, prop);
+        QFETCH(int, box);
+        QFETCH(QString, first);
+        QFETCH(QString, typed);
+        QFETCH(int, step);
+        QFETCH(QString, shown);
+        const int unit = CCmnSystemSettings::Get()->MeasurementUnit();
+        CCmnSystemSettings::GetWritable()->SetMeasurementUnit(int(ECmnMeasurementUnit::Centimeters));
+        const auto restoreUnit =
+            qScopeGuard([unit]() { CCmnSystemSettings::GetWritable()->SetMeasurementUnit(unit); });
+        CMainWindow main;
+        QVERIFY(ShowDogSampleInDesignMode(main));
+        CBioRegThemedFormInterface* chart = Chart(main);
+        const auto open = [&]() {
+            if (window == 0)
+                chart->EditFormDefaults(QPoint(-1, -1));
+            else if (window == 1)
+                chart->EditTitleBoxProperties(QPoint(-1, -1));
+            else if (window == 2)
+                chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 1);
+            else
+                chart->EditPicBoxProperties(QPoint(-1, -1));
+        };
+
+        CTestMessageBoxAnswerer answerer;
+        answerer.Answer(QMessageBox::Ok);
+        CTestDialogDriver driver;
+        QString afterTyping;
+        QString afterStep;
+        bool fOver = true;
+        int result = -1;
+        driver.Then([&](QDialog& dialog) {
+            QAbstractSpinBox* spin = SettingBox(dialog, EProp(prop), box, true);
+            if (!spin)
+                return CTestDialogDriver::Reject(dialog);
+            const auto typeOver = [spin](const QString& text) {
+                spin->setFocus();
+                spin->selectAll();
+                if (text.isEmpty())
+                    QTest::keyClick(spin, Qt::Key_Delete);
+                else
+                    TestTypeText(spin, text);
+            };
+            if (!first.isEmpty())
+            {
+                typeOver(first);
+                QTest::keyClick(spin, Qt::Key_Tab);
+            }
+            typeOver(typed);
+            afterTyping = spin->text();
+            if (step == WheelUp || step == WheelDown)
+            {
+                // The pointer over the box, scrolled into sight as the user scrolls to
+                // it, once the tab brought forward is laid out.
+                QApplication::processEvents();
+                for (QWidget* w = spin->parentWidget(); w && w != &dialog; w = w->parentWidget())
+                    if (auto* area = qobject_cast<QScrollArea*>(w))
+                        area->ensureWidgetVisible(spin);
+                const QPoint centre = spin->mapTo(&dialog, spin->rect().center());
+                fOver = QTest::qWaitFor([&]() { return spin->isAncestorOf(dialog.childAt(centre)); }, 2000);
+                TestTurnWheel(&dialog, centre, step == WheelDown);
+            }
+            else
+                QTest::keyClick(spin, Qt::Key(step));
+            afterStep = spin->text();
+            result = CTestDialogDriver::Accept(dialog);
+            return result == QDialog::Accepted ? result : CTestDialogDriver::Reject(dialog);
+        });
+        open();
+        QString reopened;
+        driver.Then([&](QDialog& dialog) {
+            if (QAbstractSpinBox* spin = SettingBox(dialog, EProp(prop), box, false))
+                reopened = spin->text();
+            return CTestDialogDriver::Reject(dialog);
+        });
+        open();
+        QCOMPARE(driver.dialogClasses.size(), 2);
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY2(afterTyping.startsWith(typed), qPrintable(afterTyping));
+        QVERIFY(fOver);
+        QCOMPARE(afterStep, shown);
+        QCOMPARE(answerer.shown.size(), 0);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(reopened, shown);
     }
 
     // A five-generation certificate on A4 landscape: each generation's cells show

@@ -1,16 +1,18 @@
-// The user fields sample as a user meets it: text typed into a whole number's spin
-// box in a record window, Escape while a drop-down offers the rest of a value, and a
-// field's settings window confirmed with nothing changed, then the file saved.
+// The user fields sample as a user meets it: text typed into a number's spin box in
+// a record window, Escape while a drop-down offers the rest of a value, and a field's
+// settings window confirmed with nothing changed, then the file saved.
 #include "support/VorlinTestUi.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/document/Document.h"
+#include "app/document/DocumentSettingsBundle.h"
 #include "app/document/DocumentSettingsDialog.h"
 #include "app/shell/AppStart.h"
 #include "app/shell/DocumentWidget.h"
@@ -56,6 +58,28 @@ T* FieldEditor(QDialog& dialog, const QString& caption)
     return nullptr;
 }
 
+// Switches a number field of the open file to a spin box in the record windows, as
+// its settings window does ("Use spin box"); Trial Wins has one already.
+bool UseSpinBox(CMainWindow& window, const QString& caption)
+{
+    CDocumentSettingsBundle bundle;
+    window.DocumentWidget()->GetSettingsBundle(bundle);
+    CCmnRegUserFieldList fields = bundle.fieldsSettings.UserFields();
+    const int index = fields.IndexOfName(caption);
+    if (index < 0)
+        return false;
+    CCmnRegFieldConf& conf = fields.ValueAt(index).conf;
+    const int option = conf.nType == CmnRegFieldType_Integer  ? RegFieldOpt_IntegerUseSpinBox
+                       : conf.nType == CmnRegFieldType_Number ? RegFieldOpt_NumberUseSpinBox
+                                                              : RegFieldOpt_PercentageUseSpinBox;
+    if (conf.HasOption(option))
+        return true;
+    conf.SetOption(option, true);
+    bundle.fieldsSettings.SetUserFields(fields);
+    window.DocumentWidget()->ApplyDocumentSettings(&window, bundle);
+    return true;
+}
+
 // The file as saved, unpacked.
 QByteArray SavedBytes(CMainWindow& window, const QString& path)
 {
@@ -80,44 +104,65 @@ private slots:
     }
     void cleanupTestCase() { AppDestroySettings(); }
 
-    void typedIntoTrialWins_data()
+    void typedIntoANumberBox_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
+        const QString wins = QStringLiteral("Trial Wins");
         const QString whole = QStringLiteral("Please enter a whole number in the 'Trial Wins' box");
-        QTest::newRow("2.5") << "2.5" << whole;
-        QTest::newRow("1.5") << "1.5" << whole;
-        QTest::newRow("4 0") << "4 0" << whole;
-        QTest::newRow("1234") << "1234" << "Maximum value 40 expected in the 'Trial Wins' box";
+        const QString winsAbove = QStringLiteral("Maximum value 40 expected in the 'Trial Wins' box");
+        QTest::newRow("2.5") << wins << "2.5" << whole;
+        QTest::newRow("1.5") << wins << "1.5" << whole;
+        QTest::newRow("4 0") << wins << "4 0" << whole;
+        QTest::newRow("1234") << wins << "1234" << winsAbove;
         // A comma only where it groups thousands: the box reaches far past them.
-        QTest::newRow("2,5") << "2,5" << whole;
-        QTest::newRow("5,") << "5," << whole;
-        QTest::newRow(",5") << ",5" << whole;
-        QTest::newRow("1e3") << "1e3" << whole;
-        QTest::newRow("20 digits") << "12345678901234567890" << "Maximum value 40 expected in the 'Trial Wins' box";
-        QTest::newRow("-20 digits") << "-12345678901234567890"
+        QTest::newRow("2,5") << wins << "2,5" << whole;
+        QTest::newRow("5,") << wins << "5," << whole;
+        QTest::newRow(",5") << wins << ",5" << whole;
+        QTest::newRow("1e3") << wins << "1e3" << whole;
+        QTest::newRow("20 digits") << wins << "12345678901234567890" << winsAbove;
+        QTest::newRow("-20 digits") << wins << "-12345678901234567890"
                                     << "Minimum value 0 expected in the 'Trial Wins' box";
+        // A number the box holds but the field's limits refuse, in another form than
+        // the box writes it, stays as typed too.
+        QTest::newRow("1,000") << wins << "1,000" << winsAbove;
+        const QString three = QString(QChar(0x0663)); // an Arabic-Indic three
+        const QString weightBelow = QStringLiteral("Please enter at least 14.0 in the 'Weight' box");
+        const QString heightBelow = QStringLiteral("Please enter at least 45.0 in the 'Height at Withers' box");
+        QTest::newRow("weight, arabic-indic 3") << "Weight" << three << weightBelow;
+        QTest::newRow("weight, +5") << "Weight" << "+5" << weightBelow;
+        QTest::newRow("weight, -1") << "Weight" << "-1" << weightBelow;
+        QTest::newRow("height, arabic-indic 3") << "Height at Withers" << three << heightBelow;
+        QTest::newRow("height, +5") << "Height at Withers" << "+5" << heightBelow;
+        QTest::newRow("height, -1") << "Height at Withers" << "-1" << heightBelow;
+        QTest::newRow("trial score, 1,000") << "Trial Score" << "1,000"
+                                            << "Please enter at most 100.0% in the 'Trial Score' box";
     }
 
-    // What is typed into Trial Wins (a whole number, 0 to 40) stays in the box, also
-    // once the keyboard has moved on and another tab is in front; OK refuses it with
-    // the message that the whole number box Litters beside it gives, or the limit,
-    // and the window stays open with the box's tab in front and the box holding the
-    // keyboard, its text selected; nothing is stored.
-    void typedIntoTrialWins()
+    // What is typed into a number's spin box of a record window (Trial Wins, a whole
+    // number of 0 to 40; Weight, Height at Withers and Trial Score switched to spin
+    // boxes) stays in the box as typed, also once the keyboard has moved on and
+    // another tab is in front; OK refuses it with the message that the box beside it
+    // gives, or the limit, and the window stays open with the box's tab in front and
+    // the box holding the keyboard, its text selected; nothing is stored.
+    void typedIntoANumberBox()
     {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, message);
         CMainWindow window;
         QVERIFY(window.LoadDocument(kSample, CMainWindow::Load_Example));
+        QVERIFY(UseSpinBox(window, field));
         const QSharedPointer<CBioReg> reg = window.Document()->Register();
-        const int field = reg->UserFieldIdByName(QStringLiteral("Trial Wins"));
-        QVERIFY(field > 0);
-        const QVariant before = reg->GetRecord(1)->Value(field, CmnDataType_Integer);
+        const int id = reg->UserFieldIdByName(field);
+        QVERIFY(id > 0);
+        const QVariant before = reg->GetRecord(1)->Value(id, CmnDataType_String);
 
         CTestMessageBoxAnswerer answerer;
         answerer.Answer(QMessageBox::Ok);
         CTestDialogDriver driver;
+        QString suffix;
         QString afterTab;
         QString shown;
         bool fOpen = false;
@@ -126,13 +171,15 @@ private slots:
         bool fBoxTab = false;
         QString selected;
         driver.Then([&](QDialog& dialog) {
-            auto* box = FieldEditor<QAbstractSpinBox>(dialog, QStringLiteral("Trial Wins"));
+            auto* box = FieldEditor<QAbstractSpinBox>(dialog, field);
             auto* tabs = qobject_cast<CCmnTabDialog*>(&dialog);
             if (!box || !tabs)
                 return CTestDialogDriver::Reject(dialog);
+            if (auto* doubleBox = qobject_cast<QDoubleSpinBox*>(box))
+                suffix = doubleBox->suffix();
             box->setFocus();
             box->selectAll();
-            QTest::keyClicks(box, typed);
+            TestTypeText(box, typed);
             QTest::keyClick(box, Qt::Key_Tab);
             afterTab = box->text();
             // The user looks at another tab before OK.
@@ -153,16 +200,16 @@ private slots:
         });
         window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
         QCOMPARE(driver.unexpected, 0);
-        QCOMPARE(afterTab, typed);
+        QCOMPARE(afterTab, typed + suffix);
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.first().shownText, message);
         QVERIFY(fOpen);
-        QCOMPARE(shown, typed);
+        QCOMPARE(shown, typed + suffix);
         QVERIFY(fOtherTab);
         QVERIFY(fBoxTab);
         QVERIFY(fFocused);
         QCOMPARE(selected, typed);
-        QCOMPARE(reg->GetRecord(1)->Value(field, CmnDataType_Integer), before);
+        QCOMPARE(reg->GetRecord(1)->Value(id, CmnDataType_String), before);
         QVERIFY(!window.Document()->IsModified());
     }
 

@@ -263,6 +263,8 @@ private slots:
     void spinBoxRanges();
     void spinBoxTypedTextRefused_data();
     void spinBoxTypedTextRefused();
+    void spinBoxArrowStepsFromItsNumber_data();
+    void spinBoxArrowStepsFromItsNumber();
     void cancelLeavesNothingChanged();
     void untouchedFieldStaysAsStored_data();
     void untouchedFieldStaysAsStored();
@@ -1189,6 +1191,64 @@ void CCmnRegFieldConfDialogUiTest::spinBoxTypedTextRefused()
                                                          {"Multiline.width", &CCmnRegFieldConf::nMultilineWidth},
                                                          {"Multiline.lines", &CCmnRegFieldConf::nMultilineLines}};
     QCOMPARE(run.conf.*members.value(key), before.*members.value(key));
+}
+
+void CCmnRegFieldConfDialogUiTest::spinBoxArrowStepsFromItsNumber_data()
+{
+    QTest::addColumn<QString>("startType");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+
+    // Min width holds 15, Show decimal places 3, the lines of a multiline text 3.
+    QTest::newRow("min width past the maximum, up") << "Text" << "Text.width" << "256" << int(Qt::Key_Up) << "16" << 16;
+    QTest::newRow("min width past the maximum, down") << "Text" << "Text.width" << "256" << int(Qt::Key_Down) << "14"
+                                                      << 14;
+    QTest::newRow("min width empty, down") << "Text" << "Text.width" << "" << int(Qt::Key_Down) << "14" << 14;
+    QTest::newRow("decimal places past the maximum, up")
+        << "Number" << "Number.precision" << "9" << int(Qt::Key_Up) << "4" << 4;
+    QTest::newRow("lines with a space, up") << "Multiline" << "Multiline.lines" << "1 0" << int(Qt::Key_Up) << "4"
+                                            << 4;
+}
+
+// An arrow in a box of the field's settings that holds a text that is no whole number
+// of its range, or nothing, steps from the number the box held: "256" in Min width is
+// never read as 25. OK stores the number shown without a word.
+void CCmnRegFieldConfDialogUiTest::spinBoxArrowStepsFromItsNumber()
+{
+    QFETCH(QString, startType);
+    QFETCH(QString, key);
+    QFETCH(QString, typed);
+    QFETCH(int, arrow);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+
+    CRun run;
+    run.conf.nType = TypeNamed(startType);
+    QString afterArrow;
+    const int result = run.Run(
+        [&](CDialog& dialog) {
+            auto* box = qobject_cast<QAbstractSpinBox*>(Box(dialog, key));
+            QVERIFY(box);
+            box->setFocus();
+            box->selectAll();
+            if (typed.isEmpty())
+                QTest::keyClick(box, Qt::Key_Delete);
+            else
+                QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key(arrow));
+            afterArrow = box->text();
+        },
+        true);
+    QCOMPARE(afterArrow, shown);
+    QCOMPARE(run.warnings, QStringList());
+    QCOMPARE(result, int(QDialog::Accepted));
+    const QHash<QString, int CCmnRegFieldConf::*> members{{"Text.width", &CCmnRegFieldConf::nTextWidth},
+                                                         {"Number.precision", &CCmnRegFieldConf::nNumberPrecision},
+                                                         {"Multiline.lines", &CCmnRegFieldConf::nMultilineLines}};
+    QCOMPARE(run.conf.*members.value(key), stored);
 }
 
 void CCmnRegFieldConfDialogUiTest::cancelLeavesNothingChanged()

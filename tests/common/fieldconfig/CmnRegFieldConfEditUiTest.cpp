@@ -402,38 +402,61 @@ void CCmnRegFieldConfEditUiTest::spinBoxRanges()
 void CCmnRegFieldConfEditUiTest::firstArrowLandsInsideTheLimits_data()
 {
     QTest::addColumn<CCmnRegFieldConf>("conf");
-    QTest::addColumn<QString>("typed"); // over the empty box; nothing typed leaves it empty
+    QTest::addColumn<QVariant>("loaded"); // the value stored, or none
+    QTest::addColumn<QString>("typed");   // over the box's text; nothing typed leaves it as loaded
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QVariant>("stored");
 
-    // A Weight of 14 to 22 kg, a whole number of 14 to 22, each with no value stored.
+    // A Weight of 14 to 22 kg, a whole number of 14 to 22, Trial Wins of 0 to 40.
     const CCmnRegFieldConf number = Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1);
     const CCmnRegFieldConf whole = Integer(RegFieldOpt_IntegerUseSpinBox, 14, 22);
-    QTest::newRow("number, empty, up") << number << "" << int(Qt::Key_Up) << "14.0" << QVariant(14.0);
-    QTest::newRow("number, empty, down") << number << "" << int(Qt::Key_Down) << "14.0" << QVariant(14.0);
-    QTest::newRow("number, abc, up") << number << "abc" << int(Qt::Key_Up) << "14.0" << QVariant(14.0);
-    QTest::newRow("number, abc, page down") << number << "abc" << int(Qt::Key_PageDown) << "14.0" << QVariant(14.0);
-    QTest::newRow("whole number, empty, down") << whole << "" << int(Qt::Key_Down) << "14" << QVariant(14);
-    QTest::newRow("whole number, abc, up") << whole << "abc" << int(Qt::Key_Up) << "14" << QVariant(14);
+    const CCmnRegFieldConf wins =
+        Integer(RegFieldOpt_IntegerUseSpinBox | RegFieldOpt_IntegerHasMinimum | RegFieldOpt_IntegerHasMaximum, 0, 40);
+    const CCmnRegFieldConf score =
+        Percentage(RegFieldOpt_PercentageUseSpinBox | RegFieldOpt_PercentageHasMinimum
+                       | RegFieldOpt_PercentageHasMaximum,
+                   0, 1);
+    // With no value stored, the first arrow lands on the nearest of the field's limits.
+    QTest::newRow("number, empty, up") << number << None << "" << int(Qt::Key_Up) << "14.0" << QVariant(14.0);
+    QTest::newRow("number, empty, down") << number << None << "" << int(Qt::Key_Down) << "14.0" << QVariant(14.0);
+    QTest::newRow("number, abc, up") << number << None << "abc" << int(Qt::Key_Up) << "14.0" << QVariant(14.0);
+    QTest::newRow("number, abc, page down") << number << None << "abc" << int(Qt::Key_PageDown) << "14.0"
+                                            << QVariant(14.0);
+    QTest::newRow("whole number, empty, down") << whole << None << "" << int(Qt::Key_Down) << "14" << QVariant(14);
+    QTest::newRow("whole number, abc, up") << whole << None << "abc" << int(Qt::Key_Up) << "14" << QVariant(14);
+    // From a text that is no number of the field's kind, a step from the number the
+    // box held, never from the part of the text the box read on the way.
+    QTest::newRow("wins 2,5, up") << wins << QVariant(5) << "2,5" << int(Qt::Key_Up) << "6" << QVariant(6);
+    QTest::newRow("wins 1e3, down") << wins << QVariant(5) << "1e3" << int(Qt::Key_Down) << "4" << QVariant(4);
+    QTest::newRow("wins at 40, abc, up") << wins << QVariant(40) << "abc" << int(Qt::Key_Up) << "40" << QVariant(40);
+    QTest::newRow("number 1e3, up") << number << QVariant(18.0) << "1e3" << int(Qt::Key_Up) << "19.0"
+                                    << QVariant(19.0);
+    QTest::newRow("number 2,5, down") << number << QVariant(18.0) << "2,5" << int(Qt::Key_Down) << "17.0"
+                                      << QVariant(17.0);
+    QTest::newRow("percentage 1e3, up") << score << QVariant(0.5f) << "1e3" << int(Qt::Key_Up) << "51.00%"
+                                        << QVariant(0.51f);
 }
 
 // The first arrow from an empty box, or from a text that is no number, lands on the
-// nearest of the field's limits, a number the window takes: never on a number
-// outside them that OK would refuse.
+// nearest of the field's limits or steps from the number the box held, a number the
+// window takes: never on a number outside the limits that OK would refuse, nor one
+// read from part of the text.
 void CCmnRegFieldConfEditUiTest::firstArrowLandsInsideTheLimits()
 {
     QFETCH(CCmnRegFieldConf, conf);
+    QFETCH(QVariant, loaded);
     QFETCH(QString, typed);
     QFETCH(int, key);
     QFETCH(QString, shown);
     QFETCH(QVariant, stored);
 
     CField field(conf);
-    QVERIFY(field.Load(None));
+    QVERIFY(field.Load(loaded));
     QAbstractSpinBox* box = field.ctrls.spinBox ? static_cast<QAbstractSpinBox*>(field.ctrls.spinBox)
                                                 : static_cast<QAbstractSpinBox*>(field.ctrls.doubleSpinBox);
-    QCOMPARE(box->text(), QString());
+    if (!loaded.isValid())
+        QCOMPARE(box->text(), QString());
     if (!typed.isEmpty())
         field.Act("type:" + typed);
     QTest::keyClick(box, Qt::Key(key));
@@ -896,17 +919,17 @@ void CCmnRegFieldConfEditUiTest::typedPastTheLimits_data()
 {
     QTest::addColumn<CCmnRegFieldConf>("conf");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");    // the box's text once the focus has left it
+    QTest::addColumn<QString>("kept");    // the box's text once the focus has left it: as typed
     QTest::addColumn<QString>("limit");   // the box's text at the limit the arrows stop at
     QTest::addColumn<QString>("message");
     QTest::newRow("whole number") << Integer(RegFieldOpt_IntegerUseSpinBox, 0, 40) << "1234" << "1234" << "40"
                                   << "<p>Maximum value 40 expected in the 'Weight' box</p>";
-    QTest::newRow("number") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1) << "225" << "225.0" << "22.0"
+    QTest::newRow("number") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1) << "225" << "225" << "22.0"
                             << "<p>Please enter at most 22.0 in the 'Weight' box</p>";
     QTest::newRow("percentage") << Percentage(RegFieldOpt_PercentageUseSpinBox | RegFieldOpt_PercentageHasMinimum
                                                   | RegFieldOpt_PercentageHasMaximum,
                                               0, 0.5f)
-                                << "75" << "75.00%" << "50.00%"
+                                << "75" << "75%" << "50.00%"
                                 << "<p>Please enter at most 50.00% in the 'Weight' box</p>";
 }
 

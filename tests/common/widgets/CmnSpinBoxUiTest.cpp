@@ -25,7 +25,7 @@ namespace
 enum EKind
 {
     Kind_Whole,       // a whole number, 1 to 40
-    Kind_WholePercent, // a whole percentage, 0 to 100 % (a fill's opacity)
+    Kind_WholePercent, // a whole percentage, 0 to 100 % in steps of 5 (a fill's opacity)
     Kind_Number,      // a number with one decimal, 0.5 to 20
     Kind_Percentage,  // a fraction shown as a percentage, 1 % to 2000 % (a text scale)
     Kind_Length,      // a length in the user's unit, centimetres: 0 to 100 cm
@@ -50,6 +50,7 @@ public:
         {
             auto* spin = new CCmnSpinBox;
             spin->setRange(0, 100);
+            spin->setSingleStep(5);
             spin->setSuffix(QStringLiteral("%"));
             m_box = spin;
             caption = QStringLiteral("Opacity:");
@@ -114,6 +115,14 @@ public:
 
     void SetInitialFocus() override { m_box->setFocus(); }
 
+    // What the window holds before it opens, as a number of the box's units.
+    void SetStored(double number)
+    {
+        m_nWhole = int(number);
+        m_dNumber = m_kind == Kind_Percentage ? number / 100.0 : number;
+        m_length.value = number;
+    }
+
     // What the window holds, as a number of the box's units.
     double Stored() const
     {
@@ -177,6 +186,40 @@ QString Selected(QAbstractSpinBox* box)
 {
     return box->findChild<QLineEdit*>()->selectedText();
 }
+
+// The keys and wheel turns that step a box, as the user gives them.
+enum EStep
+{
+    Step_Up,
+    Step_Down,
+    Step_PageUp,
+    Step_PageDown,
+    Step_WheelUp,
+    Step_WheelDown
+};
+
+void GiveStep(QWidget* window, QAbstractSpinBox* box, EStep step)
+{
+    switch (step)
+    {
+    case Step_Up:
+        QTest::keyClick(box, Qt::Key_Up);
+        break;
+    case Step_Down:
+        QTest::keyClick(box, Qt::Key_Down);
+        break;
+    case Step_PageUp:
+        QTest::keyClick(box, Qt::Key_PageUp);
+        break;
+    case Step_PageDown:
+        QTest::keyClick(box, Qt::Key_PageDown);
+        break;
+    case Step_WheelUp:
+    case Step_WheelDown:
+        TestTurnWheel(window, box->mapTo(window, box->rect().center()), step == Step_WheelDown);
+        break;
+    }
+}
 }
 
 Q_DECLARE_METATYPE(EKind)
@@ -194,6 +237,7 @@ private slots:
     void typedNumberTaken();
     void sameTextSameAnswer_data();
     void sameTextSameAnswer();
+    void arrowsStepWithinTheRange_data();
     void arrowsStepWithinTheRange();
     void disabledBoxShowsItsNumber_data();
     void disabledBoxShowsItsNumber();
@@ -478,29 +522,90 @@ void CCmnSpinBoxUiTest::sameTextSameAnswer()
     QCOMPARE(dialog.Stored(), before);
 }
 
-// The arrows from a text that is no number: the first brings back the box's number,
-// the next step from it and stop at the range's end.
+void CCmnSpinBoxUiTest::arrowsStepWithinTheRange_data()
+{
+    QTest::addColumn<EKind>("kind");
+    QTest::addColumn<double>("held");     // what the window holds, in the box's units
+    QTest::addColumn<QString>("typed");   // over the box's number
+    QTest::addColumn<int>("step");        // an EStep
+    QTest::addColumn<QString>("shown");   // the box's text after it
+    QTest::addColumn<double>("stored");   // what OK stores, in the box's units
+
+    // Nothing, or a text that holds no number, in a box at the end of its range: the
+    // arrow or the wheel towards that end lands on it.
+    QTest::newRow("whole percentage at 100%, empty, up") << Kind_WholePercent << 100.0 << "" << int(Step_Up) << "100%"
+                                                         << 100.0;
+    QTest::newRow("whole percentage at 100%, abc, wheel up")
+        << Kind_WholePercent << 100.0 << "abc" << int(Step_WheelUp) << "100%" << 100.0;
+    QTest::newRow("whole percentage at 0%, empty, page down")
+        << Kind_WholePercent << 0.0 << "" << int(Step_PageDown) << "0%" << 0.0;
+    QTest::newRow("percentage at 2000%, abc, up") << Kind_Percentage << 2000.0 << "abc" << int(Step_Up) << "2000.0%"
+                                                  << 2000.0;
+    QTest::newRow("length at 0.00cm, empty, down") << Kind_Length << 0.0 << "" << int(Step_Down) << "0.00cm" << 0.0;
+    QTest::newRow("length at 0.00cm, abc, wheel down")
+        << Kind_Length << 0.0 << "abc" << int(Step_WheelDown) << "0.00cm" << 0.0;
+    QTest::newRow("number at its minimum, empty, down") << Kind_Number << 0.5 << "" << int(Step_Down) << "0.5" << 0.5;
+    QTest::newRow("whole number at its minimum, abc, page down")
+        << Kind_Whole << 1.0 << "abc" << int(Step_PageDown) << "1" << 1.0;
+    QTest::newRow("count at 0, empty, wheel down") << Kind_Count << 0.0 << "" << int(Step_WheelDown) << "0" << 0.0;
+    // Away from the end, the step is taken from the number the box held.
+    QTest::newRow("whole percentage at 100%, empty, down")
+        << Kind_WholePercent << 100.0 << "" << int(Step_Down) << "95%" << 95.0;
+    QTest::newRow("length at 0.00cm, empty, up") << Kind_Length << 0.0 << "" << int(Step_Up) << "0.25cm" << 0.25;
+
+    // A text that is no number of the box's range: the step is taken from the number
+    // the box held, never from the part of the text the toolkit read on the way.
+    QTest::newRow("whole percentage past its maximum, up")
+        << Kind_WholePercent << 100.0 << "101" << int(Step_Up) << "100%" << 100.0;
+    QTest::newRow("whole percentage past its maximum, down")
+        << Kind_WholePercent << 100.0 << "101" << int(Step_Down) << "95%" << 95.0;
+    QTest::newRow("whole number past its maximum, up") << Kind_Whole << 10.0 << "41" << int(Step_Up) << "11" << 11.0;
+    QTest::newRow("whole number with a letter, up") << Kind_Whole << 3.0 << "39x" << int(Step_Up) << "4" << 4.0;
+    QTest::newRow("count with a comma, up") << Kind_Count << 3.0 << "2,5" << int(Step_Up) << "4" << 4.0;
+    QTest::newRow("length with a comma, up") << Kind_Length << 2.0 << "2,5" << int(Step_Up) << "2.25cm" << 2.25;
+    QTest::newRow("length with an exponent, up") << Kind_Length << 2.0 << "1e3" << int(Step_Up) << "2.25cm" << 2.25;
+    QTest::newRow("number with an exponent, wheel down")
+        << Kind_Number << 1.5 << "1e3" << int(Step_WheelDown) << "0.5" << 0.5;
+    QTest::newRow("percentage with an exponent, page up")
+        << Kind_Percentage << 150.0 << "1e3" << int(Step_PageUp) << "160.0%" << 160.0;
+    QTest::newRow("length past its maximum, down") << Kind_Length << 2.0 << "100.01" << int(Step_Down) << "1.75cm"
+                                                   << 1.75;
+}
+
+// An arrow key, a page key or the wheel from a box that holds no number of its range
+// steps from the number the box held and keeps within the range: the box shows the
+// number stepped to, OK takes it without a word.
 void CCmnSpinBoxUiTest::arrowsStepWithinTheRange()
 {
-    CBoxDialog dialog(Kind_Whole);
-    QStringList shown;
-    int value = 0;
+    QFETCH(EKind, kind);
+    QFETCH(double, held);
+    QFETCH(QString, typed);
+    QFETCH(int, step);
+    QFETCH(QString, shown);
+    QFETCH(double, stored);
+
+    CTestMessageBoxAnswerer answerer;
+    answerer.Answer(QMessageBox::Ok);
+    CBoxDialog dialog(kind);
+    dialog.SetStored(held);
+    QString afterTyping;
+    QString afterStep;
     CTestDialogDriver driver;
     driver.Then([&](QDialog&) {
-        auto* box = static_cast<QSpinBox*>(dialog.m_box);
-        TypeOver(box, QStringLiteral("39x"));
-        shown << box->text();
-        QTest::keyClick(box, Qt::Key_Up);
-        shown << box->text();
-        QTest::keyClick(box, Qt::Key_Up);
-        QTest::keyClick(box, Qt::Key_Up);
-        shown << box->text();
-        value = box->value();
-        return CTestDialogDriver::Reject(dialog);
+        QAbstractSpinBox* box = dialog.m_box;
+        TypeOver(box, typed);
+        afterTyping = box->text();
+        GiveStep(&dialog, box, EStep(step));
+        afterStep = box->text();
+        QTest::keyClick(dialog.m_note, Qt::Key_Return);
+        return dialog.result() == QDialog::Accepted ? dialog.result() : CTestDialogDriver::Reject(dialog);
     });
-    dialog.exec();
-    QCOMPARE(shown, (QStringList{QStringLiteral("39x"), QStringLiteral("39"), QStringLiteral("40")}));
-    QCOMPARE(value, 40);
+    const int result = dialog.exec();
+    QCOMPARE(afterTyping, typed + Suffix(kind));
+    QCOMPARE(afterStep, shown);
+    QCOMPARE(answerer.shown.size(), 0);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QVERIFY2(qFuzzyCompare(dialog.Stored() + 1.0, stored + 1.0), qPrintable(QString::number(dialog.Stored())));
 }
 
 void CCmnSpinBoxUiTest::disabledBoxShowsItsNumber_data()
