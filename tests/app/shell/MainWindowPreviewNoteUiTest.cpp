@@ -3,6 +3,7 @@
 // smaller than 5 points, not the ancestors' names alone, and says nothing where all
 // of it is 5 points or more. The chart saved as PDF and read back by Poppler
 // (pdftotext -bbox) shows the same texts at those sizes.
+#include "support/VorlinTestPreviewNote.h"
 #include "support/VorlinTestUi.h"
 
 #include <QAction>
@@ -164,30 +165,17 @@ private slots:
         chart->ShowRecord(recNo);
         QCOMPARE(chart->Subject(), recNo);
 
-        CTestDialogDriver driver;
         QString shown;
-        driver.Then([&](QDialog& d) {
-            auto& dialog = static_cast<CCmnPrintPreviewDialogEx&>(d);
-            [&] {
-                QCOMPARE(dialog.PreviewWidget()->PageCount(), 1);
-                if (note.isEmpty())
-                {
-                    QVERIFY(!dialog.WarningLabel()->isVisibleTo(&dialog));
-                    return;
-                }
-                // Whole, inside the window and the screen, above the page.
-                VORLIN_VERIFY_SEEN(&dialog, dialog.WarningLabel(), dialog.PreviewWidget());
-                QVERIFY(dialog.WarningLabel()->mapTo(&dialog, QPoint(0, 0)).y()
-                        < dialog.PreviewWidget()->mapTo(&dialog, QPoint(0, 0)).y());
-                shown = dialog.WarningLabel()->text();
-            }();
-            return CTestDialogDriver::Reject(d);
-        });
-        if (QAction* preview = widget->PrintCommands().previewAction)
-            preview->trigger();
-        else
-            widget->PrintPreviewButton()->click();
-        QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("CCmnPrintPreviewDialogEx")});
+        VorlinReadPreviewNote(
+            [widget] {
+                if (QAction* preview = widget->PrintCommands().previewAction)
+                    preview->trigger();
+                else
+                    widget->PrintPreviewButton()->click();
+            },
+            !note.isEmpty(), &shown);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(shown, note);
 
         // From outside: the chart saved as PDF.

@@ -2,6 +2,7 @@
 // subject and its ancestors) can be read back from the PDF with the sizes it is
 // printed at (pdftotext -bbox), whose hatching Poppler draws as the screen shows it,
 // and whose print preview warns of text that its cell settings leave too small.
+#include "support/VorlinTestPreviewNote.h"
 #include "support/VorlinTestUi.h"
 #include "support/VorlinTestNoPrinter.h"
 
@@ -662,27 +663,11 @@ private slots:
         }
         chart.iface->SetThemeAndApply(theme, {cellLayout, cellData}, -1);
 
-        CTestDialogDriver driver;
         QString shown;
-        driver.Then([&](QDialog& d) {
-            auto& dialog = static_cast<CCmnPrintPreviewDialogEx&>(d);
-            [&] {
-                QCOMPARE(dialog.PreviewWidget()->PageCount(), 1);
-                if (warning.isEmpty())
-                {
-                    QVERIFY(!dialog.WarningLabel()->isVisibleTo(&dialog));
-                    return;
-                }
-                VORLIN_VERIFY_SEEN(&dialog, dialog.WarningLabel(), dialog.PreviewWidget());
-                // Above the page.
-                QVERIFY(dialog.WarningLabel()->mapTo(&dialog, QPoint(0, 0)).y()
-                        < dialog.PreviewWidget()->mapTo(&dialog, QPoint(0, 0)).y());
-                shown = dialog.WarningLabel()->text();
-            }();
-            return CTestDialogDriver::Reject(d);
-        });
-        chart.iface->SceneWidget()->Slot_clicked_PrintPreview();
-        QCOMPARE(driver.dialogClasses, QStringList{QStringLiteral("CCmnPrintPreviewDialogEx")});
+        VorlinReadPreviewNote([&chart] { chart.iface->SceneWidget()->Slot_clicked_PrintPreview(); }, !warning.isEmpty(),
+                              &shown);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(shown.startsWith(warning), qPrintable(shown));
         if (warning.isEmpty())
             return;
