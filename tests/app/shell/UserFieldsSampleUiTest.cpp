@@ -87,6 +87,7 @@ private slots:
         const QString whole = QStringLiteral("Please enter a whole number in the 'Trial Wins' box");
         QTest::newRow("2.5") << "2.5" << whole;
         QTest::newRow("1.5") << "1.5" << whole;
+        QTest::newRow("1.000") << "1.000" << whole;
         QTest::newRow("4 0") << "4 0" << whole;
         QTest::newRow("1234") << "1234" << "Maximum value 40 expected in the 'Trial Wins' box";
         // A comma only where it groups thousands: the box reaches far past them.
@@ -99,11 +100,13 @@ private slots:
                                     << "Minimum value 0 expected in the 'Trial Wins' box";
     }
 
-    // What is typed into Trial Wins (a whole number, 0 to 40) stays in the box, also
-    // once the keyboard has moved on and another tab is in front; OK refuses it with
-    // the message that the whole number box Litters beside it gives, or the limit,
-    // and the window stays open with the box's tab in front and the box holding the
-    // keyboard, its text selected; nothing is stored.
+    // The window opens with the numbers in the one form the program writes them in,
+    // in the spin box as in the boxes beside it. What is typed into Trial Wins (a
+    // whole number, 0 to 40) stays in the box, also once the keyboard has moved on
+    // and another tab is in front; OK refuses it with the message that the whole
+    // number box Litters beside it gives, or the limit, and the window stays open
+    // with the box's tab in front and the box holding the keyboard, its text
+    // selected; nothing is stored.
     void typedIntoTrialWins()
     {
         QFETCH(QString, typed);
@@ -125,11 +128,16 @@ private slots:
         bool fOtherTab = false;
         bool fBoxTab = false;
         QString selected;
+        QStringList loaded;
         driver.Then([&](QDialog& dialog) {
+            for (const char* caption : {"Weight", "Trial Score"})
+                if (auto* edit = FieldEditor<QLineEdit>(dialog, QLatin1String(caption)))
+                    loaded << edit->text();
             auto* box = FieldEditor<QAbstractSpinBox>(dialog, QStringLiteral("Trial Wins"));
             auto* tabs = qobject_cast<CCmnTabDialog*>(&dialog);
             if (!box || !tabs)
                 return CTestDialogDriver::Reject(dialog);
+            loaded << box->text();
             box->setFocus();
             box->selectAll();
             QTest::keyClicks(box, typed);
@@ -153,6 +161,7 @@ private slots:
         });
         window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
         QCOMPARE(driver.unexpected, 0);
+        QCOMPARE(loaded, (QStringList{QStringLiteral("17.5"), QStringLiteral("22.8%"), QStringLiteral("38")}));
         QCOMPARE(afterTab, typed);
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.first().shownText, message);

@@ -306,6 +306,7 @@ void CCmnPrintPreviewUiTest::typedNumbers_data()
         {"1,000", "=10", pastLastPage},
         {"1,0,0", notNumber, notWhole},
         {"10.0", "=0.1", notWhole},
+        {"1.000", "=0.01", notWhole},
         {"1e3", notNumber, notWhole},
         {"0x10", notNumber, notWhole},
         {"\u0663", "=0.03", "=3"},
