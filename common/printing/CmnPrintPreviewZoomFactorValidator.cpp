@@ -21,7 +21,9 @@ QValidator::State CCmnPrintPreviewZoomFactorValidator::validate(QString& text, i
 
     if (state == Intermediate)
     {
-        const int point = text.indexOf(QLocale::system().decimalPoint());
+        // The point of the number form the validator reads, which is the program's
+        // whatever the system's language.
+        const int point = text.indexOf(locale().decimalPoint());
         if (point < 0 ? text.size() > 4 : point > 4)
             return Invalid;
     }

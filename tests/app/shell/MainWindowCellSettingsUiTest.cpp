@@ -337,10 +337,10 @@ private slots:
         QCOMPARE(answerer.shown.first().shownText,
                  fLeft ? QStringLiteral("The left and right padding leave the box no room on the page, which is %1cm "
                                         "wide inside its margins")
-                             .arg(QLocale().toString(width, 'f', 2))
+                             .arg(QString::number(width, 'f', 2))
                        : QStringLiteral("The top and bottom padding leave the box no room on the page, which is %1cm "
                                         "high inside its margins")
-                             .arg(QLocale().toString(height, 'f', 2)));
+                             .arg(QString::number(height, 'f', 2)));
         QVERIFY(fFocused);
         QVERIFY(!main.DocumentWidget()->IsSettingsModified());
     }
@@ -351,10 +351,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a comma that groups nothing") << "2,5" << "Please enter a number in the 'Font Scaling' box";
         QTest::newRow("hexadecimal") << "0x10" << "Please enter a number in the 'Font Scaling' box";
+        QTest::newRow("a point among the thousands") << "1.000,5" << "Please enter a number in the 'Font Scaling' box";
     }
 
     // The cells' Font Scaling box has no label beside it, only its group's title: a
     // refusal of what is typed there names the box by that title, and the text stays.
+    // The box shows its scale in the form the program writes numbers in.
     void fontScalingRefusalNamesItsBox()
     {
         QFETCH(QString, typed);
@@ -368,12 +370,14 @@ private slots:
         CTestDialogDriver driver;
         int result = -1;
         QString shown;
+        QString loaded;
         driver.Then([&](QDialog& dialog) {
             CCmnFormBoxPropertiesPanel* panel = PanelWith(dialog, EProp::Prop_Textscale);
             if (!panel)
                 return CTestDialogDriver::Reject(dialog);
             Custom(panel->Ctrl(EProp::Prop_Textscale));
             CCmnDoubleSpinBox* spin = panel->TextscaleCtrl()->SpinBox();
+            loaded = spin->text();
             spin->setFocus();
             spin->selectAll();
             QTest::keyClicks(spin, typed);
@@ -383,6 +387,7 @@ private slots:
         });
         chart->EditCellSpecificGenOfGensProperties(QPoint(-1, -1), 1);
         QCOMPARE(driver.dialogClasses.size(), 1);
+        QCOMPARE(loaded, QStringLiteral("121.0%"));
         QCOMPARE(result, int(QDialog::Rejected));
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.first().shownText, message);
@@ -756,5 +761,5 @@ private:
     QString m_path;
 };
 
-QTEST_MAIN(CMainWindowCellSettingsUiTest)
+VORLIN_TEST_MAIN(CMainWindowCellSettingsUiTest)
 #include "MainWindowCellSettingsUiTest.moc"

@@ -114,6 +114,7 @@ private slots:
         const QString winsAbove = QStringLiteral("Maximum value 40 expected in the 'Trial Wins' box");
         QTest::newRow("2.5") << wins << "2.5" << whole;
         QTest::newRow("1.5") << wins << "1.5" << whole;
+        QTest::newRow("1.000") << wins << "1.000" << whole;
         QTest::newRow("4 0") << wins << "4 0" << whole;
         QTest::newRow("1234") << wins << "1234" << winsAbove;
         // A comma only where it groups thousands: the box reaches far past them.
@@ -140,12 +141,14 @@ private slots:
                                             << "Please enter at most 100.0% in the 'Trial Score' box";
     }
 
-    // What is typed into a number's spin box of a record window (Trial Wins, a whole
-    // number of 0 to 40; Weight, Height at Withers and Trial Score switched to spin
-    // boxes) stays in the box as typed, also once the keyboard has moved on and
-    // another tab is in front; OK refuses it with the message that the box beside it
-    // gives, or the limit, and the window stays open with the box's tab in front and
-    // the box holding the keyboard, its text selected; nothing is stored.
+    // The window opens with the numbers in the one form the program writes them in,
+    // in the spin box as in the boxes beside it. What is typed into a number's spin
+    // box of a record window (Trial Wins, a whole number of 0 to 40; Weight, Height at
+    // Withers and Trial Score switched to spin boxes) stays in the box as typed, also
+    // once the keyboard has moved on and another tab is in front; OK refuses it with
+    // the message that the box beside it gives, or the limit, and the window stays
+    // open with the box's tab in front and the box holding the keyboard, its text
+    // selected; nothing is stored.
     void typedIntoANumberBox()
     {
         QFETCH(QString, field);
@@ -170,11 +173,16 @@ private slots:
         bool fOtherTab = false;
         bool fBoxTab = false;
         QString selected;
+        QStringList loaded;
         driver.Then([&](QDialog& dialog) {
+            for (const char* caption : {"Weight", "Trial Score"})
+                if (auto* edit = FieldEditor<QLineEdit>(dialog, QLatin1String(caption)))
+                    loaded << edit->text();
             auto* box = FieldEditor<QAbstractSpinBox>(dialog, field);
             auto* tabs = qobject_cast<CCmnTabDialog*>(&dialog);
             if (!box || !tabs)
                 return CTestDialogDriver::Reject(dialog);
+            loaded << box->text();
             if (auto* doubleBox = qobject_cast<QDoubleSpinBox*>(box))
                 suffix = doubleBox->suffix();
             box->setFocus();
@@ -200,6 +208,8 @@ private slots:
         });
         window.DocumentWidget()->PedigreeInterface()->EditRecord(QPoint(-1, -1), QStringLiteral("Dog Details"), 1);
         QCOMPARE(driver.unexpected, 0);
+        if (field == QLatin1String("Trial Wins"))
+            QCOMPARE(loaded, (QStringList{QStringLiteral("17.5"), QStringLiteral("22.8%"), QStringLiteral("38")}));
         QCOMPARE(afterTab, typed + suffix);
         QCOMPARE(answerer.shown.size(), 1);
         QCOMPARE(answerer.shown.first().shownText, message);

@@ -775,37 +775,43 @@ void CBioAutomaticOrCustomImportColsPageUiTest::typedNullId_data()
     QTest::addColumn<QString>("typed");
     // Empty when the page takes the text.
     QTest::addColumn<QString>("refusal");
+    // The ID the import then reads from the layout the page keeps.
+    QTest::addColumn<qint64>("id");
     const QString notWhole = QStringLiteral("Please enter a whole number in the 'Null ID' box");
     const struct
     {
         const char* typed;
         QString refusal;
+        qint64 id;
     } rows[] = {
-        {"2,5", notWhole},
-        {"5,", notWhole},
-        {",5", notWhole},
-        {"1,000", QString()},
-        {"1,0,0", notWhole},
-        {"10.0", notWhole},
-        {"1000.0", notWhole},
-        {"1e3", notWhole},
-        {"0x10", notWhole},
-        {"\u0663", QString()},
-        {"12345678901234567890", QStringLiteral("Maximum value 9223372036854775807 expected in the 'Null ID' box")},
-        {"nan", notWhole},
-        {"abc", notWhole},
+        {"2,5", notWhole, 0},
+        {"5,", notWhole, 0},
+        {",5", notWhole, 0},
+        {"1,000", QString(), 1000},
+        {"1.000", notWhole, 0},
+        {"1,0,0", notWhole, 0},
+        {"10.0", notWhole, 0},
+        {"1000.0", notWhole, 0},
+        {"1e3", notWhole, 0},
+        {"0x10", notWhole, 0},
+        {"\u0663", QString(), 3},
+        {"12345678901234567890", QStringLiteral("Maximum value 9223372036854775807 expected in the 'Null ID' box"),
+         0},
+        {"nan", notWhole, 0},
+        {"abc", notWhole, 0},
         // No null ID: the IDs' 0.
-        {"", QString()},
-        {"-1", QString()},
+        {"", QString(), 0},
+        {"-1", QString(), -1},
     };
     for (const auto& row : rows)
-        QTest::newRow(row.typed) << QString::fromUtf8(row.typed) << row.refusal;
+        QTest::newRow(row.typed) << QString::fromUtf8(row.typed) << row.refusal << row.id;
 }
 
 void CBioAutomaticOrCustomImportColsPageUiTest::typedNullId()
 {
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
+    QFETCH(qint64, id);
     QTemporaryDir dir;
     const QString path = WriteFile(dir, kHerd);
     CBioImportColsSettings settings;
@@ -843,6 +849,9 @@ void CBioAutomaticOrCustomImportColsPageUiTest::typedNullId()
         QCOMPARE(answerer.shown.size(), 0);
         QCOMPARE(finished, int(QDialog::Accepted));
         QCOMPARE(settings.Custom.NullID, typed);
+        qint64 read = -2;
+        QVERIFY(settings.Custom.IntegerNullId(&read));
+        QCOMPARE(read, id);
         return;
     }
     QCOMPARE(finished, int(QDialog::Rejected));

@@ -90,6 +90,8 @@ private slots:
     void deduceUsesTerminology();
     void validate_data();
     void validate();
+    void integerNullId_data();
+    void integerNullId();
     void settingsCurrent();
 };
 
@@ -583,6 +585,44 @@ void CBioImportColsSpecTest::validate()
     spec.Columns = Columns(columns);
     QCOMPARE(BioImportValidateColumns(spec.Columns), message);
     QCOMPARE(spec.Validate(), message);
+}
+
+void CBioImportColsSpecTest::integerNullId_data()
+{
+    // The Null ID of a layout kept in a file of layouts, with whole-number IDs: it
+    // reads the same on every computer, whatever the system's language, as the
+    // program writes numbers ("1,000" is 1000, "1.000" no whole number), digits of
+    // every script read.
+    QTest::addColumn<QString>("nullId");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<qint64>("id");
+    QTest::newRow("thousands grouped") << "1,000" << true << qint64(1000);
+    QTest::newRow("a point among the thousands") << "1.000" << false << qint64(0);
+    QTest::newRow("a point and a comma") << "1.000,5" << false << qint64(0);
+    QTest::newRow("a decimal") << "1000.0" << false << qint64(0);
+    QTest::newRow("a comma grouping nothing") << "1,0,0" << false << qint64(0);
+    QTest::newRow("blanks around") << " 7 " << true << qint64(7);
+    QTest::newRow("negative") << "-1" << true << qint64(-1);
+    QTest::newRow("arabic-indic 3") << QString(QChar(0x0663)) << true << qint64(3);
+    QTest::newRow("past 64 bits") << "99999999999999999999" << false << qint64(0);
+    QTest::newRow("letters") << "abc" << false << qint64(0);
+    QTest::newRow("none: the IDs' 0") << "" << true << qint64(0);
+}
+
+void CBioImportColsSpecTest::integerNullId()
+{
+    QFETCH(QString, nullId);
+    QFETCH(bool, whole);
+    QFETCH(qint64, id);
+    CBioImportColsSpec spec;
+    QVERIFY(spec.FromText(QStringLiteral("0;1:1,3,ID;2:2,3,SIRE;3:3,3,DAM;nullid:") + nullId));
+    qint64 read = -2;
+    QCOMPARE(spec.IntegerNullId(&read), whole);
+    if (whole)
+        QCOMPARE(read, id);
+    QCOMPARE(spec.Validate(), whole ? QString()
+                                    : QStringLiteral("The Null ID \"%1\" is not a whole number, as the IDs are")
+                                          .arg(nullId.trimmed()));
 }
 
 void CBioImportColsSpecTest::settingsCurrent()

@@ -795,10 +795,13 @@ void CBioImportDelimitedTextTest::refusedBeforeTouching()
     const CImport import = Import(*m_reg, "ID,NAME\n1,A\n", Spec(QStringLiteral("1:1,3,ID;2:6,1,NAME")));
     QCOMPARE(import.result, QStringLiteral("There is no 'Sire ID' ID column. This column is required."));
     QCOMPARE(Animals(*m_reg), QStringLiteral("Kept<-,->0"));
-    // A null ID that is no whole number would be taken as 0 by whole-number IDs.
-    for (const char* nullId : {"abc", "1000.0"})
+    // A null ID that is no whole number would be taken as 0 by whole-number IDs. It
+    // is read as the program writes numbers whatever the system's language: "1.000"
+    // is none, and never the ID 1000, which would drop the animal of that ID as one
+    // without an ID and leave its offspring without its sire.
+    for (const char* nullId : {"abc", "1000.0", "1.000"})
     {
-        const CImport refused = Import(*m_reg, "ID,NAME,SIRE,DAM\n1,A,1000,\n",
+        const CImport refused = Import(*m_reg, "ID,NAME,SIRE,DAM\n1000,Ash,,\n1,A,1000,\n",
                                        Spec(kIntegerColumns + QStringLiteral(";nullid:") + QLatin1String(nullId)));
         QCOMPARE(refused.result,
                  QStringLiteral("The Null ID \"%1\" is not a whole number, as the IDs are").arg(QLatin1String(nullId)));

@@ -356,6 +356,7 @@ private slots:
         QTest::newRow("one past 32 bits") << "2147483648" << past << 4;
         QTest::newRow("2,5") << "2,5" << noNumber << 4;
         QTest::newRow("10.0") << "10.0" << noNumber << 4;
+        QTest::newRow("1.000") << "1.000" << noNumber << 4;
         QTest::newRow("nan") << "nan" << noNumber << 4;
     }
     void typedWholeNumberReadWhole()

@@ -753,7 +753,8 @@ void CCmnRegFieldConfDialogUiTest::typedNumbersReadWhole_data()
         {{"2,5", "2,5"}, no},           {{"5,", "5,"}, no},          {{",5", ",5"}, no},
         {{"1,000", "1,000"}, 1000},     {{"1,0,0", "1,0,0"}, no},    {{"10.0", "10.0"}, no},
         {{"1e3", "1e3"}, no},           {{"0x10", "0x10"}, no},      {{"arabic-indic 3", QString(QChar(0x0663))}, 3},
-        {{"nan", "nan"}, no},           {{"inf", "inf"}, no},        {{"-12", "-12"}, -12}};
+        {{"nan", "nan"}, no},           {{"inf", "inf"}, no},        {{"-12", "-12"}, -12},
+        {{"1.000", "1.000"}, no}};
     for (const auto& row : texts)
     {
         const bool fNumber = !qIsNaN(row.second);
@@ -774,6 +775,8 @@ void CCmnRegFieldConfDialogUiTest::typedNumbersReadWhole_data()
     QTest::newRow("number maximum 2,5") << "Number.max" << "2,5" << number("Maximum") << no;
     QTest::newRow("number maximum 2.5") << "Number.max" << "2.5" << "" << 2.5;
     QTest::newRow("number maximum 1,000.5") << "Number.max" << "1,000.5" << "" << 1000.5;
+    QTest::newRow("number maximum 1.000") << "Number.max" << "1.000" << "" << 1.0;
+    QTest::newRow("number maximum 1.000,5") << "Number.max" << "1.000,5" << number("Maximum") << no;
     QTest::newRow("number maximum 1e3") << "Number.max" << "1e3" << number("Maximum") << no;
     QTest::newRow("number maximum nan") << "Number.max" << "nan" << number("Maximum") << no;
     QTest::newRow("number maximum 20 digits")
@@ -1149,6 +1152,12 @@ void CCmnRegFieldConfDialogUiTest::spinBoxTypedTextRefused_data()
     QTest::newRow("decimal places with a point")
         << "Percentage" << "Percentage.precision" << "2.5"
         << "Please enter a whole number in the 'Show decimal places' box";
+    // A comma only where it groups thousands, a point only as the decimal point,
+    // whatever the system's language.
+    QTest::newRow("min width with thousands grouped")
+        << "Text" << "Text.width" << "1,000" << "Maximum value 255 expected in the 'Min width' box";
+    QTest::newRow("decimal places with a point among the thousands")
+        << "Number" << "Number.precision" << "1.000" << "Please enter a whole number in the 'Show decimal places' box";
     QTest::newRow("lines with a space")
         << "Multiline" << "Multiline.lines" << "1 0" << "Please enter a whole number in the 'Height' box";
     QTest::newRow("multiline width with a letter")

@@ -673,6 +673,13 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
                                                    << "<p>Minimum value 0 expected in the 'Weight' box</p>";
     QTest::newRow("integer spin typed within") << Integer(ispin, 0, 40) << None << "type:40" << QVariant(40) << "-"
                                                << "";
+    // Typed as the program writes numbers whatever the system's language: a comma
+    // only where it groups thousands, a point only as the decimal point.
+    QTest::newRow("integer spin typed thousands grouped") << Integer(ispin, 0, 5000) << None << "type:1,000"
+                                                          << QVariant(1000) << "-" << "";
+    QTest::newRow("integer spin typed a point among the thousands")
+        << Integer(ispin, 0, 5000) << QVariant(38) << "type:1.000" << QVariant(38) << "38"
+        << "<p>Please enter a whole number in the 'Weight' box</p>";
     // Without limits of its own the field holds what its type holds: a number past
     // 32 bits is refused with that limit, never stored cut short.
     QTest::newRow("integer spin without limits typed past 32 bits")
@@ -711,6 +718,13 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::newRow("number spin typed below the minimum") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1)
                                                          << None << "type:9" << None << "-"
                                                          << "<p>Please enter at least 14.0 in the 'Weight' box</p>";
+    QTest::newRow("number spin shown with a point") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1)
+                                                    << QVariant(17.5) << "" << QVariant(17.5) << "17.5" << "";
+    QTest::newRow("number spin typed with a point") << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1) << None
+                                                    << "type:17.5" << QVariant(17.5) << "-" << "";
+    QTest::newRow("number spin typed with a decimal comma")
+        << Number(RegFieldOpt_NumberUseSpinBox, 14, 22, 1) << QVariant(17.5) << "type:17,5" << QVariant(17.5)
+        << "17.5" << "<p>Please enter a number in the 'Weight' box</p>";
 
     // ---- Percentage (fractions stored as floats)
     const int pctLimits = RegFieldOpt_PercentageHasMinimum | RegFieldOpt_PercentageHasMaximum;
@@ -736,6 +750,12 @@ void CCmnRegFieldConfEditUiTest::exchange_data()
     QTest::newRow("percentage spin typed past the maximum")
         << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1) << None << "type:150" << None << "%"
         << "<p>Please enter at most 100.00% in the 'Weight' box</p>";
+    QTest::newRow("percentage spin typed with a point")
+        << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1) << QVariant(0.98f) << "type:12.5"
+        << QVariant(0.125f) << "98.00%" << "";
+    QTest::newRow("percentage spin typed with a decimal comma")
+        << Percentage(RegFieldOpt_PercentageUseSpinBox | pctLimits, 0, 1) << QVariant(0.98f) << "type:12,5"
+        << QVariant(0.98f) << "98.00%" << "<p>Please enter a number in the 'Weight' box</p>";
 
     // ---- Date
     const CCmnDate may = CCmnDate::Parse("17/05/1987", "[[dd/]mm/]yyyy", ECmnCalendar::Gregorian);
@@ -855,6 +875,9 @@ void CCmnRegFieldConfEditUiTest::typedTextReadWhole_data()
     QTest::newRow("percentage 1,000%") << percentage << "1,000%" << QVariant(10.0f) << "";
     QTest::newRow("integer 10.0") << integer << "10.0" << None << whole;
     QTest::newRow("number 10.0") << decimal << "10.0" << QVariant(10.0) << "";
+    QTest::newRow("integer 1.000") << integer << "1.000" << None << whole;
+    QTest::newRow("number 1.000") << decimal << "1.000" << QVariant(1.0) << "";
+    QTest::newRow("percentage 1.000%") << percentage << "1.000%" << QVariant(0.01f) << "";
     QTest::newRow("integer arabic-indic 3") << integer << three << QVariant(3) << "";
     QTest::newRow("number arabic-indic 3") << decimal << three << QVariant(3.0) << "";
     QTest::newRow("percentage arabic-indic 3") << percentage << three + "%" << QVariant(0.03f) << "";

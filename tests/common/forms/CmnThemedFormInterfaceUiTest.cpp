@@ -357,6 +357,7 @@ private slots:
             {"1,000", tooLarge, 0},
             {"1,0,0", notWhole, 0},
             {"10.0", notWhole, 0},
+            {"1.000", notWhole, 0},
             {"1e3", notWhole, 0},
             {"0x10", notWhole, 0},
             {"\u0663", QString(), 3},

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QActionGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPicture>
 #include <QScrollBar>
@@ -98,6 +100,7 @@ private slots:
     void seenInEveryViewMode();
     void printToFile_data();
     void printToFile();
+    void toolkitPageSetupInTheUsersUnits();
 };
 
 void CCmnPrintPreviewUiTest::initTestCase()
@@ -306,6 +309,7 @@ void CCmnPrintPreviewUiTest::typedNumbers_data()
         {"1,000", "=10", pastLastPage},
         {"1,0,0", notNumber, notWhole},
         {"10.0", "=0.1", notWhole},
+        {"1.000", "=0.01", notWhole},
         {"1e3", notNumber, notWhole},
         {"0x10", notNumber, notWhole},
         {"\u0663", "=0.03", "=3"},
@@ -518,6 +522,25 @@ void CCmnPrintPreviewUiTest::scrollingChoosesTheMostVisiblePage()
     preview.SetZoomFactor(1.0);
     bar->setValue(bar->maximum());
     QCOMPARE(preview.CurrentPage(), 1);
+}
+
+// The toolkit's own page setup, which the preview opens for a printer, shows lengths
+// in the units of the system's country whatever form the program writes numbers in:
+// inches for a user in the United States or the United Kingdom, millimetres elsewhere.
+void CCmnPrintPreviewUiTest::toolkitPageSetupInTheUsersUnits()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    MakePdf(printer);
+    QPageSetupDialog dialog(&printer);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto* units = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    const auto* left = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin"));
+    QVERIFY(units && left);
+    const bool fImperial = QLocale::system().measurementSystem() != QLocale::MetricSystem;
+    QCOMPARE(units->currentText(), fImperial ? QStringLiteral("Inches (in)") : QStringLiteral("Millimeters (mm)"));
+    QCOMPARE(left->suffix(), fImperial ? QStringLiteral("in") : QStringLiteral("mm"));
+    dialog.close();
 }
 
 VORLIN_TEST_MAIN(CCmnPrintPreviewUiTest)

@@ -758,6 +758,10 @@ void CCmnSceneWidgetUiTest::marginsLeavingNoRoomRefused_data()
     QTest::newRow("the same down a portrait sheet") << false << QStringList{"Top:=10", "Bottom:=11"} << "" << "";
     QTest::newRow("a margin past the box's limit")
         << false << QStringList{"Left:=999"} << "Please enter at most 100.00cm in the 'Left' box" << "Left:";
+    // Lengths are typed as the program writes them, whatever the system's language.
+    QTest::newRow("a margin with a point") << false << QStringList{"Left:=1.5"} << "" << "";
+    QTest::newRow("a margin with a decimal comma")
+        << false << QStringList{"Left:=1,5"} << "Please enter a number in the 'Left' box" << "Left:";
 }
 
 // Lengths typed into the margins window opened from the page's Margins button: OK
@@ -824,6 +828,7 @@ void CCmnSceneWidgetUiTest::greyedMarginKeepsItsNumber_data()
     QTest::newRow("past the box's limit") << "100.01";
     QTest::newRow("a space") << "4 0";
     QTest::newRow("a letter") << "9b";
+    QTest::newRow("a decimal comma") << "1,5";
 }
 
 // A text typed into Left, then "Use printer default margins" ticked: the greyed box
@@ -941,6 +946,7 @@ void CCmnSceneWidgetUiTest::typedZoom_data()
     QTest::newRow("12") << QStringLiteral("12") << 0.12 << QStringLiteral("12%");
     QTest::newRow("1,000") << QStringLiteral("1,000") << 10.0 << QStringLiteral("1000%");
     QTest::newRow("arabic-indic 3") << QString(QChar(0x0663)) << 0.03 << QStringLiteral("3%");
+    QTest::newRow("a point among the thousands") << QStringLiteral("1.000") << 0.01 << QStringLiteral("1%");
     QTest::newRow("too large") << QStringLiteral("2000") << -1.0 << QStringLiteral("Please enter at most 1000 in the 'Zoom' box");
     QTest::newRow("too small") << QStringLiteral("0.5") << -1.0 << QStringLiteral("Please enter at least 1 in the 'Zoom' box");
     QTest::newRow("20 digits") << QStringLiteral("12345678901234567890") << -1.0

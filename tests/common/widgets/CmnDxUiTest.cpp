@@ -841,6 +841,9 @@ void CCmnDxUiTest::lineEditTypedTexts_data()
     QTest::newRow("decimal 1,000") << false << "1,000" << 1000.0 << "";
     QTest::newRow("whole 10.0") << true << "10.0" << no << wholeNo;
     QTest::newRow("decimal 10.0") << false << "10.0" << 10.0 << "";
+    QTest::newRow("whole 1.000") << true << "1.000" << no << wholeNo;
+    QTest::newRow("decimal 1.000") << false << "1.000" << 1.0 << "";
+    QTest::newRow("decimal 1.000,5") << false << "1.000,5" << no << decimalNo;
     QTest::newRow("whole arabic-indic 3") << true << QString(QChar(0x0663)) << 3.0 << "";
     QTest::newRow("decimal arabic-indic 3") << false << QString(QChar(0x0663)) << 3.0 << "";
     QTest::newRow("whole 20 digits") << true << twenty << no

@@ -869,20 +869,26 @@ void CCmnFormBoxPropCtrlsUiTest::textSizeRefusesWhatIsNoSize_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("a size") << "23" << true;
-    QTest::newRow("blanks around") << " 8 " << true;
-    QTest::newRow("largest") << "999" << true;
-    QTest::newRow("not a number") << "big" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("zero") << "0" << false;
-    QTest::newRow("too large") << "1000" << false;
-    QTest::newRow("fraction") << "10.5" << false;
+    QTest::addColumn<QString>("stored"); // the size filed when accepted
+    QTest::newRow("a size") << "23" << true << "23";
+    QTest::newRow("blanks around") << " 8 " << true << "8";
+    QTest::newRow("largest") << "999" << true << "999";
+    QTest::newRow("arabic-indic 23") << QString(QChar(0x0662)) + QChar(0x0663) << true << "23";
+    QTest::newRow("not a number") << "big" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("zero") << "0" << false << "";
+    QTest::newRow("too large") << "1000" << false << "";
+    QTest::newRow("thousands grouped") << "1,000" << false << "";
+    QTest::newRow("a point among the thousands") << "1.000" << false << "";
+    QTest::newRow("fraction") << "10.5" << false << "";
+    QTest::newRow("decimal comma") << "10,5" << false << "";
 }
 
 void CCmnFormBoxPropCtrlsUiTest::textSizeRefusesWhatIsNoSize()
 {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
+    QFETCH(QString, stored);
     auto e = MakeEditor("textsize");
     auto* c = static_cast<CCmnFormBoxPropTextsizeCtrl*>(e->ctrl);
     c->SetAutomatic(false);
@@ -894,7 +900,7 @@ void CCmnFormBoxPropCtrlsUiTest::textSizeRefusesWhatIsNoSize()
     if (accepted)
     {
         QVERIFY(answerer.shown.isEmpty());
-        QCOMPARE(c->Value()->section(';', 1, 1), typed.trimmed());
+        QCOMPARE(c->Value()->section(';', 1, 1), stored);
         return;
     }
     QCOMPARE(answerer.shown.size(), 1);
