@@ -359,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CMainWindowScreenFitUiTest)
+VORLIN_TEST_MAIN(CMainWindowScreenFitUiTest)
 #include "MainWindowScreenFitUiTest.moc"

@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CRecordWindowScreenFitUiTest)
+VORLIN_TEST_MAIN(CRecordWindowScreenFitUiTest)
 #include "RecordWindowScreenFitUiTest.moc"
