@@ -254,11 +254,7 @@ void CCmnSpinBoxTyping::EnabledChanged(QAbstractSpinBox* box)
     if (box->isEnabled() || box->hasAcceptableInput())
         return;
     // Setting the number it holds ends the toolkit's cleared state and shows it.
-    const double held = CmnSpinBoxHeldNumber(box);
-    if (auto* spin = qobject_cast<QSpinBox*>(box))
-        spin->setValue(int(held));
-    else if (auto* doubleSpin = qobject_cast<QDoubleSpinBox*>(box))
-        doubleSpin->setValue(held);
+    SetBoxValue(box, CmnSpinBoxHeldNumber(box));
 }
 
 double CmnSpinBoxHeldNumber(const QAbstractSpinBox* box)
