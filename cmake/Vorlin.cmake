@@ -185,6 +185,24 @@ function(vorlin_tests dir)
     endforeach()
 endfunction()
 
+# vorlin_test_again(<test> <run> [EXE <program>] [ARGS <arguments...>]
+#                   [ENVIRONMENT <assignments...>]): registers <run>, the program of <test>
+# (or the one named) run again with the arguments given, in the test's environment
+# with a home of its own and the assignments given after it (a later one wins).
+function(vorlin_test_again name run)
+    cmake_parse_arguments(VA "" "EXE" "ARGS;ENVIRONMENT" ${ARGN})
+    if(NOT VA_EXE)
+        set(VA_EXE test_${name})
+    endif()
+    get_test_property(${name} ENVIRONMENT _env)
+    get_test_property(${name} WORKING_DIRECTORY _dir)
+    string(REPLACE "testhome/${name}" "testhome/${run}" _env "${_env}")
+    list(APPEND _env ${VA_ENVIRONMENT})
+    add_test(NAME ${run} COMMAND ${VA_EXE} ${VA_ARGS} WORKING_DIRECTORY ${_dir})
+    set_tests_properties(${run} PROPERTIES TIMEOUT ${VORLIN_TEST_TIMEOUT} ENVIRONMENT "${_env}"
+        FIXTURES_REQUIRED vorlin_testhome)
+endfunction()
+
 # vorlin_bench(<name> <source> LIBS ...): a benchmark program. CTest runs it once
 # with a small size ("--smoke") so that it keeps building and working; the real
 # figures come from running it by hand (see the README's speed figures).
